@@ -39,7 +39,7 @@ void BM_EntranceLineUp(benchmark::State& state) {
     PlaceBenchPlayer({0.0f, 0.0f, 30.0f});
     static uint8_t record[2048];
     std::memset(record, 0, sizeof record);
-    PomiPutU8(reinterpret_cast<PomiRecord*>(record), PomiType, PomiTypeChild);
+    PomiPutU8(reinterpret_cast<PomiRecord*>(record), kPomiType, kPomiTypeChild);
     for (int32_t n = 0; n < kRaceLanes; ++n)
         al_setpomislot(n, nullptr);
     Task* main = al_createentrancemain();

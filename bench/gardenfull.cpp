@@ -49,11 +49,11 @@ void BM_GardenFull(benchmark::State& state) {
     }
     for (int i = 0; i < kFruitRecordCount; ++i) {
         const VECTOR at = Spot(i, 10, 1.0f + 0.1f * float(i));
-        al_createfruit(i % kFruitItemCount, &at, i * 0x400, nullptr, al_findfreeitemslot(ItemFruit));
+        al_createfruit(i % kFruitItemCount, &at, i * 0x400, nullptr, al_findfreeitemslot(kItemFruit));
     }
     for (int i = 0; i < kHatRecordCount; ++i) {
         const VECTOR at = Spot(i + 8, 8, 1.0f);
-        al_createhat(1 + i % 15, &at, i * 0x400, nullptr, al_findfreeitemslot(ItemHat));
+        al_createhat(1 + i % 15, &at, i * 0x400, nullptr, al_findfreeitemslot(kItemHat));
     }
     for (int i = 0; i < kSmallAnimalRecordCount; ++i) {
         const VECTOR at = Spot(i + 40, 10, 1.0f);
@@ -66,7 +66,7 @@ void BM_GardenFull(benchmark::State& state) {
         benchmark::DoNotOptimize(frame);
     });
     int32_t live = 0;
-    for (int32_t kind : {int32_t{0}, int32_t{ItemFruit}, int32_t{ItemHat}, kGardenAnimalKind, int32_t{5}})
+    for (int32_t kind : {int32_t{0}, int32_t{kItemFruit}, int32_t{kItemHat}, kGardenAnimalKind, int32_t{5}})
         live += al_getobjectcount(kind);
     state.counters["objects"] = live;
     state.counters["tasks"] = CountLiveTasks();

@@ -49,19 +49,19 @@ void BM_MarketGoodsListFrame(benchmark::State& state) {
     }
     SetTotalRings(kRingTotal);
     al_requeststage(GardenStageMarket);
-    for (int32_t i = 0; i < kShopOpenFrames && al_shopstate() != ShopMenuInput; ++i) {
+    for (int32_t i = 0; i < kShopOpenFrames && al_shopstate() != kShopMenuInput; ++i) {
         if (al_shopwindowbusy() != 0)
             Press(stage, kWindowNext);
         else
             stage.Step(1);
     }
-    if (al_shopstate() != ShopMenuInput) {
+    if (al_shopstate() != kShopMenuInput) {
         state.SkipWithError("the shop's menu did not come up");
         return;
     }
     Press(stage, kDecide);
     stage.Step(kCounterSlideFrames);
-    if (al_shopstate() != ShopListRun) {
+    if (al_shopstate() != kShopListRun) {
         state.SkipWithError("the goods list did not open");
         return;
     }

@@ -36,9 +36,9 @@ void BM_PomiBodyEightCreatures(benchmark::State& state) {
         }
         // Half of them children between the sides, half grown adults.
         PomiRecord* r = al_getrecord(creatures[i]);
-        PomiPutU8(r, PomiType, i % 2 == 0 ? PomiTypeChild : 6);
-        PomiPutF32(r, PomiAlignment, 0.25f * static_cast<float>(i % 4) - 0.5f);
-        PomiPutF32(r, PomiGrowth, 0.6f);
+        PomiPutU8(r, kPomiType, i % 2 == 0 ? kPomiTypeChild : 6);
+        PomiPutF32(r, kPomiAlignment, 0.25f * static_cast<float>(i % 4) - 0.5f);
+        PomiPutF32(r, kPomiGrowth, 0.6f);
     }
     int32_t frame = 0;
     TimeFrames(state, 10, [&] {
@@ -47,7 +47,7 @@ void BM_PomiBodyEightCreatures(benchmark::State& state) {
             Task* t = creatures[i];
             // Drawn and walking: the soft parts spring after the steps.
             PomiWork* w = al_getpomiwork(t);
-            w->flags |= PomiFlag20 | PomiDrawn;
+            w->flags |= kPomiFlag20 | kPomiDrawn;
             w->head.position.z =
                 5.5f + 0.05f * static_cast<float>(frame % 40 < 20 ? frame % 20 : 20 - frame % 20);
             al_motionupdate(t);

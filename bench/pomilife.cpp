@@ -53,7 +53,7 @@ void BM_PomiLifeEightCreatures(benchmark::State& state) {
             state.SkipWithError("no creature");
             return;
         }
-        PomiPutU8(al_getrecord(creatures[i]), PomiType, 5);
+        PomiPutU8(al_getrecord(creatures[i]), kPomiType, 5);
     }
     al_setbehavior(creatures[0], al_bhvcourted);
     al_setbehavior(creatures[1], al_bhvcourt);

@@ -37,7 +37,7 @@ void BM_RaceField(benchmark::State& state) {
     for (int32_t i = 0; i < kSetUpFrames; ++i)
         RaceFrame();
     const PomiRaceWork* race = al_getracework();
-    if (race == nullptr || race->phase != RacePhaseRace) {
+    if (race == nullptr || race->phase != kRacePhaseRace) {
         state.SkipWithError("the race did not start");
         return;
     }

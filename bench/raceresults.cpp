@@ -56,15 +56,15 @@ void BM_RaceResults(benchmark::State& state) {
     for (int32_t i = 0; i < kSetUpFrames; ++i)
         RaceFrame();
     PomiRaceWork* race = al_getracework();
-    if (race == nullptr || race->phase != RacePhaseRace) {
+    if (race == nullptr || race->phase != kRacePhaseRace) {
         state.SkipWithError("the race did not start");
         return;
     }
     // On to the results: the race's time runs out, the finish and the fade pass.
     race->phaseFrames = kRaceFramesMax - 1;
-    for (int32_t i = 0; i < 400 && race->phase != RacePhaseResults; ++i)
+    for (int32_t i = 0; i < 400 && race->phase != kRacePhaseResults; ++i)
         RaceFrame();
-    if (race->phase != RacePhaseResults) {
+    if (race->phase != kRacePhaseResults) {
         state.SkipWithError("the results did not start");
         return;
     }

@@ -9,8 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
     SystemSettings settings;
-    for (SettingsFileKind kind : {SettingsFileKind::DefaultInput, SettingsFileKind::Input,
-                                  SettingsFileKind::System, SettingsFileKind::Keycaps})
+    for (SettingsFileKind kind : {SettingsFileKind::kDefaultInput, SettingsFileKind::kInput,
+                                  SettingsFileKind::kSystem, SettingsFileKind::kKeycaps})
         ReadSettingsText(kind, text, size, settings);
     for (int b = 0; b < kPadButtonCount; ++b)
         (void)FindPadButton(KeyboardGuid, b);

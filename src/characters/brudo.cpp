@@ -1,6 +1,6 @@
 // Brudo's player task: creation, the frame order with the movement pipeline of every action, the
 // permitted-area pull-back, the hand models, the collision shapes and the small queries about him.
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "characters/hunt.h"
 
 #include "characters/players.h"

@@ -2,7 +2,7 @@
 // run animation choice, and the two request handlers.
 #include "angleutil.h"
 #include "characters/autocontrol.h"
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "characters/torvo.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"

@@ -1,7 +1,7 @@
 // Brudo's gripping, lifting, carrying, throwing and putting down, and the garden grab. The touched
 // object's weight class (the load weight) decides what the action button does.
 #include "characters/actionkit.h"
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "characters/torvo.h"
 
 #include "collision/collision.h"

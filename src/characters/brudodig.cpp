@@ -1,7 +1,7 @@
 // Brudo's digging: the dig check, sinking in and coming out with the dirt they throw up, the draw of the
 // find and the odds that depend on where he digs.
 #include "angleutil.h"
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "characters/hunt.h"
 #include "collision/collision.h"
 #include "collision/landcollision.h"

@@ -1,7 +1,7 @@
 // Brudo's drawing and the three small tasks that keep his model alive: the head look, the mouth and the
 // sway of the head part.
 #include "angleutil.h"
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "collision/collision.h"
 #include "collision/shadow.h"
 #include "data/chartables.h"

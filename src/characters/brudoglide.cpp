@@ -2,7 +2,7 @@
 // wall jump, and the two path holds (hanging hand over hand, climbing an upright path).
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/landcollision.h"

@@ -3,7 +3,7 @@
 #include "characters/hunt.h"
 
 #include "Advertise/gamestatus.h"
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "collision/collision.h"
 #include "collision/shadow.h"
 #include "event/event.h"

@@ -1,7 +1,7 @@
 // Brudo's fists: the punch check, the combo input, the per-frame punch step with its table, the charge
 // counter and its glow task, and the homing charged dash.
 #include "angleutil.h"
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"

@@ -1,6 +1,6 @@
 // Kipo's player task: creation, the frame order with the movement pipeline of every action, the part swap
 // by upgrades, the collision shapes and the sound wrappers.
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 
 #include "characters/players.h"
 #include "collision/camerastate.h"

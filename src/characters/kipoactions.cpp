@@ -1,7 +1,7 @@
 // Kipo's action state machine: the garden prompt, damage, the common checks, the animation choice and
 // the transitions of the ground, air, jump-panel, forced and garden actions.
 #include "angleutil.h"
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "collision/gravity.h"

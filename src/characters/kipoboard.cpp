@@ -2,7 +2,7 @@
 // movement, the lean animation, the rolling sound and the trick jumps off ramps with their score.
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 #include "collision/camerainstalled.h"
 #include "collision/camerastate.h"
 #include "collision/hitquery.h"

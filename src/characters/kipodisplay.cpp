@@ -2,7 +2,7 @@
 // cutscenes, and the tail pair: its rotor in flight, its spin and spread while running, its travelling bend
 // at rest and its after-images.
 #include "angleutil.h"
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 #include "collision/collision.h"
 #include "collision/shadow.h"
 #include "data/chartables.h"

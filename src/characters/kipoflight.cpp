@@ -1,6 +1,6 @@
 // Kipo's flight (start, lift, descent, ground cushion, flight camera and landing) and the tail attack
 // (start, the held chain of spins, the rise into flight and the trails of the tail tips).
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 #include "collision/camerainstalled.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"

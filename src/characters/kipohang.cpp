@@ -2,7 +2,7 @@
 // roll, with their transitions.
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "lib3d/trig.h"

@@ -1,6 +1,6 @@
 // Kipo's holding: pushing walls and heavy objects, gripping, lifting, carrying, putting down and throwing,
 // with the transitions of actions 12 and 21 to 35.
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "lib3d/matrix.h"

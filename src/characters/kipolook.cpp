@@ -1,7 +1,7 @@
 // Kipo's face and body tasks: the head look, the second joint group that tilts with his y speed, the sway
 // of part of his body mesh with his speed, and the mouth.
 #include "angleutil.h"
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 #include "characters/lookkit.h"
 #include "collision/collision.h"
 #include "data/chartables.h"

@@ -1,6 +1,6 @@
 // Kipo's answers to the control interface's requests: free-handed, while holding and on the board.
 #include "characters/autocontrol.h"
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 #include "collision/collision.h"
 #include "player/charext.h"
 #include "player/headlook.h"

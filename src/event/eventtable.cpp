@@ -236,15 +236,15 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x006] = &Event0006Header;
     // Torvo: Grauvik arrives by the jungle station and his flying machine swoops over
     table[0x007] = &Event0007Header;
-    // Torvo: Grauvik takes the purple gem and feeds it to the water creature
+    // Torvo: in the jungle field after level 20, Grauvik takes the purple gem, feeds it to the creature
     table[0x008] = &Event0008Header;
     // Torvo: Grauvik's capture beam seizes the white gem in the city
     table[0x009] = &Event0009Header;
-    // Torvo: runs into Brudo, both gems lost to Grauvik, the creature changes
+    // Torvo: in the jungle field (level 33), runs into Brudo, both gems lost to Grauvik, the creature changes
     table[0x00B] = &Event000BHeader;
     // Torvo: falls into the city after the crash and looks for Kipo
     table[0x011] = &Event0011Header;
-    // Torvo: Lirra asks him to protect the small bird
+    // Torvo: in the city, Lirra asks him to protect the small bird
     table[0x012] = &Event0012Header;
     // Torvo: Grauvik's flying ship leaves, Kipo and Torvo follow, Brudo parts
     table[0x00C] = &Event000CHeader;
@@ -288,7 +288,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x024] = &Event0024Header;
     // Torvo: entering level 15, the police fall back from the water creature
     table[0x02B] = &Event002BHeader;
-    // Torvo: the end of his story, following Grauvik's smoking hover vehicle
+    // Torvo: in the jungle field, the end of his story, following Grauvik's smoking hover vehicle
     table[0x026] = &Event0026Header;
     // Kipo: says goodbye to Torvo in the city and sets off alone
     table[0x056] = &Event0056Header;
@@ -298,33 +298,33 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x031] = &Event0031Header;
     // Kipo: shows Torvo the purple gem and asks him to the workshop
     table[0x032] = &Event0032Header;
-    // Kipo: Grauvik demands the purple gem and his battle machine charges
+    // Kipo: in the jungle field (level 33 act 0), Grauvik demands the purple gem, his battle machine charges
     table[0x033] = &Event0033Header;
-    // Kipo: Grauvik takes the purple gem and the water creature swallows it
+    // Kipo: in the jungle field after the battle, Grauvik takes the purple gem, the water creature eats it
     table[0x034] = &Event0034Header;
-    // Kipo: Grauvik's capture beam lifts the white gem out of reach
+    // Kipo: in the city (level 26 act 1), Grauvik's capture beam lifts the white gem out of reach
     table[0x035] = &Event0035Header;
-    // Kipo: Brudo wants Kipo's gem and knocks him back
+    // Kipo: in the jungle field (level 33 act 0), Brudo wants Kipo's gem and knocks him back
     table[0x038] = &Event0038Header;
-    // Kipo: Kipo and Brudo drop their gems, the creature is fed and changes
+    // Kipo: in the jungle field (level 33 act 0), Kipo and Brudo drop their gems, the creature is fed
     table[0x039] = &Event0039Header;
     // Kipo: Grauvik's hover vehicle rises into the fortress, Brudo stays
     table[0x03A] = &Event003AHeader;
-    // Kipo: dreams of running beside Torvo
+    // Kipo: in the jungle field (level 33 act 2), dreams of running beside Torvo
     table[0x03E] = &Event003EHeader;
-    // Kipo: alone at evening, thinks about Torvo, the biplane and the gem
+    // Kipo: in the jungle field (level 33 act 0), alone at evening, thinks of Torvo, the biplane, the gem
     table[0x040] = &Event0040Header;
-    // Kipo: a frog swallows the red gem and he runs after it
+    // Kipo: in the jungle field (level 33 act 2), a frog swallows the red gem and he runs after it
     table[0x042] = &Event0042Header;
     // Kipo: a white flash and he is in the past
     table[0x044] = &Event0044Header;
     // Kipo: a placeholder showing one line
     table[0x053] = &Event0053Header;
-    // Kipo: the biplane rolls out with Torvo on the wing and takes off
+    // Kipo: in the jungle field (level 33 act 0), the biplane rolls out with Torvo on the wing, takes off
     table[0x03B] = &Event003BHeader;
     // Kipo: meets Oanu by the altar in the past
     table[0x045] = &Event0045Header;
-    // Kipo: Dunmo chases his frog, which leaves the red gem in Kipo's hands
+    // Kipo: in the jungle field (level 33 act 0), Dunmo chases his frog, which leaves Kipo the red gem
     table[0x046] = &Event0046Header;
     // Kipo: the hangar opens and the upgraded biplane takes off
     table[0x047] = &Event0047Header;
@@ -332,15 +332,15 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x048] = &Event0048Header;
     // Kipo: on the fortress deck the hand takes Lirra and Q408 steps down
     table[0x04B] = &Event004BHeader;
-    // Kipo: Q408's blast, Torvo holds him off while Kipo flies Lirra away
+    // Kipo: on the flying fortress, Q408's blast, Torvo holds him off while Kipo flies Lirra away
     table[0x04C] = &Event004CHeader;
     // Kipo: comes down by the harbour with Lirra, Grauvik's egg missile rises
     table[0x04D] = &Event004DHeader;
-    // Kipo: the hover vehicle drifts away and he goes on alone
+    // Kipo: in the city, the hover vehicle drifts away and he goes on alone
     table[0x04E] = &Event004EHeader;
     // Kipo: Grauvik's walking machine drops into the city square
     table[0x050] = &Event0050Header;
-    // Kipo: the walking machine is beaten and the townspeople cheer
+    // Kipo: in the city after level 21, the walking machine is beaten and the townspeople cheer
     table[0x051] = &Event0051Header;
     // Kipo: flies down beside Torvo and they go along the coast
     table[0x052] = &Event0052Header;
@@ -350,19 +350,19 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x055] = &Event0055Header;
     // Kipo: placed at the start of level 9 act 1 behind a black screen
     table[0x058] = &Event0058Header;
-    // Q408: switched on, Grauvik introduces himself as his maker
+    // Q408: in the jungle field (level 33 act 3), switched on, Grauvik introduces himself as his maker
     table[0x0B0] = &Ev00B0Header;
     // Q408: sent into the shooting range
     table[0x0B1] = &Ev00B1Header;
-    // Q408: praised after the shooting test
+    // Q408: in the jungle field, back from level 10, praised after the shooting test
     table[0x0B2] = &Ev00B2Header;
-    // Q408: Grauvik, disappointed, sends him back to practise
+    // Q408: Grauvik, disappointed, sends him back to practise (no story step starts it)
     table[0x0B3] = &Ev00B3Header;
-    // Q408: Grauvik sets his test and calls in Q-407
+    // Q408: in the jungle field before level 24, Grauvik sets his test and calls in Q-407
     table[0x0B4] = &Ev00B4Header;
     // Q408: after beating Q-407, admitted to the fortress's crew
     table[0x0B5] = &Ev00B5Header;
-    // Q408: Grauvik orders his robots to find the frog with a tail
+    // Q408: inside the fortress (level 32 act 1), Grauvik orders his robots to find the frog with a tail
     table[0x0B7] = &Ev00B7Header;
     // Q408: spots the frog at the end of Tolvisk
     table[0x0B8] = &Ev00B8Header;
@@ -370,17 +370,17 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0B9] = &Ev00B9Header;
     // Q408: Oanu stops him by the singing creatures' pond
     table[0x0BA] = &Ev00BAHeader;
-    // Q408: brings Grauvik the right frog, the other robots are beamed away
+    // Q408: inside the fortress (level 32 act 1), brings Grauvik the right frog, the other robots go
     table[0x0BB] = &Ev00BBHeader;
     // Q408: on the fortress's rotary floor
     table[0x0BC] = &Ev00BCHeader;
     // Q408: carried along the robot factory's line
     table[0x0BD] = &Ev00BDHeader;
-    // Q408: walks into the wrong room
+    // Q408: inside the fortress (level 32), walks into the wrong room
     table[0x0BE] = &Ev00BEHeader;
-    // Q408: finds Lirra with the bird and lets them go
+    // Q408: inside the fortress (level 32 act 3), finds Lirra with the bird and lets them go
     table[0x0BF] = &Ev00BFHeader;
-    // Q408: Grauvik notices his new booster
+    // Q408: inside the fortress (level 32 act 1), Grauvik notices his new booster
     table[0x0C0] = &Ev00C0Header;
     // Q408: the deck lift brings him up among Torvo, Kipo and Lirra
     table[0x0C1] = &Ev00C1Header;
@@ -390,7 +390,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0C3] = &Ev00C3Header;
     // Q408: takes stock of his series in the jungle
     table[0x0C5] = &Ev00C5Header;
-    // Q408: the end of his story, the two birds fly off together
+    // Q408: on the fortress after level 25, the end of his story, the two birds fly off together
     table[0x0C7] = &Ev00C7Header;
     // Past: the tribe at the altar, the water creature rises and melts away
     table[0x160] = &Ev0160Header;
@@ -438,9 +438,9 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x180] = &Ev0180Header;
     // Lirra: bored in the city street, remembers chasing villains with Torvo
     table[0x060] = &Ev0060Header;
-    // Lirra: the bird crashes into her and the pursuer robot hunts them
+    // Lirra: in the city, the bird crashes into her and the pursuer robot hunts them
     table[0x061] = &Ev0061Header;
-    // Lirra: asks Torvo to guard the bird, he runs off
+    // Lirra: in the city (act 1), asks Torvo to guard the bird, he runs off
     table[0x062] = &Ev0062Header;
     // Lirra: catches Torvo, reads the park's sign and rides the elevator up
     table[0x063] = &Ev0063Header;
@@ -456,7 +456,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x068] = &Ev0068Header;
     // Lirra: on the fortress deck Grauvik's hands snatch the bird
     table[0x069] = &Ev0069Header;
-    // Lirra: stands between Torvo and Q408, Kipo flies her away
+    // Lirra: on the fortress deck (level 29 act 2), stands between Torvo and Q408, Kipo flies her away
     table[0x06A] = &Ev006AHeader;
     // Lirra: a placeholder showing one fixed line
     table[0x06B] = &Ev006BHeader;
@@ -470,19 +470,19 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x06F] = &Ev006FHeader;
     // Lirra: back from the base, they decide to search the fortress
     table[0x070] = &Ev0070Header;
-    // Lirra: the bird finds its family, the robot shoots it down
+    // Lirra: outside the fortress (level 29 act 0), the bird finds its family, the robot shoots it down
     table[0x071] = &Ev0071Header;
-    // Lirra: tends the hurt bird, it flies off with its family
+    // Lirra: outside the fortress after level 23, tends the hurt bird, it flies off with its family
     table[0x072] = &Ev0072Header;
     // Lirra: the pursuer robot flies off through the city, Torvo too late
     table[0x075] = &Ev0075Header;
-    // Dunmo: the opening, the frog swallows the yellow gem and grows a tail
+    // Dunmo: in the jungle field, the opening, the frog swallows the yellow gem and grows a tail
     table[0x0D0] = &Ev00D0Header;
     // Dunmo: calls for his frog in Quembry
     table[0x0D1] = &Ev00D1Header;
     // Dunmo: the frog hops under a parked car
     table[0x0D2] = &Ev00D2Header;
-    // Dunmo: the frog wriggles free of Kipo and Dunmo falls flat
+    // Dunmo: in the jungle field, the frog wriggles free of Kipo and Dunmo falls flat
     table[0x0D3] = &Ev00D3Header;
     // Dunmo: Q408 takes the frog after the Tolvisk stage
     table[0x0D4] = &Ev00D4Header;
@@ -508,7 +508,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0DC] = &Ev00DCHeader;
     // Dunmo: the frog seized over the lake by the water creature
     table[0x0DE] = &Ev00DEHeader;
-    // Dunmo: the close of his story, walking off with the frog
+    // Dunmo: in the city (Quembry), the close of his story, walking off with the frog
     table[0x0E3] = &Ev00E3Header;
     // Torvo: arrival on the fortress deck
     table[0x100] = &Ev0100Header;
@@ -560,13 +560,13 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0F3] = &Ev00F3Header;
     // Last story: Kipo in the jungle by day
     table[0x0F4] = &Ev00F4Header;
-    // Last story: the meeting at the craft
+    // Last story: in the jungle field (act 1), the meeting at the craft
     table[0x0F5] = &Ev00F5Header;
     // Last story: Torvo wakes in the past
     table[0x0F6] = &Ev00F6Header;
     // Last story: the people at the altar of the seven Glinders
     table[0x0F7] = &Ev00F7Header;
-    // Last story: the tribe girl's prayer
+    // Last story: in the past field, the tribe girl's prayer at the altar
     table[0x0F8] = &Ev00F8Header;
     // Last story: back from the past in the jungle
     table[0x0F9] = &Ev00F9Header;
@@ -576,9 +576,9 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0FB] = &Ev00FBHeader;
     // Last story: arrival on the flooded road, the fortress falls and the gems turn black
     table[0x0FD] = &Ev00FDHeader;
-    // Last story: the ending after the battle, the friends part
+    // Last story: level 19 cleared, the ending after the battle, the friends part
     table[0x0FE] = &Ev00FEHeader;
-    // Last story: the gathering, Torvo takes his final form
+    // Last story: on entering level 19, the gathering, Torvo takes his final form
     table[0x0FF] = &Ev00FFHeader;
     // Brudo: the great gem bursts on his island and the creature escapes
     table[0x080] = &BrudoEvent080Header;
@@ -588,19 +588,19 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x083] = &BrudoEvent083Header;
     // Brudo: wakes in the past
     table[0x084] = &BrudoEvent084Header;
-    // Brudo: Oanu pleads with the chief
+    // Brudo: in the past field, Oanu pleads with the chief
     table[0x085] = &BrudoEvent085Header;
     // Brudo: comes back to Quembry
     table[0x086] = &BrudoEvent086Header;
     // Brudo: meets Grauvik and the creature in the arena of level 16
     table[0x087] = &BrudoEvent087Header;
-    // Brudo: the creature escapes after the battle
+    // Brudo: after level 16, the creature escapes after the battle
     table[0x088] = &BrudoEvent088Header;
     // Brudo: arrives in Jundrel
     table[0x089] = &BrudoEvent089Header;
     // Brudo: squares off with Torvo over the green gem piece
     table[0x08A] = &BrudoEvent08AHeader;
-    // Brudo: the clash that loses two gems to Grauvik and his creature
+    // Brudo: in the jungle field (Jundrel), the clash that loses two gems to Grauvik and his creature
     table[0x08B] = &BrudoEvent08BHeader;
     // Brudo: sees Torvo and Kipo off after Grauvik's fortress
     table[0x08C] = &BrudoEvent08CHeader;
@@ -608,7 +608,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x08D] = &BrudoEvent08DHeader;
     // Brudo: the flash back to the past
     table[0x08E] = &BrudoEvent08EHeader;
-    // Brudo: Oanu's resolve before the Pomi
+    // Brudo: in the past field, Oanu's resolve before the Pomi
     table[0x08F] = &BrudoEvent08FHeader;
     // Brudo: wakes at the altar with his pieces and sees the fortress
     table[0x091] = &BrudoEvent091Header;
@@ -628,13 +628,13 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x099] = &BrudoEvent099Header;
     // Brudo: the white flashes and the stretching model on the deck
     table[0x09A] = &BrudoEvent09AHeader;
-    // Brudo: six gems after the battle
+    // Brudo: after level 18, six gems after the battle
     table[0x09B] = &BrudoEvent09BHeader;
     // Brudo: a placeholder
     table[0x09C] = &BrudoEvent09CHeader;
-    // Brudo: the gem made whole
+    // Brudo: in the jungle field (act 1), the gem made whole
     table[0x09D] = &BrudoEvent09DHeader;
-    // Brudo: his ending by the gem
+    // Brudo: in the jungle field, his ending by the gem
     table[0x09F] = &BrudoEvent09FHeader;
     // Brudo: Grauvik seen with a piece in the city
     table[0x0A0] = &BrudoEvent0A0Header;

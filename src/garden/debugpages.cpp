@@ -28,13 +28,13 @@
 namespace {
 
 enum : uint32_t {
-    PadCancel = 0x2,
-    PadConfirm = 0x4,
-    PadUp = 0x10,
-    PadDown = 0x20,
-    PadLeft = 0x40,
-    PadRight = 0x80,
-    PadCopy = 0x400,
+    kPadCancel = 0x2,
+    kPadConfirm = 0x4,
+    kPadUp = 0x10,
+    kPadDown = 0x20,
+    kPadLeft = 0x40,
+    kPadRight = 0x80,
+    kPadCopy = 0x400,
 };
 
 constexpr int32_t kTextSize = 12;
@@ -118,10 +118,10 @@ int32_t Clamp(int32_t v, int32_t lo, int32_t hi) {
 
 // The up and down step of a row cursor (-1, 0, 1).
 int32_t UpDown() {
-    return (Pressed() & PadDown) != 0 ? 1 : (Pressed() & PadUp) != 0 ? -1 : 0;
+    return (Pressed() & kPadDown) != 0 ? 1 : (Pressed() & kPadUp) != 0 ? -1 : 0;
 }
 int32_t LeftRight() {
-    return (Pressed() & PadRight) != 0 ? 1 : (Pressed() & PadLeft) != 0 ? -1 : 0;
+    return (Pressed() & kPadRight) != 0 ? 1 : (Pressed() & kPadLeft) != 0 ? -1 : 0;
 }
 
 void Text(int32_t column, int32_t row, const char* text, uint32_t colour = kWhite) {
@@ -147,7 +147,7 @@ Frame Begin(Task* task) {
     f.page->started = 1;
     f.creature = al_getobject(0, f.page->creature);
     DebugPrintSetFontSize(kTextSize);
-    if ((Pressed() & PadCancel) != 0) {
+    if ((Pressed() & kPadCancel) != 0) {
         al_closedebugpage(task);
         return Frame{};
     }
@@ -187,13 +187,13 @@ constexpr const char* kInstrumentNames[kInstrumentEntries] = {"BELL", "CASTANETS
                                                               "FUE",  "MARACAS",   "RAPPA",  "TAMBOURINE"};
 // The behaviour page's categories.
 enum : int32_t {
-    CategoryMusic = 0,
-    CategoryMimicZr = 1,
-    CategoryMimicYzo = 2,
-    CategoryToy = 3,
-    CategorySong = 4,
-    CategoryArt = 5,
-    CategoryDance = 6,
+    kCategoryMusic = 0,
+    kCategoryMimicZr = 1,
+    kCategoryMimicYzo = 2,
+    kCategoryToy = 3,
+    kCategorySong = 4,
+    kCategoryArt = 5,
+    kCategoryDance = 6,
     kCategoryCount = 7,
 };
 constexpr const char* kCategories[kCategoryCount] = {"MUSIC", "MINI ZR", "MINI YZO", "STOY",
@@ -211,7 +211,7 @@ void FlagPage(Task* task, const char* const* names, int32_t n, int32_t (*test)(c
     const Frame f = Begin(task);
     if (f.page == nullptr || f.creature == nullptr) return;
     g_rowCursor = Wrap(g_rowCursor + UpDown(), n);
-    if ((Pressed() & PadConfirm) != 0) {
+    if ((Pressed() & kPadConfirm) != 0) {
         if (test(f.creature, g_rowCursor) != 0)
             clear(f.creature, g_rowCursor);
         else
@@ -246,18 +246,18 @@ void ParameterPage(Task* task) {
         Text(1, row, s.caption);
         Number(10, row++, s.size, 5);
     }
-    const int32_t garden = PomiGetU8(r, PomiGarden);
+    const int32_t garden = PomiGetU8(r, kPomiGarden);
     Text(1, row, "GARDEN");
     Text(10, row++, garden >= 0 && garden < 3 ? kGardenNames[garden] : "--");
-    const int32_t type = PomiGetU8(r, PomiType);
+    const int32_t type = PomiGetU8(r, kPomiType);
     Text(1, row, "TYPE");
     Text(10, row++, type < 26 ? kTypeNames[type] : "?");
     Text(1, row, "LIFE");
-    Number(10, row++, PomiGetS16(r, PomiLife), 5);
+    Number(10, row++, PomiGetS16(r, kPomiLife), 5);
     Text(1, row, "LMAX");
-    Number(10, row++, PomiGetS16(r, PomiLifeMax), 5);
+    Number(10, row++, PomiGetS16(r, kPomiLifeMax), 5);
     Text(1, row, "SUCCEED");
-    Number(10, row++, PomiGetU8(r, PomiRebirths), 3);
+    Number(10, row++, PomiGetU8(r, kPomiRebirths), 3);
     for (int32_t i = 0; i < kPomiParamCount; ++i) {
         const int32_t v = al_getparam(f.creature, i);
         const bool need = i >= kNeedFirst && i < kTraitFirst;
@@ -275,23 +275,23 @@ void SkillPage(Task* task) {
     if (f.page == nullptr || f.creature == nullptr) return;
     PomiRecord* r = Record(f);
     g_paramCursor = Clamp(g_paramCursor + UpDown(), 0, kSkills - 1);
-    const uint32_t at = PomiSkillPoints + static_cast<uint32_t>(2 * g_paramCursor);
-    if ((Pressed() & PadLeft) != 0)
+    const uint32_t at = kPomiSkillPoints + static_cast<uint32_t>(2 * g_paramCursor);
+    if ((Pressed() & kPadLeft) != 0)
         PomiPutU16(r, at, static_cast<uint16_t>(Clamp(PomiGetU16(r, at) - 100, 0, 9999)));
-    if ((Pressed() & PadRight) != 0)
+    if ((Pressed() & kPadRight) != 0)
         PomiPutU16(r, at, static_cast<uint16_t>(Clamp(PomiGetU16(r, at) + 250, 0, PomiTuning.lifeMaxLimit)));
     for (int32_t i = 0; i < kSkills; ++i) {
         const uint32_t colour = i == g_paramCursor ? kCursor : kWhite;
-        int32_t grade = PomiGetU8(r, PomiSkillGrade + static_cast<uint32_t>(i));
+        int32_t grade = PomiGetU8(r, kPomiSkillGrade + static_cast<uint32_t>(i));
         if (grade > 6) {
             grade = 6;
-            PomiPutU8(r, PomiSkillGrade + static_cast<uint32_t>(i), 6);
+            PomiPutU8(r, kPomiSkillGrade + static_cast<uint32_t>(i), 6);
         }
         Text(2, 2 + 2 * i, kSkillNames[i], colour);
         Text(12, 2 + 2 * i, "ABL", colour);
         Text(16, 2 + 2 * i, kGradeNames[grade], colour);
         Text(22, 2 + 2 * i, "SKL", colour);
-        Number(26, 2 + 2 * i, PomiGetU16(r, PomiSkillPoints + static_cast<uint32_t>(2 * i)), 4, colour);
+        Number(26, 2 + 2 * i, PomiGetU16(r, kPomiSkillPoints + static_cast<uint32_t>(2 * i)), 4, colour);
     }
 }
 
@@ -300,22 +300,22 @@ void GroupPage(Task* task) {
     if (f.page == nullptr || f.creature == nullptr) return;
     constexpr int32_t kRows = 22;
     g_rowCursor = Clamp(g_rowCursor + UpDown(), 0, kRows - 1);
-    if ((Pressed() & PadConfirm) != 0) {
-        al_changetype(f.creature, g_rowCursor == 0 ? PomiTypeChild : g_rowCursor + 4);
+    if ((Pressed() & kPadConfirm) != 0) {
+        al_changetype(f.creature, g_rowCursor == 0 ? kPomiTypeChild : g_rowCursor + 4);
         f.page->flags |= kWorkFlagChanged;
     }
     for (int32_t i = 0; i < kRows; ++i)
         Text(2, 1 + i, i == 0 ? "CHILD" : kTypeNames[i + 4], i == g_rowCursor ? kCursor : kWhite);
-    const int32_t type = PomiGetU8(Record(f), PomiType);
+    const int32_t type = PomiGetU8(Record(f), kPomiType);
     Text(20, 1, "CURR TYPE");
-    Text(31, 1, type < PomiTypeFirstAdult ? "CHILD" : type < 26 ? kTypeNames[type] : "?");
+    Text(31, 1, type < kPomiTypeFirstAdult ? "CHILD" : type < 26 ? kTypeNames[type] : "?");
 }
 
 void ShapePage(Task* task) {
     PageWork* page = Page(task);
     if (page == nullptr || page->mode == 1) return;
     // In edit mode cancel only leaves the edit.
-    if (g_shapeEdit != 0 && (Pressed() & PadCancel) != 0) {
+    if (g_shapeEdit != 0 && (Pressed() & kPadCancel) != 0) {
         g_shapeEdit = 0;
         return;
     }
@@ -323,10 +323,10 @@ void ShapePage(Task* task) {
     if (f.page == nullptr || f.creature == nullptr) return;
     if (g_shapeEdit == 0) {
         g_shapeAxis = Clamp(g_shapeAxis + LeftRight(), 0, 2);
-        if ((Pressed() & PadConfirm) != 0) g_shapeEdit = 1;
+        if ((Pressed() & kPadConfirm) != 0) g_shapeEdit = 1;
     } else {
-        const int32_t x = (Held() & PadRight) != 0 ? 1 : (Held() & PadLeft) != 0 ? -1 : 0;
-        const int32_t y = (Held() & PadUp) != 0 ? 1 : (Held() & PadDown) != 0 ? -1 : 0;
+        const int32_t x = (Held() & kPadRight) != 0 ? 1 : (Held() & kPadLeft) != 0 ? -1 : 0;
+        const int32_t y = (Held() & kPadUp) != 0 ? 1 : (Held() & kPadDown) != 0 ? -1 : 0;
         if (g_shapeAxis == 0) al_addgrowth(f.creature, 0.01f * static_cast<float>(x));
         if (g_shapeAxis == 1) {
             al_addrunpower(f.creature, 0.02f * static_cast<float>(x));
@@ -344,13 +344,13 @@ void ShapePage(Task* task) {
                  ? kCursor
                  : kWhite);
     DebugPrintSetFontSize(kTextSize);
-    DebugPrintFloat(At(2, 4), PomiGetF32(r, PomiGrowth), 2);
-    DebugPrintFloat(At(12, 4), PomiGetF32(r, PomiRunPower), 2);
-    DebugPrintFloat(At(18, 4), PomiGetF32(r, PomiSwimFly), 2);
-    DebugPrintFloat(At(26, 4), PomiGetF32(r, PomiAlignment), 2);
+    DebugPrintFloat(At(2, 4), PomiGetF32(r, kPomiGrowth), 2);
+    DebugPrintFloat(At(12, 4), PomiGetF32(r, kPomiRunPower), 2);
+    DebugPrintFloat(At(18, 4), PomiGetF32(r, kPomiSwimFly), 2);
+    DebugPrintFloat(At(26, 4), PomiGetF32(r, kPomiAlignment), 2);
     // The three boxes with their markers.
-    const float values[3] = {PomiGetF32(r, PomiGrowth) / 2.0f, PomiGetF32(r, PomiRunPower),
-                             PomiGetF32(r, PomiAlignment)};
+    const float values[3] = {PomiGetF32(r, kPomiGrowth) / 2.0f, PomiGetF32(r, kPomiRunPower),
+                             PomiGetF32(r, kPomiAlignment)};
     for (int32_t b = 0; b < 3; ++b) {
         std::string box = "[..........]";
         const int32_t mark = Clamp(static_cast<int32_t>((values[b] + 1.0f) * 5.0f), 0, 9);
@@ -364,17 +364,17 @@ void LikePage(Task* task) {
     const Frame f = Begin(task);
     if (f.page == nullptr || f.creature == nullptr) return;
     if (f.first) al_resumelogic();
-    al_addhappiness(f.creature, (Held() & PadLeft) != 0 ? -1 : (Held() & PadRight) != 0 ? 1 : 0);
+    al_addhappiness(f.creature, (Held() & kPadLeft) != 0 ? -1 : (Held() & kPadRight) != 0 ? 1 : 0);
     const PomiRecord* r = Record(f);
     Text(2, 1, "USER");
-    Number(10, 1, PomiGetS16(r, PomiHappiness), 4);
+    Number(10, 1, PomiGetS16(r, kPomiHappiness), 4);
     Text(2, 3, "ZR");
     Text(20, 3, "YZO");
     for (int32_t i = 0; i < 6; ++i) {
         Text(2, 4 + i, kCharactersZr[i]);
-        Number(11, 4 + i, static_cast<int8_t>(PomiGetU8(r, PomiPeerRows + static_cast<uint32_t>(6 * i))), 3);
+        Number(11, 4 + i, static_cast<int8_t>(PomiGetU8(r, kPomiPeerRows + static_cast<uint32_t>(6 * i))), 3);
         Text(20, 4 + i, kCharactersYzo[i]);
-        Number(29, 4 + i, static_cast<int8_t>(PomiGetU8(r, PomiPeerRowsYzo + static_cast<uint32_t>(12 * i))),
+        Number(29, 4 + i, static_cast<int8_t>(PomiGetU8(r, kPomiPeerRowsYzo + static_cast<uint32_t>(12 * i))),
                3);
     }
 }
@@ -383,13 +383,13 @@ void LifePage(Task* task) {
     const Frame f = Begin(task);
     if (f.page == nullptr || f.creature == nullptr) return;
     PomiRecord* r = Record(f);
-    if ((Pressed() & PadConfirm) != 0) {
-        PomiPutS16(r, PomiLife, 0);
-        PomiPutS16(r, PomiLifeMax, 0);
+    if ((Pressed() & kPadConfirm) != 0) {
+        PomiPutS16(r, kPomiLife, 0);
+        PomiPutS16(r, kPomiLifeMax, 0);
     }
     Text(2, 2, "PRESS A BUTTON TO KILL THE POMI");
     Text(2, 4, "LIFE");
-    Number(8, 4, PomiGetS16(r, PomiLife), 5);
+    Number(8, 4, PomiGetS16(r, kPomiLife), 5);
 }
 
 void PartsPage(Task* task, uint32_t offset, const char* const* names, int32_t variants, bool edits) {
@@ -403,7 +403,7 @@ void PartsPage(Task* task, uint32_t offset, const char* const* names, int32_t va
         int32_t step = was == kNoVariant ? 0 : was + 1;
         step = Wrap(step + LeftRight(), variants + 1);
         int32_t now = step == 0 ? kNoVariant : step - 1;
-        if ((Pressed() & PadConfirm) != 0) now = kNoVariant;
+        if ((Pressed() & kPadConfirm) != 0) now = kNoVariant;
         auto apply = [&](int32_t slot, int32_t v) {
             PomiPutU8(r, offset + static_cast<uint32_t>(slot), static_cast<uint8_t>(v));
             if (v == kNoVariant) {
@@ -414,7 +414,7 @@ void PartsPage(Task* task, uint32_t offset, const char* const* names, int32_t va
             }
         };
         if (now != was) apply(g_rowCursor, now);
-        if ((Held() & PadCopy) != 0)
+        if ((Held() & kPadCopy) != 0)
             for (int32_t s = 0; s < kPartSlotsShown; ++s)
                 if (PomiGetU8(r, offset + static_cast<uint32_t>(s)) != now) apply(s, now);
     }
@@ -442,22 +442,22 @@ void ObakePage(Task* task) {
     g_rowCursor = Clamp(g_rowCursor + UpDown(), 0, 1);
     if (const int32_t d = LeftRight(); d != 0) {
         if (g_rowCursor == 0)
-            PomiPutU8(r, PomiHead, static_cast<uint8_t>(Wrap(PomiGetU8(r, PomiHead) + d, kHeads)));
+            PomiPutU8(r, kPomiHead, static_cast<uint8_t>(Wrap(PomiGetU8(r, kPomiHead) + d, kHeads)));
         else
-            PomiPutU8(r, PomiBody, PomiGetU8(r, PomiBody) != 0 ? 0 : 1);
+            PomiPutU8(r, kPomiBody, PomiGetU8(r, kPomiBody) != 0 ? 0 : 1);
     }
     Text(2, 2, "HEAD", g_rowCursor == 0 ? kCursor : kWhite);
-    Number(8, 2, PomiGetU8(r, PomiHead), 2, g_rowCursor == 0 ? kCursor : kWhite);
+    Number(8, 2, PomiGetU8(r, kPomiHead), 2, g_rowCursor == 0 ? kCursor : kWhite);
     Text(2, 3, "BODY", g_rowCursor == 1 ? kCursor : kWhite);
-    Text(8, 3, PomiGetU8(r, PomiBody) != 0 ? "SPECTOR" : "NONE", g_rowCursor == 1 ? kCursor : kWhite);
+    Text(8, 3, PomiGetU8(r, kPomiBody) != 0 ? "SPECTOR" : "NONE", g_rowCursor == 1 ? kCursor : kWhite);
 }
 
 void MedalPage(Task* task) {
     const Frame f = Begin(task);
     if (f.page == nullptr || f.creature == nullptr) return;
     PomiRecord* r = Record(f);
-    const int32_t medal = Wrap(PomiGetU8(r, PomiMedal) + UpDown(), kMedals);
-    PomiPutU8(r, PomiMedal, static_cast<uint8_t>(medal));
+    const int32_t medal = Wrap(PomiGetU8(r, kPomiMedal) + UpDown(), kMedals);
+    PomiPutU8(r, kPomiMedal, static_cast<uint8_t>(medal));
     Text(2, 2, "MEDAL");
     Text(9, 2, kMedalNames[medal]);
 }
@@ -467,8 +467,8 @@ void ColorPage(Task* task) {
     if (f.page == nullptr || f.creature == nullptr) return;
     if (const int32_t d = LeftRight(); d != 0) {
         PomiRecord* r = Record(f);
-        const int32_t tint = Wrap(PomiGetU8(r, PomiTintColor) + d, kTints);
-        PomiPutU8(r, PomiTintColor, static_cast<uint8_t>(tint));
+        const int32_t tint = Wrap(PomiGetU8(r, kPomiTintColor) + d, kTints);
+        PomiPutU8(r, kPomiTintColor, static_cast<uint8_t>(tint));
         al_settint(f.creature, tint);
         al_applytint(f.creature);
     }
@@ -479,14 +479,14 @@ void EnvMapPage(Task* task) {
     if (f.page == nullptr || f.creature == nullptr) return;
     PomiRecord* r = Record(f);
     if (const int32_t d = LeftRight(); d != 0) {
-        const int32_t env = Wrap(PomiGetU8(r, PomiEnvMap) + d, kEnvMaps);
-        PomiPutU8(r, PomiEnvMap, static_cast<uint8_t>(env));
+        const int32_t env = Wrap(PomiGetU8(r, kPomiEnvMap) + d, kEnvMaps);
+        PomiPutU8(r, kPomiEnvMap, static_cast<uint8_t>(env));
         if (env == 0)
             al_resettextures(f.creature);
         else
             al_applytint(f.creature);
     }
-    Number(2, 2, PomiGetU8(r, PomiEnvMap), 2);
+    Number(2, 2, PomiGetU8(r, kPomiEnvMap), 2);
 }
 
 int32_t KnowsArt(const Task* t, int32_t n) {
@@ -498,24 +498,24 @@ void StartActivity(Task* creature, int32_t category, int32_t index) {
     PomiRoutine routine = nullptr;
     int32_t signal = -1;
     switch (category) {
-    case CategoryMusic:
+    case kCategoryMusic:
         routine = al_instrumentroutine(index);
         signal = kSignalMusic;
         break;
-    case CategoryMimicZr:
+    case kCategoryMimicZr:
         routine = al_mimiczrroutine(index);
         break;
-    case CategoryMimicYzo:
+    case kCategoryMimicYzo:
         routine = al_mimicyzoroutine(index);
         break;
-    case CategoryToy:
+    case kCategoryToy:
         routine = al_toyroutine(index);
         break;
-    case CategorySong:
+    case kCategorySong:
         routine = al_songroutine(index);
         signal = kSignalSong;
         break;
-    case CategoryArt:
+    case kCategoryArt:
         al_setbehavior(creature, al_bhvdraw);
         al_setbhvvalue(creature, al_artpicture(creature, index));
         return;
@@ -541,11 +541,11 @@ void BehaviourPage(Task* task) {
         g_behaviourIndex = 0;
     }
     g_behaviourIndex = Wrap(g_behaviourIndex + UpDown(), kCategorySizes[g_behaviourCategory]);
-    if ((Pressed() & PadConfirm) != 0) StartActivity(f.creature, g_behaviourCategory, g_behaviourIndex);
+    if ((Pressed() & kPadConfirm) != 0) StartActivity(f.creature, g_behaviourCategory, g_behaviourIndex);
     Text(2, 2, kCategories[g_behaviourCategory], kCursor);
     Number(12, 2, g_behaviourIndex, 2, kCursor);
-    if (g_behaviourCategory == CategoryMimicZr) Text(16, 2, kAnimalsZr[g_behaviourIndex], kCursor);
-    if (g_behaviourCategory == CategoryMimicYzo) Text(16, 2, kAnimalsYzo[g_behaviourIndex], kCursor);
+    if (g_behaviourCategory == kCategoryMimicZr) Text(16, 2, kAnimalsZr[g_behaviourIndex], kCursor);
+    if (g_behaviourCategory == kCategoryMimicYzo) Text(16, 2, kAnimalsYzo[g_behaviourIndex], kCursor);
 }
 
 void MotionPage(Task* task) {
@@ -554,7 +554,7 @@ void MotionPage(Task* task) {
     DebugPrintSetColor(kWhite);
     if (const int32_t d = UpDown(); d != 0)
         al_setmotionnow(f.creature, Wrap(al_getmotionnumber(f.creature) + d, kMotions));
-    const float step = (Held() & PadRight) != 0 ? 0.05f : (Held() & PadLeft) != 0 ? -0.05f : 0.0f;
+    const float step = (Held() & kPadRight) != 0 ? 0.05f : (Held() & kPadLeft) != 0 ? -0.05f : 0.0f;
     if (step != 0.0f) al_setmotionframe(f.creature, al_getmotionframe(f.creature) + step);
     // With the creature's logic paused the page keeps its shape and head icon up to date.
     al_shapeupdate(f.creature);
@@ -597,7 +597,7 @@ void SePage(Task* task) {
     Text(18, 2, GardenSoundName(g_soundNumber));
     Text(2, 4, "VOL");
     Number(8, 4, g_soundVolume, 4);
-    if ((Pressed() & PadConfirm) != 0) {
+    if ((Pressed() & kPadConfirm) != 0) {
         const VECTOR p = ListenerPosition();
         PlaySE3D(kSoundFirst + g_soundNumber, nullptr, 0, g_soundVolume, p.x, p.y, p.z);
     }
@@ -617,7 +617,7 @@ void VoicePage(Task* task, const SoundPage& s, int32_t first) {
     g_soundNumber = Wrap(g_soundNumber, s.count);
     Text(2, 4, "VOL");
     Number(8, 4, g_soundVolume, 4);
-    if ((Pressed() & PadConfirm) != 0) {
+    if ((Pressed() & kPadConfirm) != 0) {
         const VECTOR p = ListenerPosition();
         PlaySE3D(first + g_soundNumber, nullptr, 0, g_soundVolume, p.x, p.y, p.z);
     }
@@ -626,7 +626,7 @@ void VoicePage(Task* task, const SoundPage& s, int32_t first) {
 void JinglePage(Task* task) {
     if (!SoundStep(task, {"JINGLE No.", kGardenJingles, 0}, &g_jingle)) return;
     Text(18, 2, GardenJingleName(g_jingle));
-    if ((Pressed() & PadConfirm) != 0) PlayBGMOnce(kJingleFirst + g_jingle);
+    if ((Pressed() & kPadConfirm) != 0) PlayBGMOnce(kJingleFirst + g_jingle);
 }
 
 // The page routines in list order.
@@ -649,10 +649,10 @@ void PageLife(Task* t) {
     LifePage(t);
 }
 void PagePartsZr(Task* t) {
-    PartsPage(t, PomiPartZr, kAnimalsZr, kVariants, true);
+    PartsPage(t, kPomiPartZr, kAnimalsZr, kVariants, true);
 }
 void PagePartsYzo(Task* t) {
-    PartsPage(t, PomiPartYzo, kAnimalsYzo, kMimicYzoEntries, false);
+    PartsPage(t, kPomiPartYzo, kAnimalsYzo, kMimicYzoEntries, false);
 }
 void PageFlagZr(Task* t) {
     AnimalFlagPage(t, true);
@@ -750,10 +750,10 @@ void al_initdebugpages() {
 }
 
 void al_adddebugpage(TaskFunc routine, const char* caption) {
-    Add(DebugPageCreature, routine, caption);
+    Add(kDebugPageCreature, routine, caption);
 }
 void al_addsoundtestpage(TaskFunc routine, const char* caption) {
-    Add(DebugPageSound, routine, caption);
+    Add(kDebugPageSound, routine, caption);
 }
 int32_t al_getdebugpagecount() {
     return g_pageCount;

@@ -9,8 +9,8 @@
 
 // Page kinds.
 enum : int32_t {
-    DebugPageCreature = 0,
-    DebugPageSound = 1,
+    kDebugPageCreature = 0,
+    kDebugPageSound = 1,
 };
 
 inline constexpr int32_t kDebugPagesMax = 256;

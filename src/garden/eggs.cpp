@@ -56,8 +56,8 @@ constexpr int32_t kStillFrames = 30;
 constexpr float kDoneSpeed = 0.3f;
 constexpr uint32_t kTouchedDrawFlags = 9216;
 constexpr int32_t kTouchKey = 150;
-constexpr uint32_t kKindness = GeneTraitAlleles + 2;  // bytes 118, 119 of the gene block
-constexpr uint32_t kAgressive = GeneTraitAlleles + 4; // bytes 120, 121
+constexpr uint32_t kKindness = kGeneTraitAlleles + 2;  // bytes 118, 119 of the gene block
+constexpr uint32_t kAgressive = kGeneTraitAlleles + 4; // bytes 120, 121
 constexpr uint8_t kAlleleMax = 4;
 
 struct EggTaskWork {
@@ -120,12 +120,12 @@ void GeneChange(EggTaskWork* w, int32_t kindness) {
 }
 
 void MakeShell(EggTaskWork* w, const VECTOR& add) {
-    const int32_t colour = w->record != nullptr ? PomiGetU8(w->record, PomiEggColor) : 0;
+    const int32_t colour = w->record != nullptr ? PomiGetU8(w->record, kPomiEggColor) : 0;
     const VECTOR at{w->head.position.x, w->head.position.y + 1.5f, w->head.position.z};
     const int32_t a = static_cast<int32_t>(al_random() * 65536.0f);
     const VECTOR v{0.15f * hxSin(a) + add.x, 1.0f + add.y, 0.15f * hxCos(a) + add.z};
     const int32_t heading = static_cast<int32_t>(al_random() * 65536.0f);
-    al_createhat(colour + kShellHatFirst, &at, heading, &v, al_findfreeitemslot(ItemHat));
+    al_createhat(colour + kShellHatFirst, &at, heading, &v, al_findfreeitemslot(kItemHat));
 }
 
 void ShakeTest(EggTaskWork* w, GardenMoveWork* m) {
@@ -173,11 +173,11 @@ void Rolling(Task* task, EggTaskWork* w, GardenMoveWork* m) {
     al_savepos(task);
     const float speed = Length(m->velocity);
     al_groundcheck(task);
-    if ((m->flags & MoveAtWall) != 0 && speed > kBreakSpeed) {
+    if ((m->flags & kMoveAtWall) != 0 && speed > kBreakSpeed) {
         SetMode(w, kEggBroken);
         return;
     }
-    if ((m->flags & MoveOnGround) != 0) {
+    if ((m->flags & kMoveOnGround) != 0) {
         if (Length(m->velocity) < kStillSpeed) {
             if (++w->still >= kStillFrames) {
                 m->velocity = VECTOR{};
@@ -266,7 +266,7 @@ void Broken(Task* task, EggTaskWork* w, GardenMoveWork* m) {
     al_moveobject(task);
     al_savepos(task);
     al_groundcheck(task);
-    if ((m->flags & MoveOnGround) != 0 && Length(m->velocity) < kDoneSpeed) SetMode(w, kEggDone);
+    if ((m->flags & kMoveOnGround) != 0 && Length(m->velocity) < kDoneSpeed) SetMode(w, kEggDone);
 }
 
 void EggDisplay(Task* task) {
@@ -392,12 +392,12 @@ Task* al_createegg(const uint8_t* genes, PomiRecord* record, int32_t copy, const
     e.kind = static_cast<uint32_t>(kind);
     e.grow = 1.0f;
     e.squash = 1.0f;
-    if (kind == EggKindSmall) {
+    if (kind == kEggKindSmall) {
         e.grow = 0.1f;
         e.squash = 0.2f;
-    } else if (kind == EggKindRebirth) {
+    } else if (kind == kEggKindRebirth) {
         e.collisionDelay = kRebirthDelay;
-    } else if (kind == EggKindDelayed) {
+    } else if (kind == kEggKindDelayed) {
         e.collisionDelay = kDelayedDelay;
     }
     e.shakesLeft = kShakes;
@@ -421,11 +421,11 @@ Task* al_createegg(const uint8_t* genes, PomiRecord* record, int32_t copy, const
     }
     al_enterslot(kEggSlotKind, task, 0, copy != 0 ? nullptr : w->record);
     if (genes != nullptr) std::memcpy(PomiGenes(w->record), genes, kPomiGeneSize);
-    if (PomiGenes(w->record)[GeneExpressed] == 0) al_expressgenes(PomiGenes(w->record), w->record);
-    PomiPutU8(w->record, PomiType, PomiTypeEgg);
+    if (PomiGenes(w->record)[kGeneExpressed] == 0) al_expressgenes(PomiGenes(w->record), w->record);
+    PomiPutU8(w->record, kPomiType, kPomiTypeEgg);
     const int32_t stage = al_getstage();
     if (stage >= GardenStageQM && stage <= GardenStageJD)
-        PomiPutU8(w->record, PomiGarden, static_cast<uint8_t>(stage));
+        PomiPutU8(w->record, kPomiGarden, static_cast<uint8_t>(stage));
     w->flags |= kMoveByVelocity;
     return task;
 }
@@ -434,8 +434,8 @@ Task* al_hatchpomi(Task* egg) {
     EggTaskWork* w = Work(egg);
     if (w == nullptr || w->record == nullptr) return nullptr;
     al_leaveslot(egg);
-    PomiPutU8(w->record, PomiType, PomiTypeChild);
-    PomiPutU8(w->record, PomiAwayState, 255);
+    PomiPutU8(w->record, kPomiType, kPomiTypeChild);
+    PomiPutU8(w->record, kPomiAwayState, 255);
     Task* born = CreatePomi(w->record, 0, &w->head.position, w->head.angle.y);
     // A private record goes with the newborn: the shell left behind must not free what the creature reads.
     if (born != nullptr && w->ownsRecord != 0) {

@@ -24,10 +24,10 @@ enum : uint8_t {
 };
 // Creation kinds.
 enum : int32_t {
-    EggKindPlain = 0,
-    EggKindSmall = 1,
-    EggKindRebirth = 2,
-    EggKindDelayed = 3,
+    kEggKindPlain = 0,
+    kEggKindSmall = 1,
+    kEggKindRebirth = 2,
+    kEggKindDelayed = 3,
 };
 
 struct EggWork {

@@ -139,10 +139,10 @@ void ModeInput(Task* task, PomiEntranceMenu* m) {
             Leave(task);
             return;
         }
-        m->result = EntranceResultConfirmed;
+        m->result = kEntranceResultConfirmed;
         m->busy = 1;
         Play(kSoundConfirm);
-        task->work->mode = EntranceModeLeave;
+        task->work->mode = kEntranceModeLeave;
     } else if (CheckPadPressed(kPlayerPort, kPadCancel) != 0) {
         if (m->cursor == m->lastModeIndex) {
             Leave(task);
@@ -167,15 +167,15 @@ void CourseInput(Task* task, PomiEntranceMenu* m) {
     const bool confirm = CheckPadPressed(kPlayerPort, kPadConfirm) != 0;
     const bool cancel = !confirm && CheckPadPressed(kPlayerPort, kPadCancel) != 0;
     if ((confirm || cancel) && m->cursor == m->courseCount) {
-        m->result = EntranceResultBack;
+        m->result = kEntranceResultBack;
         m->busy = 1;
         Play(kSoundBack);
-        task->work->mode = EntranceCourseDone;
+        task->work->mode = kEntranceCourseDone;
     } else if (confirm) {
-        m->result = EntranceResultConfirmed;
+        m->result = kEntranceResultConfirmed;
         m->busy = 1;
         Play(kSoundConfirm);
-        task->work->mode = EntranceCourseDone;
+        task->work->mode = kEntranceCourseDone;
         al_setracecourse(m->cursor);
         al_setbestlevel(m->cursor, al_getracelevel());
     } else if (cancel) {
@@ -195,70 +195,70 @@ void MainStep(Task* task, PomiEntranceMenu* m) {
     uint8_t& state = task->work->mode;
     task->work->subMode = 0;
     switch (state) {
-    case EntranceStart:
+    case kEntranceStart:
         al_setpomilevel(kPomiLevelMenu);
         al_createtickertask(task);
         al_createdarkenoverlay();
         for (int32_t n = 0; n < kRaceLanes; ++n)
             al_setpomislot(n, nullptr);
-        state = EntranceModePage;
+        state = kEntranceModePage;
         m->busy = 0;
         break;
-    case EntranceModePage:
-        m->page = EntrancePageModes;
+    case kEntranceModePage:
+        m->page = kEntrancePageModes;
         m->cursor = 0;
         al_createtitlepanel(task, 0);
         al_createmodeitems(task);
         m->busy = 1;
-        state = EntranceModeWait;
+        state = kEntranceModeWait;
         [[fallthrough]];
-    case EntranceModeWait:
-        if (PanelsDone(m)) state = EntranceModeInput;
+    case kEntranceModeWait:
+        if (PanelsDone(m)) state = kEntranceModeInput;
         break;
-    case EntranceModeInput:
+    case kEntranceModeInput:
         m->busy = 0;
         ModeInput(task, m);
         break;
-    case EntranceModeLeave:
+    case kEntranceModeLeave:
         if (PanelsDone(m)) {
-            m->result = EntranceResultNone;
-            state = EntranceCreaturePage;
+            m->result = kEntranceResultNone;
+            state = kEntranceCreaturePage;
         }
         break;
-    case EntranceCreaturePage:
-        m->page = EntrancePageCreatures;
+    case kEntranceCreaturePage:
+        m->page = kEntrancePageCreatures;
         al_createtitlepanel(task, 0);
         al_createsidepanel(task, 20);
-        al_pickerstart(PickerModeSingle);
+        al_pickerstart(kPickerModeSingle);
         al_createpickerbackbutton(task, 178.0f, 393.0f);
         al_entrancetickerreset();
         al_entrancetickeradd(11);
         m->busy = 0;
-        state = EntranceCreatureInput;
+        state = kEntranceCreatureInput;
         break;
-    case EntranceCreatureInput:
+    case kEntranceCreatureInput:
         m->busy = 0;
-        if (al_getpickerstate() == PickerClosing) {
+        if (al_getpickerstate() == kPickerClosing) {
             const PomiPicker* p = al_getpicker();
-            m->result =
-                p != nullptr && p->result == PickerCancelled ? EntranceResultBack : EntranceResultConfirmed;
+            m->result = p != nullptr && p->result == kPickerCancelled ? kEntranceResultBack
+                                                                      : kEntranceResultConfirmed;
             m->busy = 1;
-            state = EntranceCreatureLeave;
+            state = kEntranceCreatureLeave;
         }
         break;
-    case EntranceCreatureLeave:
+    case kEntranceCreatureLeave:
         if (PanelsDone(m)) {
-            if (al_getpickerstate() == PickerCancelled) {
-                m->result = EntranceResultNone;
-                state = EntranceModePage;
-            } else if (al_getpickerstate() == PickerChosen) {
-                m->result = EntranceResultNone;
-                state = EntranceCoursePage;
+            if (al_getpickerstate() == kPickerCancelled) {
+                m->result = kEntranceResultNone;
+                state = kEntranceModePage;
+            } else if (al_getpickerstate() == kPickerChosen) {
+                m->result = kEntranceResultNone;
+                state = kEntranceCoursePage;
             }
         }
         break;
-    case EntranceCoursePage:
-        m->page = EntrancePageCourses;
+    case kEntranceCoursePage:
+        m->page = kEntrancePageCourses;
         m->cursor = 0;
         al_createsidepanel(task, 30);
         al_setracelevel(0);
@@ -268,38 +268,38 @@ void MainStep(Task* task, PomiEntranceMenu* m) {
         al_createinfopanel(task);
         m->courseCountCopy = m->courseCount;
         m->busy = 1;
-        state = EntranceCourseWait;
+        state = kEntranceCourseWait;
         break;
-    case EntranceCourseWait:
-        if (PanelsDone(m)) state = EntranceCourseInput;
+    case kEntranceCourseWait:
+        if (PanelsDone(m)) state = kEntranceCourseInput;
         break;
-    case EntranceCourseInput:
+    case kEntranceCourseInput:
         m->busy = 0;
         CourseInput(task, m);
         break;
-    case EntranceCourseDone:
+    case kEntranceCourseDone:
         m->busy = 1;
         al_clearcoursegroup(al_getracemode());
-        state = EntranceCourseLeave;
+        state = kEntranceCourseLeave;
         [[fallthrough]];
-    case EntranceCourseLeave:
+    case kEntranceCourseLeave:
         if (!PanelsDone(m)) break;
-        if (m->result == EntranceResultConfirmed) {
+        if (m->result == kEntranceResultConfirmed) {
             al_setpomilevel(kPomiLevelLineUp);
             al_setupraceentries();
             al_startboard();
             task->work->userWord = 0;
             task->work->userByte = 0;
-            m->result = EntranceResultStarting;
+            m->result = kEntranceResultStarting;
             al_entrancetickerreset();
             al_entrancetickeradd(8);
-            state = EntranceLineUp;
-        } else if (m->result == EntranceResultBack) {
-            m->result = EntranceResultNone;
-            state = EntranceCreaturePage;
+            state = kEntranceLineUp;
+        } else if (m->result == kEntranceResultBack) {
+            m->result = kEntranceResultNone;
+            state = kEntranceCreaturePage;
         }
         break;
-    case EntranceLineUp: {
+    case kEntranceLineUp: {
         m->busy = 0;
         const int32_t before = static_cast<uint16_t>(task->work->userWord);
         task->work->userWord = static_cast<int16_t>(before + 1);

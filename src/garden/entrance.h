@@ -10,20 +10,20 @@ struct Task;
 
 // The entrance main task's states.
 enum : uint8_t {
-    EntranceStart = 0,
-    EntranceModePage = 1,
-    EntranceModeWait = 2,
-    EntranceModeInput = 3,
-    EntranceModeLeave = 4,
-    EntranceCreaturePage = 5,
-    EntranceCreatureInput = 12,
-    EntranceCreatureLeave = 13,
-    EntranceCoursePage = 15,
-    EntranceCourseWait = 16,
-    EntranceCourseInput = 18,
-    EntranceCourseDone = 20,
-    EntranceCourseLeave = 21,
-    EntranceLineUp = 22,
+    kEntranceStart = 0,
+    kEntranceModePage = 1,
+    kEntranceModeWait = 2,
+    kEntranceModeInput = 3,
+    kEntranceModeLeave = 4,
+    kEntranceCreaturePage = 5,
+    kEntranceCreatureInput = 12,
+    kEntranceCreatureLeave = 13,
+    kEntranceCoursePage = 15,
+    kEntranceCourseWait = 16,
+    kEntranceCourseInput = 18,
+    kEntranceCourseDone = 20,
+    kEntranceCourseLeave = 21,
+    kEntranceLineUp = 22,
 };
 
 // Line-up frames during which confirm is ignored, and the frame the race starts by itself.

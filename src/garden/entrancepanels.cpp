@@ -201,9 +201,9 @@ float Sin16(int32_t angle) {
 
 // The sheets the panels draw from.
 enum Sheet : int32_t {
-    SheetCommon = 0,
-    SheetItems = 1,
-    SheetTitles = 2,
+    kSheetCommon = 0,
+    kSheetItems = 1,
+    kSheetTitles = 2,
 };
 constexpr int32_t kSheets = 3;
 TEXLIST* g_sheetList[kSheets] = {};
@@ -215,50 +215,50 @@ constexpr float kBiasLow = -3.0f, kBiasHigh = 12048.0f, kBias = 22048.0f;
 
 // Common sheet entries.
 enum : int32_t {
-    SpriteBadge = 0,
-    SpriteStar = 1,
-    SpriteBand = 2,
-    SpriteStripe = 3,
-    SpriteTail = 4,
-    SpriteSideLeft = 5,
-    SpriteSideTop = 6,
-    SpriteSideBottom = 7,
-    SpriteSideBadge = 8,
-    SpriteSideRight = 9,
-    SpriteModeBand = 10,
-    SpriteGlowFrame = 16,
-    SpriteChevronLeft = 17,
-    SpriteChevronRight = 18,
-    SpriteMarker = 19,
-    SpriteCourseGlow = 82,
-    SpriteCourseLeft = 83,
-    SpriteCourseRight = 84,
-    SpriteCourseBand = 66,
-    SpriteCourseFlag = 67,
-    SpriteCourseCap = 68,
-    SpriteButtonLit = 85,
-    SpriteButton = 86,
-    SpriteRingCourse = 87,
-    SpriteRingPicker = 88,
-    SpriteBackSymbol = 93,
-    SpriteNamePlate = 104,
-    SpritePreviewTop = 113,
-    SpritePreviewMiddle = 114,
-    SpritePreviewBottom = 115,
-    SpriteInfoFirst = 116, // nine pieces, three rows of three
-    SpriteExitDoor = 135,
-    SpriteGlow = 136,
+    kSpriteBadge = 0,
+    kSpriteStar = 1,
+    kSpriteBand = 2,
+    kSpriteStripe = 3,
+    kSpriteTail = 4,
+    kSpriteSideLeft = 5,
+    kSpriteSideTop = 6,
+    kSpriteSideBottom = 7,
+    kSpriteSideBadge = 8,
+    kSpriteSideRight = 9,
+    kSpriteModeBand = 10,
+    kSpriteGlowFrame = 16,
+    kSpriteChevronLeft = 17,
+    kSpriteChevronRight = 18,
+    kSpriteMarker = 19,
+    kSpriteCourseGlow = 82,
+    kSpriteCourseLeft = 83,
+    kSpriteCourseRight = 84,
+    kSpriteCourseBand = 66,
+    kSpriteCourseFlag = 67,
+    kSpriteCourseCap = 68,
+    kSpriteButtonLit = 85,
+    kSpriteButton = 86,
+    kSpriteRingCourse = 87,
+    kSpriteRingPicker = 88,
+    kSpriteBackSymbol = 93,
+    kSpriteNamePlate = 104,
+    kSpritePreviewTop = 113,
+    kSpritePreviewMiddle = 114,
+    kSpritePreviewBottom = 115,
+    kSpriteInfoFirst = 116, // nine pieces, three rows of three
+    kSpriteExitDoor = 135,
+    kSpriteGlow = 136,
 };
 constexpr int32_t kBackButtonSet = 1;
 
 const SpriteAnimEntry* SheetTable(int32_t sheet, int32_t set, int32_t* count) {
     const PomiStageWork& s = GetPomiStageWork();
-    if (sheet == SheetCommon) {
+    if (sheet == kSheetCommon) {
         *count = kEntranceCommonSprites;
         return EntranceCommonSprites();
     }
-    const PomiSpriteSet* sets = sheet == SheetItems ? s.itemSpriteSets : s.titleSpriteSets;
-    const int32_t n = sheet == SheetItems ? kEntranceItemSets : kEntranceTitleSets;
+    const PomiSpriteSet* sets = sheet == kSheetItems ? s.itemSpriteSets : s.titleSpriteSets;
+    const int32_t n = sheet == kSheetItems ? kEntranceItemSets : kEntranceTitleSets;
     if (sets == nullptr || set < 0 || set >= n) {
         *count = 0;
         return nullptr;
@@ -292,21 +292,21 @@ void Sprite(int32_t sheet, int32_t set, int32_t index, float x, float y, float s
 
 void Common(int32_t index, float x, float y, float scale, uint32_t argb, float alpha = 1.0f,
             int32_t angle = 0) {
-    Sprite(SheetCommon, 0, index, x, y, scale, scale, argb, alpha, angle);
+    Sprite(kSheetCommon, 0, index, x, y, scale, scale, argb, alpha, angle);
 }
 
 // Label sprites 0 (its shadow, 2 lower right) and 1 of an item set.
 void Label(int32_t set, float x, float y, float scale, float alpha = 1.0f) {
-    Sprite(SheetItems, set, 0, x + 2.0f * scale, y + 2.0f * scale, scale, scale, kWhite, alpha);
-    Sprite(SheetItems, set, 1, x, y, scale, scale, kWhite, alpha);
+    Sprite(kSheetItems, set, 0, x + 2.0f * scale, y + 2.0f * scale, scale, scale, kWhite, alpha);
+    Sprite(kSheetItems, set, 1, x, y, scale, scale, kWhite, alpha);
 }
 
 // Every sprite of a title set.
 void TitleSet(int32_t set, float x, float y, float alpha) {
     int32_t count = 0;
-    if (SheetTable(SheetTitles, set, &count) == nullptr) return;
+    if (SheetTable(kSheetTitles, set, &count) == nullptr) return;
     for (int32_t i = 0; i < count; ++i)
-        Sprite(SheetTitles, set, i, x, y, 1.0f, 1.0f, kWhite, alpha);
+        Sprite(kSheetTitles, set, i, x, y, 1.0f, 1.0f, kWhite, alpha);
 }
 
 // Background models (each exec draws through its display routine, as the garden's tasks do)
@@ -422,7 +422,7 @@ void TickerFree(Task* task) {
 
 void OverlayExec(Task* task) {
     Panel* p = PanelOf(task);
-    if (Result() == EntranceResultStarting) {
+    if (Result() == kEntranceResultStarting) {
         p->counter -= 8;
         if (p->counter < 8) {
             DestroyTask(task);
@@ -441,7 +441,7 @@ void OverlayExec(Task* task) {
 // Title and side panels ------------------------------------------------------------------------------------
 
 uint32_t BandColour(int32_t page) {
-    if (page == EntrancePageModes) return kBandColour;
+    if (page == kEntrancePageModes) return kBandColour;
     const int32_t mode = al_getracemode();
     return mode >= 0 && mode < 3 ? kModeColour[mode] : kModeColour[0];
 }
@@ -451,7 +451,7 @@ struct TitleArt {
     int32_t set, sprite;
 };
 TitleArt TitleOf(int32_t page) {
-    if (page == EntrancePageModes) return {0, 46};
+    if (page == kEntrancePageModes) return {0, 46};
     switch (al_getracemode()) {
     case kRaceModeJewel:
         return {4, 48};
@@ -464,18 +464,18 @@ TitleArt TitleOf(int32_t page) {
 
 // The side panel's: the creature page's, else the choice's.
 TitleArt SideOf(int32_t page) {
-    return page == EntrancePageCreatures ? TitleArt{1, 54} : TitleArt{2, 52};
+    return page == kEntrancePageCreatures ? TitleArt{1, 54} : TitleArt{2, 52};
 }
 
 constexpr float kTitleY = 64.0f;
 constexpr float kSideY = 104.0f;
 
 enum : uint8_t {
-    SlideWait = 0,
-    SlideIn = 1,
-    SlideRest = 2,
-    SlideOutWait = 3,
-    SlideOut = 4,
+    kSlideWait = 0,
+    kSlideIn = 1,
+    kSlideRest = 2,
+    kSlideOutWait = 3,
+    kSlideOut = 4,
 };
 
 // The title panel's upper layer, queued behind the later 2D drawing.
@@ -487,9 +487,9 @@ void TitleUpper(Task* task) {
     const float shift = (1.0f - (p->scale - 0.75f) * 4.0f) * 20.0f;
     const uint32_t band = BandColour(page);
     const TitleArt art = TitleOf(page);
-    Common(SpriteBadge, x - 44.0f + shift, kTitleY, p->scale, kWhite);
-    Common(SpriteStripe, x + 70.0f, kTitleY + 17.0f, 1.0f, band);
-    Common(SpriteStar, x - 44.0f + shift, kTitleY, p->scale * 0.8f, kWhite);
+    Common(kSpriteBadge, x - 44.0f + shift, kTitleY, p->scale, kWhite);
+    Common(kSpriteStripe, x + 70.0f, kTitleY + 17.0f, 1.0f, band);
+    Common(kSpriteStar, x - 44.0f + shift, kTitleY, p->scale * 0.8f, kWhite);
     TitleSet(art.set, x + 70.0f, kTitleY + 32.0f, p->alpha);
     Common(art.sprite, x + 70.0f, kTitleY, 1.0f, kWhite, p->alpha);
 }
@@ -499,32 +499,32 @@ void TitleExec(Task* task) {
     const PomiEntranceMenu* m = Menu();
     if (m == nullptr) return;
     const int32_t r = m->result;
-    const bool leave = (r == EntranceResultConfirmed && m->page == EntrancePageModes) ||
-                       (r == EntranceResultBack && m->page == EntrancePageCreatures) ||
-                       r == EntranceResultStarting;
-    if (leave && p->step < SlideOutWait) {
-        p->step = SlideOutWait;
+    const bool leave = (r == kEntranceResultConfirmed && m->page == kEntrancePageModes) ||
+                       (r == kEntranceResultBack && m->page == kEntrancePageCreatures) ||
+                       r == kEntranceResultStarting;
+    if (leave && p->step < kSlideOutWait) {
+        p->step = kSlideOutWait;
         p->delayCount = 0;
     }
     switch (p->step) {
-    case SlideWait:
+    case kSlideWait:
         SetBusy();
-        if (p->delayCount++ >= p->delay) p->step = SlideIn;
+        if (p->delayCount++ >= p->delay) p->step = kSlideIn;
         break;
-    case SlideIn: {
+    case kSlideIn: {
         SetBusy();
         p->offset = p->offset * 0.95f - 2.0f;
         if (p->offset < 0.0f) p->offset = 0.0f;
         p->scale = std::min(p->scale + 0.015f, 1.0f);
         p->alpha = std::min(p->alpha + 0.04f, 1.0f);
-        if (p->offset <= 0.0f && p->scale >= 1.0f && p->alpha >= 1.0f) p->step = SlideRest;
+        if (p->offset <= 0.0f && p->scale >= 1.0f && p->alpha >= 1.0f) p->step = kSlideRest;
         break;
     }
-    case SlideOutWait:
+    case kSlideOutWait:
         SetBusy();
-        if (p->delayCount++ >= p->delay) p->step = SlideOut;
+        if (p->delayCount++ >= p->delay) p->step = kSlideOut;
         break;
-    case SlideOut:
+    case kSlideOut:
         SetBusy();
         p->alpha = std::max(p->alpha - 0.08f, 0.0f);
         p->scale = std::max(p->scale - 0.02f, 0.75f);
@@ -540,8 +540,8 @@ void TitleExec(Task* task) {
     if (DrawsSkipped()) return;
     const float x = 60.0f + p->offset;
     const uint32_t band = BandColour(m->page);
-    Common(SpriteBand, x + 70.0f, kTitleY, 1.0f, band);
-    Common(SpriteTail, x + 184.0f, kTitleY, 1.0f, band);
+    Common(kSpriteBand, x + 70.0f, kTitleY, 1.0f, band);
+    Common(kSpriteTail, x + 184.0f, kTitleY, 1.0f, band);
     al_queuelatedraw(task, TitleUpper);
 }
 
@@ -557,39 +557,39 @@ void SideUpper(Task* task) {
     const float x = SideCentre(p);
     const float shift = (1.0f - (p->scale - 0.75f) * 4.0f) * 12.0f;
     const TitleArt art = SideOf(page);
-    Common(SpriteSideBadge, x - 72.0f - shift, kSideY, p->scale * 0.8f, kWhite);
+    Common(kSpriteSideBadge, x - 72.0f - shift, kSideY, p->scale * 0.8f, kWhite);
     TitleSet(art.set, x, kSideY + 30.0f, p->alpha);
     // White headings are hard to read on the course page's yellow band: there they are dark.
-    Common(art.sprite, x, kSideY, 1.0f, page == EntrancePageCourses ? kHeadingOnLight : kWhite, p->alpha);
+    Common(art.sprite, x, kSideY, 1.0f, page == kEntrancePageCourses ? kHeadingOnLight : kWhite, p->alpha);
 }
 
 void SideExec(Task* task) {
     Panel* p = PanelOf(task);
     const PomiEntranceMenu* m = Menu();
     if (m == nullptr) return;
-    const bool leave = m->result == EntranceResultConfirmed || m->result == EntranceResultBack;
-    if (leave && p->step < SlideOutWait) {
-        p->step = SlideOutWait;
+    const bool leave = m->result == kEntranceResultConfirmed || m->result == kEntranceResultBack;
+    if (leave && p->step < kSlideOutWait) {
+        p->step = kSlideOutWait;
         p->delayCount = 0;
     }
     switch (p->step) {
-    case SlideWait:
+    case kSlideWait:
         SetBusy();
-        if (p->delayCount++ >= p->delay) p->step = SlideIn;
+        if (p->delayCount++ >= p->delay) p->step = kSlideIn;
         break;
-    case SlideIn:
+    case kSlideIn:
         SetBusy();
         p->offset = p->offset * 0.95f + 2.0f;
         if (p->offset > 0.0f) p->offset = 0.0f;
         p->scale = std::min(p->scale + 0.015f, 1.0f);
         p->alpha = std::min(p->alpha + 0.04f, 1.0f);
-        if (p->offset >= 0.0f && p->scale >= 1.0f && p->alpha >= 1.0f) p->step = SlideRest;
+        if (p->offset >= 0.0f && p->scale >= 1.0f && p->alpha >= 1.0f) p->step = kSlideRest;
         break;
-    case SlideOutWait:
+    case kSlideOutWait:
         SetBusy();
-        if (p->delayCount++ >= p->delay) p->step = SlideOut;
+        if (p->delayCount++ >= p->delay) p->step = kSlideOut;
         break;
-    case SlideOut:
+    case kSlideOut:
         SetBusy();
         p->alpha = std::max(p->alpha - 0.08f, 0.0f);
         p->scale = std::max(p->scale - 0.02f, 0.75f);
@@ -605,24 +605,24 @@ void SideExec(Task* task) {
     if (DrawsSkipped()) return;
     const float x = SideCentre(p);
     const int32_t page = std::clamp(m->page, 0, 2);
-    Sprite(SheetCommon, 0, SpriteBand, x, kSideY, 0.66f, 1.0f, kSideColour[page]);
-    Common(SpriteSideLeft, x - 72.0f, kSideY, 1.0f, kSideColour[page]);
-    Common(SpriteSideRight, x + 72.0f, kSideY, 1.0f, kSideColour[page]);
-    Common(SpriteSideTop, x, kSideY - 16.0f, 1.0f, kWhite);
-    Common(SpriteSideBottom, x, kSideY + 16.0f, 1.0f, kWhite);
+    Sprite(kSheetCommon, 0, kSpriteBand, x, kSideY, 0.66f, 1.0f, kSideColour[page]);
+    Common(kSpriteSideLeft, x - 72.0f, kSideY, 1.0f, kSideColour[page]);
+    Common(kSpriteSideRight, x + 72.0f, kSideY, 1.0f, kSideColour[page]);
+    Common(kSpriteSideTop, x, kSideY - 16.0f, 1.0f, kWhite);
+    Common(kSpriteSideBottom, x, kSideY + 16.0f, 1.0f, kWhite);
     al_queuelatedraw(task, SideUpper);
 }
 
 // Mode items ---------------------------------------------------------------------------------------------
 
 enum : uint8_t {
-    ItemWait = 0,
-    ItemSlide = 1,
-    ItemSpring = 2,
-    ItemWaitMenu = 3,
-    ItemRest = 4,
-    ItemLeaveWait = 5,
-    ItemLeave = 6,
+    kItemWait = 0,
+    kItemSlide = 1,
+    kItemSpring = 2,
+    kItemWaitMenu = 3,
+    kItemRest = 4,
+    kItemLeaveWait = 5,
+    kItemLeave = 6,
 };
 
 void ShowModeTexts(int32_t type) {
@@ -646,42 +646,42 @@ void ModeItemExec(Task* task) {
     Panel* p = PanelOf(task);
     PomiEntranceMenu* m = Menu();
     if (m == nullptr) return;
-    const bool highlighted = m->cursor == p->position && p->step == ItemRest;
-    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) &&
-        p->step < ItemLeaveWait) {
-        if (m->result == EntranceResultConfirmed && m->cursor == p->position && p->type != ModeItemExit)
+    const bool highlighted = m->cursor == p->position && p->step == kItemRest;
+    if ((m->result == kEntranceResultConfirmed || m->result == kEntranceResultBack) &&
+        p->step < kItemLeaveWait) {
+        if (m->result == kEntranceResultConfirmed && m->cursor == p->position && p->type != kModeItemExit)
             al_setracemode(p->type);
-        p->step = ItemLeaveWait;
+        p->step = kItemLeaveWait;
         p->counter = 0;
     }
     switch (p->step) {
-    case ItemWait:
+    case kItemWait:
         SetBusy();
-        if (p->delayCount++ >= p->delay) p->step = ItemSlide;
+        if (p->delayCount++ >= p->delay) p->step = kItemSlide;
         break;
-    case ItemSlide:
+    case kItemSlide:
         SetBusy();
         p->x = std::min(p->x + 17.0f, p->targetX);
         if (p->x >= p->targetX) {
-            p->step = ItemSpring;
+            p->step = kItemSpring;
             p->scale = 1.0f;
             p->velocity = -0.15f;
             p->counter = 0;
         }
         break;
-    case ItemSpring:
+    case kItemSpring:
         SetBusy();
         p->velocity = (p->velocity - (p->scale - 1.0f) * 0.15f) * 0.86f;
         p->scale += p->velocity;
         if (++p->counter >= 61) {
             p->scale = 1.0f;
-            p->step = ItemWaitMenu;
+            p->step = kItemWaitMenu;
         }
         break;
-    case ItemWaitMenu:
-        if (MainState() == kMainInputState) p->step = ItemRest;
+    case kItemWaitMenu:
+        if (MainState() == kMainInputState) p->step = kItemRest;
         break;
-    case ItemRest:
+    case kItemRest:
         if (m->cursor == p->position) {
             if ((p->flags & kFlagShown) == 0) {
                 ShowModeTexts(p->type);
@@ -692,11 +692,11 @@ void ModeItemExec(Task* task) {
             p->flags &= static_cast<uint16_t>(~kFlagShown);
         }
         break;
-    case ItemLeaveWait:
+    case kItemLeaveWait:
         SetBusy();
-        if (p->counter++ >= p->delay / 2 - 20) p->step = ItemLeave;
+        if (p->counter++ >= p->delay / 2 - 20) p->step = kItemLeave;
         break;
-    case ItemLeave:
+    case kItemLeave:
         SetBusy();
         p->x -= 17.0f;
         if (p->x < -10.0f) {
@@ -710,18 +710,18 @@ void ModeItemExec(Task* task) {
     StepMarker(p, highlighted);
     if (DrawsSkipped()) return;
     const bool lit = highlighted;
-    const uint32_t band = lit ? kHighlightColour : (p->type == ModeItemExit ? kExitColour : kBandColour);
+    const uint32_t band = lit ? kHighlightColour : (p->type == kModeItemExit ? kExitColour : kBandColour);
     const float cx = p->x + 94.0f, s = p->scale;
     if (lit) {
-        Common(SpriteGlowFrame, cx, p->y, s, kWhite);
-        Common(SpriteChevronLeft, cx - 122.0f * s, p->y, s, kWhite);
-        Common(SpriteChevronRight, cx + 122.0f * s, p->y, s, kWhite);
+        Common(kSpriteGlowFrame, cx, p->y, s, kWhite);
+        Common(kSpriteChevronLeft, cx - 122.0f * s, p->y, s, kWhite);
+        Common(kSpriteChevronRight, cx + 122.0f * s, p->y, s, kWhite);
     }
-    Common(SpriteModeBand, cx, p->y, s, band);
-    if (lit) Common(SpriteGlow, p->markerX, p->markerY, 1.0f, kWhite, 0.5f + 0.5f * Sin16(p->angle[1]));
-    Common(SpriteMarker, p->markerX, p->markerY, 1.0f, kWhite, 1.0f, p->angle[2]);
-    if (p->type == ModeItemExit)
-        Common(SpriteExitDoor, cx + 80.0f * s, p->y, s, kWhite, 1.0f,
+    Common(kSpriteModeBand, cx, p->y, s, band);
+    if (lit) Common(kSpriteGlow, p->markerX, p->markerY, 1.0f, kWhite, 0.5f + 0.5f * Sin16(p->angle[1]));
+    Common(kSpriteMarker, p->markerX, p->markerY, 1.0f, kWhite, 1.0f, p->angle[2]);
+    if (p->type == kModeItemExit)
+        Common(kSpriteExitDoor, cx + 80.0f * s, p->y, s, kWhite, 1.0f,
                static_cast<int32_t>(1820.0f * Sin16(p->angle[0])));
     Label(p->set, cx, p->y, s);
 }
@@ -732,9 +732,9 @@ Task* CreateModeItem(Task* parent, int32_t type, int32_t position) {
     Panel* p = PanelOf(task);
     p->type = type;
     p->position = position;
-    p->set = type == ModeItemExit ? 5 : 2 + type;
+    p->set = type == kModeItemExit ? 5 : 2 + type;
     p->targetX = 376.0f + 16.0f * static_cast<float>(position);
-    p->y = type == ModeItemExit ? 390.0f : 120.0f + 40.0f * static_cast<float>(position);
+    p->y = type == kModeItemExit ? 390.0f : 120.0f + 40.0f * static_cast<float>(position);
     p->x = -10.0f;
     p->markerX = p->x;
     p->markerY = p->y;
@@ -750,25 +750,25 @@ void CourseItemExec(Task* task) {
     Panel* p = PanelOf(task);
     PomiEntranceMenu* m = Menu();
     if (m == nullptr) return;
-    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) &&
-        p->step < ItemLeaveWait) {
-        p->step = ItemLeaveWait;
+    if ((m->result == kEntranceResultConfirmed || m->result == kEntranceResultBack) &&
+        p->step < kItemLeaveWait) {
+        p->step = kItemLeaveWait;
         p->counter = 0;
     }
     switch (p->step) {
-    case ItemWait:
+    case kItemWait:
         SetBusy();
-        if (p->delayCount++ >= p->delay) p->step = ItemSlide;
+        if (p->delayCount++ >= p->delay) p->step = kItemSlide;
         break;
-    case ItemSlide:
+    case kItemSlide:
         SetBusy();
         p->offset = p->offset * 0.9f + 1.0f;
         if (p->offset > 0.0f) {
             p->offset = 0.0f;
-            p->step = ItemRest;
+            p->step = kItemRest;
         }
         break;
-    case ItemRest:
+    case kItemRest:
         if (m->cursor == p->position) {
             if ((p->flags & kFlagShown) == 0) {
                 al_entrancetickerreset();
@@ -780,11 +780,11 @@ void CourseItemExec(Task* task) {
             p->flags &= static_cast<uint16_t>(~kFlagShown);
         }
         break;
-    case ItemLeaveWait:
+    case kItemLeaveWait:
         SetBusy();
-        if (p->counter++ >= 5 * m->courseCount + 2 * p->position + 5) p->step = ItemLeave;
+        if (p->counter++ >= 5 * m->courseCount + 2 * p->position + 5) p->step = kItemLeave;
         break;
-    case ItemLeave:
+    case kItemLeave:
         SetBusy();
         p->offset = (p->offset - 1.0f) * 1.1f;
         if (p->offset < -380.0f) {
@@ -800,14 +800,14 @@ void CourseItemExec(Task* task) {
     const bool lit = m->cursor == p->position && MainState() > kMainCourseReady;
     const float x = p->x + p->offset + 100.0f;
     if (lit) {
-        Common(SpriteCourseGlow, x, p->y, 1.0f, kModeColour[mode]);
-        Common(SpriteCourseLeft, x - 124.0f, p->y, 1.0f, kModeColour[mode]);
-        Common(SpriteCourseRight, x + 124.0f, p->y, 1.0f, kModeColour[mode]);
+        Common(kSpriteCourseGlow, x, p->y, 1.0f, kModeColour[mode]);
+        Common(kSpriteCourseLeft, x - 124.0f, p->y, 1.0f, kModeColour[mode]);
+        Common(kSpriteCourseRight, x + 124.0f, p->y, 1.0f, kModeColour[mode]);
     }
     const uint32_t band = lit ? kExitColour : kModeColour[mode];
-    Common(SpriteCourseBand, x, p->y, 1.0f, band);
-    Common(SpriteCourseFlag, x - 96.0f, p->y, 1.0f, kWhite);
-    Common(SpriteCourseCap, x + 112.0f, p->y, 1.0f, band);
+    Common(kSpriteCourseBand, x, p->y, 1.0f, band);
+    Common(kSpriteCourseFlag, x - 96.0f, p->y, 1.0f, kWhite);
+    Common(kSpriteCourseCap, x + 112.0f, p->y, 1.0f, band);
     Label(p->set, x + 4.0f, p->y, 1.0f);
 }
 
@@ -829,26 +829,26 @@ void PreviewExec(Task* task) {
     Panel* p = PanelOf(task);
     PomiEntranceMenu* m = Menu();
     if (m == nullptr) return;
-    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) &&
-        p->step < ItemLeaveWait) {
+    if ((m->result == kEntranceResultConfirmed || m->result == kEntranceResultBack) &&
+        p->step < kItemLeaveWait) {
         FreePreviewCreature(m);
-        p->step = ItemLeaveWait;
+        p->step = kItemLeaveWait;
         p->counter = 0;
     }
     switch (p->step) {
-    case ItemWait:
+    case kItemWait:
         SetBusy();
         if (p->delayCount++ >= p->delay) {
-            p->step = ItemSlide;
+            p->step = kItemSlide;
             p->scale = 0.0f;
         }
         break;
-    case ItemSlide:
+    case kItemSlide:
         SetBusy();
         p->scale += 0.1f;
         if (p->scale > 1.0f) {
             p->scale = 1.0f;
-            p->step = ItemRest;
+            p->step = kItemRest;
             PomiRecord* r = al_getpomislot(0);
             if (r != nullptr) {
                 VECTOR screen{p->x + 80.0f, p->y + 60.0f, -31.0f};
@@ -861,16 +861,16 @@ void PreviewExec(Task* task) {
                     }
                 m->previewCreature = CreatePomi(r, 0, &at, 0xE000);
                 if (PomiWork* w = al_getpomiwork(m->previewCreature))
-                    w->flags &= ~(PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag20 |
-                                  PomiFlag80000);
+                    w->flags &= ~(kPomiCollisionOn | kPomiMoveByVelocity | kPomiBehaviourRuns | kPomiFlag20 |
+                                  kPomiFlag80000);
             }
         }
         break;
-    case ItemLeaveWait:
+    case kItemLeaveWait:
         SetBusy();
-        if (p->counter++ >= 10) p->step = ItemLeave;
+        if (p->counter++ >= 10) p->step = kItemLeave;
         break;
-    case ItemLeave:
+    case kItemLeave:
         SetBusy();
         p->scale -= 0.1f;
         if (p->scale < 0.0f) {
@@ -881,17 +881,17 @@ void PreviewExec(Task* task) {
     default:
         break;
     }
-    if (DrawsSkipped() || p->step == ItemWait) return;
+    if (DrawsSkipped() || p->step == kItemWait) return;
     const float s = std::max(p->scale, 0.0f);
-    Common(SpritePreviewTop, p->x, p->y - 44.0f * s, s, kWhite);
-    Sprite(SheetCommon, 0, SpritePreviewMiddle, p->x, p->y, s, 10.0f * s, kWhite);
-    Common(SpritePreviewBottom, p->x, p->y + 44.0f * s, s, kWhite);
-    Common(SpriteNamePlate, p->x, p->y - 30.0f * s, s, kWhite);
+    Common(kSpritePreviewTop, p->x, p->y - 44.0f * s, s, kWhite);
+    Sprite(kSheetCommon, 0, kSpritePreviewMiddle, p->x, p->y, s, 10.0f * s, kWhite);
+    Common(kSpritePreviewBottom, p->x, p->y + 44.0f * s, s, kWhite);
+    Common(kSpriteNamePlate, p->x, p->y - 30.0f * s, s, kWhite);
     if (m->previewCreature == nullptr || s < 1.0f) return;
     const PomiRecord* r = al_getrecord(m->previewCreature);
     if (r == nullptr) return;
     char name[8] = {};
-    std::memcpy(name, r->bytes + PomiName, 7);
+    std::memcpy(name, r->bytes + kPomiName, 7);
     if (name[0] == 0) std::strcpy(name, "????");
     al_drawdigits(name, p->x - 60.0f, p->y - 30.0f, 22.0f, 22.0f, -1, 0, kWhite);
     if (m->cursor < m->courseCountCopy) {
@@ -906,26 +906,26 @@ void InfoExec(Task* task) {
     PomiEntranceMenu* m = Menu();
     if (m == nullptr) return;
     const float full = al_getracemode() == kRaceModeTeam ? 208.0f : 280.0f;
-    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) &&
-        p->step < ItemLeaveWait) {
-        p->step = ItemLeaveWait;
+    if ((m->result == kEntranceResultConfirmed || m->result == kEntranceResultBack) &&
+        p->step < kItemLeaveWait) {
+        p->step = kItemLeaveWait;
         p->counter = 0;
     }
     switch (p->step) {
-    case ItemWait:
+    case kItemWait:
         SetBusy();
-        if (p->delayCount++ >= p->delay) p->step = ItemSlide;
+        if (p->delayCount++ >= p->delay) p->step = kItemSlide;
         break;
-    case ItemSlide:
+    case kItemSlide:
         SetBusy();
         p->height = std::min(p->height + 20.0f, full);
-        if (p->height >= full) p->step = ItemRest;
+        if (p->height >= full) p->step = kItemRest;
         break;
-    case ItemLeaveWait:
+    case kItemLeaveWait:
         SetBusy();
-        if (p->counter++ >= 20) p->step = ItemLeave;
+        if (p->counter++ >= 20) p->step = kItemLeave;
         break;
-    case ItemLeave:
+    case kItemLeave:
         SetBusy();
         p->height -= 20.0f;
         if (p->height <= 16.0f) {
@@ -945,19 +945,19 @@ void InfoExec(Task* task) {
     for (int32_t row = 0; row < 3; ++row) {
         if (row == 1 && middle <= 0.0f) continue;
         const float sy = row == 1 ? middle / 8.0f : 1.0f;
-        const int32_t first = SpriteInfoFirst + 3 * row;
-        Sprite(SheetCommon, 0, first, p->x + kLeft, rowY[row], 1.0f, sy, kWhite);
-        Sprite(SheetCommon, 0, first + 1, p->x, rowY[row], kSpan, sy, kWhite);
-        Sprite(SheetCommon, 0, first + 2, p->x + kRight, rowY[row], 1.0f, sy, kWhite);
+        const int32_t first = kSpriteInfoFirst + 3 * row;
+        Sprite(kSheetCommon, 0, first, p->x + kLeft, rowY[row], 1.0f, sy, kWhite);
+        Sprite(kSheetCommon, 0, first + 1, p->x, rowY[row], kSpan, sy, kWhite);
+        Sprite(kSheetCommon, 0, first + 2, p->x + kRight, rowY[row], 1.0f, sy, kWhite);
     }
 }
 
 // Back buttons ---------------------------------------------------------------------------------------------
 
 enum : uint8_t {
-    ButtonWait = 0,
-    ButtonSpring = 1,
-    ButtonLeave = 2,
+    kButtonWait = 0,
+    kButtonSpring = 1,
+    kButtonLeave = 2,
 };
 
 // A rock of 20 degrees in angle units.
@@ -969,14 +969,14 @@ void DrawButton(const Panel* p, bool lit, int32_t ring) {
         p->scale *
         (1.05f - 0.05f * std::cos(static_cast<float>(p->angle[1] & 0xFFFF) * 6.283184f / 65536.0f));
     if (lit) {
-        Common(SpriteButtonLit, p->x, p->y, s, kWhite);
+        Common(kSpriteButtonLit, p->x, p->y, s, kWhite);
         Common(ring, p->x, p->y, s, kHighlightColour);
     } else {
-        Common(SpriteButton, p->x, p->y, s, kWhite);
+        Common(kSpriteButton, p->x, p->y, s, kWhite);
     }
     const auto rock = static_cast<int32_t>(kRockAngle * Sin16(p->angle[0]));
-    Common(SpriteBackSymbol, p->x - 40.0f * s, p->y, s, 0xFF303848u, 1.0f, rock);
-    Sprite(SheetItems, kBackButtonSet, 1, p->x + 10.0f * s, p->y, s * 0.8f, s * 0.8f, 0xFF303848u);
+    Common(kSpriteBackSymbol, p->x - 40.0f * s, p->y, s, 0xFF303848u, 1.0f, rock);
+    Sprite(kSheetItems, kBackButtonSet, 1, p->x + 10.0f * s, p->y, s * 0.8f, s * 0.8f, 0xFF303848u);
 }
 
 void SpringScale(Panel* p) {
@@ -988,15 +988,15 @@ void BackButtonExec(Task* task) {
     Panel* p = PanelOf(task);
     PomiEntranceMenu* m = Menu();
     if (m == nullptr) return;
-    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) && p->step < ButtonLeave)
-        p->step = ButtonLeave;
-    const bool lit = m->cursor == p->type && p->step == ButtonSpring;
+    if ((m->result == kEntranceResultConfirmed || m->result == kEntranceResultBack) && p->step < kButtonLeave)
+        p->step = kButtonLeave;
+    const bool lit = m->cursor == p->type && p->step == kButtonSpring;
     switch (p->step) {
-    case ButtonWait:
+    case kButtonWait:
         SetBusy();
-        if (p->delayCount++ >= p->delay) p->step = ButtonSpring;
+        if (p->delayCount++ >= p->delay) p->step = kButtonSpring;
         break;
-    case ButtonSpring:
+    case kButtonSpring:
         SpringScale(p);
         if (lit && (p->flags & kFlagShown) == 0) {
             al_entrancetickerreset();
@@ -1008,7 +1008,7 @@ void BackButtonExec(Task* task) {
             p->flags &= static_cast<uint16_t>(~kFlagShown);
         }
         break;
-    case ButtonLeave:
+    case kButtonLeave:
         SetBusy();
         p->scale += 0.14f;
         if (p->scale > 1.8f) {
@@ -1021,7 +1021,7 @@ void BackButtonExec(Task* task) {
     }
     p->angle[0] = lit ? p->angle[0] + 2048 : TurnBack(p->angle[0], 2048);
     p->angle[1] = lit ? p->angle[1] + 1280 : TurnBack(p->angle[1], 1280);
-    DrawButton(p, lit, SpriteRingCourse);
+    DrawButton(p, lit, kSpriteRingCourse);
 }
 
 void RestoreCreatureTexts() {
@@ -1032,14 +1032,14 @@ void RestoreCreatureTexts() {
 
 void PickerButtonExec(Task* task) {
     Panel* p = PanelOf(task);
-    if (al_getpickerstate() == PickerClosing && p->step < ButtonLeave) p->step = ButtonLeave;
-    const bool lit = al_pickeronback() != 0 && p->step == ButtonSpring;
+    if (al_getpickerstate() == kPickerClosing && p->step < kButtonLeave) p->step = kButtonLeave;
+    const bool lit = al_pickeronback() != 0 && p->step == kButtonSpring;
     switch (p->step) {
-    case ButtonWait:
+    case kButtonWait:
         al_pickersetbusy();
-        if (p->delayCount++ >= p->delay) p->step = ButtonSpring;
+        if (p->delayCount++ >= p->delay) p->step = kButtonSpring;
         break;
-    case ButtonSpring:
+    case kButtonSpring:
         SpringScale(p);
         if (lit && (p->flags & kFlagShown) == 0) {
             al_entrancetickerreset();
@@ -1050,7 +1050,7 @@ void PickerButtonExec(Task* task) {
             p->flags &= static_cast<uint16_t>(~kFlagShown);
         }
         break;
-    case ButtonLeave:
+    case kButtonLeave:
         al_pickersetbusy();
         p->scale += 0.14f;
         if (p->scale > 1.8f) {
@@ -1063,7 +1063,7 @@ void PickerButtonExec(Task* task) {
     }
     p->angle[0] = lit ? p->angle[0] + 2048 : TurnBack(p->angle[0], 2048);
     p->angle[1] = lit ? p->angle[1] + 1280 : TurnBack(p->angle[1], 1280);
-    DrawButton(p, lit, SpriteRingPicker);
+    DrawButton(p, lit, kSpriteRingPicker);
 }
 
 Task* MakeButton(Task* parent, TaskFunc exec, Task** slot, float x, float y, int32_t delay) {
@@ -1081,7 +1081,7 @@ Task* MakeButton(Task* parent, TaskFunc exec, Task** slot, float x, float y, int
 } // namespace
 
 void al_formatbesttime(const PomiRecord* r, int32_t course, char* out, size_t capacity) {
-    const uint32_t at = PomiRaceBest + 3 * static_cast<uint32_t>(std::clamp(course, 0, 4));
+    const uint32_t at = kPomiRaceBest + 3 * static_cast<uint32_t>(std::clamp(course, 0, 4));
     const int32_t minutes = PomiGetU8(r, at), seconds = PomiGetU8(r, at + 1), frames = PomiGetU8(r, at + 2);
     if (minutes == 0 && seconds == 0 && frames == 0)
         std::snprintf(out, capacity, "--:--:--");
@@ -1099,11 +1099,11 @@ void al_setentrancesprites() {
     PomiStageWork& s = GetPomiStageWork();
     s.itemSpriteSets = EntranceItemSets(japanese);
     s.titleSpriteSets = EntranceTitleSets(japanese);
-    g_sheetList[SheetCommon] = GetLinkedTexList(japanese                  ? "AL_TEX_ENT_COMMON_JP"
-                                                : lang == kLanguageFrench ? "AL_TEX_ENT_COMMON_FR"
-                                                                          : "AL_TEX_ENT_COMMON_EN");
-    g_sheetList[SheetItems] = GetLinkedTexList(japanese ? "AL_ENT_CHAR_J_TEX" : "AL_ENT_CHAR_E_TEX");
-    g_sheetList[SheetTitles] = GetLinkedTexList(japanese ? "AL_ENT_TITLE_J_TEX" : "AL_ENT_TITLE_E_TEX");
+    g_sheetList[kSheetCommon] = GetLinkedTexList(japanese                  ? "AL_TEX_ENT_COMMON_JP"
+                                                 : lang == kLanguageFrench ? "AL_TEX_ENT_COMMON_FR"
+                                                                           : "AL_TEX_ENT_COMMON_EN");
+    g_sheetList[kSheetItems] = GetLinkedTexList(japanese ? "AL_ENT_CHAR_J_TEX" : "AL_ENT_CHAR_E_TEX");
+    g_sheetList[kSheetTitles] = GetLinkedTexList(japanese ? "AL_ENT_TITLE_J_TEX" : "AL_ENT_TITLE_E_TEX");
 }
 
 float al_entrancespritedepth(float depth) {
@@ -1274,12 +1274,12 @@ Task* al_createsidepanel(Task* mainTask, int32_t delay) {
     p->scale = 0.75f;
     p->alpha = 0.0f;
     p->delay = static_cast<uint16_t>(delay);
-    p->targetX = m->page == EntrancePageCourses ? 345.0f : 584.0f;
+    p->targetX = m->page == kEntrancePageCourses ? 345.0f : 584.0f;
     return task;
 }
 
 int32_t al_modemessage(int32_t type) {
-    return type == ModeItemExit ? 10 : type;
+    return type == kModeItemExit ? 10 : type;
 }
 
 void al_createmodeitems(Task* mainTask) {
@@ -1290,7 +1290,7 @@ void al_createmodeitems(Task* mainTask) {
         const int32_t state = al_getcoursegroupstate(mode);
         if (state >= 1 && state <= 3) CreateModeItem(mainTask, mode, position++);
     }
-    CreateModeItem(mainTask, ModeItemExit, position);
+    CreateModeItem(mainTask, kModeItemExit, position);
     m->lastModeIndex = position;
     m->cursor = 0;
 }

@@ -34,22 +34,22 @@ struct PomiEntranceMenu {
 
 // Menu results.
 enum : int32_t {
-    EntranceResultNone = 0,
-    EntranceResultConfirmed = 1,
-    EntranceResultBack = 2,
-    EntranceResultStarting = 4,
+    kEntranceResultNone = 0,
+    kEntranceResultConfirmed = 1,
+    kEntranceResultBack = 2,
+    kEntranceResultStarting = 4,
 };
 
 // Menu pages.
 enum : int32_t {
-    EntrancePageModes = 0,
-    EntrancePageCreatures = 1,
-    EntrancePageCourses = 2,
+    kEntrancePageModes = 0,
+    kEntrancePageCreatures = 1,
+    kEntrancePageCourses = 2,
 };
 
 // Mode item types (the race modes, and the exit item).
 enum : int32_t {
-    ModeItemExit = 4,
+    kModeItemExit = 4,
 };
 
 // The menu state, or null while the main task does not exist.

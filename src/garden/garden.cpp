@@ -51,8 +51,8 @@ ReleaseRoutine g_chainedRelease = nullptr;
 constexpr const char* kGardenTexLists[] = {"AL_ZR_PARTS_TEX", "AL_BODY",  "AL_jewel",      "AL_ICON",
                                            "AL_EYE",          "AL_MOUTH", "AL_SPRITE_FONT"};
 constexpr int32_t kGardenTexListCount = 7;
-constexpr int32_t kIconList = GardenListIcon;
-static_assert(GardenListSpriteFont == kGardenTexListCount - 1);
+constexpr int32_t kIconList = kGardenListIcon;
+static_assert(kGardenListSpriteFont == kGardenTexListCount - 1);
 constexpr uint32_t kGardenListEntries = 64;
 TEXNAME g_gardenTextures[kGardenTexListCount][kGardenListEntries];
 // Each list has its room from the start (the garden start loads them, checks may load one of them).
@@ -84,7 +84,7 @@ constexpr PlaceHooks kPlaces[] = {
 int32_t FirstStageOf(int32_t level) {
     switch (level) {
     case 40:
-        return GardenStageFK;
+        return kGardenStageFK;
     case 41:
         return GardenStageJD;
     case 42:
@@ -181,7 +181,7 @@ void al_returntostage() {
 
 void al_leavegarden(int32_t level, int32_t entrance) {
     if (al_isstagechanging() != 0) return;
-    al_setnextstage(GardenStageLeave);
+    al_setnextstage(kGardenStageLeave);
     g_leaveLevel = level;
     g_leaveEntrance = static_cast<uint8_t>(entrance);
     al_storegardenstate();

@@ -52,13 +52,13 @@ int32_t al_islogicrunning();
 
 // The garden mode's own texture lists, loaded at garden start (the sprite font holds the 2D text's cells).
 enum : int32_t {
-    GardenListParts = 0,
-    GardenListBody = 1,
-    GardenListJewel = 2,
-    GardenListIcon = 3,
-    GardenListEye = 4,
-    GardenListMouth = 5,
-    GardenListSpriteFont = 6,
+    kGardenListParts = 0,
+    kGardenListBody = 1,
+    kGardenListJewel = 2,
+    kGardenListIcon = 3,
+    kGardenListEye = 4,
+    kGardenListMouth = 5,
+    kGardenListSpriteFont = 6,
 };
 // List n of the above (null outside); a list not loaded has no textures.
 TEXLIST* al_gardentexlist(int32_t n);

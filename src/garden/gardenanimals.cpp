@@ -54,24 +54,24 @@ constexpr uint32_t kTexEntries = 4;
 
 // Free routine sub-states.
 enum : uint8_t {
-    SubStart = 0,
-    SubStand = 1,
-    SubWalk = 2,
-    SubSlow = 3,
-    SubWait = 4,
-    SubSwim = 5,
-    SubJump = 6,
-    SubFall = 7,
-    SubTurnLeft = 8,
-    SubTurnRight = 9,
+    kSubStart = 0,
+    kSubStand = 1,
+    kSubWalk = 2,
+    kSubSlow = 3,
+    kSubWait = 4,
+    kSubSwim = 5,
+    kSubJump = 6,
+    kSubFall = 7,
+    kSubTurnLeft = 8,
+    kSubTurnRight = 9,
 };
 
 // Sounds.
 enum : int32_t {
-    SoundSplash = 1132,
-    SoundSwim = 631,
-    SoundDive = 632,
-    SoundJumpOut = 616,
+    kSoundSplash = 1132,
+    kSoundSwim = 631,
+    kSoundDive = 632,
+    kSoundJumpOut = 616,
 };
 
 struct AnimalWork {
@@ -133,14 +133,14 @@ void Step(AnimalWork* w, float d) {
 
 void ToTurn(AnimalWork* w) {
     w->count = static_cast<int16_t>(Range(30, 60));
-    w->subState = al_random() < 0.5f ? SubTurnLeft : SubTurnRight;
+    w->subState = al_random() < 0.5f ? kSubTurnLeft : kSubTurnRight;
 }
 
 void JumpOut(Task* task, AnimalWork* w, GardenMoveWork* m, float water) {
     w->count = static_cast<int16_t>(Range(30, 60));
     m->velocity = VECTOR{0.0f, 1.0f, 0.0f};
     if (w->head.position.y < water + 1.0f) w->head.position.y = water + 1.0f;
-    w->subState = SubJump;
+    w->subState = kSubJump;
     (void)task;
 }
 
@@ -270,11 +270,11 @@ Task* al_createanimal(int32_t kind, const VECTOR* position, int32_t angle, const
     m->groundBounce = 0.65f;
     m->groundFriction = 0.85f;
     al_savepos(task);
-    if (record != nullptr) ObjectPut(record, ObjectId, static_cast<int16_t>(kind));
+    if (record != nullptr) ObjectPut(record, kObjectId, static_cast<int16_t>(kind));
     al_enterslot(kGardenAnimalKind, task, kind, record);
     al_setslotvalueA(task, -0.5f);
     al_setslotvalueB(task, 1.3f);
-    SetState(w, AnimalFree);
+    SetState(w, kAnimalFree);
     return task;
 }
 
@@ -283,71 +283,72 @@ void al_animalfree(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return;
     const float water = al_waterlevel();
-    const bool onGround = (m->flags & MoveOnGround) != 0;
+    const bool onGround = (m->flags & kMoveOnGround) != 0;
     const float speed = std::sqrt(m->velocity.x * m->velocity.x + m->velocity.z * m->velocity.z);
     Physics(task);
     switch (w->subState) {
-    case SubStart:
+    case kSubStart:
         Shape(w, 0, w->released == 0);
         Shape(w, 1, true);
         Shape(w, 2, false);
         StartMotion(w, 0);
         w->sparkle = 0;
-        w->subState = SubStand;
+        w->subState = kSubStand;
         break;
-    case SubStand:
+    case kSubStand:
         if (onGround && speed < kStillSpeed) {
             w->count = static_cast<int16_t>(Range(60, 360));
             StartMotion(w, 0);
-            w->subState = SubWait;
+            w->subState = kSubWait;
         }
         break;
-    case SubWalk: {
+    case kSubWalk: {
         if (w->speed < kMaxSpeed) w->speed = std::fmin(w->speed + 0.01f, kMaxSpeed);
         if (w->count > 0) {
             --w->count;
             Step(w, w->speed);
         }
         if (w->count <= 0) {
-            w->subState = SubSlow;
+            w->subState = kSubSlow;
             break;
         }
-        if ((m->contact & MoveWallAhead) != 0 && w->head.position.y < water) {
+        if ((m->contact & kMoveWallAhead) != 0 && w->head.position.y < water) {
             w->count = static_cast<int16_t>(Range(30, 60));
             m->velocity = VECTOR{0.0f, 1.0f, 0.0f};
-            PlaySE3D(SoundSplash, nullptr, 0, 120, w->head.position.x, w->head.position.y,
+            PlaySE3D(kSoundSplash, nullptr, 0, 120, w->head.position.x, w->head.position.y,
                      w->head.position.z);
-            w->subState = SubJump;
+            w->subState = kSubJump;
             break;
         }
         const VECTOR ahead{w->head.position.x + hxSin(w->head.angle.y) * 10.0f, w->head.position.y,
                            w->head.position.z + hxCos(w->head.angle.y) * 10.0f};
         const int32_t code = al_getareacode(&ahead);
         if (code == kPondCode || (code == kSwimCode && w->head.position.y > water) ||
-            (m->flags & MoveAtWall) != 0)
+            (m->flags & kMoveAtWall) != 0)
             ToTurn(w);
         break;
     }
-    case SubSlow:
+    case kSubSlow:
         w->speed -= 0.015f;
         Step(w, w->speed > 0.0f ? w->speed : 0.0f);
         if (w->speed < 0.0f) {
             w->speed = 0.0f;
             w->count = static_cast<int16_t>(Range(60, 360));
             StartMotion(w, 0);
-            w->subState = SubWait;
+            w->subState = kSubWait;
         }
         break;
-    case SubWait:
+    case kSubWait:
         if (--w->count <= 0) {
             w->count = static_cast<int16_t>(Range(15, 25));
             StartMotion(w, 1);
-            w->subState = al_random() < 0.5f ? SubTurnLeft : SubTurnRight;
+            w->subState = al_random() < 0.5f ? kSubTurnLeft : kSubTurnRight;
         }
         break;
-    case SubSwim: {
+    case kSubSwim: {
         al_turntotarget(task, 512);
-        PlaySE3DTimed(SoundSwim, task, 0, 120, 2, w->head.position.x, w->head.position.y, w->head.position.z);
+        PlaySE3DTimed(kSoundSwim, task, 0, 120, 2, w->head.position.x, w->head.position.y,
+                      w->head.position.z);
         if (w->head.position.y + 1.0f > water - 2.0f)
             m->velocity.y += (water - 1.0f - w->head.position.y) * 0.05f;
         else
@@ -356,8 +357,8 @@ void al_animalfree(Task* task) {
         m->velocity.y *= 0.9f;
         m->velocity.z *= 0.9f;
         w->speed = std::fmin(w->speed + 0.01f, kMaxSpeed);
-        if ((m->flags & MoveAtWall) != 0) {
-            PlaySE3D(SoundJumpOut, nullptr, 0, 120, w->head.position.x, w->head.position.y,
+        if ((m->flags & kMoveAtWall) != 0) {
+            PlaySE3D(kSoundJumpOut, nullptr, 0, 120, w->head.position.x, w->head.position.y,
                      w->head.position.z);
             JumpOut(task, w, m, water);
             break;
@@ -376,46 +377,46 @@ void al_animalfree(Task* task) {
         }
         break;
     }
-    case SubJump:
+    case kSubJump:
         m->accel.y += 0.015f;
         Step(w, 0.2f);
-        if (m->velocity.y < 0.2f) w->subState = SubFall;
+        if (m->velocity.y < 0.2f) w->subState = kSubFall;
         break;
-    case SubFall:
+    case kSubFall:
         m->accel.y += 0.015f;
         Step(w, 0.25f);
-        if ((m->flags & MoveOnGround) != 0) w->subState = SubWalk;
+        if ((m->flags & kMoveOnGround) != 0) w->subState = kSubWalk;
         break;
-    case SubTurnLeft:
-    case SubTurnRight:
-        w->head.angle.y += w->subState == SubTurnLeft ? kTurnStep : -kTurnStep;
+    case kSubTurnLeft:
+    case kSubTurnRight:
+        w->head.angle.y += w->subState == kSubTurnLeft ? kTurnStep : -kTurnStep;
         if (--w->count <= 0) {
             w->count = static_cast<int16_t>(Range(120, 300));
             StartMotion(w, 1);
-            w->subState = SubWalk;
+            w->subState = kSubWalk;
         }
         break;
     default:
-        w->subState = SubStart;
+        w->subState = kSubStart;
         break;
     }
     if (++w->voiceCount >= kVoiceEvery) {
         w->voiceCount = 0;
         if (al_random() < 0.15f) Call(w);
     }
-    if (w->subState != SubSwim && w->subState != SubJump && w->head.position.y < water - 1.0f) {
+    if (w->subState != kSubSwim && w->subState != kSubJump && w->head.position.y < water - 1.0f) {
         w->count = static_cast<int16_t>(Range(1200, 1700));
         VECTOR target = w->head.position;
         if (al_randompointinarea(al_getstage() == GardenStageQM ? kLawnCode : kSwimCode, &target) != 0)
             al_settarget(task, &target);
         StartMotion(w, 1);
-        PlaySE3D(SoundDive, nullptr, 0, 120, w->head.position.x, w->head.position.y, w->head.position.z);
-        w->subState = SubSwim;
+        PlaySE3D(kSoundDive, nullptr, 0, 120, w->head.position.x, w->head.position.y, w->head.position.z);
+        w->subState = kSubSwim;
     }
-    if ((w->subState == SubWait || w->subState == SubTurnLeft || w->subState == SubTurnRight) &&
+    if ((w->subState == kSubWait || w->subState == kSubTurnLeft || w->subState == kSubTurnRight) &&
         al_animalmoved(task))
-        w->subState = SubStand;
-    if ((w->head.flags & kCarried) != 0) SetState(w, AnimalCarried);
+        w->subState = kSubStand;
+    if ((w->head.flags & kCarried) != 0) SetState(w, kAnimalCarried);
 }
 
 void al_animalcarried(Task* task) {
@@ -436,7 +437,7 @@ void al_animalcarried(Task* task) {
     m->holdAngle += d > 3072 ? 3072 : d < -3072 ? -3072 : d;
     if ((w->head.flags & kCarried) == 0) {
         if (al_isslotbusy(task) != 0) {
-            SetState(w, AnimalHeld);
+            SetState(w, kAnimalHeld);
         } else {
             m->accel = VECTOR{};
             if (al_isputdown() != 0) {
@@ -447,8 +448,8 @@ void al_animalcarried(Task* task) {
                 w->head.position.y += 1.0f;
                 m->velocity = VECTOR{hxSin(a) * 1.2f, 0.87f, hxCos(a) * 1.2f};
             }
-            SetState(w, AnimalFree);
-            w->subState = SubStart;
+            SetState(w, kAnimalFree);
+            w->subState = kSubStart;
         }
     }
     al_groundcheck(task);
@@ -473,8 +474,8 @@ void al_animalheld(Task* task) {
     al_releaseobjectrecord(task);
     Shape(w, 0, false);
     Shape(w, 2, false);
-    SetState(w, AnimalFree);
-    w->subState = SubStart;
+    SetState(w, kAnimalFree);
+    w->subState = kSubStart;
 }
 
 void al_animalsparkle(Task* task) {
@@ -498,13 +499,13 @@ void al_animalexec(Task* task) {
     AnimalWork* w = Work(task);
     if (w == nullptr) return;
     switch (w->state) {
-    case AnimalFree:
+    case kAnimalFree:
         al_animalfree(task);
         break;
-    case AnimalCarried:
+    case kAnimalCarried:
         al_animalcarried(task);
         break;
-    case AnimalHeld:
+    case kAnimalHeld:
         al_animalheld(task);
         break;
     default:
@@ -520,11 +521,11 @@ void al_animalexec(Task* task) {
         w->frame += r.step;
         if (w->frame > r.end) w->frame = r.endMode == 0 ? r.end : r.start + (w->frame - r.end);
     }
-    if (w->state == AnimalRemoved) {
+    if (w->state == kAnimalRemoved) {
         DestroyTask(task);
         return;
     }
-    if (w->state == AnimalHeld)
+    if (w->state == kAnimalHeld)
         ClearCollisionHits(&w->head);
     else
         RegisterTaskCollision(task);
@@ -536,7 +537,7 @@ void al_animaldisplay(Task* task) {
     AnimalWork* w = Work(task);
     if (w == nullptr) return;
     if (al_isinview2(task, 3.0f, 2.0f) == 0) {
-        if (w->released != 0 && --w->visible <= 0) w->state = AnimalRemoved;
+        if (w->released != 0 && --w->visible <= 0) w->state = kAnimalRemoved;
         return;
     }
     w->visible = kVisibleFrames;
@@ -545,7 +546,7 @@ void al_animaldisplay(Task* task) {
     SetBlendMode(1, 6);
     if (TexListNotReady(&g_animalLists[w->kind]) == 0) SetTexList(&g_animalLists[w->kind]);
     hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->head.position.x, w->head.position.y - (w->state == AnimalCarried ? 1.2f : 1.0f),
+    hxTranslate(nullptr, w->head.position.x, w->head.position.y - (w->state == kAnimalCarried ? 1.2f : 1.0f),
                 w->head.position.z);
     hxRotateY(nullptr, w->head.angle.y);
     const uint32_t saved = hxGetControlFlags();

@@ -14,10 +14,10 @@ struct ObjectRecord;
 
 // Animal states.
 enum : uint8_t {
-    AnimalFree = 0,
-    AnimalCarried = 1,
-    AnimalHeld = 2,
-    AnimalRemoved = 3,
+    kAnimalFree = 0,
+    kAnimalCarried = 1,
+    kAnimalHeld = 2,
+    kAnimalRemoved = 3,
 };
 
 // A row of an animal's motion table.

@@ -73,7 +73,7 @@ float WaterLevel() {
     switch (al_getstage()) {
     case GardenStageQM:
         return -0.6f;
-    case GardenStageFK:
+    case kGardenStageFK:
     case GardenStageJD:
         return 0.0f;
     default:
@@ -156,8 +156,8 @@ void TargetExec(Task* task) {
     if (c->goal.y < water + kWaterClearance) c->goal.y = water + kWaterClearance;
     // Spring.
     GardenMoveWork* m = al_getmovework(task);
-    const bool atWall = m != nullptr && (m->flags & MoveAtWall) != 0;
-    const bool onGround = m != nullptr && (m->flags & MoveOnGround) != 0;
+    const bool atWall = m != nullptr && (m->flags & kMoveAtWall) != 0;
+    const bool onGround = m != nullptr && (m->flags & kMoveOnGround) != 0;
     if (atWall)
         c->spring = kSpringWall;
     else if (s.machineBusy != 0)
@@ -190,7 +190,7 @@ void TargetExec(Task* task) {
     if (c->settled == 0) {
         al_moveobjectstep(task);
         c->eye = w->position;
-        const bool wall = m != nullptr && (m->flags & MoveAtWall) != 0;
+        const bool wall = m != nullptr && (m->flags & kMoveAtWall) != 0;
         if (step < kSettleStep && !wall) c->settled = 1;
     } else if (step > kWakeStep || atWall) {
         c->settled = 0;

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "garden/pomirecord.h"
+
 inline constexpr size_t kGardenDataSize = 51232;
 inline constexpr int32_t kPomiRecordCount = 24;
 inline constexpr size_t kPomiRecordSize = 2048;
@@ -34,21 +36,8 @@ inline constexpr size_t kGardenStoredHalf = 2068;
 inline constexpr size_t kGardenPomiSlots = 2072;
 inline constexpr size_t kGardenCheckTail = 51224;
 
-// Byte offsets inside a creature record (PomiRecord) that the block code reads or repairs.
-inline constexpr size_t kPomiSkillGrade = 40;
-inline constexpr size_t kPomiType = 128;
-inline constexpr size_t kPomiGarden = 129;
-inline constexpr size_t kPomiPreference1 = 209;
-inline constexpr size_t kPomiPreference2 = 210;
-inline constexpr size_t kPomiHead = 213;
-inline constexpr size_t kPomiMedal = 215;
-inline constexpr size_t kPomiTintColor = 216;
-inline constexpr size_t kPomiEnvMap = 218;
-inline constexpr size_t kPomiEggColor = 220;
-inline constexpr size_t kPomiBodyForm = 221;
-inline constexpr size_t kPomiPartYzo = 284;
+// Byte offsets inside a creature record: its fields are pomirecord.h's; the gene block starts here.
 inline constexpr size_t kPomiGenes = 1080;
-inline constexpr size_t kPomiPartZr = 1252;
 
 // Loose garden objects (ObjectRecord, 20 bytes): s16 Id (-1 free), s16 Garden, s16 Bites, s16 Age, f32 x 3.
 inline constexpr size_t kObjectRecordSize = 20;

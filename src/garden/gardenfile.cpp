@@ -79,29 +79,29 @@ std::string BackupPath() {
 }
 
 // Reads a candidate file into scratch; true only for exactly one block that passes its check.
-enum class Candidate { Good, Missing, Unreadable, Damaged };
+enum class Candidate { kGood, kMissing, kUnreadable, kDamaged };
 Candidate ReadCandidate(const std::string& path, GardenData& scratch) {
     std::vector<uint8_t> bytes;
     switch (host::ReadFileBytes(path, bytes, kGardenDataSize)) {
     case host::ReadResult::Ok:
         break;
     case host::ReadResult::Missing:
-        return Candidate::Missing;
+        return Candidate::kMissing;
     case host::ReadResult::TooLarge:
         host::OutputDebugFormat("Garden file: %s is larger than a garden block\n", path.c_str());
-        return Candidate::Damaged;
+        return Candidate::kDamaged;
     case host::ReadResult::NotAFile:
     case host::ReadResult::Unreadable:
     case host::ReadResult::Error:
     default:
-        return Candidate::Unreadable;
+        return Candidate::kUnreadable;
     }
     if (al_acceptgardenbytes(bytes.data(), bytes.size(), &scratch) == 0) {
         host::OutputDebugFormat("Garden file: %s holds %zu bytes that are not a sound garden block\n",
                                 path.c_str(), bytes.size());
-        return Candidate::Damaged;
+        return Candidate::kDamaged;
     }
-    return Candidate::Good;
+    return Candidate::kGood;
 }
 
 // Moves a damaged file aside under a dated name that is not taken yet; it is never deleted.
@@ -231,15 +231,15 @@ void ConfirmLoadExec(Task* task) {
     case kGardenLoadRead:
         work->busy = 1;
         switch (al_readgardenfile()) {
-        case GardenFileState::Good:
+        case GardenFileState::kGood:
             g_gardenFileReady = 1;
             work->mode = kGardenLoadDone;
             break;
-        case GardenFileState::Missing:
+        case GardenFileState::kMissing:
             g_gardenFileReady = 0;
             work->mode = kGardenLoadMissing;
             break;
-        case GardenFileState::Unreadable:
+        case GardenFileState::kUnreadable:
             // Played on a new garden in memory; the unreadable file is not written over.
             g_gardenFileReady = 0;
             al_newgardendata();
@@ -356,27 +356,27 @@ GardenFileState al_readgardenfile() {
     static GardenData scratch;
     const std::string path = GardenFilePath();
     switch (ReadCandidate(path, scratch)) {
-    case Candidate::Good:
+    case Candidate::kGood:
         UseBlock(scratch);
         g_fileKnownGood = true;
-        return GardenFileState::Good;
-    case Candidate::Unreadable:
+        return GardenFileState::kGood;
+    case Candidate::kUnreadable:
         host::OutputDebugFormat("Garden file: %s cannot be read; this visit plays a new garden and writes "
                                 "nothing\n",
                                 path.c_str());
         g_writesDisabled = true;
-        return GardenFileState::Unreadable;
-    case Candidate::Damaged:
+        return GardenFileState::kUnreadable;
+    case Candidate::kDamaged:
         KeepDamaged(path);
         break;
-    case Candidate::Missing:
+    case Candidate::kMissing:
         break;
     }
-    if (ReadCandidate(BackupPath(), scratch) != Candidate::Good) return GardenFileState::Missing;
+    if (ReadCandidate(BackupPath(), scratch) != Candidate::kGood) return GardenFileState::kMissing;
     host::OutputDebugText("Garden file: the backup is used and written back\n");
     UseBlock(scratch);
     if (al_writegardenfile() >= 0) g_fileKnownGood = true;
-    return GardenFileState::Good;
+    return GardenFileState::kGood;
 }
 
 int32_t al_writegardenfile() {

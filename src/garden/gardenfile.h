@@ -36,9 +36,9 @@ enum : uint8_t {
 
 // What reading the garden file found.
 enum class GardenFileState {
-    Good,       // the file (or its backup) was read and passed its check
-    Missing,    // no file and no usable backup: a new garden
-    Unreadable, // the file exists but cannot be read: a new garden in memory, never written this visit
+    kGood,       // the file (or its backup) was read and passed its check
+    kMissing,    // no file and no usable backup: a new garden
+    kUnreadable, // the file exists but cannot be read: a new garden in memory, never written this visit
 };
 
 // The save folder's garden file (a game path, built anew on every call).

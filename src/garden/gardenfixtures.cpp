@@ -327,7 +327,7 @@ void OpenBoard(BoardWork* b) {
     const float sx = kLayoutScaleX, sy = kLayoutScaleY;
     al_win_setpos(w, 320.0f * sx - 196.0f, 240.0f * sy - 120.0f, -1.0f);
     al_win_setsize(w, kBoardWidth, kBoardHeight);
-    al_win_addcommand(w, WindowCommandClear);
+    al_win_addcommand(w, kWindowCommandClear);
     al_win_setmarkercolor(w, kBoardMarker);
     al_win_show(w);
     const PomiMessageFile* file = al_gethintmessagefile();

@@ -72,7 +72,7 @@ uint32_t WithAlpha(uint32_t rgb, float alpha) {
 } // namespace
 
 TEXLIST* al_spritefonttexlist() {
-    return al_gardentexlist(GardenListSpriteFont);
+    return al_gardentexlist(kGardenListSpriteFont);
 }
 
 int32_t al_fontcell(uint8_t c) {

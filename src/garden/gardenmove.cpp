@@ -61,7 +61,7 @@ float LargestScale(const OBJECT* o) {
 }
 
 void Probe(GardenMoveWork* m, const VECTOR& pos) {
-    m->flags &= static_cast<uint16_t>(~MoveInWater);
+    m->flags &= static_cast<uint16_t>(~kMoveInWater);
     m->probePos = VECTOR{pos.x, pos.y + m->probeHeight, pos.z};
     ResetProbe(m);
     m->waterLevel = kNoWater;
@@ -82,10 +82,10 @@ void Probe(GardenMoveWork* m, const VECTOR& pos) {
         for (int32_t d = 0; d < kProbeDirections; ++d) {
             const LandProbeHit& h = q.side[d];
             if (h.hit == 0) continue;
-            if (water && d == ProbePlusX) continue;
-            if (water && (d == ProbeGround || d == ProbeCeiling)) {
+            if (water && d == kProbePlusX) continue;
+            if (water && (d == kProbeGround || d == kProbeCeiling)) {
                 m->waterLevel = h.coordinate;
-                m->flags |= MoveInWater;
+                m->flags |= kMoveInWater;
                 continue;
             }
             Keep(&m->probe[d], h, e.flags, Axis(m->probePos, d / 2));
@@ -94,15 +94,15 @@ void Probe(GardenMoveWork* m, const VECTOR& pos) {
 }
 
 void Ground(GardenMoveWork* m, TaskWork* w) {
-    m->flags &= static_cast<uint16_t>(~MoveOnGround);
-    const LandProbe& g = m->probe[ProbeGround];
+    m->flags &= static_cast<uint16_t>(~kMoveOnGround);
+    const LandProbe& g = m->probe[kProbeGround];
     if (g.hit == 0) return;
     const float bottom = w->position.y + m->probeHeight + m->bottomOffset;
     const VECTOR& n = g.normal;
     if (!(g.coordinate > bottom) || n.y < 0.0f) return;
     w->position.y += g.coordinate - bottom;
     VECTOR& v = m->velocity;
-    if ((m->flags & MoveBounce) != 0 && n.y <= kFlatGround) {
+    if ((m->flags & kMoveBounce) != 0 && n.y <= kFlatGround) {
         const float k = -2.0f * m->groundBounce * Dot(v, n);
         v.x += n.x * k;
         v.y += n.y * k;
@@ -110,27 +110,27 @@ void Ground(GardenMoveWork* m, TaskWork* w) {
     } else {
         v.y *= 1.0f - 2.0f * m->groundBounce;
     }
-    if ((m->flags & MoveBounce) == 0) {
+    if ((m->flags & kMoveBounce) == 0) {
         v.x *= m->groundFriction;
         v.z *= m->groundFriction;
     }
-    m->flags = static_cast<uint16_t>((m->flags & ~MoveBounce) | MoveOnGround);
+    m->flags = static_cast<uint16_t>((m->flags & ~kMoveBounce) | kMoveOnGround);
     w->flags |= kTaskWorkOnGround;
 }
 
 void Walls(GardenMoveWork* m, TaskWork* w) {
-    m->flags &= static_cast<uint16_t>(~(MoveAtWall | MoveWallAhead));
-    constexpr int32_t kSides[4] = {ProbeMinusX, ProbePlusX, ProbeMinusZ, ProbePlusZ};
+    m->flags &= static_cast<uint16_t>(~(kMoveAtWall | kMoveWallAhead));
+    constexpr int32_t kSides[4] = {kProbeMinusX, kProbePlusX, kProbeMinusZ, kProbePlusZ};
     const float h = static_cast<float>(w->angle.y & 0xFFFF) * (6.283184f / 65536.0f);
     const VECTOR facing{std::sin(h), 0.0f, std::cos(h)};
     for (int32_t side : kSides) {
         const LandProbe& p = m->probe[side];
         if (p.hit == 0) continue;
         const float sign = side % 2 == 0 ? -1.0f : 1.0f;
-        const VECTOR d = side < ProbeMinusZ ? VECTOR{sign, 0.0f, 0.0f} : VECTOR{0.0f, 0.0f, sign};
+        const VECTOR d = side < kProbeMinusZ ? VECTOR{sign, 0.0f, 0.0f} : VECTOR{0.0f, 0.0f, sign};
         const VECTOR& n = p.normal;
         VECTOR wallPoint = m->probePos;
-        if (side < ProbeMinusZ)
+        if (side < kProbeMinusZ)
             wallPoint.x = p.coordinate;
         else
             wallPoint.z = p.coordinate;
@@ -148,7 +148,7 @@ void Walls(GardenMoveWork* m, TaskWork* w) {
         }
         w->position.x += n.x * kPushShare * push;
         w->position.z += n.z * kPushShare * push;
-        m->flags |= MoveAtWall;
+        m->flags |= kMoveAtWall;
         if (Dot(n, facing) < kHeadingBlock) {
             m->wallPlane[0] = wallPoint.x;
             m->wallPlane[1] = wallPoint.y;
@@ -156,7 +156,7 @@ void Walls(GardenMoveWork* m, TaskWork* w) {
             m->wallPlane[3] = n.x;
             m->wallPlane[4] = n.y;
             m->wallPlane[5] = n.z;
-            m->flags |= MoveWallAhead;
+            m->flags |= kMoveWallAhead;
         }
         VECTOR& v = m->velocity;
         if (Dot(v, n) < 0.0f) {
@@ -207,22 +207,22 @@ void al_moveobject(Task* task) {
     if (m == nullptr || task->work == nullptr) return;
     TaskWork* w = task->work;
     // A resting object takes no gravity: it would wake it every frame, and the ground holds it anyway.
-    const bool resting = (m->flags & (MoveMayRest | MoveResting)) == (MoveMayRest | MoveResting);
+    const bool resting = (m->flags & (kMoveMayRest | kMoveResting)) == (kMoveMayRest | kMoveResting);
     if (!resting) m->accel.y += m->gravity;
     m->velocity.x += m->accel.x;
     m->velocity.y += m->accel.y;
     m->velocity.z += m->accel.z;
     m->accel = VECTOR{0.0f, 0.0f, 0.0f};
-    if ((m->flags & MoveMayRest) != 0) {
+    if ((m->flags & kMoveMayRest) != 0) {
         if (resting) {
             if (IsCollisionPushed(w) == 0 && !(std::sqrt(Dot(m->velocity, m->velocity)) > kRestSpeed)) return;
-            m->flags &= static_cast<uint16_t>(~MoveResting);
+            m->flags &= static_cast<uint16_t>(~kMoveResting);
             m->velocity.y += m->gravity;
-        } else if ((m->flags & MoveOnGround) != 0 && (m->flags & MoveAtWall) == 0) {
+        } else if ((m->flags & kMoveOnGround) != 0 && (m->flags & kMoveAtWall) == 0) {
             const float h = std::sqrt(m->velocity.x * m->velocity.x + m->velocity.z * m->velocity.z);
             if (h < kRestSpeed) {
                 m->velocity = VECTOR{0.0f, 0.0f, 0.0f};
-                m->flags |= MoveResting;
+                m->flags |= kMoveResting;
                 return;
             }
         }
@@ -234,7 +234,7 @@ void al_moveobject(Task* task) {
 
 int32_t al_objectphysics(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
-    if (m == nullptr || task->work == nullptr || (m->flags & MoveResting) != 0) return 0;
+    if (m == nullptr || task->work == nullptr || (m->flags & kMoveResting) != 0) return 0;
     TaskWork* w = task->work;
     w->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
     m->contact = 0;

@@ -22,25 +22,25 @@ struct LandProbe {
 
 // Probe directions.
 enum : int32_t {
-    ProbeMinusX = 0,
-    ProbePlusX = 1,
-    ProbeGround = 2,
-    ProbeCeiling = 3,
-    ProbeMinusZ = 4,
-    ProbePlusZ = 5,
+    kProbeMinusX = 0,
+    kProbePlusX = 1,
+    kProbeGround = 2,
+    kProbeCeiling = 3,
+    kProbeMinusZ = 4,
+    kProbePlusZ = 5,
     kProbeDirections = 6,
 };
 
 // Flags.
 enum : uint16_t {
-    MoveBounce = 0x4,
-    MoveMayRest = 0x8,
-    MoveResting = 0x10,
-    MoveOnGround = 0x400,
-    MoveAtWall = 0x800,
-    MoveSteep = 0x800,
-    MoveInWater = 0x2000,
-    MoveWallAhead = 0x4000,
+    kMoveBounce = 0x4,
+    kMoveMayRest = 0x8,
+    kMoveResting = 0x10,
+    kMoveOnGround = 0x400,
+    kMoveAtWall = 0x800,
+    kMoveSteep = 0x800,
+    kMoveInWater = 0x2000,
+    kMoveWallAhead = 0x4000,
 };
 
 inline constexpr float kNoWater = -2000000.0f;

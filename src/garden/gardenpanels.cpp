@@ -104,7 +104,7 @@ const ButtonWork* ButtonOf(const Task* task) {
 }
 
 bool Holds(const ButtonWork* b) {
-    return (b->button.flags & ButtonHasSelection) != 0 && b->button.selection != nullptr &&
+    return (b->button.flags & kButtonHasSelection) != 0 && b->button.selection != nullptr &&
            *b->button.selection == b->number;
 }
 
@@ -176,7 +176,7 @@ Task* al_createbutton(Task* parent, int16_t number, const ButtonTemplate& button
         w->button.highlight = selection->highlight;
         w->button.selection = selection->selection;
     }
-    if (w->button.selection == nullptr) w->button.flags &= ~ButtonHasSelection;
+    if (w->button.selection == nullptr) w->button.flags &= ~kButtonHasSelection;
     w->number = number;
     w->scale = 1.0f;
     if (Holds(w)) w->flags |= kButtonHighlighted;
@@ -228,14 +228,14 @@ void al_drawpanel(const Task* task) {
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
     DrawFrame(p.x, p.y, p.width, p.height, 0.0f, 1.0f, p.colour);
-    if ((p.flags & PanelMarkers) != 0 && p.markers.part < FramePartCount) {
+    if ((p.flags & kPanelMarkers) != 0 && p.markers.part < FramePartCount) {
         const FramePart& m = GardenFrameParts()[p.markers.part];
         const uint32_t colour = (m.flags & FramePartMarker) != 0 ? p.markers.colour : kWhite;
         const float s = p.markers.scale;
         const float mw = static_cast<float>(m.width), mh = static_cast<float>(m.height);
         const float ax = static_cast<float>(m.anchorX), ay = static_cast<float>(m.anchorY);
         float xs[4], ys[4];
-        if ((p.flags & PanelCornerMarkers) != 0) {
+        if ((p.flags & kPanelCornerMarkers) != 0) {
             const float r = p.x + p.width - mw, b = p.y + p.height - mh;
             const float cx[4] = {p.x, r, r, p.x}, cy[4] = {p.y, p.y, b, b};
             for (int i = 0; i < 4; ++i)

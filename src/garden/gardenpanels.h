@@ -10,9 +10,9 @@ struct TEXLIST;
 
 // Panel flags; a button's bit 0 says that it watches a selection variable.
 enum : uint32_t {
-    PanelMarkers = 0x1,
-    PanelCornerMarkers = 0x2,
-    ButtonHasSelection = 0x1,
+    kPanelMarkers = 0x1,
+    kPanelCornerMarkers = 0x2,
+    kButtonHasSelection = 0x1,
 };
 
 struct PanelMarkerSettings {

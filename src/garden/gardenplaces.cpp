@@ -99,13 +99,13 @@ constexpr VECTOR kFeatureOffset = {-196.0f, 0.0f, 0.0f};
 
 // The places' texture lists, loaded into garden group 1.
 enum PlaceList : int32_t {
-    ListObjCmn,
-    ListEtc,
-    ListObject,
-    ListToy,
-    List2D,
-    ListButton,
-    ListCityObj,
+    kListObjCmn,
+    kListEtc,
+    kListObject,
+    kListToy,
+    kList2D,
+    kListButton,
+    kListCityObj,
     kPlaceListCount,
 };
 constexpr const char* kListNames[kPlaceListCount] = {
@@ -117,8 +117,8 @@ constexpr uint32_t kListEntries = 12;
 constexpr char kButtonKey[] = "texlist_al_zr_tex_xybutton";
 // The garden's common list ("AL_TEX_COMMON") is the main garden task's, loaded for the whole garden: a
 // second load into the places' group would keep some of its textures after the garden is left.
-constexpr PlaceList kCityLists[] = {ListObjCmn, ListEtc, ListObject, ListToy, List2D, ListButton};
-constexpr PlaceList kOtherLists[] = {ListEtc, ListObject, ListToy, ListObjCmn, ListButton};
+constexpr PlaceList kCityLists[] = {kListObjCmn, kListEtc, kListObject, kListToy, kList2D, kListButton};
+constexpr PlaceList kOtherLists[] = {kListEtc, kListObject, kListToy, kListObjCmn, kListButton};
 
 TEXNAME g_listNames[kPlaceListCount][kListEntries];
 TEXLIST g_lists[kPlaceListCount];
@@ -132,7 +132,7 @@ TEXLIST* List(PlaceList n) {
 template <size_t N> void LoadPlaceLists(const PlaceList (&lists)[N]) {
     for (PlaceList n : lists)
         al_loadtexlist(kListNames[n], List(n), kTexGroup);
-    ApplyTexListReplacements(List(ListButton), kButtonKey);
+    ApplyTexListReplacements(List(kListButton), kButtonKey);
 }
 
 // The jungle variants.
@@ -215,7 +215,7 @@ void StartPlaceMusic() {
 }
 
 void ReleasePlaceCommon() {
-    RestoreReplacedTexList(List(ListButton));
+    RestoreReplacedTexList(List(kListButton));
     StopBGM();
     StopVoice();
 }
@@ -281,7 +281,7 @@ void UvScrollExec(Task* task) {
 
 void WaveDraw(Task*) {
     if (DrawsSkipped()) return;
-    SetTexList(List(ListEtc));
+    SetTexList(List(kListEtc));
     hxPushCurrentMatrix();
     DrawModel(GardenFortressWater());
     hxPopMatrix1();
@@ -495,7 +495,7 @@ void PomiStgGarden00QMEpilog() {
 void PomiStgGarden01FKProlog() {
     DebugPrintf("PomiStgGarden01FK Prolog begin\n");
     CreateTask(kTaskFlagTaskWork, 2, al_garden01fk);
-    SetCurrentLandTable(GardenLand(GardenStageFK));
+    SetCurrentLandTable(GardenLand(kGardenStageFK));
     DebugPrintf("PomiStgGarden01FK Prolog end\n");
 }
 
@@ -542,14 +542,14 @@ void al_garden00qm(Task* task) {
     PlaceCreatures();
     al_createodekakemachine(kCityMachine.x, kCityMachine.y, kCityMachine.z, kCityMachineHeading);
     al_createtransporter(task, GardenStageJD, 148.0f, 1.75f, 124.0f, 40338);
-    al_createtransporter(task, GardenStageFK, 170.0f, 1.75f, 108.0f, 40338);
+    al_createtransporter(task, kGardenStageFK, 170.0f, 1.75f, 108.0f, 40338);
     CreateWaterFeature(task);
     al_createhintorb(kOrbPosition, kOrbHeading, kHintCameraDistance, kHintCameraHeight, kOrbMessage);
     CreateHintObjects();
     al_createnoticeboard();
     al_placecarriedpomi();
     al_placecarrieditem();
-    LoadPvm(kListNames[ListCityObj], List(ListCityObj));
+    LoadPvm(kListNames[kListCityObj], List(kListCityObj));
     al_creategate(task);
     al_createstadiumdoor(task);
     al_createcitydoor(task);
@@ -587,7 +587,7 @@ void al_garden02jd(Task* task) {
     LoadPlaceLists(kOtherLists);
     PlaceCreatures();
     al_createodekakemachine(kJungleMachine.x, kJungleMachine.y, kJungleMachine.z, kJungleMachineHeading);
-    al_createtransporter(task, GardenStageFK, 234.0f, 15.3f, -90.0f, 58536);
+    al_createtransporter(task, kGardenStageFK, 234.0f, 15.3f, -90.0f, 58536);
     al_createtransporter(task, GardenStageQM, 207.0f, 15.3f, -112.0f, 58536);
     al_placecarriedpomi();
     al_placecarrieditem();
@@ -632,18 +632,18 @@ void al_garden02jd_FDest(Task*) {
 }
 
 TEXLIST* al_getcommonobjtexlist() {
-    return List(ListObjCmn);
+    return List(kListObjCmn);
 }
 TEXLIST* al_getcityobjtexlist() {
-    return List(ListCityObj);
+    return List(kListCityObj);
 }
 TEXLIST* al_getbuttonprompttexlist() {
-    return List(ListButton);
+    return List(kListButton);
 }
 TEXLIST* al_getcity2dtexlist() {
-    return List(List2D);
+    return List(kList2D);
 }
 TEXLIST* al_geteffecttexlist() {
-    TEXLIST* effects = List(ListEtc);
+    TEXLIST* effects = List(kListEtc);
     return TexListNotReady(effects) == 0 ? effects : al_commontexlist();
 }

@@ -160,12 +160,12 @@ constexpr SpriteRect kBackdrop = {394, 592, 48, 124, 0, kUvWhole, 0, kUvWhole};
 constexpr char kPromptMessages[] = "PomiZR_Message_PlayerAction";
 
 enum : int32_t {
-    PromptNone = 0,
-    PromptPickUp = 1,
-    PromptHeldA = 2,
-    PromptHeldB = 3,
-    PromptExtra = 4,
-    PromptOther = 5,
+    kPromptNone = 0,
+    kPromptPickUp = 1,
+    kPromptHeldA = 2,
+    kPromptHeldB = 3,
+    kPromptExtra = 4,
+    kPromptOther = 5,
 };
 
 struct ActionPrompt {
@@ -234,11 +234,11 @@ int32_t ModePrompt(int32_t character, uint8_t mode, bool* straight) {
     for (const Row& r : kRows) {
         if (r.character != character) continue;
         for (uint8_t m : r.two)
-            if (m == mode) return PromptHeldA;
+            if (m == mode) return kPromptHeldA;
         for (uint8_t m : r.three)
-            if (m != 0 && m == mode) return PromptHeldB;
+            if (m != 0 && m == mode) return kPromptHeldB;
     }
-    return PromptNone;
+    return kPromptNone;
 }
 
 void DrawBackdrop(uint8_t alpha) {
@@ -272,7 +272,7 @@ void PromptExec(Task* task) {
         p->action = a;
         SetUpAction(p);
         static constexpr int32_t kActionMessage[] = {-1, 0, 1, 2, 5, 6};
-        if (a > PromptNone && a <= PromptOther)
+        if (a > kPromptNone && a <= kPromptOther)
             AddText(p, &p->actionText, &p->actionShade, kActionMessage[a]);
     }
     const int32_t b = GetPlayerActionPrompt(0);
@@ -332,18 +332,18 @@ int32_t al_getpromptalpha(const Task* prompt) {
 
 int32_t al_getplayeraction() {
     Task* player = GetPlayerTask(0);
-    if (player == nullptr || player->work == nullptr) return PromptNone;
+    if (player == nullptr || player->work == nullptr) return kPromptNone;
     TaskWork* w = player->work;
     bool straight = false;
     const int32_t byMode = ModePrompt(GetCurrentCharacter(), w->mode, &straight);
     if (!straight) {
         if ((w->flags & kPlayerHolding) == 0) {
             const int32_t load = GetPlayerLoadWeight(w);
-            if ((load & kLoadLiftable) != 0) return PromptPickUp;
-            if ((load & kLoadOther) != 0) return PromptOther;
+            if ((load & kLoadLiftable) != 0) return kPromptPickUp;
+            if ((load & kLoadOther) != 0) return kPromptOther;
         }
-        if (byMode != PromptNone) return byMode;
+        if (byMode != kPromptNone) return byMode;
     }
     // The player looks at a point (someone to talk to).
-    return w->extension != nullptr && w->extension->lookMode == kLookAtPoint ? PromptExtra : PromptNone;
+    return w->extension != nullptr && w->extension->lookMode == kLookAtPoint ? kPromptExtra : kPromptNone;
 }

@@ -52,7 +52,7 @@
 namespace {
 
 // The market stage task: set up on its first frame, the market open, then the way back to the garden.
-enum ShopStageMode : uint8_t { kShopSetUp = 0, kShopOpen = 1, kShopLeaving = 2 };
+enum ShopStageMode : uint8_t { kShopStageSetUp = 0, kShopStageOpen = 1, kShopStageLeaving = 2 };
 
 constexpr int32_t kStageLevel = 2;
 constexpr int32_t kTexGroup = 1;
@@ -103,28 +103,28 @@ constexpr float kDescriptionWidth = 240.0f, kDescriptionHeight = 50.0f;
 
 // Shopkeeper messages.
 enum : int32_t {
-    MsgBuy = 0,
-    MsgWelcome1 = 3,
-    MsgWelcome2 = 4,
-    MsgWelcome3 = 5,
-    MsgNothingToSell1 = 6,
-    MsgNothingToSell2 = 7,
-    MsgFreshStock1 = 8,
-    MsgFreshStock2 = 9,
-    MsgSellPrompt = 10,
-    MsgNotSold = 14,
-    MsgGoodbye = 15,
-    MsgChooseGood = 16,
-    MsgBuyQuestion = 17,
-    MsgBuyPrice = 18,
-    MsgThanks = 19,
-    MsgTooFewRings = 20,
-    MsgHandsFull1 = 21,
-    MsgHandsFull2 = 22,
-    MsgNoRoom = 23,
-    MsgCannotSell = 24,
-    MsgSellQuestion = 25,
-    MsgSold = 26,
+    kMsgBuy = 0,
+    kMsgWelcome1 = 3,
+    kMsgWelcome2 = 4,
+    kMsgWelcome3 = 5,
+    kMsgNothingToSell1 = 6,
+    kMsgNothingToSell2 = 7,
+    kMsgFreshStock1 = 8,
+    kMsgFreshStock2 = 9,
+    kMsgSellPrompt = 10,
+    kMsgNotSold = 14,
+    kMsgGoodbye = 15,
+    kMsgChooseGood = 16,
+    kMsgBuyQuestion = 17,
+    kMsgBuyPrice = 18,
+    kMsgThanks = 19,
+    kMsgTooFewRings = 20,
+    kMsgHandsFull1 = 21,
+    kMsgHandsFull2 = 22,
+    kMsgNoRoom = 23,
+    kMsgCannotSell = 24,
+    kMsgSellQuestion = 25,
+    kMsgSold = 26,
 };
 
 struct Shop {
@@ -172,12 +172,12 @@ Shop* g_shop = nullptr;
 
 // Panel and button templates (0xAARRGGBB colours), in the 640 x 480 virtual screen.
 constexpr PanelTemplate kMenuFrame = {400.0f, 112.0f, -1.0f, 0xFF99282Fu, 208.0f, 144.0f, 0, {}};
-constexpr ButtonTemplate kMenuButton = {416.0f, 128.0f, -1.0f, 0xFFE0E0E0u, 176.0f, 32.0f, ButtonHasSelection,
-                                        0,      nullptr};
+constexpr ButtonTemplate kMenuButton = {
+    416.0f, 128.0f, -1.0f, 0xFFE0E0E0u, 176.0f, 32.0f, kButtonHasSelection, 0, nullptr};
 constexpr float kMenuButtonStep = 42.0f;
 constexpr uint32_t kMenuHighlight = 0xFF99282Fu;
 constexpr ButtonTemplate kChoiceButton = {
-    461.0f, 355.0f, -1.0f, 0xFF606060u, 128.0f, 32.0f, ButtonHasSelection, 0, nullptr};
+    461.0f, 355.0f, -1.0f, 0xFF606060u, 128.0f, 32.0f, kButtonHasSelection, 0, nullptr};
 constexpr float kChoiceButtonStep = 33.0f;
 constexpr uint32_t kChoiceHighlight = 0xFFEE6400u;
 
@@ -328,7 +328,7 @@ void CloseItem(Shop* s) {
 
 // Whether the garden has room for the good (a free record of its kind, not only a count below the table).
 bool HasRoom(int32_t category) {
-    if (category == ItemEgg) return al_countpomi() < kPomiRecordCount;
+    if (category == kItemEgg) return al_countpomi() < kPomiRecordCount;
     const int32_t size = al_getitemtablesize(category);
     return size > 0 && al_countgardenitems(category) < size && al_findfreeitemslot(category) != nullptr;
 }
@@ -341,13 +341,13 @@ bool HandsEmpty() {
 bool Deliver(uint16_t good) {
     const int32_t category = StockCategory(good);
     const int32_t index = StockIndex(good);
-    if (category == ItemEgg) return al_newheldegg(index) != nullptr;
+    if (category == kItemEgg) return al_newheldegg(index) != nullptr;
     ObjectRecord* r = al_findfreeitemslot(category);
     if (r == nullptr) return false;
-    ObjectPut(r, ObjectId, static_cast<int16_t>(index));
-    ObjectPut(r, ObjectGarden, kBoughtGarden);
-    ObjectPut(r, ObjectBites, kBoughtBites);
-    ObjectPut(r, ObjectAge, 0);
+    ObjectPut(r, kObjectId, static_cast<int16_t>(index));
+    ObjectPut(r, kObjectGarden, kBoughtGarden);
+    ObjectPut(r, kObjectBites, kBoughtBites);
+    ObjectPut(r, kObjectAge, 0);
     ObjectPutPos(r, {0.0f, 0.0f, 0.0f});
     al_setcarrieditem(category, r);
     return true;
@@ -360,9 +360,9 @@ void OpenList(Shop* s) {
     s->listTop = 0;
     s->iconSpin = 0;
     s->listActive = 1;
-    s->listStep = ShopListBrowse;
+    s->listStep = kShopListBrowse;
     ShowListGood(s);
-    Queue(s, MsgChooseGood);
+    Queue(s, kMsgChooseGood);
 }
 
 void CloseList(Shop* s) {
@@ -394,35 +394,36 @@ void TryPurchase(Shop* s) {
     s->buyAsked = 0;
     FreeTasks(s->buyButtons, 2);
     if (!HasRoom(category)) {
-        Queue(s, MsgNoRoom);
+        Queue(s, kMsgNoRoom);
         WaitEnd(s);
-        s->listStep = ShopListWait;
+        s->listStep = kShopListWait;
         return;
     }
     if (!HandsEmpty()) {
-        Queue(s, MsgHandsFull1);
-        Queue(s, MsgHandsFull2);
+        Queue(s, kMsgHandsFull1);
+        Queue(s, kMsgHandsFull2);
         WaitEnd(s);
-        s->listStep = ShopListWait;
+        s->listStep = kShopListWait;
         return;
     }
     if (!Deliver(good)) {
-        Queue(s, MsgNoRoom);
+        Queue(s, kMsgNoRoom);
         WaitEnd(s);
-        s->listStep = ShopListWait;
+        s->listStep = kShopListWait;
         return;
     }
-    Queue(s, MsgThanks);
+    Queue(s, kMsgThanks);
     WaitEnd(s);
     al_addringtotal(-static_cast<int64_t>(s->goodData != nullptr ? s->goodData->buyPrice : 0));
-    s->listStep = category == ItemFruit && StockIndex(good) < kKeptFruitBelow ? ShopListWait : ShopListBought;
+    s->listStep =
+        category == kItemFruit && StockIndex(good) < kKeptFruitBelow ? kShopListWait : kShopListBought;
 }
 
 void ListStep(Shop* s) {
     s->iconSpin = (s->iconSpin + kIconSpinStep) & 0xFFFF;
     if (PreviewHeld()) return;
     switch (s->listStep) {
-    case ShopListBrowse:
+    case kShopListBrowse:
         if (Pressed(kPadUp) != 0)
             MoveListCursor(s, -1);
         else if (Pressed(kPadDown) != 0)
@@ -433,22 +434,22 @@ void ListStep(Shop* s) {
                 s->buyChoice = -1;
                 s->buyAsked = 1;
                 MakeChoiceButtons(s, s->buyButtons, &s->buyChoice);
-                Queue(s, MsgBuyPrice);
-                Queue(s, MsgBuyQuestion);
-                s->listStep = ShopListConfirm;
+                Queue(s, kMsgBuyPrice);
+                Queue(s, kMsgBuyQuestion);
+                s->listStep = kShopListConfirm;
                 Play(kSeConfirm);
             } else {
-                Queue(s, MsgTooFewRings);
+                Queue(s, kMsgTooFewRings);
                 WaitEnd(s);
-                s->listStep = ShopListWait;
+                s->listStep = kShopListWait;
                 Refuse();
             }
         } else if (Pressed(kPadCancel) != 0) {
-            s->state = ShopListClose;
+            s->state = kShopListClose;
             Play(kSeBack);
         }
         break;
-    case ShopListConfirm: {
+    case kShopListConfirm: {
         if (s->buyChoice < 0) s->buyChoice = 0;
         if (Pressed(kPadUp) != 0) {
             s->buyChoice = 0;
@@ -467,30 +468,30 @@ void ListStep(Shop* s) {
         if (s->buyChoice == 1 || cancel) {
             s->buyAsked = 0;
             FreeTasks(s->buyButtons, 2);
-            s->listStep = ShopListWait;
+            s->listStep = kShopListWait;
         } else {
             TryPurchase(s);
         }
         Play(cancel ? kSeBack : kSeConfirm);
         break;
     }
-    case ShopListBought:
+    case kShopListBought:
         if (WindowBusy(s)) break;
         al_removestockgood(s->listCursor);
         {
             const int32_t count = al_getstockcount();
             if (s->listTop > count - kListRows) s->listTop = count - kListRows > 0 ? count - kListRows : 0;
             if (count == 0) {
-                s->state = ShopListClose;
+                s->state = kShopListClose;
                 break;
             }
             if (s->listCursor >= count) s->listCursor = count - 1;
             ShowListGood(s);
-            s->listStep = ShopListWait;
+            s->listStep = kShopListWait;
         }
         break;
-    case ShopListWait:
-        if (!WindowBusy(s)) s->listStep = ShopListBrowse;
+    case kShopListWait:
+        if (!WindowBusy(s)) s->listStep = kShopListBrowse;
         break;
     default:
         break;
@@ -503,7 +504,7 @@ void SellStep(Shop* s) {
         s->sellChoice = -1;
         s->sellAsked = 1;
         MakeChoiceButtons(s, s->sellButtons, &s->sellChoice);
-        Queue(s, MsgSellQuestion);
+        Queue(s, kMsgSellQuestion);
         return;
     }
     if (PreviewHeld()) return;
@@ -522,15 +523,15 @@ void SellStep(Shop* s) {
             if (r != nullptr) al_clearobjectrecord(r);
             al_clearcarrieditem();
             al_addringtotal(value);
-            Queue(s, MsgSold);
+            Queue(s, kMsgSold);
         } else {
-            Queue(s, MsgNotSold);
+            Queue(s, kMsgNotSold);
         }
-        s->state = ShopSellClose;
+        s->state = kShopSellClose;
         Play(kSeConfirm);
     } else if (Pressed(kPadCancel | kPadDialogCancel) != 0) {
-        Queue(s, MsgNotSold);
-        s->state = ShopSellClose;
+        Queue(s, kMsgNotSold);
+        s->state = kShopSellClose;
         Play(kSeBack);
     }
 }
@@ -538,7 +539,7 @@ void SellStep(Shop* s) {
 void StartSelling(Shop* s) {
     const int32_t category = al_getcarrieditemkind();
     const ObjectRecord* r = al_getcarrieditemdata();
-    const int32_t index = r != nullptr ? ObjectGet(r, ObjectId) : -1;
+    const int32_t index = r != nullptr ? ObjectGet(r, kObjectId) : -1;
     const uint16_t good = static_cast<uint16_t>((category & 0xFF) | ((index & 0xFF) << 8));
     const ItemEntry* e = index >= 0 ? al_getitemdata(category, index) : nullptr;
     ShowGood(s, good, 1);
@@ -550,32 +551,32 @@ void StartSelling(Shop* s) {
         s->sellAsked = 0;
         FreeTasks(s->sellButtons, 2);
         SetPrice(s, e->sellPrice);
-        Queue(s, MsgSellPrompt);
+        Queue(s, kMsgSellPrompt);
         WaitNext(s);
-        s->state = ShopSellRun;
+        s->state = kShopSellRun;
     } else {
         ClearPrice(s);
-        Queue(s, MsgCannotSell);
+        Queue(s, kMsgCannotSell);
         WaitEnd(s);
-        s->state = ShopNoSale;
+        s->state = kShopNoSale;
     }
 }
 
 void MenuInput(Shop* s) {
-    if (Pressed(kPadUp) != 0 && s->menuCursor > ShopChoiceBuy) {
+    if (Pressed(kPadUp) != 0 && s->menuCursor > kShopChoiceBuy) {
         --s->menuCursor;
         Play(kSeMove);
-    } else if (Pressed(kPadDown) != 0 && s->menuCursor < ShopChoiceLeave) {
+    } else if (Pressed(kPadDown) != 0 && s->menuCursor < kShopChoiceLeave) {
         ++s->menuCursor;
         Play(kSeMove);
     } else if (Pressed(kPadConfirm) != 0) {
-        s->state = ShopMenuChosen;
+        s->state = kShopMenuChosen;
         Play(kSeConfirm);
     } else if (Pressed(kPadCancel) != 0) {
-        if (s->menuCursor == ShopChoiceLeave)
-            s->state = ShopMenuChosen;
+        if (s->menuCursor == kShopChoiceLeave)
+            s->state = kShopMenuChosen;
         else
-            s->menuCursor = ShopChoiceLeave;
+            s->menuCursor = kShopChoiceLeave;
         Play(kSeBack);
     }
 }
@@ -585,32 +586,32 @@ void MenuChosen(Shop* s) {
     FreeTasks(&s->menuFrame, 1);
     FreeTasks(s->menuButtons, 3);
     switch (s->menuCursor) {
-    case ShopChoiceBuy:
-        s->state = al_getstockcount() > 0 ? ShopListOpen : ShopMenuBuild;
+    case kShopChoiceBuy:
+        s->state = al_getstockcount() > 0 ? kShopListOpen : kShopMenuBuild;
         break;
-    case ShopChoiceSell:
+    case kShopChoiceSell:
         if (al_getcarrieditemkind() < 0) {
-            Queue(s, MsgNothingToSell1);
+            Queue(s, kMsgNothingToSell1);
             WaitNext(s);
-            Queue(s, MsgNothingToSell2);
+            Queue(s, kMsgNothingToSell2);
             WaitEnd(s);
-            s->state = ShopMenuBuild;
+            s->state = kShopMenuBuild;
         } else {
-            s->state = ShopSellStart;
+            s->state = kShopSellStart;
         }
         break;
     default:
         if (al_countemblemswon() < kShopMostEmblems && s->freshStock != 0) {
-            Queue(s, MsgFreshStock1);
+            Queue(s, kMsgFreshStock1);
             WaitNext(s);
-            if (!MessageEmpty(s, MsgFreshStock2)) {
-                Queue(s, MsgFreshStock2);
+            if (!MessageEmpty(s, kMsgFreshStock2)) {
+                Queue(s, kMsgFreshStock2);
                 WaitNext(s);
             }
         }
-        Queue(s, MsgGoodbye);
+        Queue(s, kMsgGoodbye);
         WaitEnd(s);
-        s->state = ShopLeaving;
+        s->state = kShopLeaving;
         break;
     }
     s->menuCursor = -1;
@@ -630,75 +631,75 @@ void OpenShop(Shop* s) {
     }
     s->ringShown = 0;
     s->ringSlide = kRingSlideOut;
-    al_ringcounterstart(kRingCounterX, kRingCounterY, RingAlignLeft188);
-    Queue(s, MsgWelcome1);
+    al_ringcounterstart(kRingCounterX, kRingCounterY, kRingAlignLeft188);
+    Queue(s, kMsgWelcome1);
     WaitNext(s);
-    Queue(s, MsgWelcome2);
+    Queue(s, kMsgWelcome2);
     WaitNext(s);
-    Queue(s, MsgWelcome3);
+    Queue(s, kMsgWelcome3);
     s->menuCursor = -1;
 }
 
 void ShopStep(Shop* s) {
     switch (s->state) {
-    case ShopOpen:
+    case kShopOpen:
         OpenShop(s);
-        s->state = ShopRestock;
+        s->state = kShopRestock;
         break;
-    case ShopRestock:
+    case kShopRestock:
         s->freshStock = static_cast<uint8_t>(al_restock(GetPlayFrames()));
-        s->state = ShopMenuBuild;
+        s->state = kShopMenuBuild;
         break;
-    case ShopMenuBuild:
+    case kShopMenuBuild:
         if (WindowBusy(s)) break;
         s->menuCursor = -1;
         MakeMenu(s);
         s->menuShown = 1;
-        s->state = ShopMenuCursor;
+        s->state = kShopMenuCursor;
         break;
-    case ShopMenuCursor:
-        s->menuCursor = ShopChoiceBuy;
-        s->state = ShopMenuInput;
+    case kShopMenuCursor:
+        s->menuCursor = kShopChoiceBuy;
+        s->state = kShopMenuInput;
         break;
-    case ShopMenuInput:
+    case kShopMenuInput:
         MenuInput(s);
         break;
-    case ShopMenuChosen:
+    case kShopMenuChosen:
         MenuChosen(s);
         break;
-    case ShopListOpen:
+    case kShopListOpen:
         OpenList(s);
-        s->state = ShopListRun;
+        s->state = kShopListRun;
         break;
-    case ShopListRun:
+    case kShopListRun:
         break;
-    case ShopListClose:
+    case kShopListClose:
         CloseList(s);
-        s->state = ShopMenuBuild;
+        s->state = kShopMenuBuild;
         break;
-    case ShopSellStart:
+    case kShopSellStart:
         StartSelling(s);
         break;
-    case ShopSellRun:
+    case kShopSellRun:
         break;
-    case ShopSellClose:
+    case kShopSellClose:
         s->sellActive = 0;
         s->sellAsked = 0;
         FreeTasks(s->sellButtons, 2);
         CloseItem(s);
         s->sellPage = 0;
         s->ringShown = 0;
-        s->state = ShopMenuBuild;
+        s->state = kShopMenuBuild;
         break;
-    case ShopNoSale:
+    case kShopNoSale:
         if (WindowBusy(s)) break;
         CloseItem(s);
-        s->state = ShopMenuBuild;
+        s->state = kShopMenuBuild;
         break;
-    case ShopLeaving:
+    case kShopLeaving:
         if (WindowBusy(s)) break;
         s->visible = 0;
-        s->state = ShopDone;
+        s->state = kShopDone;
         break;
     default:
         break;
@@ -706,7 +707,7 @@ void ShopStep(Shop* s) {
     if (s->ringShown != 0 && s->ringSlide > 0) --s->ringSlide;
     if (s->ringShown == 0 && s->ringSlide < kRingSlideOut) ++s->ringSlide;
     al_ringcountersetpos(kRingCounterRest + static_cast<float>(s->ringSlide * s->ringSlide) / 4.0f,
-                         kRingCounterY, RingAlignLeft188);
+                         kRingCounterY, kRingAlignLeft188);
     if (s->windowBuilt != 0) al_win_update(&s->window);
     if (s->descriptionBuilt != 0) al_win_update(&s->description);
     if (s->itemShown != 0 && PreviewHeld()) {
@@ -723,19 +724,19 @@ void ShopStep(Shop* s) {
         s->turnX = 0;
         s->zoom = 1.0f;
     }
-    if (s->itemShown != 0 && StockCategory(s->good) == ItemAnimal) {
+    if (s->itemShown != 0 && StockCategory(s->good) == kItemAnimal) {
         // A small animal's preview plays its standing motion over and over.
         const MOTION* motion = AnimalMotion(StockIndex(s->good), kAnimalPreviewMotion);
         const float frames = motion != nullptr ? static_cast<float>(motion->frameCount) : 0.0f;
         s->previewFrame += kAnimalPreviewStep;
         if (frames > 0.0f && s->previewFrame >= frames) s->previewFrame -= frames;
     }
-    if (s->listActive != 0 && s->state == ShopListRun) ListStep(s);
-    if (s->sellActive != 0 && s->state == ShopSellRun) SellStep(s);
+    if (s->listActive != 0 && s->state == kShopListRun) ListStep(s);
+    if (s->sellActive != 0 && s->state == kShopSellRun) SellStep(s);
 }
 
 // One line of text at (x, y) in the 640 x 480 screen, left-aligned, centred or right-aligned on x.
-enum : int32_t { AlignLeft = 0, AlignCentre = 1, AlignRight = 2 };
+enum : int32_t { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
 void DrawLabel(const char* message, float x, float y, int32_t colour, int32_t align) {
     if (message == nullptr || message[0] == '\0') return;
     PomiText text{};
@@ -743,8 +744,8 @@ void DrawLabel(const char* message, float x, float y, int32_t colour, int32_t al
     al_settext(&text, message, 0, 4096);
     const float width = static_cast<float>(text.width);
     float left = x;
-    if (align == AlignCentre) left -= width / 2.0f;
-    if (align == AlignRight) left -= width;
+    if (align == kAlignCentre) left -= width / 2.0f;
+    if (align == kAlignRight) left -= width;
     al_drawtext(&text, left, y, -1.0f, 1.0f);
     al_freetext(&text);
     // The text leaves the depth test at less-than: what is drawn next must not hide behind the shop.
@@ -874,8 +875,8 @@ void DrawItemMarks(uint16_t good) {
     DrawAdPiece({kLanguageX, kLanguageY, kLanguageX + kLanguageWidth, kLanguageY + kLanguageHeight, 0.0f, v0,
                  side, v0 + row},
                 side, -1);
-    const int32_t icon = StockCategory(good) == ItemEgg ? GardenAdIconEgg
-                         : StockCategory(good) == ItemFruit && StockIndex(good) < kKeptFruitBelow
+    const int32_t icon = StockCategory(good) == kItemEgg ? GardenAdIconEgg
+                         : StockCategory(good) == kItemFruit && StockIndex(good) < kKeptFruitBelow
                              ? GardenAdIconFruit
                              : GardenAdIconOther;
     const float cell = static_cast<float>(kGardenAdIconCell);
@@ -891,7 +892,7 @@ std::string GoodName(const Shop* s, uint16_t good) {
     const char* name =
         e != nullptr && e->nameIndex >= 0 ? al_getmessage(s->itemMessages, e->nameIndex) : nullptr;
     if (name != nullptr && name[0] != '\0') return name;
-    const int32_t kind = StockCategory(good) == ItemEgg ? 0 : StockCategory(good) == ItemFruit ? 1 : 3;
+    const int32_t kind = StockCategory(good) == kItemEgg ? 0 : StockCategory(good) == kItemFruit ? 1 : 3;
     const char* word = al_getmessage(s->itemMessages, kItemMessageKinds + kind);
     char text[48];
     std::snprintf(text, sizeof text, "%s %d", word != nullptr ? word : "", StockIndex(good));
@@ -904,8 +905,8 @@ void DrawMenu(const Shop* s) {
         al_drawbutton(b);
     al_set2dstates();
     for (int32_t i = 0; i < 3; ++i)
-        DrawLabel(al_getmessage(s->messages, MsgBuy + i), 504.0f, kMenuLabelY[i],
-                  s->menuCursor == i ? -1 : kBlack, AlignCentre);
+        DrawLabel(al_getmessage(s->messages, kMsgBuy + i), 504.0f, kMenuLabelY[i],
+                  s->menuCursor == i ? -1 : kBlack, kAlignCentre);
 }
 
 // The 3D look of a good: how far in front of the camera, how far it drops below the screen point, and
@@ -926,11 +927,11 @@ constexpr int32_t kDepthLess = 1, kDepthLessEqual = 3;
 GoodLook LookOf(uint16_t good) {
     const int32_t index = StockIndex(good);
     switch (StockCategory(good)) {
-    case ItemEgg:
+    case kItemEgg:
         return {-34.0f, 2.8f, 0.0f, false};
-    case ItemAnimal:
+    case kItemAnimal:
         return {-26.0f, 2.1f, 0.0f, false};
-    case ItemFruit:
+    case kItemFruit:
         return {-22.0f, 0.4f, 0.0f, false};
     default:
         if (index >= kShellHatFirst) return {-26.0f, 1.4f, 0.0f, false};
@@ -971,7 +972,7 @@ void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool hal
               int32_t turnY, float frame = 0.0f) {
     const int32_t category = StockCategory(good);
     const int32_t index = StockIndex(good);
-    if (category == ItemHat && (index <= 0 || index > kSmallHat) && index < kShellHatFirst) return;
+    if (category == kItemHat && (index <= 0 || index > kSmallHat) && index < kShellHatFirst) return;
     // Our box models carry their colours; a ready list must be current to draw them.
     TEXLIST* list = GetLinkedTexList("AL_TEX_COMMON");
     if (list == nullptr || TexListNotReady(list) != 0) list = al_commontexlist();
@@ -985,19 +986,19 @@ void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool hal
     hxTranslate(nullptr, 0.0f, -drop, 0.0f);
     if (halfTurn) hxRotateX(nullptr, kHalfTurn);
     switch (category) {
-    case ItemEgg:
+    case kItemEgg:
         // Our egg is a plain model: tinted through its model (the chunk tree walk does not take it).
         if (OBJECT* egg = GardenEggModel(); egg != nullptr && egg->model != nullptr && egg->child == nullptr)
             al_drawmodelcolor(egg->model, index);
         else
             DrawObject(GardenEggModel());
         break;
-    case ItemAnimal:
+    case kItemAnimal:
         // Posed by its standing motion, in its parts' textures.
         if (TEXLIST* parts = al_getanimaltexlist(index)) SetTexList(parts);
         DrawMotion(AnimalModel(index), AnimalMotion(index, kAnimalPreviewMotion), frame);
         break;
-    case ItemFruit:
+    case kItemFruit:
         DrawObject(index == kOwnFruit ? GardenTreeFruitModel(false) : GardenItemModel(index));
         break;
     default:
@@ -1020,13 +1021,13 @@ void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool hal
 void DrawIcon(uint16_t good, int32_t row, int32_t spin) {
     const int32_t category = StockCategory(good);
     const int32_t index = StockIndex(good);
-    if (category == ItemHat && index >= kShellHatFirst) return;
+    if (category == kItemHat && index >= kShellHatFirst) return;
     const GoodLook look = LookOf(good);
-    const float depth = category == ItemEgg     ? -68.0f
-                        : category == ItemFruit ? -44.0f
-                        : index == kSmallHat    ? -26.0f
-                                                : -52.0f;
-    const float y = 161.0f + 40.0f * static_cast<float>(row) + (category == ItemEgg ? 17.0f : 0.0f);
+    const float depth = category == kItemEgg     ? -68.0f
+                        : category == kItemFruit ? -44.0f
+                        : index == kSmallHat     ? -26.0f
+                                                 : -52.0f;
+    const float y = 161.0f + 40.0f * static_cast<float>(row) + (category == kItemEgg ? 17.0f : 0.0f);
     DrawGood(good, 56.0f, y, depth, look.drop, look.halfTurn, 0, spin);
 }
 
@@ -1038,7 +1039,7 @@ void DrawList(const Shop* s) {
     for (int32_t row = 0; row < kListRows && s->listTop + row < count; ++row) {
         const int32_t at = s->listTop + row;
         DrawLabel(GoodName(s, al_getstockgood(at)).c_str(), 96.0f, 136.0f + 46.0f * static_cast<float>(row),
-                  at == s->listCursor ? kYellow : kLightGrey, AlignLeft);
+                  at == s->listCursor ? kYellow : kLightGrey, kAlignLeft);
     }
     // The icons in a depth buffer of their own: the list's frames above wrote theirs in front of them.
     ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
@@ -1052,9 +1053,9 @@ void DrawList(const Shop* s) {
             al_drawbutton(b);
         al_set2dstates();
         DrawLabel(al_getmessage(s->messages, 11), 525.0f, 371.0f, s->buyChoice == 1 ? kLightGrey : -1,
-                  AlignCentre);
+                  kAlignCentre);
         DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->buyChoice == 1 ? -1 : kLightGrey,
-                  AlignCentre);
+                  kAlignCentre);
     }
 }
 
@@ -1065,8 +1066,8 @@ void DrawItem(const Shop* s) {
     else
         Frame(336.0f, 150.0f, 264.0f, 112.0f, kFrameColour);
     DrawItemMarks(s->good);
-    if (s->goodData != nullptr) DrawLabel(GoodName(s, s->good).c_str(), 336.0f, 132.0f, -1, AlignLeft);
-    if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, AlignRight);
+    if (s->goodData != nullptr) DrawLabel(GoodName(s, s->good).c_str(), 336.0f, 132.0f, -1, kAlignLeft);
+    if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, kAlignRight);
     if (s->descriptionBuilt != 0) {
         Frame(kDescriptionX - 4.0f, kDescriptionY - 4.0f, kDescriptionWidth + 8.0f, kDescriptionHeight + 8.0f,
               kButtonColour);
@@ -1087,9 +1088,9 @@ void DrawItem(const Shop* s) {
             al_drawbutton(b);
         al_set2dstates();
         DrawLabel(al_getmessage(s->messages, 12), 525.0f, 371.0f, s->sellChoice == 0 ? -1 : kLightGrey,
-                  AlignCentre);
+                  kAlignCentre);
         DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->sellChoice == 0 ? kLightGrey : -1,
-                  AlignCentre);
+                  kAlignCentre);
     }
 }
 
@@ -1155,7 +1156,7 @@ void StageDestroy(Task*) {
 }
 
 void StageTask(Task* task) {
-    if (task->work->mode == kShopSetUp) {
+    if (task->work->mode == kShopStageSetUp) {
         task->display = nullptr;
         task->destructor = StageDestroy;
         al_freezeplayer();
@@ -1171,10 +1172,10 @@ void StageTask(Task* task) {
         al_createshopscenery(task);
         CreateBGMTask();
         SetBGM(kShopMusic);
-        task->work->mode = kShopOpen;
-    } else if (task->work->mode == kShopOpen && al_shopdone(g_shopTask)) {
+        task->work->mode = kShopStageOpen;
+    } else if (task->work->mode == kShopStageOpen && al_shopdone(g_shopTask)) {
         al_changestage(kReturnStage);
-        task->work->mode = kShopLeaving;
+        task->work->mode = kShopStageLeaving;
     }
     RunChildTasks(task);
     DisablePause();
@@ -1189,7 +1190,7 @@ Task* al_createshop(Task* parent) {
 }
 
 bool al_shopdone(const Task* task) {
-    return task != nullptr && g_shop != nullptr && g_shop->task == task && g_shop->state == ShopDone;
+    return task != nullptr && g_shop != nullptr && g_shop->task == task && g_shop->state == kShopDone;
 }
 
 int32_t al_shopstate() {

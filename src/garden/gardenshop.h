@@ -10,36 +10,36 @@ struct Task;
 
 // Shop states.
 enum : uint32_t {
-    ShopOpen = 0,
-    ShopRestock = 2,
-    ShopMenuBuild = 3,
-    ShopMenuCursor = 4,
-    ShopMenuInput = 5,
-    ShopMenuChosen = 6,
-    ShopListOpen = 7,
-    ShopListRun = 8,
-    ShopListClose = 9,
-    ShopSellStart = 10,
-    ShopSellRun = 11,
-    ShopSellClose = 12,
-    ShopNoSale = 13,
-    ShopLeaving = 14,
-    ShopDone = 15,
+    kShopOpen = 0,
+    kShopRestock = 2,
+    kShopMenuBuild = 3,
+    kShopMenuCursor = 4,
+    kShopMenuInput = 5,
+    kShopMenuChosen = 6,
+    kShopListOpen = 7,
+    kShopListRun = 8,
+    kShopListClose = 9,
+    kShopSellStart = 10,
+    kShopSellRun = 11,
+    kShopSellClose = 12,
+    kShopNoSale = 13,
+    kShopLeaving = 14,
+    kShopDone = 15,
 };
 
 // Goods list steps.
 enum : uint8_t {
-    ShopListBrowse = 0,
-    ShopListConfirm = 1,
-    ShopListBought = 2,
-    ShopListWait = 3,
+    kShopListBrowse = 0,
+    kShopListConfirm = 1,
+    kShopListBought = 2,
+    kShopListWait = 3,
 };
 
 // Menu choices.
 enum : int32_t {
-    ShopChoiceBuy = 0,
-    ShopChoiceSell = 1,
-    ShopChoiceLeave = 2,
+    kShopChoiceBuy = 0,
+    kShopChoiceSell = 1,
+    kShopChoiceLeave = 2,
 };
 
 inline constexpr int32_t kShopMostEmblems = 130;

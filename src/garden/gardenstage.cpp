@@ -16,9 +16,9 @@
 
 namespace {
 
-int32_t g_curStage = GardenStageNone;
-int32_t g_prevStage = GardenStageNone;
-int32_t g_nextStage = GardenStageNone;
+int32_t g_curStage = kGardenStageNone;
+int32_t g_prevStage = kGardenStageNone;
+int32_t g_nextStage = kGardenStageNone;
 
 int32_t g_playerFrozen = 0;
 Task* g_placeTask = nullptr;
@@ -35,10 +35,10 @@ int32_t g_commonStep = 0;
 int32_t g_frameParity = 0;
 
 enum : uint8_t {
-    CommonStepInit = 0,
-    CommonStepChoose = 1,
-    CommonStepGarden = 2,
-    CommonStepIdle = 3,
+    kCommonStepInit = 0,
+    kCommonStepChoose = 1,
+    kCommonStepGarden = 2,
+    kCommonStepIdle = 3,
 };
 
 constexpr int32_t kPlaceFrames = 3;
@@ -81,14 +81,14 @@ void PlaceTaskDestroy(Task*) {
 
 void CommonExec(Task* task) {
     switch (g_commonStep) {
-    case CommonStepInit:
-        g_commonStep = CommonStepChoose;
+    case kCommonStepInit:
+        g_commonStep = kCommonStepChoose;
         break;
-    case CommonStepChoose:
+    case kCommonStepChoose:
         g_commonStep =
-            g_curStage >= GardenStageQM && g_curStage <= GardenStageJD ? CommonStepGarden : CommonStepIdle;
+            g_curStage >= GardenStageQM && g_curStage <= GardenStageJD ? kCommonStepGarden : kCommonStepIdle;
         break;
-    case CommonStepGarden:
+    case kCommonStepGarden:
         al_lifetickround();
         break;
     default:
@@ -128,18 +128,18 @@ int32_t al_isstagechanging() {
     return g_curStage != g_nextStage ? 1 : 0;
 }
 void al_resetstagewords() {
-    g_curStage = g_prevStage = g_nextStage = GardenStageNone;
+    g_curStage = g_prevStage = g_nextStage = kGardenStageNone;
 }
 
 GardenEntryPoint al_entrypoint(int32_t current, int32_t previous) {
-    if (current == GardenStageFK) {
+    if (current == kGardenStageFK) {
         if (previous == GardenStageOdekake) return {{111.3f, 0.0f, -200.0f}, 0x9800};
         if (previous == GardenStageQM || previous == GardenStageJD) return {{100.0f, 16.0f, -34.5f}, 0xD511};
         return {{-270.3f, 4.5f, -110.0f}, 0x0250};
     }
     if (current == GardenStageJD) {
         if (previous == GardenStageOdekake) return {{247.5f, 15.5f, -47.0f}, 0x6000};
-        if (previous == GardenStageQM || previous == GardenStageFK) return {{200.2f, 15.4f, -80.9f}, 0x6000};
+        if (previous == GardenStageQM || previous == kGardenStageFK) return {{200.2f, 15.4f, -80.9f}, 0x6000};
         return {{161.0f, 15.5f, -132.6f}, 0x6000};
     }
     // The race: behind start A, looking down the lanes.
@@ -149,7 +149,7 @@ GardenEntryPoint al_entrypoint(int32_t current, int32_t previous) {
         return {{-2.2f, 0.0f, -120.0f}, 0x4000};
     case GardenStageOdekake:
         return {{145.0f, 10.0f, -100.0f}, 0x5DA3};
-    case GardenStageFK:
+    case kGardenStageFK:
     case GardenStageJD:
         return {{151.2f, 1.8f, 106.0f}, 0xA000};
     case GardenStageMarket:
@@ -196,7 +196,7 @@ void al_takestageegg() {
 
 int32_t al_freezeplayer() {
     if (g_playerFrozen != 0) return 0;
-    if (al_isstagechanging() != 0 && g_curStage != GardenStageNone) return 0;
+    if (al_isstagechanging() != 0 && g_curStage != kGardenStageNone) return 0;
     SuspendPlayerTask(0);
     g_playerFrozen = 1;
     return 1;
@@ -461,7 +461,7 @@ int32_t al_initstagecommon() {
         KeepTaskPointer(&g_commonTask);
         g_commonTask->destructor = CommonDestroy;
     }
-    g_commonStep = CommonStepInit;
+    g_commonStep = kCommonStepInit;
     al_resetslots();
     al_resetlifetick();
     al_initdebugpages();

@@ -13,15 +13,15 @@ struct Task;
 
 // Garden stage numbers.
 enum : int32_t {
-    GardenStageNone = -1,
+    kGardenStageNone = -1,
     GardenStageRace = 1,
     GardenStageEntrance = 2,
     GardenStageOdekake = 3,
     GardenStageQM = 4,
-    GardenStageFK = 5,
+    kGardenStageFK = 5,
     GardenStageJD = 6,
     GardenStageMarket = 7,
-    GardenStageLeave = 8,
+    kGardenStageLeave = 8,
 };
 
 // The stage words. al_setnextstage(stage) returns the current stage; when stage differs from it the

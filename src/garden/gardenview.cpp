@@ -55,7 +55,7 @@ float Dot(const VECTOR& a, const VECTOR& b) {
 // Texture n of the body list as the picture of the environment and overlay path, with its texture
 // matrix; false (nothing changed) when the list does not hold it.
 bool BindBodyPicture(int32_t n) {
-    TextureEntry* e = GetTexListEntry(al_gardentexlist(GardenListBody), n);
+    TextureEntry* e = GetTexListEntry(al_gardentexlist(kGardenListBody), n);
     if (e == nullptr || e->info.texture == nullptr) return false;
     SetShaderTexture(e->info.texture);
     SetShaderFlag39(true);

@@ -52,12 +52,12 @@ void SetPair(uint8_t* genes, uint32_t at, int32_t v) {
 
 // Everything after the skill pairs that every fresh gene block draws.
 void DrawCommon(uint8_t* g) {
-    g[GeneLifeAlleles] = static_cast<uint8_t>(Draw(9.9999f));
-    g[GeneLifeAlleles + 1] = static_cast<uint8_t>(Draw(9.9999f));
+    g[kGeneLifeAlleles] = static_cast<uint8_t>(Draw(9.9999f));
+    g[kGeneLifeAlleles + 1] = static_cast<uint8_t>(Draw(9.9999f));
     for (int32_t i = 0; i < 2 * kTraits; ++i)
-        g[GeneTraitAlleles + i] = static_cast<uint8_t>(Draw(4.9999f));
+        g[kGeneTraitAlleles + i] = static_cast<uint8_t>(Draw(4.9999f));
     for (int32_t i = 0; i < 6; ++i)
-        g[GeneTraitPairAlleles + i] = static_cast<uint8_t>(Draw(5.9999f));
+        g[kGeneTraitPairAlleles + i] = static_cast<uint8_t>(Draw(5.9999f));
 }
 
 int32_t Third(int32_t x) {
@@ -66,8 +66,8 @@ int32_t Third(int32_t x) {
 
 void ExpressTraits(uint8_t* g, PomiRecord* r) {
     for (int32_t j = 0; j < kTraits; ++j)
-        al_setrecordparam(r, ParamCuriosity + j,
-                          static_cast<int8_t>(PickNarrow(g + GeneTraitAlleles + 2 * j)) * 40 - 80);
+        al_setrecordparam(r, kParamCuriosity + j,
+                          static_cast<int8_t>(PickNarrow(g + kGeneTraitAlleles + 2 * j)) * 40 - 80);
 }
 
 // The four colour pairs from an egg colour code.
@@ -91,10 +91,10 @@ void ColourFromCode(uint8_t* g, int32_t c) {
         env = c - 53;
     }
     // Codes above 68 name no colour: plain.
-    SetPair(g, GeneTintAlleles, tint);
-    SetPair(g, GeneTintFlagAlleles, flag);
-    SetPair(g, GeneEnvMapAlleles, env);
-    SetPair(g, GeneOverlayAlleles, overlay);
+    SetPair(g, kGeneTintAlleles, tint);
+    SetPair(g, kGeneTintFlagAlleles, flag);
+    SetPair(g, kGeneEnvMapAlleles, env);
+    SetPair(g, kGeneOverlayAlleles, overlay);
 }
 
 uint32_t SkillAt(uint32_t field, int32_t s) {
@@ -133,14 +133,14 @@ void al_randomgenes(uint8_t* g) {
             std::swap(list[a], list[b]);
         }
         for (int32_t i = 0; i < kShuffled; ++i)
-            SetPair(g, GeneSkillAlleles + 2 * static_cast<uint32_t>(i), list[i]);
+            SetPair(g, kGeneSkillAlleles + 2 * static_cast<uint32_t>(i), list[i]);
         // The list covers five skills; the other three start at the lowest grade.
     } else if (r0 < 0.66f) {
         for (int32_t i = 0; i < kSkills; ++i)
-            SetPair(g, GeneSkillAlleles + 2 * static_cast<uint32_t>(i), Draw(2.9999f) + 1);
+            SetPair(g, kGeneSkillAlleles + 2 * static_cast<uint32_t>(i), Draw(2.9999f) + 1);
     } else {
         for (int32_t given = 0; given < kSpreadPoints;) {
-            uint8_t* pair = g + GeneSkillAlleles + 2 * Draw(7.9999f);
+            uint8_t* pair = g + kGeneSkillAlleles + 2 * Draw(7.9999f);
             if (pair[0] >= kAlleleMax) continue;
             ++pair[0];
             ++pair[1];
@@ -152,31 +152,31 @@ void al_randomgenes(uint8_t* g) {
 
 void al_randomeggtraits(uint8_t* g) {
     al_randomgenes(g);
-    for (int32_t trait : {ParamKindness, ParamAgressive, ParamCuriosity}) {
+    for (int32_t trait : {kParamKindness, kParamAgressive, kParamCuriosity}) {
         const auto v = static_cast<int32_t>((al_random() - 0.5f) * 0.9f * 45.0f);
-        SetPair(g, GeneTraitAlleles + 2 * static_cast<uint32_t>(trait - ParamCuriosity), v);
+        SetPair(g, kGeneTraitAlleles + 2 * static_cast<uint32_t>(trait - kParamCuriosity), v);
     }
 }
 
 void al_genesfromrecord(uint8_t* g, const uint8_t* source) {
     std::memset(g, 0, kPomiGeneSize);
     for (int32_t i = 0; i < kSkills; ++i)
-        SetPair(g, GeneSkillAlleles + 2 * static_cast<uint32_t>(i), source[PomiSkillGrade + i]);
+        SetPair(g, kGeneSkillAlleles + 2 * static_cast<uint32_t>(i), source[kPomiSkillGrade + i]);
     DrawCommon(g);
     const uint8_t env = source[26];
-    if (env >= 1 && env <= 11) SetPair(g, GeneEnvMapAlleles, env);
+    if (env >= 1 && env <= 11) SetPair(g, kGeneEnvMapAlleles, env);
 }
 
 void al_genesforegg(uint8_t* g, const uint8_t* source) {
     al_randomgenes(g);
     const uint8_t env = source[26];
-    SetPair(g, GeneEnvMapAlleles, env >= 1 && env <= 11 ? source[1] : 0);
-    SetPair(g, GeneOverlayAlleles, 0);
+    SetPair(g, kGeneEnvMapAlleles, env >= 1 && env <= 11 ? source[1] : 0);
+    SetPair(g, kGeneOverlayAlleles, 0);
 }
 
 void al_breedgenes(const uint8_t* a, const uint8_t* b, uint8_t* child) {
     uint8_t out[kPomiGeneSize] = {};
-    for (uint32_t at = GeneSkillAlleles; at < GeneOverlayAlleles + 2; at += 2) {
+    for (uint32_t at = kGeneSkillAlleles; at < kGeneOverlayAlleles + 2; at += 2) {
         out[at] = PickNarrow(a + at);
         out[at + 1] = PickNarrow(b + at);
     }
@@ -194,138 +194,138 @@ void al_breed(const Task* taskA, const Task* taskB, uint8_t* child) {
 }
 
 void al_expressgenes(uint8_t* g, PomiRecord* r) {
-    g[GeneExpressed] = 1;
-    PomiPutU8(r, PomiType, PomiTypeChild);
-    PomiPutU8(r, PomiAwayState, 255);
+    g[kGeneExpressed] = 1;
+    PomiPutU8(r, kPomiType, kPomiTypeChild);
+    PomiPutU8(r, kPomiAwayState, 255);
     const GardenData* block = al_getgardendata();
-    PomiPutU32(r, PomiBirthStamp, GardenGetU32(block->bytes, kGardenStampTime));
-    PomiPutU32(r, PomiBirthStamp + 4, GardenGetU32(block->bytes, kGardenStampNoise));
-    PomiPutU32(r, PomiBirthTime, static_cast<uint32_t>(TimerGetCount()));
-    PomiPutU32(r, PomiBirthSpare, 0);
+    PomiPutU32(r, kPomiBirthStamp, GardenGetU32(block->bytes, kGardenStampTime));
+    PomiPutU32(r, kPomiBirthStamp + 4, GardenGetU32(block->bytes, kGardenStampNoise));
+    PomiPutU32(r, kPomiBirthTime, static_cast<uint32_t>(TimerGetCount()));
+    PomiPutU32(r, kPomiBirthSpare, 0);
     GardenData* live = al_getgardendata();
     const uint32_t serial = GardenGetU32(live->bytes, kGardenSerialCounter);
-    PomiPutU32(r, PomiSerialNo, serial);
+    PomiPutU32(r, kPomiSerialNo, serial);
     GardenPutU32(live->bytes, kGardenSerialCounter, serial + 1);
-    PomiPutU16(r, PomiSkillPoints + 2 * 4, 0);
+    PomiPutU16(r, kPomiSkillPoints + 2 * 4, 0);
 
     for (int32_t i = 0; i < kSkills; ++i) {
-        const uint8_t* pair = g + GeneSkillAlleles + 2 * i;
+        const uint8_t* pair = g + kGeneSkillAlleles + 2 * i;
         const uint8_t hi = std::max(pair[0], pair[1]), lo = std::min(pair[0], pair[1]);
         const uint8_t grade = al_random() < 0.7f ? hi : lo;
-        PomiPutU8(r, SkillAt(PomiSkillGrade, i), std::min<uint8_t>(grade, kAlleleMax));
+        PomiPutU8(r, SkillAt(kPomiSkillGrade, i), std::min<uint8_t>(grade, kAlleleMax));
     }
-    const int32_t lifeAllele = std::min<int32_t>(std::max(g[GeneLifeAlleles], g[GeneLifeAlleles + 1]), 9);
+    const int32_t lifeAllele = std::min<int32_t>(std::max(g[kGeneLifeAlleles], g[kGeneLifeAlleles + 1]), 9);
     const auto life = static_cast<int16_t>(PomiTuning.lifeBase + PomiTuning.lifeStep * lifeAllele);
-    PomiPutS16(r, PomiLife, life);
-    PomiPutS16(r, PomiLifeMax, life);
-    PomiPutF32(r, PomiRunPower, PomiTuning.axisFactor * PickWide(g + GeneAxisAlleles));
-    PomiPutF32(r, PomiSwimFly, PomiTuning.axisFactor * PickWide(g + GeneAxisAlleles + 2));
-    PomiPutF32(r, PomiAlignment, PomiTuning.alignmentFactor * PickWide(g + GeneAxisAlleles + 4));
+    PomiPutS16(r, kPomiLife, life);
+    PomiPutS16(r, kPomiLifeMax, life);
+    PomiPutF32(r, kPomiRunPower, PomiTuning.axisFactor * PickWide(g + kGeneAxisAlleles));
+    PomiPutF32(r, kPomiSwimFly, PomiTuning.axisFactor * PickWide(g + kGeneAxisAlleles + 2));
+    PomiPutF32(r, kPomiAlignment, PomiTuning.alignmentFactor * PickWide(g + kGeneAxisAlleles + 4));
     al_startneeds(r);
     ExpressTraits(g, r);
     for (int32_t i = 0; i < 3; ++i)
-        PomiPutU8(r, PomiGeneTraits + static_cast<uint32_t>(i), PickWide(g + GeneTraitPairAlleles + 2 * i));
+        PomiPutU8(r, kPomiGeneTraits + static_cast<uint32_t>(i), PickWide(g + kGeneTraitPairAlleles + 2 * i));
     const int32_t index =
-        (Third(al_getrecordparam(r, ParamKindness)) + 3 * Third(al_getrecordparam(r, ParamAgressive))) * 3 +
-        Third(al_getrecordparam(r, ParamCuriosity));
-    PomiPutU8(r, PomiPreference1, PreferenceA[index]);
-    PomiPutU8(r, PomiPreference2, PreferenceB[index]);
-    const uint8_t code = g[GeneEggColor];
+        (Third(al_getrecordparam(r, kParamKindness)) + 3 * Third(al_getrecordparam(r, kParamAgressive))) * 3 +
+        Third(al_getrecordparam(r, kParamCuriosity));
+    PomiPutU8(r, kPomiPreference1, PreferenceA[index]);
+    PomiPutU8(r, kPomiPreference2, PreferenceB[index]);
+    const uint8_t code = g[kGeneEggColor];
     if (code != 0) ColourFromCode(g, code);
-    PomiPutU8(r, PomiEggColor, code);
-    g[GeneEggColor] = 0;
-    PomiPutU8(r, PomiTintColor, std::min<uint8_t>(PickWide(g + GeneTintAlleles), kTintMax));
-    PomiPutU8(r, PomiEnvMap, std::min<uint8_t>(PickWide(g + GeneEnvMapAlleles), kEnvMapMax));
-    PomiPutU8(r, PomiTintFlag, PickWide(g + GeneTintFlagAlleles) != 0 ? 1 : 0);
-    PomiPutU8(r, PomiOverlay, g[GeneOverlayAlleles] != 0 || g[GeneOverlayAlleles + 1] != 0 ? 1 : 0);
+    PomiPutU8(r, kPomiEggColor, code);
+    g[kGeneEggColor] = 0;
+    PomiPutU8(r, kPomiTintColor, std::min<uint8_t>(PickWide(g + kGeneTintAlleles), kTintMax));
+    PomiPutU8(r, kPomiEnvMap, std::min<uint8_t>(PickWide(g + kGeneEnvMapAlleles), kEnvMapMax));
+    PomiPutU8(r, kPomiTintFlag, PickWide(g + kGeneTintFlagAlleles) != 0 ? 1 : 0);
+    PomiPutU8(r, kPomiOverlay, g[kGeneOverlayAlleles] != 0 || g[kGeneOverlayAlleles + 1] != 0 ? 1 : 0);
 }
 
 void al_expressreceived(uint8_t* g, PomiRecord* r) {
-    PomiPutU8(r, PomiGarden, static_cast<uint8_t>(al_getprevstage()));
+    PomiPutU8(r, kPomiGarden, static_cast<uint8_t>(al_getprevstage()));
     al_expressgenes(g, r);
-    std::memset(r->bytes + PomiPartYzo, 0xFF, 8);
-    std::memset(r->bytes + PomiPartZr, 0xFF, 8);
+    std::memset(r->bytes + kPomiPartYzo, 0xFF, 8);
+    std::memset(r->bytes + kPomiPartZr, 0xFF, 8);
 }
 
 void al_expresstask(Task* task) {
     PomiRecord* r = al_getrecord(task);
     if (r == nullptr) return;
-    PomiPutU8(r, PomiGarden, static_cast<uint8_t>(al_getstage()));
-    std::memset(r->bytes + PomiPartYzo, 0xFF, 8);
-    std::memset(r->bytes + PomiPartZr, 0xFF, 8);
+    PomiPutU8(r, kPomiGarden, static_cast<uint8_t>(al_getstage()));
+    std::memset(r->bytes + kPomiPartYzo, 0xFF, 8);
+    std::memset(r->bytes + kPomiPartZr, 0xFF, 8);
     al_expressgenes(PomiGenes(r), r);
 }
 
 void al_startneeds(PomiRecord* r) {
-    al_setrecordparam(r, ParamSleepy, Draw(5000.0f));
-    al_setrecordparam(r, ParamSleepDepth, 0);
-    al_setrecordparam(r, ParamHunger, 3000 + Draw(6000.0f));
-    al_setrecordparam(r, ParamBreed, Draw(999.9999f));
-    al_setrecordparam(r, ParamTedious, Draw(5000.0f));
-    al_setrecordparam(r, ParamLonely, 0);
-    al_setrecordparam(r, ParamTire, Draw(8000.0f));
-    al_setrecordparam(r, ParamStress, 0);
-    al_setrecordparam(r, ParamNourish, PomiTuning.needStart);
-    al_setrecordparam(r, ParamCondition, PomiTuning.needStart);
-    al_setrecordparam(r, ParamThirsty, 0);
+    al_setrecordparam(r, kParamSleepy, Draw(5000.0f));
+    al_setrecordparam(r, kParamSleepDepth, 0);
+    al_setrecordparam(r, kParamHunger, 3000 + Draw(6000.0f));
+    al_setrecordparam(r, kParamBreed, Draw(999.9999f));
+    al_setrecordparam(r, kParamTedious, Draw(5000.0f));
+    al_setrecordparam(r, kParamLonely, 0);
+    al_setrecordparam(r, kParamTire, Draw(8000.0f));
+    al_setrecordparam(r, kParamStress, 0);
+    al_setrecordparam(r, kParamNourish, PomiTuning.needStart);
+    al_setrecordparam(r, kParamCondition, PomiTuning.needStart);
+    al_setrecordparam(r, kParamThirsty, 0);
 }
 
 void al_rebirth(uint8_t* g, PomiRecord* r) {
     for (int32_t s = 0; s < kSkills; ++s) {
-        PomiPutU8(r, SkillAt(PomiSkillProgress, s), 0);
-        PomiPutU8(r, SkillAt(PomiSkillLevel, s), 1);
-        const uint32_t at = PomiSkillPoints + 2 * static_cast<uint32_t>(s);
+        PomiPutU8(r, SkillAt(kPomiSkillProgress, s), 0);
+        PomiPutU8(r, SkillAt(kPomiSkillLevel, s), 1);
+        const uint32_t at = kPomiSkillPoints + 2 * static_cast<uint32_t>(s);
         PomiPutU16(r, at,
                    static_cast<uint16_t>(std::min<int32_t>(PomiGetU16(r, at), kRebirthPointsCap) / 10));
     }
     for (int32_t j = 0; j < kTraits; ++j) {
-        uint8_t* pair = g + GeneTraitAlleles + 2 * j;
+        uint8_t* pair = g + kGeneTraitAlleles + 2 * j;
         pair[Draw(1.99f) == 1 ? 1 : 0] =
-            static_cast<uint8_t>(al_getrecordparam(r, ParamCuriosity + j) / 40 + 2);
+            static_cast<uint8_t>(al_getrecordparam(r, kParamCuriosity + j) / 40 + 2);
     }
-    PomiPutU32(r, PomiAnimalsMetYzo, 0);
+    PomiPutU32(r, kPomiAnimalsMetYzo, 0);
     for (int32_t i = 0; i < 8; ++i)
-        if (al_random() < kRebirthPartChance) PomiPutU8(r, PomiPartYzo + static_cast<uint32_t>(i), 255);
-    PomiPutU32(r, PomiAnimalsMetZr, 0);
+        if (al_random() < kRebirthPartChance) PomiPutU8(r, kPomiPartYzo + static_cast<uint32_t>(i), 255);
+    PomiPutU32(r, kPomiAnimalsMetZr, 0);
     for (int32_t i = 0; i < 8; ++i)
-        if (al_random() < kRebirthPartChance) PomiPutU8(r, PomiPartZr + static_cast<uint32_t>(i), 255);
+        if (al_random() < kRebirthPartChance) PomiPutU8(r, kPomiPartZr + static_cast<uint32_t>(i), 255);
     al_startneeds(r);
     ExpressTraits(g, r);
-    const int32_t lifeAllele = std::min<int32_t>(std::max(g[GeneLifeAlleles], g[GeneLifeAlleles + 1]), 9);
+    const int32_t lifeAllele = std::min<int32_t>(std::max(g[kGeneLifeAlleles], g[kGeneLifeAlleles + 1]), 9);
     const int32_t life = std::min<int32_t>(PomiTuning.lifeStep * lifeAllele +
-                                               PomiGetS16(r, PomiLifeMax) / 10 + PomiTuning.lifeBase,
+                                               PomiGetS16(r, kPomiLifeMax) / 10 + PomiTuning.lifeBase,
                                            PomiTuning.lifeMaxLimit);
-    PomiPutS16(r, PomiLife, static_cast<int16_t>(life));
-    PomiPutS16(r, PomiLifeMax, static_cast<int16_t>(life));
-    PomiPutU16(r, PomiAgeTicks, 0);
-    PomiPutU16(r, PomiAdultTicks, 0);
-    const int32_t type = PomiGetU8(r, PomiType);
+    PomiPutS16(r, kPomiLife, static_cast<int16_t>(life));
+    PomiPutS16(r, kPomiLifeMax, static_cast<int16_t>(life));
+    PomiPutU16(r, kPomiAgeTicks, 0);
+    PomiPutU16(r, kPomiAdultTicks, 0);
+    const int32_t type = PomiGetU8(r, kPomiType);
     const float a = al_isherotype(type) != 0 ? 1.0f : al_isdarktype(type) != 0 ? -1.0f : 0.0f;
-    PomiPutF32(r, PomiAlignment, a);
-    PomiPutF32(r, PomiRunPower, 0.0f);
-    PomiPutF32(r, PomiSwimFly, 0.0f);
-    PomiPutF32(r, PomiBaseAlignment, a);
-    PomiPutF32(r, PomiBaseRunPower, 0.0f);
-    PomiPutF32(r, PomiBaseSwimFly, 0.0f);
-    PomiPutF32(r, PomiGrowth, 0.0f);
+    PomiPutF32(r, kPomiAlignment, a);
+    PomiPutF32(r, kPomiRunPower, 0.0f);
+    PomiPutF32(r, kPomiSwimFly, 0.0f);
+    PomiPutF32(r, kPomiBaseAlignment, a);
+    PomiPutF32(r, kPomiBaseRunPower, 0.0f);
+    PomiPutF32(r, kPomiBaseSwimFly, 0.0f);
+    PomiPutF32(r, kPomiGrowth, 0.0f);
 }
 
 void al_evolveskill(uint8_t* g, PomiRecord* r) {
-    const int32_t type = PomiGetU8(r, PomiType);
+    const int32_t type = PomiGetU8(r, kPomiType);
     int32_t s = -1;
     if (type >= 8 && type <= 19)
         s = (type - 8) / 3;
     else if ((type >= 5 && type <= 7) || (type >= 20 && type <= 22))
         s = 4;
     if (s < 0) return;
-    const uint8_t grade = PomiGetU8(r, SkillAt(PomiSkillGrade, s));
+    const uint8_t grade = PomiGetU8(r, SkillAt(kPomiSkillGrade, s));
     if (grade > 4) return;
-    uint8_t* pair = g + GeneSkillAlleles + 2 * s;
+    uint8_t* pair = g + kGeneSkillAlleles + 2 * s;
     if (pair[0] == grade)
         ++pair[0];
     else if (pair[1] == grade)
         ++pair[1];
-    PomiPutU8(r, SkillAt(PomiSkillGrade, s), static_cast<uint8_t>(grade + 1));
+    PomiPutU8(r, SkillAt(kPomiSkillGrade, s), static_cast<uint8_t>(grade + 1));
 }
 
 void al_gainskills(Task* task, int32_t kind, int32_t row, int32_t remainder) {
@@ -333,9 +333,9 @@ void al_gainskills(Task* task, int32_t kind, int32_t row, int32_t remainder) {
     if (w == nullptr || w->record == nullptr) return;
     PomiRecord* r = w->record;
     for (int32_t s = 0; s < kSkills; ++s) {
-        w->skillProgressSeen[s] = PomiGetU8(r, SkillAt(PomiSkillProgress, s));
-        w->skillLevelSeen[s] = PomiGetU8(r, SkillAt(PomiSkillLevel, s));
-        w->skillPointsSeen[s] = PomiGetU16(r, PomiSkillPoints + 2 * static_cast<uint32_t>(s));
+        w->skillProgressSeen[s] = PomiGetU8(r, SkillAt(kPomiSkillProgress, s));
+        w->skillLevelSeen[s] = PomiGetU8(r, SkillAt(kPomiSkillLevel, s));
+        w->skillPointsSeen[s] = PomiGetU16(r, kPomiSkillPoints + 2 * static_cast<uint32_t>(s));
     }
     const int16_t* deltas = nullptr;
     if (kind == 2) {
@@ -348,19 +348,19 @@ void al_gainskills(Task* task, int32_t kind, int32_t row, int32_t remainder) {
     for (int32_t s = 0; s < kSkills; ++s) {
         int32_t d = deltas[s];
         if (kind == 3) d = d / 4 + (remainder != 0 ? d % 4 : 0);
-        const int32_t p = std::max(0, PomiGetU8(r, SkillAt(PomiSkillProgress, s)) + d);
-        PomiPutU8(r, SkillAt(PomiSkillProgress, s), static_cast<uint8_t>(std::min(p, 255)));
+        const int32_t p = std::max(0, PomiGetU8(r, SkillAt(kPomiSkillProgress, s)) + d);
+        PomiPutU8(r, SkillAt(kPomiSkillProgress, s), static_cast<uint8_t>(std::min(p, 255)));
     }
     for (int32_t s = 0; s < kSkills; ++s) {
-        const uint8_t p = PomiGetU8(r, SkillAt(PomiSkillProgress, s));
+        const uint8_t p = PomiGetU8(r, SkillAt(kPomiSkillProgress, s));
         if (p <= 99) continue;
-        const uint8_t level = PomiGetU8(r, SkillAt(PomiSkillLevel, s));
+        const uint8_t level = PomiGetU8(r, SkillAt(kPomiSkillLevel, s));
         if (level > 98) {
-            PomiPutU8(r, SkillAt(PomiSkillProgress, s), 99);
+            PomiPutU8(r, SkillAt(kPomiSkillProgress, s), 99);
             continue;
         }
-        PomiPutU8(r, SkillAt(PomiSkillProgress, s), static_cast<uint8_t>(p - 100));
-        PomiPutU8(r, SkillAt(PomiSkillLevel, s), static_cast<uint8_t>(level + 1));
+        PomiPutU8(r, SkillAt(kPomiSkillProgress, s), static_cast<uint8_t>(p - 100));
+        PomiPutU8(r, SkillAt(kPomiSkillLevel, s), static_cast<uint8_t>(level + 1));
         al_growskill(r, s);
     }
 }
@@ -380,25 +380,25 @@ void al_lifetickround() {
 
 void al_lifetick(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr || w->record == nullptr || (w->flags & PomiGrowthRuns) == 0) return;
+    if (w == nullptr || w->record == nullptr || (w->flags & kPomiGrowthRuns) == 0) return;
     PomiRecord* r = w->record;
     const auto P = [&](int32_t i) { return al_getparam(task, i); };
 
-    const uint32_t ticks = PomiGetU32(r, PomiTickCount);
-    PomiPutU32(r, PomiTickCount, ticks + 1);
+    const uint32_t ticks = PomiGetU32(r, kPomiTickCount);
+    PomiPutU32(r, kPomiTickCount, ticks + 1);
     if (ticks >= static_cast<uint32_t>(PomiTuning.growthTicks)) {
-        PomiPutU16(r, PomiAgeTicks, static_cast<uint16_t>(PomiGetU16(r, PomiAgeTicks) + 1));
-        PomiPutU32(r, PomiTickCount, 0);
+        PomiPutU16(r, kPomiAgeTicks, static_cast<uint16_t>(PomiGetU16(r, kPomiAgeTicks) + 1));
+        PomiPutU32(r, kPomiTickCount, 0);
         float d = PomiTuning.childGrowth;
-        const int32_t type = PomiGetU8(r, PomiType);
-        if (type != PomiTypeChild) {
-            const uint16_t adult = static_cast<uint16_t>(PomiGetU16(r, PomiAdultTicks) + 1);
-            PomiPutU16(r, PomiAdultTicks, adult);
-            if (type < PomiTypeNyru) {
-                const int32_t max = std::max(0, PomiGetS16(r, PomiLifeMax) - (adult + 100) / 15);
-                PomiPutS16(r, PomiLifeMax, static_cast<int16_t>(max));
-                PomiPutS16(r, PomiLife,
-                           static_cast<int16_t>(std::min<int32_t>(PomiGetS16(r, PomiLife), max)));
+        const int32_t type = PomiGetU8(r, kPomiType);
+        if (type != kPomiTypeChild) {
+            const uint16_t adult = static_cast<uint16_t>(PomiGetU16(r, kPomiAdultTicks) + 1);
+            PomiPutU16(r, kPomiAdultTicks, adult);
+            if (type < kPomiTypeNyru) {
+                const int32_t max = std::max(0, PomiGetS16(r, kPomiLifeMax) - (adult + 100) / 15);
+                PomiPutS16(r, kPomiLifeMax, static_cast<int16_t>(max));
+                PomiPutS16(r, kPomiLife,
+                           static_cast<int16_t>(std::min<int32_t>(PomiGetS16(r, kPomiLife), max)));
             }
             d = PomiTuning.adultGrowth;
         }
@@ -406,57 +406,57 @@ void al_lifetick(Task* task) {
     }
     if (al_random() < kIllnessChance) {
         const int32_t k = Draw(5.9999f);
-        const uint32_t at = PomiIllness + static_cast<uint32_t>(k);
+        const uint32_t at = kPomiIllness + static_cast<uint32_t>(k);
         if (k != kIllnessSkipped && PomiGetU8(r, at) == 0)
             PomiPutU8(r, at, static_cast<uint8_t>(kIllnessCaught));
     }
 
-    const uint16_t emotionTick = PomiGetU16(r, PomiEmotionTick);
-    PomiPutU16(r, PomiEmotionTick, static_cast<uint16_t>(emotionTick + 1));
+    const uint16_t emotionTick = PomiGetU16(r, kPomiEmotionTick);
+    PomiPutU16(r, kPomiEmotionTick, static_cast<uint16_t>(emotionTick + 1));
     if (emotionTick >= PomiTuning.emotionCounter) {
-        PomiPutU16(r, PomiEmotionTick, 0);
+        PomiPutU16(r, kPomiEmotionTick, 0);
         const int16_t* f = PomiTuning.emotionFactor;
-        al_addparam(task, ParamPleasure, -f[0]);
-        al_addparam(task, ParamAnger, (300 - P(ParamAgressive)) * f[1] / -300);
-        al_addparam(task, ParamAnger, (P(ParamKindness) + 300) * f[1] / -300);
-        al_addparam(task, ParamAnger, (P(ParamCalm) + 300) * f[1] / -300);
-        al_addparam(task, ParamSorrow, (P(ParamAgressive) + 300) * f[2] / -300);
-        al_addparam(task, ParamSorrow, (P(ParamCalm) + 300) * f[2] / -300);
-        al_addparam(task, ParamFear, (P(ParamAgressive) + 300) * f[3] / -300);
-        al_addparam(task, ParamFear, (P(ParamCalm) + 300) * f[3] / -300);
-        al_addparam(task, ParamSurprise, (P(ParamCalm) + 300) * f[4] / -300);
-        al_addparam(task, ParamPain, (P(ParamRegain) + 300) * f[5] / -300);
-        al_addparam(task, ParamRelax, (P(ParamCuriosity) + 300) * f[6] / -300);
-        al_addparam(task, ParamRelax, (P(ParamFickle) + 300) * f[6] / -300);
+        al_addparam(task, kParamPleasure, -f[0]);
+        al_addparam(task, kParamAnger, (300 - P(kParamAgressive)) * f[1] / -300);
+        al_addparam(task, kParamAnger, (P(kParamKindness) + 300) * f[1] / -300);
+        al_addparam(task, kParamAnger, (P(kParamCalm) + 300) * f[1] / -300);
+        al_addparam(task, kParamSorrow, (P(kParamAgressive) + 300) * f[2] / -300);
+        al_addparam(task, kParamSorrow, (P(kParamCalm) + 300) * f[2] / -300);
+        al_addparam(task, kParamFear, (P(kParamAgressive) + 300) * f[3] / -300);
+        al_addparam(task, kParamFear, (P(kParamCalm) + 300) * f[3] / -300);
+        al_addparam(task, kParamSurprise, (P(kParamCalm) + 300) * f[4] / -300);
+        al_addparam(task, kParamPain, (P(kParamRegain) + 300) * f[5] / -300);
+        al_addparam(task, kParamRelax, (P(kParamCuriosity) + 300) * f[6] / -300);
+        al_addparam(task, kParamRelax, (P(kParamFickle) + 300) * f[6] / -300);
     }
 
-    const uint16_t needTick = PomiGetU16(r, PomiNeedTick);
-    PomiPutU16(r, PomiNeedTick, static_cast<uint16_t>(needTick + 1));
+    const uint16_t needTick = PomiGetU16(r, kPomiNeedTick);
+    PomiPutU16(r, kPomiNeedTick, static_cast<uint16_t>(needTick + 1));
     if (needTick >= PomiTuning.needCounter) {
-        PomiPutU16(r, PomiNeedTick, 0);
+        PomiPutU16(r, kPomiNeedTick, 0);
         const int16_t* f = PomiTuning.needFactor;
-        al_addparam(task, ParamSleepy,
-                    static_cast<int32_t>(static_cast<float>(By(P(ParamSleepyHead), f[0])) *
-                                         (static_cast<float>(P(ParamTire)) * 0.00006f + 1.0f)));
-        al_addparam(task, ParamHunger, By(P(ParamGlutton), f[1]));
-        const int32_t type = PomiGetU8(r, PomiType);
-        if (type >= 3 && type <= 19) al_addparam(task, ParamBreed, By(P(ParamVitality), f[2]));
-        al_addparam(task, ParamTedious, By(P(ParamCuriosity), f[3]));
-        al_addparam(task, ParamTedious, By(P(ParamAgressive), f[4]));
-        al_addparam(task, ParamTedious, Against(P(ParamCalm), f[5]));
-        if (P(ParamTedious) > 9999 && al_random() < 0.1f) al_setparam(task, ParamTedious, 6000);
-        al_addparam(task, ParamLonely, Against(P(ParamSolitude), f[6]));
-        al_addparam(task, ParamTire, Against(P(ParamVitality), f[7]));
-        al_addparam(task, ParamNourish, -PomiTuning.nourishFall);
-        al_addparam(task, ParamThirsty, PomiTuning.thirstRise);
+        al_addparam(task, kParamSleepy,
+                    static_cast<int32_t>(static_cast<float>(By(P(kParamSleepyHead), f[0])) *
+                                         (static_cast<float>(P(kParamTire)) * 0.00006f + 1.0f)));
+        al_addparam(task, kParamHunger, By(P(kParamGlutton), f[1]));
+        const int32_t type = PomiGetU8(r, kPomiType);
+        if (type >= 3 && type <= 19) al_addparam(task, kParamBreed, By(P(kParamVitality), f[2]));
+        al_addparam(task, kParamTedious, By(P(kParamCuriosity), f[3]));
+        al_addparam(task, kParamTedious, By(P(kParamAgressive), f[4]));
+        al_addparam(task, kParamTedious, Against(P(kParamCalm), f[5]));
+        if (P(kParamTedious) > 9999 && al_random() < 0.1f) al_setparam(task, kParamTedious, 6000);
+        al_addparam(task, kParamLonely, Against(P(kParamSolitude), f[6]));
+        al_addparam(task, kParamTire, Against(P(kParamVitality), f[7]));
+        al_addparam(task, kParamNourish, -PomiTuning.nourishFall);
+        al_addparam(task, kParamThirsty, PomiTuning.thirstRise);
     }
 
-    const uint16_t illnessTick = PomiGetU16(r, PomiIllnessTick);
-    PomiPutU16(r, PomiIllnessTick, static_cast<uint16_t>(illnessTick + 1));
+    const uint16_t illnessTick = PomiGetU16(r, kPomiIllnessTick);
+    PomiPutU16(r, kPomiIllnessTick, static_cast<uint16_t>(illnessTick + 1));
     if (illnessTick >= PomiTuning.illnessCounter) {
-        PomiPutU16(r, PomiIllnessTick, 0);
+        PomiPutU16(r, kPomiIllnessTick, 0);
         for (int32_t k = 0; k < kIllnessKinds; ++k) {
-            const uint32_t at = PomiIllness + static_cast<uint32_t>(k);
+            const uint32_t at = kPomiIllness + static_cast<uint32_t>(k);
             const auto v = static_cast<int8_t>(PomiGetU8(r, at));
             if (v != 0) PomiPutU8(r, at, static_cast<uint8_t>(static_cast<int8_t>(v < 0 ? v + 1 : v - 1)));
         }
@@ -464,14 +464,14 @@ void al_lifetick(Task* task) {
 }
 
 void al_addgrowth(Task* task, float d) {
-    AddClampedF(task, PomiGrowth, d, 0.0f, PomiTuning.growthLimit);
+    AddClampedF(task, kPomiGrowth, d, 0.0f, PomiTuning.growthLimit);
 }
 void al_addrunpower(Task* task, float d) {
-    AddClampedF(task, PomiRunPower, d, -PomiTuning.axisLimit, PomiTuning.axisLimit);
+    AddClampedF(task, kPomiRunPower, d, -PomiTuning.axisLimit, PomiTuning.axisLimit);
 }
 void al_addswimfly(Task* task, float d) {
-    AddClampedF(task, PomiSwimFly, d, -PomiTuning.axisLimit, PomiTuning.axisLimit);
+    AddClampedF(task, kPomiSwimFly, d, -PomiTuning.axisLimit, PomiTuning.axisLimit);
 }
 void al_addalignment(Task* task, float d) {
-    AddClampedF(task, PomiAlignment, d, -1.0f, 1.0f);
+    AddClampedF(task, kPomiAlignment, d, -1.0f, 1.0f);
 }

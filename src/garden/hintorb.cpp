@@ -86,19 +86,19 @@ constexpr uint32_t kCancelMask = 0x402;
 
 // Page steps.
 enum : uint8_t {
-    PageTitle = 0,
-    PageBody = 1,
-    PageTyping = 2,
-    PageButtons = 3,
-    PageNextTopic = 4,
+    kPageTitle = 0,
+    kPageBody = 1,
+    kPageTyping = 2,
+    kPageButtons = 3,
+    kPageNextTopic = 4,
 };
 
 // Page cursor.
 enum : int32_t {
-    CursorNone = -1,
-    CursorBack = 0,
-    CursorNext = 1,
-    CursorExit = 2,
+    kCursorNone = -1,
+    kCursorBack = 0,
+    kCursorNext = 1,
+    kCursorExit = 2,
 };
 
 // The built-in page of topic 11 for the Western languages: which buttons cheer a creature on in a race.
@@ -385,7 +385,7 @@ PomiWindow* NewWindow(float x, float y, float width, float height) {
     }
     al_win_setpos(w, x, y, -1.0f);
     al_win_setsize(w, width, height);
-    al_win_addcommand(w, WindowCommandClear);
+    al_win_addcommand(w, kWindowCommandClear);
     al_win_show(w);
     return w;
 }
@@ -456,7 +456,7 @@ void BuildPage(BookWork* b) {
     const int32_t start = al_hinttopicstart(topic);
     const int32_t end = al_hinttopicend(topic);
     switch (b->pageStep) {
-    case PageTitle: {
+    case kPageTitle: {
         const char* title = al_getmessage(b->file, start);
         // The white title over its black copy one unit right and down.
         b->windows[1] = NewWindow(172.0f * sx, 84.0f * sy, 296.0f * sx, 24.0f * sy);
@@ -465,13 +465,13 @@ void BuildPage(BookWork* b) {
         for (int32_t i = 0; i < 2; ++i) {
             if (b->windows[i] == nullptr || title == nullptr) continue;
             al_settextcolor(0, kTitleColours[i]);
-            al_win_addtextex(b->windows[i], title, TwoByte(), 0.0f, 0.0f, 1.0f, 1.0f, WindowTextShrink);
+            al_win_addtextex(b->windows[i], title, TwoByte(), 0.0f, 0.0f, 1.0f, 1.0f, kWindowTextShrink);
         }
-        b->pageCursor = CursorNone;
-        b->pageStep = PageBody;
+        b->pageCursor = kCursorNone;
+        b->pageStep = kPageBody;
         break;
     }
-    case PageBody: {
+    case kPageBody: {
         if (b->windows[1] != nullptr && al_win_hascommands(b->windows[1]) != 0) break;
         PomiWindow* body = NewWindow(124.0f * sx, 120.0f * sy, 400.0f * sx, 208.0f * sy);
         b->windows[2] = body;
@@ -490,13 +490,13 @@ void BuildPage(BookWork* b) {
                 al_win_addtext(body, page, TwoByte());
             }
         }
-        b->pageStep = PageTyping;
+        b->pageStep = kPageTyping;
         break;
     }
-    case PageTyping:
+    case kPageTyping:
         if (b->windows[2] != nullptr && al_win_hascommands(b->windows[2]) != 0) break;
-        b->pageStep = PageButtons;
-        b->pageCursor = CursorExit;
+        b->pageStep = kPageButtons;
+        b->pageCursor = kCursorExit;
         break;
     default:
         break;
@@ -506,41 +506,41 @@ void BuildPage(BookWork* b) {
 void PageInput(Task* task, BookWork* b) {
     // The device's record: the player's own goes neutral while the talk holds the player's control.
     const uint32_t pressed = PortPads[0].pressed;
-    if ((pressed & kPadLeftBit) != 0 && b->pageCursor > CursorBack) {
+    if ((pressed & kPadLeftBit) != 0 && b->pageCursor > kCursorBack) {
         --b->pageCursor;
         PlaySound(kSoundMove, task);
-    } else if ((pressed & kPadRightBit) != 0 && b->pageCursor < CursorExit) {
+    } else if ((pressed & kPadRightBit) != 0 && b->pageCursor < kCursorExit) {
         ++b->pageCursor;
         PlaySound(kSoundMove, task);
     } else if ((pressed & kConfirmMask) != 0) {
-        if (b->pageCursor == CursorBack && Index(b) > 0) {
+        if (b->pageCursor == kCursorBack && Index(b) > 0) {
             MoveUp(b);
-            b->pageStep = PageNextTopic;
-        } else if (b->pageCursor == CursorNext && Index(b) < kHintTopics - 1) {
+            b->pageStep = kPageNextTopic;
+        } else if (b->pageCursor == kCursorNext && Index(b) < kHintTopics - 1) {
             MoveDown(b);
-            b->pageStep = PageNextTopic;
-        } else if (b->pageCursor == CursorExit) {
+            b->pageStep = kPageNextTopic;
+        } else if (b->pageCursor == kCursorExit) {
             b->pageClosed = 1;
         }
         PlaySound(kSoundConfirm, task);
     } else if ((pressed & kCancelMask) != 0) {
-        if (b->pageCursor == CursorExit)
+        if (b->pageCursor == kCursorExit)
             b->pageClosed = 1;
         else
-            b->pageCursor = CursorExit;
+            b->pageCursor = kCursorExit;
         PlaySound(kSoundCancel, task);
     }
 }
 
 void PageLogic(Task* task, BookWork* b) {
     if (b->pageClosed != 0) return;
-    if (b->pageStep <= PageTyping) {
+    if (b->pageStep <= kPageTyping) {
         BuildPage(b);
-    } else if (b->pageStep == PageButtons) {
+    } else if (b->pageStep == kPageButtons) {
         PageInput(task, b);
     } else {
         FreeWindows(b);
-        b->pageStep = PageTitle;
+        b->pageStep = kPageTitle;
     }
     if (b->pageClosed != 0) {
         FreeWindows(b);
@@ -570,9 +570,9 @@ void BuildTexts(BookWork* b) {
 }
 
 enum : int32_t {
-    SheetPlain = 0,
-    SheetDim = 1,
-    SheetLit = 2,
+    kSheetPlain = 0,
+    kSheetDim = 1,
+    kSheetLit = 2,
 };
 
 void CentredText(const PomiText& t, float x, float y, float scale) {
@@ -593,12 +593,12 @@ void BookDraw(Task* task) {
     if (b->listShown != 0) {
         SetTexList(al_getcity2dtexlist());
         al_set2dstates();
-        Rects(al_booklistframe(), kBookListRects, SheetPlain, 320.0f * sx, 52.0f * sy);
-        Rects(al_bookuparrow(), 1, b->scroll > 0 ? SheetLit : SheetDim, 320.0f * sx, 100.0f * sy);
-        Rects(al_bookdownarrow(), 1, b->scroll < kBookScrollMax ? SheetLit : SheetDim, 320.0f * sx,
+        Rects(al_booklistframe(), kBookListRects, kSheetPlain, 320.0f * sx, 52.0f * sy);
+        Rects(al_bookuparrow(), 1, b->scroll > 0 ? kSheetLit : kSheetDim, 320.0f * sx, 100.0f * sy);
+        Rects(al_bookdownarrow(), 1, b->scroll < kBookScrollMax ? kSheetLit : kSheetDim, 320.0f * sx,
               392.0f * sy);
         for (int32_t i = 0; i < kBookRows; ++i)
-            Rects(al_bookrowframe(), kBookRowRects, i == b->row ? SheetLit : SheetDim, 320.0f * sx,
+            Rects(al_bookrowframe(), kBookRowRects, i == b->row ? kSheetLit : kSheetDim, 320.0f * sx,
                   (128.0f + 44.0f * static_cast<float>(i)) * sy);
         al_setdepthless();
         for (int32_t i = 0; i < kBookRows; ++i) {
@@ -610,10 +610,10 @@ void BookDraw(Task* task) {
     if (b->pageShown != 0) {
         SetTexList(al_getcity2dtexlist());
         al_set2dstates();
-        Rects(al_bookpageframe(), kBookPageRects, SheetPlain, kFrameLeft * sx, kFrameTop * sy);
-        if (b->pageCursor >= CursorBack && b->pageCursor <= CursorExit) {
+        Rects(al_bookpageframe(), kBookPageRects, kSheetPlain, kFrameLeft * sx, kFrameTop * sy);
+        if (b->pageCursor >= kCursorBack && b->pageCursor <= kCursorExit) {
             constexpr float kCursorX[3] = {16.0f, 136.0f, 352.0f};
-            Rects(al_bookcursorframe(), kBookCursorRects, SheetLit,
+            Rects(al_bookcursorframe(), kBookCursorRects, kSheetLit,
                   (kCursorX[b->pageCursor] + kFrameLeft) * sx, kFrameTop * sy);
         }
         al_setdepthless();
@@ -768,13 +768,13 @@ void al_hintbook(Task* task) {
         if (b == nullptr) return;
         task->work4->words[0].p = b;
         b->owner = task->parent;
-        b->state = BookStart;
+        b->state = kBookStart;
         task->destructor = BookDestroy;
         task->display = BookDraw;
         al_layoutbookframes(kLayoutScaleX, kLayoutScaleY);
     }
     switch (b->state) {
-    case BookStart:
+    case kBookStart:
         b->file = al_gethintmessagefile();
         BuildTexts(b);
         b->pageShown = 0;
@@ -782,28 +782,28 @@ void al_hintbook(Task* task) {
         b->listShown = 1;
         b->choiceMade = 0;
         b->scroll = 0;
-        b->state = BookList;
+        b->state = kBookList;
         break;
-    case BookList:
+    case kBookList:
         if (b->choiceMade == 0) {
             ListInput(task, b);
         } else if (Index(b) == kExitRow) {
-            b->state = BookDone;
+            b->state = kBookDone;
         } else {
             b->listShown = 0;
             b->pageShown = 1;
             b->pageClosed = 0;
-            b->pageStep = PageTitle;
-            b->state = BookPage;
+            b->pageStep = kPageTitle;
+            b->state = kBookPage;
         }
         break;
-    case BookPage:
+    case kBookPage:
         PageLogic(task, b);
         if (b->pageClosed != 0) {
             b->pageShown = 0;
             b->listShown = 1;
             b->choiceMade = 0;
-            b->state = BookList;
+            b->state = kBookList;
         }
         break;
     default:
@@ -816,7 +816,7 @@ void al_hintbook(Task* task) {
 
 int32_t al_hintbookdone(const Task* book) {
     const BookWork* b = Book(book);
-    return b != nullptr && b->state == BookDone ? 1 : 0;
+    return b != nullptr && b->state == kBookDone ? 1 : 0;
 }
 
 HintBookView al_gethintbookview(const Task* book) {

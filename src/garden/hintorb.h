@@ -20,10 +20,10 @@ enum : uint8_t {
 
 // Hint book states.
 enum : int32_t {
-    BookStart = 0,
-    BookList = 1,
-    BookPage = 2,
-    BookDone = 3,
+    kBookStart = 0,
+    kBookList = 1,
+    kBookPage = 2,
+    kBookDone = 3,
 };
 
 inline constexpr int32_t kHintTopics = 12;

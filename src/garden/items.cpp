@@ -56,12 +56,12 @@ constexpr uint16_t kSignalTaken = 6;
 
 // Character numbers whose put-down mode byte the test reads.
 enum : int32_t {
-    CharTorvo = 0,
-    CharKipo = 2,
-    CharDunmo = 3,
-    CharLirra = 5,
-    CharQ408 = 6,
-    CharBrudo = 7,
+    kCharTorvo = 0,
+    kCharKipo = 2,
+    kCharDunmo = 3,
+    kCharLirra = 5,
+    kCharQ408 = 6,
+    kCharBrudo = 7,
 };
 
 // Item object modes.
@@ -172,12 +172,12 @@ void FruitEaten(Task* task, ItemWork* w) {
             if (CollisionShape* s = GetCollisionShape(&w->head, 1)) s->a = float(w->bites) * 0.5f;
             al_setslotvalueB(task, float(w->bites) * 0.5f);
             if (auto* r = static_cast<ObjectRecord*>(al_getobjectdata(task)))
-                ObjectPut(r, ObjectBites, static_cast<int16_t>(w->bites));
+                ObjectPut(r, kObjectBites, static_cast<int16_t>(w->bites));
             if (w->bites <= 0) {
                 if (eater != nullptr) {
                     if (w->index == 5) al_addalignment(eater, 0.15f);
                     if (w->index == 6) al_addalignment(eater, -0.15f);
-                    if (w->index == 10) al_addparam(eater, ParamBreed, 10000);
+                    if (w->index == 10) al_addparam(eater, kParamBreed, 10000);
                     al_sendsignal(task, kSignalEaten);
                 }
                 RecordClearAndDetach(task);
@@ -242,7 +242,7 @@ void ItemStep(Task* task, ItemWork* w) {
         }
         al_floatup(task, fruit ? 2.5f : 1.5f);
         GardenMoveWork* m = al_getmovework(task);
-        if (m != nullptr && (m->flags & MoveOnGround) != 0 &&
+        if (m != nullptr && (m->flags & kMoveOnGround) != 0 &&
             std::sqrt(m->velocity.x * m->velocity.x + m->velocity.z * m->velocity.z) < kStillSpeed) {
             if (++w->still >= (fruit ? kFruitStillFrames : kHatStillFrames)) {
                 m->velocity = VECTOR{};
@@ -402,11 +402,11 @@ Task* al_createfruit(int32_t index, const VECTOR* pos, int32_t heading, const VE
     if (task == nullptr) return nullptr;
     ItemWork* w = Work(task);
     if (record != nullptr) {
-        if (ObjectGet(record, ObjectId) == -1) ObjectPut(record, ObjectBites, kFruitBites);
-        ObjectPut(record, ObjectId, static_cast<int16_t>(index));
-        w->bites = ObjectGet(record, ObjectBites);
+        if (ObjectGet(record, kObjectId) == -1) ObjectPut(record, kObjectBites, kFruitBites);
+        ObjectPut(record, kObjectId, static_cast<int16_t>(index));
+        w->bites = ObjectGet(record, kObjectBites);
     }
-    al_enterslot(ItemFruit, task, index, record);
+    al_enterslot(kItemFruit, task, index, record);
     al_setslotvalueA(task, 1.0f);
     al_setslotvalueB(task, 2.0f);
     return task;
@@ -416,8 +416,8 @@ Task* al_createhat(int32_t index, const VECTOR* pos, int32_t heading, const VECT
                    ObjectRecord* record) {
     Task* task = CreateItem(false, index, pos, heading, speed);
     if (task == nullptr) return nullptr;
-    if (record != nullptr) ObjectPut(record, ObjectId, static_cast<int16_t>(index));
-    al_enterslot(ItemHat, task, 0, record);
+    if (record != nullptr) ObjectPut(record, kObjectId, static_cast<int16_t>(index));
+    al_enterslot(kItemHat, task, 0, record);
     al_setslotvalueA(task, 0.0f);
     al_setslotvalueB(task, 1.4f);
     return task;
@@ -436,7 +436,7 @@ int32_t al_getfruitbites(const Task* task) {
 void al_fruitbite(Task* creature, int32_t index, int32_t last) {
     const PomiRecord* r = al_getrecord(creature);
     if (r == nullptr) return;
-    if (PomiGetU8(r, PomiType) == PomiTypeChild) {
+    if (PomiGetU8(r, kPomiType) == kPomiTypeChild) {
         al_addgrowth(creature, 0.005f);
         al_addlife(creature, 3);
         al_addlifemax(creature, 5);
@@ -444,22 +444,22 @@ void al_fruitbite(Task* creature, int32_t index, int32_t last) {
         al_addgrowth(creature, 0.00125f);
         al_addlife(creature, 3);
     }
-    al_gainskills(creature, ItemFruit, index, last);
+    al_gainskills(creature, kItemFruit, index, last);
 }
 
 int32_t al_isputdown() {
     TaskWork* p = PlayerTaskWorks[0];
     if (p == nullptr) return 0;
     switch (CharacterIdOf(p)) {
-    case CharTorvo:
-    case CharKipo:
+    case kCharTorvo:
+    case kCharKipo:
         return IsModeByte22(reinterpret_cast<const uint8_t*>(p)) != 0 ? 1 : 0;
-    case CharDunmo:
+    case kCharDunmo:
         return IsModeByte28(p) != 0 ? 1 : 0;
-    case CharLirra:
+    case kCharLirra:
         return IsModeByte24(p) ? 1 : 0;
-    case CharQ408:
-    case CharBrudo:
+    case kCharQ408:
+    case kCharBrudo:
         return IsModeByte16(p) != 0 ? 1 : 0;
     default:
         return 0;

@@ -13,10 +13,10 @@ struct ObjectRecord;
 
 // Item categories (the garden object kind the item becomes).
 enum : int32_t {
-    ItemEgg = 1,
-    ItemAnimal = 2, // a small animal carried in from a garden (it has no item entry)
-    ItemFruit = 3,
-    ItemHat = 9,
+    kItemEgg = 1,
+    kItemAnimal = 2, // a small animal carried in from a garden (it has no item entry)
+    kItemFruit = 3,
+    kItemHat = 9,
 };
 inline constexpr int32_t kTreeFruitItem = 24;
 inline constexpr int32_t kShellHatFirst = 16;

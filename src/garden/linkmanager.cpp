@@ -80,7 +80,7 @@ void PollPort(int32_t j) {
         }
     } else if (r == kPartnerSent) {
         p.idleCount = 0;
-        if (last != kPartnerSent && p.linkKind != kPartnerSent) p.step = LinkStepTransfer;
+        if (last != kPartnerSent && p.linkKind != kPartnerSent) p.step = kLinkStepTransfer;
         p.linkKind = kPartnerSent;
     }
     if (GbaStatus() == 0) g_manager->error = 1;
@@ -91,32 +91,32 @@ void TransferPort(int32_t j) {
     LinkPort& p = g_manager->ports[j];
     const int32_t s = GbaStatus();
     if (s == kStatusDone) {
-        p.step = LinkStepPoll;
+        p.step = kLinkStepPoll;
         p.noFirstItem = p.receivedRecord[16] == 0 ? 1 : 0;
     } else if (s == kStatusIdle) {
-        p.step = LinkStepPoll;
-        g_manager->state = LinkStateFinished;
+        p.step = kLinkStepPoll;
+        g_manager->state = kLinkStateFinished;
     } else {
         g_manager->error = 1;
     }
 }
 
 void LinkTaskExec(Task*) {
-    if (g_manager == nullptr || g_manager->state == LinkStateIdle) return;
-    if (g_manager->state == LinkStateFinished) {
-        if ((PortPads[0].pressed & kPadConfirm) != 0) g_manager->state = LinkStateRunning;
+    if (g_manager == nullptr || g_manager->state == kLinkStateIdle) return;
+    if (g_manager->state == kLinkStateFinished) {
+        if ((PortPads[0].pressed & kPadConfirm) != 0) g_manager->state = kLinkStateRunning;
         return;
     }
     for (int32_t j = 0; j < kLinkPortCount; ++j) {
         LinkPort& p = g_manager->ports[j];
-        if (p.step == LinkStepPoll) {
+        if (p.step == kLinkStepPoll) {
             PollPort(j);
-        } else if (p.step == LinkStepTransfer) {
+        } else if (p.step == kLinkStepTransfer) {
             TransferPort(j);
         } else {
             const int32_t s = GbaStatus();
             if (s == kStatusDone || s == kStatusIdle)
-                p.step = LinkStepPoll;
+                p.step = kLinkStepPoll;
             else
                 g_manager->error = 1;
         }
@@ -184,14 +184,14 @@ void al_freelinktask() {
 }
 
 void HandheldLinkManagerStart() {
-    if (g_manager == nullptr || g_manager->state != LinkStateIdle) return;
+    if (g_manager == nullptr || g_manager->state != kLinkStateIdle) return;
     for (int32_t n = 0; n < kLinkPortCount; ++n)
         al_resetlinkport(n);
-    g_manager->state = LinkStateRunning;
+    g_manager->state = kLinkStateRunning;
 }
 
 void HandheldLinkManagerStop() {
-    if (g_manager != nullptr) g_manager->state = LinkStateIdle;
+    if (g_manager != nullptr) g_manager->state = kLinkStateIdle;
 }
 
 int32_t HandheldLinkManagerHasError() {

@@ -11,14 +11,14 @@ inline constexpr int32_t kLinkItemSlots = 11;
 
 // Manager states and port steps.
 enum : int32_t {
-    LinkStateIdle = 0,
-    LinkStateRunning = 1,
-    LinkStateFinished = 2,
+    kLinkStateIdle = 0,
+    kLinkStateRunning = 1,
+    kLinkStateFinished = 2,
 };
 enum : int32_t {
-    LinkStepPoll = 0,
-    LinkStepTransfer = 1,
-    LinkStepClosing = 2,
+    kLinkStepPoll = 0,
+    kLinkStepTransfer = 1,
+    kLinkStepClosing = 2,
 };
 
 // Creates the manager and its task (level 8) when none exists; logged in any case.

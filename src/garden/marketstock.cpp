@@ -74,7 +74,7 @@ void AddEggs(int32_t emblems) {
     const int32_t n = 1 - static_cast<int32_t>(R() * -static_cast<float>(kMostEggs));
     if (length <= n) {
         for (int32_t i = 0; i < length; ++i)
-            if (!Full()) al_addstock(ItemEgg, list[i]);
+            if (!Full()) al_addstock(kItemEgg, list[i]);
         return;
     }
     uint32_t set[kStockBitWords] = {};
@@ -85,12 +85,12 @@ void AddEggs(int32_t emblems) {
         list[at] = list[length - 1];
         --length;
     }
-    al_addstockbits(set, ItemEgg);
+    al_addstockbits(set, kItemEgg);
 }
 
 void AddHats(int32_t emblems) {
     int32_t count = 0;
-    const ItemEntry* table = GardenItemTable(ItemHat, &count);
+    const ItemEntry* table = GardenItemTable(kItemHat, &count);
     int32_t candidates[256];
     int32_t length = 0;
     for (int32_t i = 0; table != nullptr && i < count && length < 256; ++i) {
@@ -99,7 +99,7 @@ void AddHats(int32_t emblems) {
     }
     if (length <= kMostHats) {
         for (int32_t i = 0; i < length; ++i)
-            if (!Full()) al_addstock(ItemHat, candidates[i]);
+            if (!Full()) al_addstock(kItemHat, candidates[i]);
         return;
     }
     uint32_t set[kStockBitWords] = {};
@@ -110,17 +110,17 @@ void AddHats(int32_t emblems) {
         int32_t pick = candidates[at];
         if (pick == kHatPicked) {
             const int32_t u = static_cast<int32_t>(R() * 31.0f);
-            if (u < 5 && Reached(emblems, ItemHat, kHatBest))
+            if (u < 5 && Reached(emblems, kItemHat, kHatBest))
                 pick = kHatBest;
-            else if (u >= 5 && u < 15 && Reached(emblems, ItemHat, kHatBetter))
+            else if (u >= 5 && u < 15 && Reached(emblems, kItemHat, kHatBetter))
                 pick = kHatBetter;
         }
-        if (Reached(emblems, ItemHat, pick) && al_bittest(set, pick) == 0) {
+        if (Reached(emblems, kItemHat, pick) && al_bittest(set, pick) == 0) {
             al_bitset(set, pick);
             ++marked;
         }
     }
-    al_addstockbits(set, ItemHat);
+    al_addstockbits(set, kItemHat);
 }
 
 } // namespace
@@ -173,7 +173,7 @@ void al_makestock() {
     Market().stockCount = 0;
     AddEggs(emblems);
     for (const ChanceGood& g : kFruitChances)
-        if (Percent() < g.percent && !Full()) al_addstock(ItemFruit, g.index);
+        if (Percent() < g.percent && !Full()) al_addstock(kItemFruit, g.index);
     uint32_t set[kStockBitWords] = {};
     int32_t marked = 0;
     while (marked < 2 && !Full()) {
@@ -184,11 +184,11 @@ void al_makestock() {
             ++marked;
         }
     }
-    al_addstockbits(set, ItemFruit);
+    al_addstockbits(set, kItemFruit);
     AddHats(emblems);
     if (Percent() < 70) {
         const int32_t index = Percent() < 30 ? 21 : 20;
-        if (Reached(emblems, ItemFruit, index) && !Full()) al_addstock(ItemFruit, index);
+        if (Reached(emblems, kItemFruit, index) && !Full()) al_addstock(kItemFruit, index);
     }
 }
 

@@ -132,21 +132,21 @@ void Delete(NameRecord* r) {
 // A confirm on the button column; false when refused with the refusal sound.
 bool ConfirmButton(NameRecord* r) {
     switch (r->button) {
-    case NameButtonEnd: {
+    case kNameButtonEnd: {
         while (r->length > 0 && static_cast<uint8_t>(r->buffer[r->length - 1]) == kNameBlank)
             --r->length;
         r->buffer[r->length] = '\0';
         if (r->length > 0) {
             al_namewrite(r);
-            r->result = NameResultWritten;
+            r->result = kNameResultWritten;
         } else {
-            r->result = NameResultLeft;
+            r->result = kNameResultLeft;
         }
         r->active = 0;
         break;
     }
-    case NameButtonCancel:
-        r->result = NameResultLeft;
+    case kNameButtonCancel:
+        r->result = kNameResultLeft;
         r->active = 0;
         break;
     default:
@@ -221,12 +221,12 @@ uint8_t al_namegridcode(int32_t row, int32_t column) {
 void al_nameinit(NameRecord* r, uint8_t* creature) {
     r->creature = creature;
     std::memset(r->buffer, 0, sizeof r->buffer);
-    if (creature != nullptr) std::memcpy(r->buffer, creature + PomiName, kNameLength);
+    if (creature != nullptr) std::memcpy(r->buffer, creature + kPomiName, kNameLength);
     r->active = 1;
-    r->result = NameResultNone;
+    r->result = kNameResultNone;
     r->length = static_cast<int8_t>(std::strlen(r->buffer));
     r->cursor = r->length;
-    r->button = NameButtonCancel;
+    r->button = kNameButtonCancel;
     r->row = kStartRow;
     r->column = kNameButtonColumn;
     r->blinkA = 0;
@@ -235,8 +235,8 @@ void al_nameinit(NameRecord* r, uint8_t* creature) {
 
 void al_namewrite(NameRecord* r) {
     if (r->creature == nullptr) return;
-    std::memset(r->creature + PomiName, 0, kNameLength);
-    std::memcpy(r->creature + PomiName, r->buffer, std::strlen(r->buffer));
+    std::memset(r->creature + kPomiName, 0, kNameLength);
+    std::memcpy(r->creature + kPomiName, r->buffer, std::strlen(r->buffer));
 }
 
 void al_nameinput(NameRecord* r) {
@@ -245,25 +245,25 @@ void al_nameinput(NameRecord* r) {
     r->blinkB = static_cast<int16_t>((r->blinkB + 1) % kBlinkCycle);
     if (Pressed(kPadUp) != 0) {
         if (InButtons(r))
-            r->button = static_cast<int16_t>(r->button == 0 ? NameButtonCancel : r->button - 1);
+            r->button = static_cast<int16_t>(r->button == 0 ? kNameButtonCancel : r->button - 1);
         else
             r->row = static_cast<int16_t>(r->row == 0 ? kNameGridRows - 1 : r->row - 1);
         Moved(r);
     } else if (Pressed(kPadDown) != 0) {
         if (InButtons(r))
-            r->button = static_cast<int16_t>(r->button == NameButtonCancel ? 0 : r->button + 1);
+            r->button = static_cast<int16_t>(r->button == kNameButtonCancel ? 0 : r->button + 1);
         else
             r->row = static_cast<int16_t>(r->row == kNameGridRows - 1 ? 0 : r->row + 1);
         Moved(r);
     }
     if (Pressed(kPadLeft) != 0) {
         r->column = static_cast<int16_t>(r->column == 0 ? kNameLastColumn : r->column - 1);
-        if (r->column == kNameButtonColumn && r->button != NameButtonArrows)
+        if (r->column == kNameButtonColumn && r->button != kNameButtonArrows)
             r->column = kNameButtonColumn - 1;
         Moved(r);
     } else if (Pressed(kPadRight) != 0) {
         r->column = static_cast<int16_t>(r->column == kNameLastColumn ? 0 : r->column + 1);
-        if (r->column == kNameLastColumn && r->button != NameButtonArrows) r->column = 0;
+        if (r->column == kNameLastColumn && r->button != kNameButtonArrows) r->column = 0;
         Moved(r);
     }
     if (Pressed(kPadConfirm) == 0) {
@@ -370,8 +370,8 @@ void DrawButtons(const NameRecord* r) {
     const bool blinkOn = r->blinkA < kBlinkOn && InButtons(r);
     const float mid = (kButtonsLeft + kButtonsRight) / 2.0f;
     const float y0 = kButtonsTop;
-    const bool left = blinkOn && r->button == NameButtonArrows && r->column == kNameButtonColumn;
-    const bool right = blinkOn && r->button == NameButtonArrows && r->column == kNameLastColumn;
+    const bool left = blinkOn && r->button == kNameButtonArrows && r->column == kNameButtonColumn;
+    const bool right = blinkOn && r->button == kNameButtonArrows && r->column == kNameLastColumn;
     DrawFace(kButtonsLeft, mid - kArrowGap / 2.0f, y0, left);
     DrawFace(mid + kArrowGap / 2.0f, kButtonsRight, y0, right);
     const float arrowTop = y0 + (kButtonHeight - kArrowSide) / 2.0f;
@@ -384,10 +384,10 @@ void DrawButtons(const NameRecord* r) {
                     v, a),
     };
     al_drawspriterects(arrows, 2, 0x404040FF);
-    for (int32_t b = NameButtonEnd; b <= NameButtonCancel; ++b)
+    for (int32_t b = kNameButtonEnd; b <= kNameButtonCancel; ++b)
         DrawFace(kButtonsLeft, kButtonsRight, y0 + kButtonPitch * static_cast<float>(b),
                  blinkOn && r->button == b);
-    const float endTop = y0 + kButtonPitch * static_cast<float>(NameButtonEnd) + 2.0f;
+    const float endTop = y0 + kButtonPitch * static_cast<float>(kNameButtonEnd) + 2.0f;
     const SpriteRect end = Piece(mid - 48.0f, endTop, 96.0f, kButtonHeight - 4.0f, kGardenAdEndX, v,
                                  kGardenAdEndX + kGardenAdButtonWidth, v + kGardenAdButtonHeight);
     al_drawspriterect(&end, 0x404040FF);
@@ -434,7 +434,7 @@ void al_namedraw(const NameRecord* r) {
         DrawWords(GardenAdNamingField, 506.0f, 112.0f, 128.0f, 32.0f, -1);
         DrawWords(GardenAdNamingHint, 506.0f, 176.0f, 144.0f, 36.0f, -1);
         DrawWords(GardenAdNamingCancel, 506.0f,
-                  kButtonsTop + kButtonPitch * static_cast<float>(NameButtonCancel) + kButtonHeight / 2.0f,
+                  kButtonsTop + kButtonPitch * static_cast<float>(kNameButtonCancel) + kButtonHeight / 2.0f,
                   112.0f, 28.0f, 0x404040FF);
     }
     al_drawrect(431.0f, (433.0f + 22.0f * kNameLength), 128.0f, 158.0f, -1.0f, 0x000000C0);
@@ -461,7 +461,7 @@ void al_odekakenamepage() {
     if (g_record == nullptr) {
         g_record = static_cast<NameRecord*>(GameCalloc(1, sizeof(NameRecord)));
         if (g_record == nullptr) {
-            al_odekakesetnext(OdekakePageMain);
+            al_odekakesetnext(kOdekakePageMain);
             al_odekakeswitch();
             return;
         }
@@ -471,7 +471,7 @@ void al_odekakenamepage() {
     al_nameinput(g_record);
     al_namedraw(g_record);
     if (g_record->active == 0) {
-        al_odekakesetnext(OdekakePageMain);
+        al_odekakesetnext(kOdekakePageMain);
         al_odekakeswitch();
     }
 }

@@ -15,16 +15,16 @@ inline constexpr uint8_t kSemiVoicingMark = 0xF0;
 
 // Naming buttons (the button index in the button column).
 enum : int16_t {
-    NameButtonArrows = 0,
-    NameButtonEnd = 1,
-    NameButtonCancel = 2,
+    kNameButtonArrows = 0,
+    kNameButtonEnd = 1,
+    kNameButtonCancel = 2,
 };
 
 // Naming results.
 enum : uint8_t {
-    NameResultNone = 0,
-    NameResultWritten = 1,
-    NameResultLeft = 2,
+    kNameResultNone = 0,
+    kNameResultWritten = 1,
+    kNameResultLeft = 2,
 };
 
 struct NameRecord {

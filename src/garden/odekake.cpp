@@ -66,37 +66,37 @@ constexpr int32_t kSeChosen = 614;
 
 // Messages.
 enum : int32_t {
-    MsgYes = 0,
-    MsgNo = 1,
-    MsgTickerTail = 2,
-    MsgFirstDescription = 5,
-    MsgNoCreature1 = 8,
-    MsgNoCreature2 = 9,
-    MsgFarewellFirst = 28,
-    MsgFarewellAsk1 = 29,
-    MsgFarewellSure1 = 30,
-    MsgFarewellAsk2 = 31,
-    MsgFarewellGone = 32,
-    MsgFarewellLast = 36,
+    kMsgYes = 0,
+    kMsgNo = 1,
+    kMsgTickerTail = 2,
+    kMsgFirstDescription = 5,
+    kMsgNoCreature1 = 8,
+    kMsgNoCreature2 = 9,
+    kMsgFarewellFirst = 28,
+    kMsgFarewellAsk1 = 29,
+    kMsgFarewellSure1 = 30,
+    kMsgFarewellAsk2 = 31,
+    kMsgFarewellGone = 32,
+    kMsgFarewellLast = 36,
 };
 
 // Farewell page steps.
 enum : int32_t {
-    FarewellBuild = 0,
-    FarewellSettle = 1,
-    FarewellInput = 2,
-    FarewellAsk1 = 3,
-    FarewellList1 = 4,
-    FarewellAnswer1 = 5,
-    FarewellAsk2 = 6,
-    FarewellList2 = 7,
-    FarewellAnswer2 = 8,
-    FarewellGone = 9,
-    FarewellErase = 10,
-    FarewellBackWait = 14,
-    FarewellBackSettle = 15,
-    FarewellBack = 16,
-    FarewellDone = 18,
+    kFarewellBuild = 0,
+    kFarewellSettle = 1,
+    kFarewellInput = 2,
+    kFarewellAsk1 = 3,
+    kFarewellList1 = 4,
+    kFarewellAnswer1 = 5,
+    kFarewellAsk2 = 6,
+    kFarewellList2 = 7,
+    kFarewellAnswer2 = 8,
+    kFarewellGone = 9,
+    kFarewellErase = 10,
+    kFarewellBackWait = 14,
+    kFarewellBackSettle = 15,
+    kFarewellBack = 16,
+    kFarewellDone = 18,
 };
 
 PomiOdekakeMenu* Menu() {
@@ -124,8 +124,8 @@ void OpenAnswerWindow(float x, float y, float w, float h) {
 
 void OpenAnswerList() {
     al_inittextlist(kAnswerList, 2, 80.0f, 300.0f, 120.0f);
-    const char* yes = al_getodekakemessage(MsgYes);
-    const char* no = al_getodekakemessage(MsgNo);
+    const char* yes = al_getodekakemessage(kMsgYes);
+    const char* no = al_getodekakemessage(kMsgNo);
     al_settextlistrow(kAnswerList, 0, yes != nullptr ? yes : "");
     al_settextlistrow(kAnswerList, 1, no != nullptr ? no : "");
     al_settextlistvalue(kAnswerList, 1);
@@ -135,53 +135,53 @@ void MainPage(PomiOdekakeMenu* m) {
     PomiStageWork& s = GetPomiStageWork();
     ++m->stepCounter;
     switch (m->step) {
-    case OdekakeMainStart:
-        al_odekakesetstep(OdekakeMainBuild);
+    case kOdekakeMainStart:
+        al_odekakesetstep(kOdekakeMainBuild);
         break;
-    case OdekakeMainBuild: {
+    case kOdekakeMainBuild: {
         const int32_t held = HandheldLinkManagerGetPomiRecord() != nullptr ? 1 : 0;
         s.odekakeChoice[0] = held;
         s.odekakeChoice[1] = held;
         s.odekakeChoice[2] = 1;
-        al_odekakecreateheader(OdekakeHeaderMain);
+        al_odekakecreateheader(kOdekakeHeaderMain);
         al_odekakecreateticker(m->cursor);
-        for (int32_t b = OdekakeButtonNaming; b <= OdekakeButtonBack; ++b)
+        for (int32_t b = kOdekakeButtonNaming; b <= kOdekakeButtonBack; ++b)
             al_odekakecreatebutton(b);
-        al_odekakesetstep(OdekakeMainSettle);
+        al_odekakesetstep(kOdekakeMainSettle);
         break;
     }
-    case OdekakeMainSettle:
-        if (m->busy == 0) al_odekakesetstep(OdekakeMainInput);
+    case kOdekakeMainSettle:
+        if (m->busy == 0) al_odekakesetstep(kOdekakeMainInput);
         break;
-    case OdekakeMainInput:
+    case kOdekakeMainInput:
         if (Pressed(kPadUp) != 0) {
-            m->cursor = m->cursor == OdekakeButtonNaming ? OdekakeButtonBack : m->cursor - 1;
+            m->cursor = m->cursor == kOdekakeButtonNaming ? kOdekakeButtonBack : m->cursor - 1;
             al_odekakefillticker(m->cursor);
             Play(kSeMove);
         } else if (Pressed(kPadDown) != 0) {
-            m->cursor = m->cursor == OdekakeButtonBack ? OdekakeButtonNaming : m->cursor + 1;
+            m->cursor = m->cursor == kOdekakeButtonBack ? kOdekakeButtonNaming : m->cursor + 1;
             al_odekakefillticker(m->cursor);
             Play(kSeMove);
         } else if (Pressed(kPadConfirm) != 0) {
-            if (m->cursor == OdekakeButtonBack) {
+            if (m->cursor == kOdekakeButtonBack) {
                 al_returntostage();
                 Play(kSeBack);
-            } else if (s.odekakeChoice[m->cursor - OdekakeButtonNaming] != 0) {
+            } else if (s.odekakeChoice[m->cursor - kOdekakeButtonNaming] != 0) {
                 al_odekakesetexit();
                 al_odekakesetnext(m->cursor + 1);
                 Play(kSeChosen);
-                al_odekakesetstep(OdekakeMainChosen);
+                al_odekakesetstep(kOdekakeMainChosen);
             } else {
                 OpenAnswerWindow(80.0f, 120.0f, 480.0f, 144.0f);
-                Say(MsgNoCreature1);
+                Say(kMsgNoCreature1);
                 al_windowwaitnext(kAnswerWindow);
-                Say(MsgNoCreature2);
+                Say(kMsgNoCreature2);
                 al_windowwaitend(kAnswerWindow);
-                al_odekakesetstep(OdekakeMainExplain);
+                al_odekakesetstep(kOdekakeMainExplain);
             }
         } else if (Pressed(kPadCancel) != 0) {
-            if (m->cursor != OdekakeButtonBack) {
-                m->cursor = OdekakeButtonBack;
+            if (m->cursor != kOdekakeButtonBack) {
+                m->cursor = kOdekakeButtonBack;
                 al_odekakefillticker(m->cursor);
                 Play(kSeMove);
             } else {
@@ -190,19 +190,19 @@ void MainPage(PomiOdekakeMenu* m) {
             }
         }
         break;
-    case OdekakeMainChosen:
-        if (m->stepCounter >= kChoiceWait) al_odekakesetstep(OdekakeMainLeaving);
+    case kOdekakeMainChosen:
+        if (m->stepCounter >= kChoiceWait) al_odekakesetstep(kOdekakeMainLeaving);
         break;
-    case OdekakeMainExplain:
+    case kOdekakeMainExplain:
         if (al_windowbusy(kAnswerWindow) == 0) {
             al_closewindow(kAnswerWindow);
-            al_odekakesetstep(OdekakeMainInput);
+            al_odekakesetstep(kOdekakeMainInput);
         }
         break;
-    case OdekakeMainLeaving:
-        if (m->busy == 0) al_odekakesetstep(OdekakeMainSwitch);
+    case kOdekakeMainLeaving:
+        if (m->busy == 0) al_odekakesetstep(kOdekakeMainSwitch);
         break;
-    case OdekakeMainSwitch:
+    case kOdekakeMainSwitch:
         al_odekakefreeticker();
         al_odekakeswitch();
         break;
@@ -218,7 +218,7 @@ void Answer(int32_t next) {
     al_freetextlist(kAnswerList);
     if (v == 1) {
         al_closewindow(kAnswerWindow);
-        al_odekakesetstep(FarewellInput);
+        al_odekakesetstep(kFarewellInput);
     } else {
         al_windowerase(kAnswerWindow);
         al_odekakesetstep(next);
@@ -228,19 +228,19 @@ void Answer(int32_t next) {
 void FarewellPage(PomiOdekakeMenu* m) {
     ++m->stepCounter;
     switch (m->step) {
-    case FarewellBuild:
-        al_odekakecreateheader(OdekakeHeaderFarewell);
+    case kFarewellBuild:
+        al_odekakecreateheader(kOdekakeHeaderFarewell);
         al_odekakecreatecard();
         al_odekakecreatepartner();
         al_odekakecreateprompts();
         al_odekakecreatebackstrip();
         SetBGM(kFarewellMusic);
-        al_odekakesetstep(FarewellSettle);
+        al_odekakesetstep(kFarewellSettle);
         break;
-    case FarewellSettle:
-        if (m->busy == 0) al_odekakesetstep(FarewellInput);
+    case kFarewellSettle:
+        if (m->busy == 0) al_odekakesetstep(kFarewellInput);
         break;
-    case FarewellInput: {
+    case kFarewellInput: {
         if (Pressed(kPadUp) != 0 && m->cursor != 0) {
             m->cursor = 0;
             Play(kSeMove);
@@ -253,51 +253,51 @@ void FarewellPage(PomiOdekakeMenu* m) {
         if ((confirm || cancel) && m->cursor == 1) {
             al_odekakesetexit();
             SetBGM(kMenuMusic);
-            al_odekakesetstep(FarewellBackWait);
+            al_odekakesetstep(kFarewellBackWait);
         } else if (confirm && m->cursor == 0) {
-            al_odekakesetstep(FarewellAsk1);
+            al_odekakesetstep(kFarewellAsk1);
         } else if (cancel) {
             m->cursor = 1;
             Play(kSeMove);
         }
         break;
     }
-    case FarewellAsk1:
+    case kFarewellAsk1:
         OpenAnswerWindow(80.0f, 96.0f, 480.0f, 196.0f);
-        Say(MsgFarewellFirst);
+        Say(kMsgFarewellFirst);
         al_windowwaitnext(kAnswerWindow);
-        Say(MsgFarewellAsk1);
-        al_odekakesetstep(FarewellList1);
+        Say(kMsgFarewellAsk1);
+        al_odekakesetstep(kFarewellList1);
         break;
-    case FarewellList1:
-    case FarewellList2:
+    case kFarewellList1:
+    case kFarewellList2:
         if (al_windowbusy(kAnswerWindow) == 0) {
             OpenAnswerList();
             al_odekakesetstep(m->step + 1);
         }
         break;
-    case FarewellAnswer1:
-        Answer(FarewellAsk2);
+    case kFarewellAnswer1:
+        Answer(kFarewellAsk2);
         break;
-    case FarewellAsk2:
-        Say(MsgFarewellSure1);
+    case kFarewellAsk2:
+        Say(kMsgFarewellSure1);
         al_windowwaitnext(kAnswerWindow);
-        Say(MsgFarewellAsk2);
-        al_odekakesetstep(FarewellList2);
+        Say(kMsgFarewellAsk2);
+        al_odekakesetstep(kFarewellList2);
         break;
-    case FarewellAnswer2:
-        Answer(FarewellGone);
+    case kFarewellAnswer2:
+        Answer(kFarewellGone);
         break;
-    case FarewellGone:
-        for (int32_t n = MsgFarewellGone; n < MsgFarewellLast; ++n) {
+    case kFarewellGone:
+        for (int32_t n = kMsgFarewellGone; n < kMsgFarewellLast; ++n) {
             Say(n);
             al_windowwaitnext(kAnswerWindow);
         }
-        Say(MsgFarewellLast);
+        Say(kMsgFarewellLast);
         al_windowwaitend(kAnswerWindow);
-        al_odekakesetstep(FarewellErase);
+        al_odekakesetstep(kFarewellErase);
         break;
-    case FarewellErase:
+    case kFarewellErase:
         if (al_windowbusy(kAnswerWindow) != 0) break;
         al_closewindow(kAnswerWindow);
         if (uint8_t* record = HandheldLinkManagerGetPomiRecord()) {
@@ -305,16 +305,16 @@ void FarewellPage(PomiOdekakeMenu* m) {
             HandheldLinkManagerClearPomiRecord();
         }
         al_returntostage();
-        al_odekakesetstep(FarewellDone);
+        al_odekakesetstep(kFarewellDone);
         break;
-    case FarewellBackWait:
-        if (m->stepCounter >= kFarewellLeaveWait) al_odekakesetstep(FarewellBackSettle);
+    case kFarewellBackWait:
+        if (m->stepCounter >= kFarewellLeaveWait) al_odekakesetstep(kFarewellBackSettle);
         break;
-    case FarewellBackSettle:
-        if (m->busy == 0) al_odekakesetstep(FarewellBack);
+    case kFarewellBackSettle:
+        if (m->busy == 0) al_odekakesetstep(kFarewellBack);
         break;
-    case FarewellBack:
-        al_odekakesetnext(OdekakePageMain);
+    case kFarewellBack:
+        al_odekakesetnext(kOdekakePageMain);
         al_odekakeswitch();
         break;
     default:
@@ -328,10 +328,10 @@ void Dispatcher(Task*) {
     // The background goes down first: the parts, which run after the dispatcher, draw over it.
     al_odekakedrawbackground();
     switch (m->page) {
-    case OdekakePageNaming:
+    case kOdekakePageNaming:
         al_odekakenamepage();
         break;
-    case OdekakePageFarewell:
+    case kOdekakePageFarewell:
         FarewellPage(m);
         break;
     default:

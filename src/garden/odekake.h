@@ -11,28 +11,28 @@ struct PomiMessageFile;
 
 // Pages.
 enum : int32_t {
-    OdekakePageMain = 0,
-    OdekakePageNaming = 3,
-    OdekakePageFarewell = 4,
+    kOdekakePageMain = 0,
+    kOdekakePageNaming = 3,
+    kOdekakePageFarewell = 4,
 };
 
 // Main page cursor (the button types).
 enum : int32_t {
-    OdekakeButtonNaming = 2,
-    OdekakeButtonFarewell = 3,
-    OdekakeButtonBack = 4,
+    kOdekakeButtonNaming = 2,
+    kOdekakeButtonFarewell = 3,
+    kOdekakeButtonBack = 4,
 };
 
 // Main page steps.
 enum : int32_t {
-    OdekakeMainStart = 0,
-    OdekakeMainBuild = 1,
-    OdekakeMainSettle = 2,
-    OdekakeMainInput = 3,
-    OdekakeMainChosen = 4, // a button taken: the parts leave
-    OdekakeMainExplain = 5,
-    OdekakeMainLeaving = 6,
-    OdekakeMainSwitch = 7,
+    kOdekakeMainStart = 0,
+    kOdekakeMainBuild = 1,
+    kOdekakeMainSettle = 2,
+    kOdekakeMainInput = 3,
+    kOdekakeMainChosen = 4, // a button taken: the parts leave
+    kOdekakeMainExplain = 5,
+    kOdekakeMainLeaving = 6,
+    kOdekakeMainSwitch = 7,
 };
 
 inline constexpr size_t kFarewellEraseBytes = 1312;

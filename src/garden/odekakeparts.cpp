@@ -28,18 +28,26 @@ constexpr int32_t kPartLevel = 3;
 
 // Part states.
 enum : int32_t {
-    PartWaiting,
-    PartComing,
-    PartFading,
-    PartIdle,
-    PartExitWait,
-    PartLeaving,
-    PartShrinking,
-    PartGone,
+    kPartWaiting,
+    kPartComing,
+    kPartFading,
+    kPartIdle,
+    kPartExitWait,
+    kPartLeaving,
+    kPartShrinking,
+    kPartGone,
 };
 
 // What a part is; the ticker and the background are there at once and never leave by themselves.
-enum : int32_t { PartHeader, PartTicker, PartButton, PartCard, PartPartner, PartPrompts, PartBackStrip };
+enum : int32_t {
+    kPartHeader,
+    kPartTicker,
+    kPartButton,
+    kPartCard,
+    kPartPartner,
+    kPartPrompts,
+    kPartBackStrip
+};
 
 struct Part {
     int32_t kind, state, timer, delay;
@@ -90,7 +98,7 @@ constexpr int32_t kClearDepth = 2;
 constexpr float kCreatureDx = 76.0f, kCreatureDy = -56.0f, kCreatureDepth = -30.0f;
 constexpr int32_t kCreatureHeading = -1820;
 constexpr uint32_t kStandStillFlags =
-    PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag80000;
+    kPomiCollisionOn | kPomiMoveByVelocity | kPomiBehaviourRuns | kPomiFlag80000;
 
 // Colours (0xRRGGBBAA).
 constexpr int32_t kMainHeaderColour = 0x0080B3FF;
@@ -133,58 +141,58 @@ int32_t Faded(int32_t rgba, float alpha) {
 
 // The life of a part: in, idle, and out once the page ends; false once it is gone.
 bool StepLife(Part& p, const PomiOdekakeMenu* m) {
-    const bool header = p.kind == PartHeader;
-    if (p.state < PartExitWait && m->exit != 0) {
-        p.state = PartExitWait;
+    const bool header = p.kind == kPartHeader;
+    if (p.state < kPartExitWait && m->exit != 0) {
+        p.state = kPartExitWait;
         p.timer = 0;
     }
     switch (p.state) {
-    case PartWaiting:
-        if (p.timer++ >= p.delay) p.state = PartComing;
+    case kPartWaiting:
+        if (p.timer++ >= p.delay) p.state = kPartComing;
         break;
-    case PartComing:
+    case kPartComing:
         if (header) {
             if (p.x >= kHeaderRest) {
                 p.x += (kHeaderRest - p.x) * 0.1f - 2.0f;
                 break;
             }
             p.grow = Approach(p.grow, 1.0f, kGrowStep);
-            if (p.grow >= 1.0f) p.state = PartFading;
+            if (p.grow >= 1.0f) p.state = kPartFading;
             break;
         }
         p.width = Approach(p.width, p.target, kWidthStep);
         p.grow = Approach(p.grow, 1.0f, 1.0f / kPanelRows);
-        if (p.width >= p.target && p.grow >= 1.0f) p.state = PartFading;
+        if (p.width >= p.target && p.grow >= 1.0f) p.state = kPartFading;
         break;
-    case PartFading:
+    case kPartFading:
         p.alpha = Approach(p.alpha, 1.0f, kFadeIn);
-        if (p.alpha >= 1.0f) p.state = PartIdle;
+        if (p.alpha >= 1.0f) p.state = kPartIdle;
         break;
-    case PartExitWait:
+    case kPartExitWait:
         if (static_cast<float>(p.timer++) >=
             (header ? kHeaderExitWait : kExitWaitBase - static_cast<float>(p.delay)))
-            p.state = PartLeaving;
+            p.state = kPartLeaving;
         break;
-    case PartLeaving:
+    case kPartLeaving:
         p.alpha = Approach(p.alpha, 0.0f, kFadeOut);
-        if (p.alpha <= 0.0f) p.state = PartShrinking;
+        if (p.alpha <= 0.0f) p.state = kPartShrinking;
         break;
-    case PartShrinking:
+    case kPartShrinking:
         if (header) {
             p.grow = Approach(p.grow, 0.0f, kGrowStep);
             p.x += 3.0f - (kHeaderRest - p.x) * 0.08f;
-            if (p.x > kHeaderStart) p.state = PartGone;
+            if (p.x > kHeaderStart) p.state = kPartGone;
             break;
         }
         p.width = Approach(p.width, 0.0f, kWidthStep);
         p.grow = Approach(p.grow, 0.0f, 1.0f / kPanelRows);
-        if (p.width <= 0.0f && p.grow <= 0.0f) p.state = PartGone;
+        if (p.width <= 0.0f && p.grow <= 0.0f) p.state = kPartGone;
         break;
     default:
         break;
     }
-    if (p.state == PartGone) return false;
-    if (p.state != PartIdle) al_odekakesetbusy();
+    if (p.state == kPartGone) return false;
+    if (p.state != kPartIdle) al_odekakesetbusy();
     return true;
 }
 
@@ -192,7 +200,7 @@ void PartFree(Task* task) {
     Part* p = PartOf(task);
     if (p == nullptr) return;
     if (p->creature != nullptr) DestroyTask(p->creature);
-    if (p->kind == PartTicker) al_tickerfree(&p->text);
+    if (p->kind == kPartTicker) al_tickerfree(&p->text);
     if (g_ticker == task) g_ticker = nullptr;
     GameFree(p);
     task->work3 = nullptr;
@@ -209,9 +217,9 @@ Task* MakePart(TaskFunc exec, int32_t kind, float x, float y, int32_t delay, flo
     task->work3 = reinterpret_cast<TaskWork3*>(p);
     task->destructor = PartFree;
     p->kind = kind;
-    p->state = PartWaiting;
+    p->state = kPartWaiting;
     p->delay = delay;
-    p->x = kind == PartHeader ? kHeaderStart : x;
+    p->x = kind == kPartHeader ? kHeaderStart : x;
     p->y = y;
     p->target = target;
     p->number = number;
@@ -236,7 +244,7 @@ constexpr float kHeaderWidth = 464.0f;
 constexpr float kTitleWidth = 192.0f;
 
 void DrawHeader(const Part& p) {
-    if (p.state == PartWaiting || DrawsSkipped()) return;
+    if (p.state == kPartWaiting || DrawsSkipped()) return;
     al_set2dstates();
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
@@ -244,7 +252,7 @@ void DrawHeader(const Part& p) {
     const float scale = 0.8f + 0.2f * p.grow;
     const float h = kHeaderHeight * scale;
     const float shown = std::fmax(p.alpha, 0.35f * p.grow);
-    const bool main = p.number == OdekakeHeaderMain;
+    const bool main = p.number == kOdekakeHeaderMain;
     al_drawrect(p.x, p.x + kHeaderWidth * scale, kHeaderY - h / 2.0f, kHeaderY + h / 2.0f, -1.0f,
                 Faded(main ? kMainHeaderColour : kFarewellHeaderColour, shown));
     al_drawodekakesprite(main ? OdekakeArtMainTitle : OdekakeArtFarewellTitle,
@@ -264,7 +272,7 @@ constexpr float kTickerTextInset = 5.0f;
 
 void FillTicker(Part& p, int32_t cursor) {
     al_tickerclear(&p.text);
-    for (const int32_t n : {kMsgFirstDescription + cursor - OdekakeButtonNaming, kMsgTickerTail})
+    for (const int32_t n : {kMsgFirstDescription + cursor - kOdekakeButtonNaming, kMsgTickerTail})
         if (const char* text = al_getodekakemessage(n)) al_tickeradd(&p.text, text, 0);
 }
 
@@ -352,7 +360,7 @@ void DrawButton(const Part& p, const PomiOdekakeMenu* m) {
     SetBlendMode(1, 6);
     const int32_t type = p.number;
     const bool on = m->cursor == type;
-    const bool dim = GetPomiStageWork().odekakeChoice[type - OdekakeButtonNaming] == 0;
+    const bool dim = GetPomiStageWork().odekakeChoice[type - kOdekakeButtonNaming] == 0;
     const float shown = std::fmax(p.alpha, 0.5f);
     // The chosen set: a gold frame around a light face, the icon still and full.
     const int32_t face = p.chosen ? kChosenFace : dim ? kDimFace : on ? kHighlightFace : kButtonFace;
@@ -366,14 +374,14 @@ void DrawButton(const Part& p, const PomiOdekakeMenu* m) {
     // The icon at the left end pulses, harder while the button is highlighted.
     const float scale =
         p.chosen ? 1.0f + kButtonPulse : 1.0f + Sine(p.pulse) * p.glow * (dim ? kDimPulse : kButtonPulse);
-    ButtonIcon(static_cast<uint32_t>(OdekakeIconNaming + type - OdekakeButtonNaming),
+    ButtonIcon(static_cast<uint32_t>(OdekakeIconNaming + type - kOdekakeButtonNaming),
                p.x - p.width / 2.0f + kIconInset, p.y, kIconSide * scale,
                Faded(p.chosen ? kChosenRim
                      : dim    ? kDimLabel
                      : on     ? kLitIconColour
                               : kIconColour,
                      p.alpha));
-    al_drawodekakesprite(OdekakeArtNamingLabel + static_cast<uint32_t>(type - OdekakeButtonNaming),
+    al_drawodekakesprite(OdekakeArtNamingLabel + static_cast<uint32_t>(type - kOdekakeButtonNaming),
                          p.x + 8.0f, p.y, 128.0f, 32.0f,
                          Faded(p.chosen ? kLabelColour
                                : dim    ? kDimLabel
@@ -389,7 +397,7 @@ void ButtonExec(Task* task) {
     // Its pulse glows in while the cursor is on it; the page taking it shows its chosen set.
     p->pulse = (p->pulse + kButtonPulseStep) % kFullTurn;
     p->glow = Approach(p->glow, m->cursor == p->number ? 1.0f : 0.0f, kFadeIn);
-    if (m->page == OdekakePageMain && m->step == OdekakeMainChosen && m->cursor == p->number)
+    if (m->page == kOdekakePageMain && m->step == kOdekakeMainChosen && m->cursor == p->number)
         p->chosen = true;
     DrawButton(*p, m);
 }
@@ -433,7 +441,7 @@ void CardExec(Task* task) {
                               p->y, p->alpha);
         al_set2dstates();
     }
-    if (p->creature != nullptr && p->state != PartWaiting) {
+    if (p->creature != nullptr && p->state != kPartWaiting) {
         ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
         al_setdepthless();
         al_pomidisplay(p->creature);
@@ -544,7 +552,7 @@ void BackgroundExec(Task* task) {
     }
     b->x = std::fmod(b->x + kTileDriftX + kTileSide, kTileSide);
     b->y = std::fmod(b->y + kTileDriftY, kTileSide);
-    b->upper = Approach(b->upper, m->page == OdekakePageMain ? 1.0f : 0.0f, kFadeIn);
+    b->upper = Approach(b->upper, m->page == kOdekakePageMain ? 1.0f : 0.0f, kFadeIn);
 }
 
 void BackgroundFree(Task* task) {
@@ -557,15 +565,15 @@ void BackgroundFree(Task* task) {
 } // namespace
 
 Task* al_odekakecreateheader(int32_t kind) {
-    return MakePart(HeaderExec, PartHeader, 0.0f, kHeaderY, 0, 0.0f, kind);
+    return MakePart(HeaderExec, kPartHeader, 0.0f, kHeaderY, 0, 0.0f, kind);
 }
 
 Task* al_odekakecreateticker(int32_t cursor) {
     al_odekakefreeticker();
-    Task* task = MakePart(TickerExec, PartTicker, 0.0f, kTickerTop, 0, 0.0f, 0);
+    Task* task = MakePart(TickerExec, kPartTicker, 0.0f, kTickerTop, 0, 0.0f, 0);
     Part* p = PartOf(task);
     if (p == nullptr) return nullptr;
-    p->state = PartIdle;
+    p->state = kPartIdle;
     al_tickerinit(&p->text);
     al_tickersetpos(&p->text, 0.0f, kTickerTop + kTickerTextInset, -1.0f);
     al_tickersetsize(&p->text, 640.0f, kTickerHeight);
@@ -585,29 +593,29 @@ void al_odekakefreeticker() {
 }
 
 Task* al_odekakecreatebutton(int32_t type) {
-    if (type < OdekakeButtonNaming || type > OdekakeButtonBack) return nullptr;
-    const int32_t order = type - OdekakeButtonNaming;
-    return MakePart(ButtonExec, PartButton, kButtonX,
+    if (type < kOdekakeButtonNaming || type > kOdekakeButtonBack) return nullptr;
+    const int32_t order = type - kOdekakeButtonNaming;
+    return MakePart(ButtonExec, kPartButton, kButtonX,
                     kFirstButtonY + kButtonPitch * static_cast<float>(order),
                     kFirstButtonDelay + kButtonDelayStep * order, kButtonWidth, type);
 }
 
 Task* al_odekakecreatecard() {
-    Task* task = MakePart(CardExec, PartCard, kCardX, kPanelY, kPanelDelay, kPanelWidth, 0);
+    Task* task = MakePart(CardExec, kPartCard, kCardX, kPanelY, kPanelDelay, kPanelWidth, 0);
     if (Part* p = PartOf(task)) p->creature = MakeCardCreature();
     return task;
 }
 
 Task* al_odekakecreatepartner() {
-    return MakePart(PartnerExec, PartPartner, kPartnerX, kPanelY, kPanelDelay, kPanelWidth, 0);
+    return MakePart(PartnerExec, kPartPartner, kPartnerX, kPanelY, kPanelDelay, kPanelWidth, 0);
 }
 
 Task* al_odekakecreateprompts() {
-    return MakePart(PromptsExec, PartPrompts, 0.0f, kPromptsY, 0, 0.0f, 0);
+    return MakePart(PromptsExec, kPartPrompts, 0.0f, kPromptsY, 0, 0.0f, 0);
 }
 
 Task* al_odekakecreatebackstrip() {
-    return MakePart(BackStripExec, PartBackStrip, kBackStripX, kBackStripY, 0, kBackWidth, 0);
+    return MakePart(BackStripExec, kPartBackStrip, kBackStripX, kBackStripY, 0, kBackWidth, 0);
 }
 
 Task* al_odekakecreatebackground() {

@@ -12,8 +12,8 @@ struct Task;
 
 // The header's kinds (its page's title and backing colour).
 enum : int32_t {
-    OdekakeHeaderMain = 0,
-    OdekakeHeaderFarewell = 4,
+    kOdekakeHeaderMain = 0,
+    kOdekakeHeaderFarewell = 4,
 };
 
 Task* al_odekakecreateheader(int32_t kind);

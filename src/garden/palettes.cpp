@@ -22,28 +22,28 @@ constexpr float kAxisFloor = 0.000001f;
 
 // Colour formats of a palette file.
 enum : uint16_t {
-    Format1555 = 0,
-    Format565 = 1,
-    Format4444 = 2,
-    Format8888 = 6,
+    kFormat1555 = 0,
+    kFormat565 = 1,
+    kFormat4444 = 2,
+    kFormat8888 = 6,
 };
 
 // Palette numbers.
 enum : int32_t {
-    PalChild = 0,
-    PalChildGrown = 1,
-    PalHeroChild = 2,
-    PalHeroGrown = 3,
-    PalChildSwim = 4,
-    PalChildFly = 5,
-    PalChildRun = 6,
-    PalChildPower = 7,
-    PalDark = 8,
-    PalHeroAdults = 9, // six per hero type 6, 9, 12, 15, 18
+    kPalChild = 0,
+    kPalChildGrown = 1,
+    kPalHeroChild = 2,
+    kPalHeroGrown = 3,
+    kPalChildSwim = 4,
+    kPalChildFly = 5,
+    kPalChildRun = 6,
+    kPalChildPower = 7,
+    kPalDark = 8,
+    kPalHeroAdults = 9, // six per hero type 6, 9, 12, 15, 18
 };
 
 // Colour row kinds.
-enum : int32_t { RowBase = 0, RowGrown = 1, RowSwim = 2, RowFly = 3, RowRun = 4, RowPower = 5 };
+enum : int32_t { kRowBase = 0, kRowGrown = 1, kRowSwim = 2, kRowFly = 3, kRowRun = 4, kRowPower = 5 };
 constexpr int32_t kChildRows = 15;
 constexpr int32_t kHeroRows = 1; // the rows of type 6
 constexpr int32_t kDarkRows = 2; // the rows of type 7
@@ -58,7 +58,7 @@ uint8_t Expand6(uint32_t c) {
 }
 
 bool HasPalette(int32_t type) {
-    return type == PomiTypeChild || type == 6 || type == 9 || type == 12 || type == 15 || type == 18;
+    return type == kPomiTypeChild || type == 6 || type == 9 || type == 12 || type == 15 || type == 18;
 }
 
 // The axis values: |value| (0 replaced, limited to 1) and whether it chose the second palette.
@@ -92,7 +92,7 @@ int32_t al_loadpalette(int32_t n, const char* name) {
     file.colors = buffer;
     file.bufferBytes = kReadBufferBytes;
     if (LoadPvpPalette(name, &file) != 1) return 0;
-    const uint32_t entry = file.colorFormat == Format8888 ? 4 : 2;
+    const uint32_t entry = file.colorFormat == kFormat8888 ? 4 : 2;
     if (file.colorBytes / entry < uint32_t(kPomiPalColours)) {
         host::OutputDebugFormat("%s.pvp: fewer than %d colours, palette kept\n", name, kPomiPalColours);
         return 0;
@@ -104,17 +104,17 @@ int32_t al_loadpalette(int32_t n, const char* name) {
                                       : uint32_t(p[0] | p[1] << 8);
         uint8_t b, g, r, a;
         switch (file.colorFormat) {
-        case Format1555:
+        case kFormat1555:
             r = Expand5(w >> 10 & 31), g = Expand5(w >> 5 & 31), b = Expand5(w & 31), a = 255;
             break;
-        case Format565:
+        case kFormat565:
             r = Expand5(w >> 11 & 31), g = Expand6(w >> 5 & 63), b = Expand5(w & 31), a = 255;
             break;
-        case Format4444:
+        case kFormat4444:
             a = uint8_t((w >> 12 & 15) * 17), r = uint8_t((w >> 8 & 15) * 17),
             g = uint8_t((w >> 4 & 15) * 17), b = uint8_t((w & 15) * 17);
             break;
-        case Format8888:
+        case kFormat8888:
             b = p[0], g = p[1], r = p[2], a = p[3];
             break;
         default:
@@ -134,7 +134,7 @@ void al_loadpalettes() {
         host::OutputDebugFormat("Loading %s\n", name);
         al_loadpalette(n, name);
     }
-    SetPaletteFormat(Format8888);
+    SetPaletteFormat(kFormat8888);
 }
 
 uint32_t al_palettecolour(int32_t n, int32_t i) {
@@ -158,35 +158,35 @@ int32_t al_paletteslot(const Task* task) {
 void al_buildpalette(Task* task, const PomiRecord* r, int32_t slot) {
     PomiBodyWork* b = al_getbodywork(task);
     if (r == nullptr || b == nullptr) return;
-    const int32_t type = PomiGetU8(r, PomiType);
+    const int32_t type = PomiGetU8(r, kPomiType);
     if (!HasPalette(type) || slot < 0 || slot >= kCreatureSlots) return;
-    const float g = std::fmin(PomiGetF32(r, PomiGrowth), 1.0f);
-    const Axis x = AxisOf(PomiGetF32(r, PomiRunPower));
-    const Axis y = AxisOf(PomiGetF32(r, PomiSwimFly));
+    const float g = std::fmin(PomiGetF32(r, kPomiGrowth), 1.0f);
+    const Axis x = AxisOf(PomiGetF32(r, kPomiRunPower));
+    const Axis y = AxisOf(PomiGetF32(r, kPomiSwimFly));
     uint32_t argb[kPomiPalColours];
     for (int32_t i = 0; i < kPomiPalColours; ++i) {
         int32_t rgb[3];
         for (int32_t c = 0; c < 3; ++c) {
             float v;
-            if (type == PomiTypeChild) {
-                const int32_t sf = y.second ? PalChildFly : PalChildSwim;
-                const int32_t rp = x.second ? PalChildPower : PalChildRun;
-                const float base = Channel(PalChild, i, c) * (1.0f - g) + Channel(PalChildGrown, i, c) * g;
-                const float a = std::fmax(-1.0f, std::fmin(PomiGetF32(r, PomiAlignment), 1.0f));
+            if (type == kPomiTypeChild) {
+                const int32_t sf = y.second ? kPalChildFly : kPalChildSwim;
+                const int32_t rp = x.second ? kPalChildPower : kPalChildRun;
+                const float base = Channel(kPalChild, i, c) * (1.0f - g) + Channel(kPalChildGrown, i, c) * g;
+                const float a = std::fmax(-1.0f, std::fmin(PomiGetF32(r, kPomiAlignment), 1.0f));
                 if (a >= 0.0f) {
-                    const float hero = Channel(PalHeroChild, i, c) * (1.0f - g) +
-                                       (AdultMix(0.0f, Channel(PalHeroGrown, i, c), Channel(sf, i, c),
+                    const float hero = Channel(kPalHeroChild, i, c) * (1.0f - g) +
+                                       (AdultMix(0.0f, Channel(kPalHeroGrown, i, c), Channel(sf, i, c),
                                                  Channel(rp, i, c), 1.0f, x, y)) *
                                            g;
                     v = base * (1.0f - a) + hero * a;
                 } else {
-                    v = Channel(PalDark, i, c) * -a + base * (1.0f + a);
+                    v = Channel(kPalDark, i, c) * -a + base * (1.0f + a);
                 }
             } else {
-                const int32_t first = PalHeroAdults + (type - 6) / 3 * 6;
-                v = AdultMix(Channel(first + RowBase, i, c), Channel(first + RowGrown, i, c),
-                             Channel(first + (y.second ? RowFly : RowSwim), i, c),
-                             Channel(first + (x.second ? RowPower : RowRun), i, c), g, x, y);
+                const int32_t first = kPalHeroAdults + (type - 6) / 3 * 6;
+                v = AdultMix(Channel(first + kRowBase, i, c), Channel(first + kRowGrown, i, c),
+                             Channel(first + (y.second ? kRowFly : kRowSwim), i, c),
+                             Channel(first + (x.second ? kRowPower : kRowRun), i, c), g, x, y);
             }
             const float rounded = std::round(v);
             rgb[c] = int32_t(rounded < 0.0f ? 0.0f : rounded > 255.0f ? 255.0f : rounded);
@@ -201,7 +201,7 @@ void al_buildpalette(Task* task, const PomiRecord* r, int32_t slot) {
 
 void al_setpaletteset(Task* task, int32_t slot) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr || !HasPalette(PomiGetU8(w->record, PomiType)) || slot < 0 || slot >= kCreatureSlots)
+    if (w == nullptr || !HasPalette(PomiGetU8(w->record, kPomiType)) || slot < 0 || slot >= kCreatureSlots)
         return;
     for (int32_t k = 0; k < kBanksPerSlot; ++k)
         SetTexturePaletteBank(k, kBanksPerSlot * slot + k);
@@ -212,7 +212,7 @@ void al_buildadultcolor(Task* task) {
     PomiBodyWork* b = al_getbodywork(task);
     if (w == nullptr || b == nullptr) return;
     const PomiRecord* r = w->record;
-    const int32_t type = PomiGetU8(r, PomiType);
+    const int32_t type = PomiGetU8(r, kPomiType);
     switch (type) {
     case 20:
     case 22:
@@ -231,25 +231,25 @@ void al_buildadultcolor(Task* task) {
     default:
         break;
     }
-    if (type != PomiTypeChild && (type < PomiTypeFirstAdult || type > 19)) return;
+    if (type != kPomiTypeChild && (type < kPomiTypeFirstAdult || type > 19)) return;
     const auto& rows = GetPomiModelTables()->colourRows;
-    const float g = std::fmin(PomiGetF32(r, PomiGrowth), 1.0f);
-    const Axis x = AxisOf(PomiGetF32(r, PomiRunPower));
-    const Axis y = AxisOf(PomiGetF32(r, PomiSwimFly));
+    const float g = std::fmin(PomiGetF32(r, kPomiGrowth), 1.0f);
+    const Axis x = AxisOf(PomiGetF32(r, kPomiRunPower));
+    const Axis y = AxisOf(PomiGetF32(r, kPomiSwimFly));
     auto mix = [&](int32_t group, int32_t c) {
         const auto& k = rows[group];
-        return AdultMix(k[RowBase][c], k[RowGrown][c], k[y.second ? RowFly : RowSwim][c],
-                        k[x.second ? RowPower : RowRun][c], g, x, y);
+        return AdultMix(k[kRowBase][c], k[kRowGrown][c], k[y.second ? kRowFly : kRowSwim][c],
+                        k[x.second ? kRowPower : kRowRun][c], g, x, y);
     };
     uint32_t word = 0xFF000000u;
     for (int32_t c = 0; c < 3; ++c) {
         float v;
-        if (type == PomiTypeChild) {
-            const float a = std::fmax(-1.0f, std::fmin(PomiGetF32(r, PomiAlignment), 1.0f));
+        if (type == kPomiTypeChild) {
+            const float a = std::fmax(-1.0f, std::fmin(PomiGetF32(r, kPomiAlignment), 1.0f));
             const float side = mix(a >= 0.0f ? kHeroRows : kDarkRows, c);
             v = mix(kChildRows, c) * (1.0f - std::fabs(a)) + side * std::fabs(a);
         } else {
-            v = mix(type - PomiTypeFirstAdult, c);
+            v = mix(type - kPomiTypeFirstAdult, c);
         }
         const float rounded = std::round(v);
         word |= uint32_t(rounded < 0.0f ? 0.0f : rounded > 255.0f ? 255.0f : rounded) << (16 - 8 * c);

@@ -38,7 +38,7 @@ int32_t al_isstill(const Task* task) {
 
 void al_scalevelocity(Task* task, float f) {
     GardenMoveWork* m = al_getmovework(task);
-    if (m == nullptr || (m->flags & MoveOnGround) == 0) return;
+    if (m == nullptr || (m->flags & kMoveOnGround) == 0) return;
     m->velocity.x *= f;
     m->velocity.y *= f;
     m->velocity.z *= f;

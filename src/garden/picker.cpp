@@ -46,7 +46,7 @@ constexpr float kCardX = 464.0f;
 constexpr float kCardY = 250.0f;
 
 PomiPicker* g_picker = nullptr;
-int32_t g_pickerState = PickerStarting;
+int32_t g_pickerState = kPickerStarting;
 PomiPickerArt g_art = {};
 uint32_t g_linkInput[kLinkPlayers][kLinkWords] = {};
 Task* g_linkIdleTask = nullptr;
@@ -63,7 +63,7 @@ void Play(int32_t id) {
 // The picker ends with a result; the task closes it on its next run.
 void End(Task* task, int32_t result) {
     g_picker->result = result;
-    task->work->mode = PickerTaskClose;
+    task->work->mode = kPickerTaskClose;
 }
 
 void LinkIdleExec(Task*) {}
@@ -83,7 +83,7 @@ void al_pickerstart(int32_t mode) {
         Task* task = p != nullptr ? CreateTask(kTaskFlagTaskWork, kPickerLevel, al_pickertask) : nullptr;
         if (task == nullptr) {
             GameFree(p);
-            g_pickerState = PickerStarting;
+            g_pickerState = kPickerStarting;
             return;
         }
         g_picker = p;
@@ -94,11 +94,11 @@ void al_pickerstart(int32_t mode) {
         p->cursorShown = 1;
         p->mode = mode;
     }
-    if (mode == PickerModeSingle) {
+    if (mode == kPickerModeSingle) {
         al_creategridpanel(0, al_iscardmounted(), kGridX, kGridY);
         al_createpomicard(kCardX, kCardY);
     }
-    g_pickerState = PickerStarting;
+    g_pickerState = kPickerStarting;
 }
 
 int32_t al_getpickerstate() {
@@ -194,14 +194,14 @@ void al_pickerinput(Task* task) {
     // Confirm, else cancel.
     if (CheckPadPressed(kPlayerPort, kPadConfirm) != 0) {
         if (p->row == kPickerButtonRow) {
-            End(task, PickerCancelled);
+            End(task, kPickerCancelled);
             Play(kSoundBack);
             return;
         }
         PomiRecord* r = al_getgardenpomi(al_iscardmounted(), p->tab, p->row * kPickerColumns + p->column);
         if (r != nullptr) {
             al_setpomislot(0, r);
-            End(task, PickerChosen);
+            End(task, kPickerChosen);
             Play(kSoundChosen);
         } else {
             StopSE(kSoundRefuse);
@@ -211,7 +211,7 @@ void al_pickerinput(Task* task) {
     }
     if (CheckPadPressed(kPlayerPort, kPadCancel) != 0) {
         if (p->row == kPickerButtonRow) {
-            End(task, PickerCancelled);
+            End(task, kPickerCancelled);
         } else {
             p->row = kPickerButtonRow;
             p->column = kPickerBackColumn;
@@ -228,38 +228,38 @@ void al_pickertask(Task* task) {
     }
     uint8_t& state = task->work->mode;
     switch (state) {
-    case PickerTaskBuild:
+    case kPickerTaskBuild:
         al_listgardenpomi(0);
-        state = PickerTaskWaitPanels;
+        state = kPickerTaskWaitPanels;
         [[fallthrough]];
-    case PickerTaskWaitPanels:
-        if (p->busy == 0) state = PickerTaskOpen;
+    case kPickerTaskWaitPanels:
+        if (p->busy == 0) state = kPickerTaskOpen;
         p->busy = 0;
         break;
-    case PickerTaskOpen:
+    case kPickerTaskOpen:
         p->tabChanged = 1;
         p->secondTabChanged = 1;
-        g_pickerState = PickerTakingInput;
-        state = PickerTaskInput;
+        g_pickerState = kPickerTakingInput;
+        state = kPickerTaskInput;
         p->busy = 0;
         [[fallthrough]];
-    case PickerTaskInput:
+    case kPickerTaskInput:
         al_pickerinput(task);
         break;
-    case PickerTaskWaitClose:
-        if (g_pickerState == PickerClosing) {
+    case kPickerTaskWaitClose:
+        if (g_pickerState == kPickerClosing) {
             p->closeRequest = 1;
             p->busy = 1;
-            state = PickerTaskLeave;
+            state = kPickerTaskLeave;
         }
         break;
-    case PickerTaskClose:
-        g_pickerState = PickerClosing;
+    case kPickerTaskClose:
+        g_pickerState = kPickerClosing;
         p->closeRequest = 1;
         p->busy = 1;
-        state = PickerTaskLeave;
+        state = kPickerTaskLeave;
         break;
-    case PickerTaskLeave:
+    case kPickerTaskLeave:
         if (p->busy != 0) {
             p->busy = 0;
             break;

@@ -11,27 +11,27 @@ struct PomiRecord;
 
 // The picker state word.
 enum : int32_t {
-    PickerStarting = 0,
-    PickerTakingInput = 1,
-    PickerClosing = 2,
-    PickerCancelled = 3,
-    PickerChosen = 4,
+    kPickerStarting = 0,
+    kPickerTakingInput = 1,
+    kPickerClosing = 2,
+    kPickerCancelled = 3,
+    kPickerChosen = 4,
 };
 
 // Input modes: the entrance starts the single-player mode; the others are never started.
 enum : int32_t {
-    PickerModeSingle = 2,
+    kPickerModeSingle = 2,
 };
 
 // The picker task's states.
 enum : uint8_t {
-    PickerTaskBuild = 0,
-    PickerTaskWaitPanels = 1,
-    PickerTaskOpen = 2,
-    PickerTaskInput = 3,
-    PickerTaskWaitClose = 4,
-    PickerTaskClose = 5,
-    PickerTaskLeave = 6,
+    kPickerTaskBuild = 0,
+    kPickerTaskWaitPanels = 1,
+    kPickerTaskOpen = 2,
+    kPickerTaskInput = 3,
+    kPickerTaskWaitClose = 4,
+    kPickerTaskClose = 5,
+    kPickerTaskLeave = 6,
 };
 
 inline constexpr int32_t kPickerColumns = 4;

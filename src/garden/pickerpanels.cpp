@@ -56,7 +56,7 @@ constexpr float kBarWidth = 92.0f;
 constexpr float kLabelRoom = 47.0f; // from the label's left edge to the bar's, less a gap
 constexpr float kPanelDepth = -2.0f;
 constexpr uint32_t kStandStillFlags =
-    PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag80000;
+    kPomiCollisionOn | kPomiMoveByVelocity | kPomiBehaviourRuns | kPomiFlag80000;
 
 struct Offset {
     float x, y;
@@ -144,42 +144,42 @@ bool StepLife(Task* task, Panel* p, uint8_t rowsMax, float widthMax, void (*free
         DestroyTask(task);
         return false;
     }
-    if (p->state < PickerPanelCloseWait && al_pickerclosing() != 0) {
-        p->state = PickerPanelCloseWait;
+    if (p->state < kPickerPanelCloseWait && al_pickerclosing() != 0) {
+        p->state = kPickerPanelCloseWait;
         p->timer = 0;
     }
     switch (p->state) {
-    case PickerPanelWait:
-        if (++p->timer >= p->delay) p->state = PickerPanelGrow;
+    case kPickerPanelWait:
+        if (++p->timer >= p->delay) p->state = kPickerPanelGrow;
         break;
-    case PickerPanelGrow:
-        if (++p->rows >= rowsMax) p->state = PickerPanelWiden;
+    case kPickerPanelGrow:
+        if (++p->rows >= rowsMax) p->state = kPickerPanelWiden;
         break;
-    case PickerPanelWiden:
+    case kPickerPanelWiden:
         p->width = std::min(p->width + kWidenStep, widthMax);
-        if (p->width >= widthMax) p->state = PickerPanelFadeIn;
+        if (p->width >= widthMax) p->state = kPickerPanelFadeIn;
         break;
-    case PickerPanelFadeIn:
+    case kPickerPanelFadeIn:
         p->alpha = std::min(p->alpha + kFadeInStep, 1.0f);
-        if (p->alpha >= 1.0f) p->state = PickerPanelIdle;
+        if (p->alpha >= 1.0f) p->state = kPickerPanelIdle;
         break;
-    case PickerPanelIdle:
+    case kPickerPanelIdle:
         return true;
-    case PickerPanelCloseWait:
+    case kPickerPanelCloseWait:
         if (++p->timer >= kCloseWait - p->delay) {
-            p->state = PickerPanelFadeOut;
+            p->state = kPickerPanelFadeOut;
             freeAll(p);
         }
         break;
-    case PickerPanelFadeOut:
+    case kPickerPanelFadeOut:
         p->alpha = std::max(p->alpha - kFadeOutStep, 0.0f);
-        if (p->alpha <= 0.0f) p->state = PickerPanelNarrow;
+        if (p->alpha <= 0.0f) p->state = kPickerPanelNarrow;
         break;
-    case PickerPanelNarrow:
+    case kPickerPanelNarrow:
         p->width = std::max(p->width - kWidenStep, 0.0f);
-        if (p->width <= 0.0f) p->state = PickerPanelShrink;
+        if (p->width <= 0.0f) p->state = kPickerPanelShrink;
         break;
-    case PickerPanelShrink:
+    case kPickerPanelShrink:
         if (p->rows == 0 || --p->rows == 0) {
             DestroyTask(task);
             return false;
@@ -201,7 +201,7 @@ void CardFreeAll(PomiCardPanel* c) {
 void CardStep(Task* task) {
     PomiCardPanel* c = al_getcardpanel(task);
     if (c == nullptr || !StepLife(task, c, kCardRows, kCardWidth, CardFreeAll)) return;
-    if (c->state != PickerPanelIdle) return;
+    if (c->state != kPickerPanelIdle) return;
     const PomiPicker* p = al_getpicker();
     if (p->column == c->shownColumn && p->row == c->shownRow && p->tab == c->shownTab) {
         if (c->creature != nullptr && c->creature->work != nullptr)
@@ -266,9 +266,9 @@ void GridFreeAll(PomiGridPanel* g) {
 void GridStep(Task* task) {
     PomiGridPanel* g = al_getgridpanel(task);
     if (g == nullptr) return;
-    if (g->state >= PickerPanelWiden && g->state <= PickerPanelNarrow)
+    if (g->state >= kPickerPanelWiden && g->state <= kPickerPanelNarrow)
         g->rightTab = g->leftTab = std::min(g->leftTab + 1.0f, kTabMax);
-    else if (g->state > PickerPanelNarrow)
+    else if (g->state > kPickerPanelNarrow)
         g->rightTab = g->leftTab = std::max(g->leftTab - 1.0f, 0.0f);
     if (!StepLife(task, g, kGridRows, kGridWidth, GridFreeAll)) return;
     const PomiPicker* p = al_getpicker();
@@ -276,7 +276,7 @@ void GridStep(Task* task) {
     const float right = p->tab == kThirdTab ? -kArrowStep : kArrowStep;
     g->leftArrow = std::clamp(g->leftArrow + left, 0.0f, 1.0f);
     g->rightArrow = std::clamp(g->rightArrow + right, 0.0f, 1.0f);
-    if (g->state != PickerPanelIdle || p->tabChanged == 0) return;
+    if (g->state != kPickerPanelIdle || p->tabChanged == 0) return;
     GridFreeAll(g);
     for (int32_t i = 0; i < kGridPlaces; ++i) {
         PomiRecord* r = al_getgardenpomi(g->cardState, p->tab, i);
@@ -381,10 +381,10 @@ CardTexts g_cardTexts;
 void CardKey(const PomiRecord* r, uint8_t* key) {
     std::memset(key, 0, 7 + kStatRows * 3);
     if (r == nullptr) return;
-    std::memcpy(key, r->bytes + PomiName, 7);
+    std::memcpy(key, r->bytes + kPomiName, 7);
     for (int32_t row = 0; row < kStatRows; ++row) {
-        key[7 + row] = PomiGetU8(r, PomiSkillLevel + row);
-        const uint16_t v = PomiGetU16(r, PomiSkillPoints + 2 * row);
+        key[7 + row] = PomiGetU8(r, kPomiSkillLevel + row);
+        const uint16_t v = PomiGetU16(r, kPomiSkillPoints + 2 * row);
         key[7 + kStatRows + 2 * row] = static_cast<uint8_t>(v);
         key[8 + kStatRows + 2 * row] = static_cast<uint8_t>(v >> 8);
     }
@@ -404,14 +404,14 @@ CardTexts& TextsFor(const PomiRecord* r) {
     t.record = r;
     std::memcpy(t.shown, key, sizeof key);
     char name[8] = {};
-    if (r != nullptr) std::memcpy(name, r->bytes + PomiName, 7);
+    if (r != nullptr) std::memcpy(name, r->bytes + kPomiName, 7);
     SetCardText(&t.name, name);
     static const char* const kLabels[kStatRows] = {"SWIM", "FLY", "RUN", "POWER", "STAMINA"};
     for (int32_t row = 0; row < kStatRows; ++row) {
         char level[4], figure[8];
-        const int32_t lv = r != nullptr ? std::min<int32_t>(PomiGetU8(r, PomiSkillLevel + row), 99) : 0;
+        const int32_t lv = r != nullptr ? std::min<int32_t>(PomiGetU8(r, kPomiSkillLevel + row), 99) : 0;
         const int32_t value =
-            r != nullptr ? std::min<int32_t>(PomiGetU16(r, PomiSkillPoints + 2 * row), 9999) : 0;
+            r != nullptr ? std::min<int32_t>(PomiGetU16(r, kPomiSkillPoints + 2 * row), 9999) : 0;
         std::snprintf(level, sizeof level, "%02d", lv);
         std::snprintf(figure, sizeof figure, "%d", value);
         SetCardText(&t.labels[row], kLabels[row]);
@@ -509,14 +509,14 @@ void al_drawpomicardlayout(const PomiRecord* r, float x, float y, float alpha) {
     DrawCardText(t.name, x - 100.0f, y - 114.0f, 22.0f);
     if (r != nullptr) {
         // The type's icons: the first for every type, the second not for types 23 to 25.
-        const int32_t type = PomiGetU8(r, PomiType);
+        const int32_t type = PomiGetU8(r, kPomiType);
         PanelBox(x - 104.0f, y - 97.0f, x - 88.0f, y - 81.0f, icon, kPanelDepth);
         if (type < 23) PanelBox(x - 104.0f, y - 80.0f, x - 88.0f, y - 64.0f, icon, kPanelDepth);
     }
     for (int32_t row = 0; row < kStatRows; ++row) {
         const float ry = y - 50.0f + 33.0f * static_cast<float>(row);
         const int32_t value =
-            r != nullptr ? std::min<int32_t>(PomiGetU16(r, PomiSkillPoints + 2 * row), 9999) : 0;
+            r != nullptr ? std::min<int32_t>(PomiGetU16(r, kPomiSkillPoints + 2 * row), 9999) : 0;
         DrawCardText(t.labels[row], x - 96.0f, ry - 8.0f, 14.0f, kLabelRoom);
         DrawCardText(t.levels[row], x - 72.0f, ry + 8.0f, 12.0f);
         // The bar: a light rim around a see-through track, filled from the left by the value's share.

@@ -14,15 +14,15 @@ struct PomiRecord;
 
 // Panel states.
 enum : uint8_t {
-    PickerPanelWait = 0,
-    PickerPanelGrow = 1,
-    PickerPanelWiden = 2,
-    PickerPanelFadeIn = 3,
-    PickerPanelIdle = 4,
-    PickerPanelCloseWait = 5,
-    PickerPanelFadeOut = 6,
-    PickerPanelNarrow = 7,
-    PickerPanelShrink = 8,
+    kPickerPanelWait = 0,
+    kPickerPanelGrow = 1,
+    kPickerPanelWiden = 2,
+    kPickerPanelFadeIn = 3,
+    kPickerPanelIdle = 4,
+    kPickerPanelCloseWait = 5,
+    kPickerPanelFadeOut = 6,
+    kPickerPanelNarrow = 7,
+    kPickerPanelShrink = 8,
 };
 
 inline constexpr int32_t kGridPlaces = 8;

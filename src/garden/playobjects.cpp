@@ -25,7 +25,7 @@ constexpr uint8_t kUnpushed = 0xF0;
 constexpr uint32_t kSolidFlags = 0x8000;
 
 // The task's state: 0 waiting for the land, 1 settled.
-enum : uint8_t { WaitingForGround, Settled };
+enum : uint8_t { kWaitingForGround, kSettled };
 
 // Where the pair stands on each garden's lawn (inside the ring the creatures are placed on, clear of the
 // ponds and the trees), facing away from the lawn's middle so their backs face it.
@@ -46,11 +46,11 @@ int32_t Number(const Task* task) {
 
 void Settle(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != WaitingForGround) return;
+    if (w->mode != kWaitingForGround) return;
     const float ground = GetGroundHeight(w->position.x, w->position.y + kGroundProbe, w->position.z, nullptr);
     if (ground == kNoGround) return;
     w->position.y = ground;
-    w->mode = Settled;
+    w->mode = kSettled;
 }
 
 void PlayObjectDisplay(Task* task) {
@@ -89,7 +89,7 @@ Task* al_createplayobject(int32_t n, const VECTOR* at, int32_t angle) {
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;
     w->id = static_cast<uint8_t>(n);
-    w->mode = WaitingForGround;
+    w->mode = kWaitingForGround;
     w->position = *at;
     w->scale = *at;
     w->angle.y = angle;

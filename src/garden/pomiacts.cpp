@@ -10,8 +10,8 @@
 namespace {
 
 enum : int32_t {
-    PostureSeated = 1,
-    PostureCrawling = 3,
+    kPostureSeated = 1,
+    kPostureCrawling = 3,
 };
 constexpr int32_t kBaseMouthRound = 1;
 
@@ -29,7 +29,7 @@ int32_t al_randomspan(int32_t lo, int32_t hi) {
 
 void al_pushforward(Task* task, float push) {
     GardenMoveWork* m = al_getmovework(task);
-    if (m == nullptr || task->work == nullptr || (m->flags & MoveOnGround) == 0) return;
+    if (m == nullptr || task->work == nullptr || (m->flags & kMoveOnGround) == 0) return;
     const int32_t a = task->work->angle.y;
     m->accel.x = hxSin(a) * push;
     m->accel.z = hxCos(a) * push;
@@ -50,5 +50,5 @@ bool al_winwish(Task* task, float* best, float score, PomiRoutine routine, PomiR
 
 bool al_isupright(const Task* task) {
     const int32_t p = al_getposture(task);
-    return p < PostureSeated || p > PostureCrawling;
+    return p < kPostureSeated || p > kPostureCrawling;
 }

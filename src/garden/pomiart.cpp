@@ -58,9 +58,9 @@ constexpr int32_t kBanbZr = 6;
 constexpr uint8_t kAlpha[kStageFull + 1] = {0x00, 0x3F, 0xAF, 0xFF};
 
 enum : int32_t {
-    PictureNeutral = 6,
-    PictureHero = 7,
-    PictureDark = 8,
+    kPictureNeutral = 6,
+    kPictureHero = 7,
+    kPictureDark = 8,
 };
 
 struct DrawingWork {
@@ -77,13 +77,13 @@ DrawingWork* Drawing(const Task* t) {
 }
 
 int32_t Type(const Task* task) {
-    return PomiGetU8(al_getrecord(task), PomiType);
+    return PomiGetU8(al_getrecord(task), kPomiType);
 }
 
 int32_t TypePicture(int32_t type) {
-    if (al_isherotype(type) != 0) return PictureHero;
-    if (al_isdarktype(type) != 0) return PictureDark;
-    return PictureNeutral;
+    if (al_isherotype(type) != 0) return kPictureHero;
+    if (al_isdarktype(type) != 0) return kPictureDark;
+    return kPictureNeutral;
 }
 
 void DrawingDestroy(Task* task) {
@@ -163,7 +163,7 @@ int32_t al_chooseartpicture(Task* task) {
     int32_t likes[kCharacterSlots] = {};
     for (int32_t slot = 0; slot < kCharacterSlots && r != nullptr; ++slot) {
         likes[slot] =
-            static_cast<int8_t>(PomiGetU8(r, PomiPeerRows + static_cast<uint32_t>(kPeerRowSize * slot)));
+            static_cast<int8_t>(PomiGetU8(r, kPomiPeerRows + static_cast<uint32_t>(kPeerRowSize * slot)));
         if (likes[slot] > best) best = likes[slot];
     }
     if (r != nullptr && best >= kLikedEnough) {
@@ -198,7 +198,7 @@ int32_t al_startart(Task* task) {
 
 int32_t al_bhvdraw(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kArtSitDown:
         al_setpushbits70(task);
@@ -206,14 +206,14 @@ int32_t al_bhvdraw(Task* task) {
         al_setmotionlink(task, kMotionDrawStart, kDrawBlend);
         HoldCrayon(task, kNodeLeftHand);
         w->bhv.mode = kArtTakeCrayon;
-        return BhvContinue;
+        return kBhvContinue;
     case kArtTakeCrayon:
         if (al_ismotionend(task) != 0) {
             al_setnodepart(task, kNodeLeftHand, nullptr, nullptr);
             HoldCrayon(task, kNodeRightHand);
             w->bhv.mode = kArtBegin;
         }
-        return BhvContinue;
+        return kBhvContinue;
     case kArtBegin:
         if (al_ismotionlooped(task) != 0) {
             const VECTOR at = al_pointahead(task, kDrawingAhead);
@@ -224,14 +224,14 @@ int32_t al_bhvdraw(Task* task) {
             w->bhv.timer = kDrawingFrames;
             if (al_random() < 0.6f) PlaySE3D(kSoundStart, nullptr, 0, kSoundVolume, at.x, at.y, at.z);
         }
-        return BhvContinue;
+        return kBhvContinue;
     default:
-        if (w->bhv.timer-- <= 0) return BhvNext;
+        if (w->bhv.timer-- <= 0) return kBhvNext;
         if (++w->bhv.tally % kScribbleEvery == 0 && al_random() < 0.5f) {
             const VECTOR& p = task->work->position;
             PlaySE3D(kSoundScribble, nullptr, 0, kSoundVolume, p.x, p.y, p.z);
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
 }
 
@@ -246,8 +246,8 @@ Task* al_createdrawing(const VECTOR* position, int32_t code, int32_t heading) {
         FreeTask(task);
         return nullptr;
     }
-    d->code = static_cast<uint8_t>(code < 0 || code >= static_cast<int32_t>(kDrawingPictures) ? PictureNeutral
-                                                                                              : code);
+    d->code = static_cast<uint8_t>(
+        code < 0 || code >= static_cast<int32_t>(kDrawingPictures) ? kPictureNeutral : code);
     task->work4->words[0].p = d;
     task->destructor = DrawingDestroy;
     task->display = DrawingDisplay;

@@ -51,7 +51,7 @@ constexpr int32_t kHeadLast = 84;
 constexpr int32_t kEyeL = 18, kEyeR = 21, kLidL = 19, kLidR = 22, kMouth = 27;
 
 // Body forms.
-enum : int32_t { FormBody = 0, FormModelA = 1, FormModelB = 2, FormNone = 3, FormBodyToo = 4 };
+enum : int32_t { kFormBody = 0, kFormModelA = 1, kFormModelB = 2, kFormNone = 3, kFormBodyToo = 4 };
 
 bool FaceHidden(int32_t n) {
     return n == 18 || n == 19 || (n >= 21 && n <= 27) || (n >= 29 && n <= 31);
@@ -140,15 +140,15 @@ void DrawShaded(const BodyDraw& s, PomiNode* n) {
 
 void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
     if (n->partModel != nullptr && s.type < kTypeCharacters) {
-        const uint8_t earSlot = PomiGetU8(s.w->record, PomiPartZr + 1);
-        const uint8_t hornSlot = PomiGetU8(s.w->record, PomiPartZr + 3);
+        const uint8_t earSlot = PomiGetU8(s.w->record, kPomiPartZr + 1);
+        const uint8_t hornSlot = PomiGetU8(s.w->record, kPomiPartZr + 3);
         if (!((index == 24 || index == 26) && earSlot == 8 && hornSlot == 6)) hxDrawObjectTree(n->partModel);
         return;
     }
     if (n->model == nullptr) return;
     const PomiFace& f = s.b->face;
     if (index == kEyeL || index == kEyeR) {
-        SetTexList(al_gardentexlist(GardenListEye));
+        SetTexList(al_gardentexlist(kGardenListEye));
         hxPushCurrentMatrix();
         hxTranslate(nullptr, index == kEyeL ? f.eyeOffset[0] : -f.eyeOffset[0], f.eyeOffset[1], 0.0f);
         hxDrawChunkModelDirect(&n->model->cnk);
@@ -156,7 +156,7 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
     } else if (index == kLidL || index == kLidR) {
         const int32_t lid = al_getlidangle(s.task);
         if (lid == -0x4000) return;
-        SetTexList(al_gardentexlist(GardenListBody));
+        SetTexList(al_gardentexlist(kGardenListBody));
         hxPushCurrentMatrix();
         hxRotateZ(nullptr, index == kLidL ? al_getlidtilt(s.task) : -al_getlidtilt(s.task));
         hxRotateX(nullptr, lid);
@@ -165,15 +165,15 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
         SetDepthCompare(kDepthLess);
         hxPopMatrix1();
     } else if (index == kMouth) {
-        SetTexList(al_gardentexlist(GardenListMouth));
+        SetTexList(al_gardentexlist(kGardenListMouth));
         SetDepthCompare(kDepthLessEqual);
         hxDrawChunkModelDirect(&n->model->cnk);
         SetDepthCompare(kDepthLess);
     } else if (index == 37 || index == 39) {
-        SetTexList(al_gardentexlist(GardenListBody));
+        SetTexList(al_gardentexlist(kGardenListBody));
         hxDrawChunkModelDirect(&n->model->cnk);
     } else {
-        SetTexList(al_gardentexlist(GardenListBody));
+        SetTexList(al_gardentexlist(kGardenListBody));
         DrawShaded(s, n);
     }
 }
@@ -296,7 +296,7 @@ void al_drawblob(Task* task, float size, float stretch, float alpha) {
     if (task == nullptr || task->work == nullptr) return;
     const GardenMoveWork* m = al_getmovework(task);
     const VECTOR& p = task->work->position;
-    const LandProbe* ground = m != nullptr ? &m->probe[ProbeGround] : nullptr;
+    const LandProbe* ground = m != nullptr ? &m->probe[kProbeGround] : nullptr;
     const VECTOR at{p.x, (ground != nullptr && ground->hit != 0 ? ground->coordinate : p.y) + 0.1f, p.z};
     const ANGLE3 angles{ground != nullptr ? ground->slopeX : 0, task->work->angle.y,
                         ground != nullptr ? ground->slopeZ : 0};
@@ -309,20 +309,20 @@ void al_drawbody(Task* task) {
     if (w == nullptr || b == nullptr || b->root == nullptr) return;
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
-    w->flags |= PomiDrawn;
+    w->flags |= kPomiDrawn;
     if ((w->flags & kBodyVisible) == 0) return;
     const PomiRecord* r = w->record;
     BodyDraw s{task,
                w,
                b,
                0,
-               PomiGetU8(r, PomiType),
-               Bounded(PomiGetU8(r, PomiHead), 1, kHeadLast),
-               PomiGetU8(r, PomiBody),
-               Bounded(PomiGetU8(r, PomiMedal), 1, kPomiMedals - 1),
-               Bounded(PomiGetU8(r, PomiEnvMap), 1, kEnvMaps),
-               Bounded(PomiGetU8(r, PomiTintColor), 1, 13),
-               PomiGetU8(r, PomiOverlay)};
+               PomiGetU8(r, kPomiType),
+               Bounded(PomiGetU8(r, kPomiHead), 1, kHeadLast),
+               PomiGetU8(r, kPomiBody),
+               Bounded(PomiGetU8(r, kPomiMedal), 1, kPomiMedals - 1),
+               Bounded(PomiGetU8(r, kPomiEnvMap), 1, kEnvMaps),
+               Bounded(PomiGetU8(r, kPomiTintColor), 1, 13),
+               PomiGetU8(r, kPomiOverlay)};
     if (s.type >= kPomiTypeCount) return;
     const bool hero = s.type >= 6 && s.type <= 18 && s.type % 3 == 0;
     b->shine = hero && s.envmap == 0 && s.tint == 0 ? 1 : 0;
@@ -333,7 +333,7 @@ void al_drawbody(Task* task) {
     hxSetControlFlags(hxGetControlFlags() & ~(kControlOff | kCtrlConstantColor | kCtrlAddConstantColor));
     // The palette banks are bound to the body's paletted textures once it has a texture list of its
     // own (al_setpaletteset); the built-in bodies draw with their material colours.
-    if ((w->shapeFlags & ShapeTouching) != 0) hxSetControlFlags(hxGetControlFlags() | kControlTouching);
+    if ((w->shapeFlags & kShapeTouching) != 0) hxSetControlFlags(hxGetControlFlags() | kControlTouching);
     hxPushCurrentMatrix();
     if ((w->head.flags & kHeldByPlayer) != 0) hxTranslate(nullptr, 0.0f, -kHeldDrop, 0.0f);
     hxTranslate(nullptr, w->head.position.x, w->head.position.y, w->head.position.z);
@@ -387,17 +387,17 @@ void al_drawdisplay(Task* task) {
     if (w == nullptr) return;
     al_buildpalette(task, w->record, al_paletteslot(task));
     if (al_isinview(task, kViewRx, kViewRy, kViewHeight) == 0) {
-        w->flags &= ~PomiDrawn;
+        w->flags &= ~kPomiDrawn;
         return;
     }
     SetShaderFlag42(true);
     SaveControlFlags();
-    const int32_t form = PomiGetU8(w->record, PomiBodyForm);
-    if (form == FormBody || form == FormBodyToo) {
+    const int32_t form = PomiGetU8(w->record, kPomiBodyForm);
+    if (form == kFormBody || form == kFormBodyToo) {
         al_drawbody(task);
-    } else if (form == FormModelA || form == FormModelB) {
-        al_drawwithmotion(task, GetPomiModelTables()->formFigures[form - FormModelA],
-                          al_gardentexlist(GardenListBody));
+    } else if (form == kFormModelA || form == kFormModelB) {
+        al_drawwithmotion(task, GetPomiModelTables()->formFigures[form - kFormModelA],
+                          al_gardentexlist(kGardenListBody));
     }
     SetShaderFlag42(false);
     al_queueicon(task);

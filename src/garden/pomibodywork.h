@@ -58,11 +58,11 @@ struct PomiMotionSide {
 
 // Controller flags.
 enum : uint16_t {
-    MotionEnded = 0x1,
-    MotionFading = 0x2,
-    MotionBothPlay = 0x4,
-    MotionHolding = 0x8,
-    MotionSeamFade = 0x10,
+    kMotionEnded = 0x1,
+    kMotionFading = 0x2,
+    kMotionBothPlay = 0x4,
+    kMotionHolding = 0x8,
+    kMotionSeamFade = 0x10,
 };
 
 struct PomiMotion {

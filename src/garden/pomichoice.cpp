@@ -42,11 +42,11 @@ constexpr int32_t kDarkFirst = 20;
 constexpr int32_t kDarkLast = 25;
 
 int32_t Type(const Task* task) {
-    return PomiGetU8(al_getrecord(task), PomiType);
+    return PomiGetU8(al_getrecord(task), kPomiType);
 }
 bool Matable(const Task* task) {
     const int32_t t = Type(task);
-    return t != PomiTypeChild && (t < kDarkFirst || t > kDarkLast);
+    return t != kPomiTypeChild && (t < kDarkFirst || t > kDarkLast);
 }
 
 // Installs the wish's behaviour and makes its score the best when it beats the best.
@@ -65,22 +65,22 @@ void SleepTick(Task* task) {
     if (w == nullptr || al_needtickgate(task) == 0) return;
     switch (w->bhv.subMode) {
     case kSleepTickDeepen:
-        if (al_addparam(task, ParamSleepDepth, kSleepDepthStep) > kParamMax - 1)
+        if (al_addparam(task, kParamSleepDepth, kSleepDepthStep) > kParamMax - 1)
             w->bhv.subMode = kSleepTickDrain;
         break;
     case kSleepTickDrain:
-        al_addparam(task, ParamTire, -((al_getparam(task, ParamRegain) + kSleepTireBase) * 300 / 300));
-        if (al_addparam(task, ParamSleepy, -kSleepyStep) < 1) w->bhv.subMode = kSleepTickDone;
+        al_addparam(task, kParamTire, -((al_getparam(task, kParamRegain) + kSleepTireBase) * 300 / 300));
+        if (al_addparam(task, kParamSleepy, -kSleepyStep) < 1) w->bhv.subMode = kSleepTickDone;
         break;
     default:
-        al_addparam(task, ParamSleepy, -kSleepyStep);
-        al_addparam(task, ParamSleepDepth, -kWakeDepthStep);
+        al_addparam(task, kParamSleepy, -kSleepyStep);
+        al_addparam(task, kParamSleepDepth, -kWakeDepthStep);
         break;
     }
 }
 
 bool SleepDone(const Task* task) {
-    return al_getparam(task, ParamSleepy) < 1000 && al_getparam(task, ParamSleepDepth) < 2000;
+    return al_getparam(task, kParamSleepy) < 1000 && al_getparam(task, kParamSleepDepth) < 2000;
 }
 
 int32_t RandomCount(float scale, int32_t base) {
@@ -104,7 +104,7 @@ float al_scoreabove200(int32_t value, int32_t start) {
 
 void al_wantsleep(Task* task, float* best) {
     if (al_gettimer(task, kSleepTimer) != 0) return;
-    const int32_t sleepy = al_getparam(task, ParamSleepy);
+    const int32_t sleepy = al_getparam(task, kParamSleepy);
     if (sleepy <= 6000) return;
     float score = 0.0f;
     if (sleepy < 8000)
@@ -121,22 +121,22 @@ void al_wantsleep(Task* task, float* best) {
 }
 
 void al_wantdeepsleep(Task* task, float* best) {
-    const int32_t depth = al_getparam(task, ParamSleepDepth);
+    const int32_t depth = al_getparam(task, kParamSleepDepth);
     if (depth <= 500) return;
     Win(task, best, al_jitterscore(al_scoreabove(depth, 500) * 0.5f + 0.5f), al_bhvliedown);
 }
 
 void al_wantsleepspot(Task* task, float* best) {
     const GardenMoveWork* m = al_getmovework(task);
-    if (m != nullptr && m->probe[ProbeGround].coordinate > task->work->position.y) return;
-    const int32_t sleepy = al_getparam(task, ParamSleepy);
+    if (m != nullptr && m->probe[kProbeGround].coordinate > task->work->position.y) return;
+    const int32_t sleepy = al_getparam(task, kParamSleepy);
     if (sleepy <= 8000) return;
     Win(task, best, al_jitterscore(al_scoreabove(sleepy, 8000) * 0.99f), al_bhvfindbed);
 }
 
 void al_wantthirst(Task* task, float* best) {
     if (*best >= 1.0f) return;
-    const int32_t thirsty = al_getparam(task, ParamThirsty);
+    const int32_t thirsty = al_getparam(task, kParamThirsty);
     if (thirsty <= 9000) return;
     Win(task, best, al_jitterscore(al_scoreabove(thirsty, 9000) * 0.99f), al_bhvgotowater);
 }
@@ -145,17 +145,17 @@ void al_wantanswercall(Task* task, float* best) {
     if (*best >= 1.0f) return;
     Task* caller = al_findhit(task, 1, kAttrCall);
     if (caller == nullptr) return;
-    if (Win(task, best, al_jitterscore(al_scorebelow(al_getparam(task, ParamThirsty), 5000) * 0.891f),
+    if (Win(task, best, al_jitterscore(al_scorebelow(al_getparam(task, kParamThirsty), 5000) * 0.891f),
             al_bhvgotocall))
         al_linkobject(task, caller);
 }
 
 void al_wanttired(Task* task, float* best) {
     if (*best >= 1.0f) return;
-    const int32_t b = 2000 + static_cast<int32_t>(static_cast<float>(al_getparam(task, ParamCuriosity) -
-                                                                     al_getparam(task, ParamCalm) + 200) /
+    const int32_t b = 2000 + static_cast<int32_t>(static_cast<float>(al_getparam(task, kParamCuriosity) -
+                                                                     al_getparam(task, kParamCalm) + 200) /
                                                   400.0f * (6000 - 2000));
-    const int32_t tire = al_getparam(task, ParamTire);
+    const int32_t tire = al_getparam(task, kParamTire);
     if (tire <= b) return;
     Win(task, best, al_jitterscore(al_scoreabove(tire, b) * 0.99f), al_bhvgetdown, al_bhvrest);
 }
@@ -163,8 +163,8 @@ void al_wanttired(Task* task, float* best) {
 void al_wantcocoon(Task* task, float* best) {
     if (*best >= 1.0f) return;
     PomiRecord* r = al_getrecord(task);
-    if (r == nullptr || Type(task) != PomiTypeChild || PomiGetF32(r, PomiGrowth) < 1.0f) return;
-    PomiPutF32(r, PomiGrowth, 1.0f);
+    if (r == nullptr || Type(task) != kPomiTypeChild || PomiGetF32(r, kPomiGrowth) < 1.0f) return;
+    PomiPutF32(r, kPomiGrowth, 1.0f);
     if (al_isstill(task) == 0) return;
     Win(task, best, 1.0f, al_bhvevolve);
 }
@@ -172,10 +172,10 @@ void al_wantcocoon(Task* task, float* best) {
 void al_wantmatesearch(Task* task, float* best) {
     if (*best >= 1.0f) return;
     if (!Matable(task) || al_findhit(task, kHitKindSignal, kAttrMate) != nullptr ||
-        al_getparam(task, ParamBreed) <= 9999)
+        al_getparam(task, kParamBreed) <= 9999)
         return;
     if (al_getobjectcount(0) > kGardenFull) {
-        al_setparam(task, ParamBreed, 0);
+        al_setparam(task, kParamBreed, 0);
         return;
     }
     if (al_isstill(task) == 0) return;
@@ -184,14 +184,14 @@ void al_wantmatesearch(Task* task, float* best) {
 
 void al_wantmatenear(Task* task, float* best) {
     if (!Matable(task) || al_findhit(task, kHitKindSignal, kAttrMate) == nullptr ||
-        al_getparam(task, ParamBreed) <= 5000)
+        al_getparam(task, kParamBreed) <= 5000)
         return;
     Win(task, best, al_jitterscore(0.99f * 0.88f), al_bhvcourt);
 }
 
 void al_wantendoflife(Task* task, float* best) {
     if (*best >= 1.0f) return;
-    if (PomiGetS16(al_getrecord(task), PomiLife) != 0 || al_isstill(task) == 0) return;
+    if (PomiGetS16(al_getrecord(task), kPomiLife) != 0 || al_isstill(task) == 0) return;
     Win(task, best, 1.0f, al_bhvendoflife);
 }
 
@@ -210,7 +210,7 @@ void al_choosebehavior(Task* task) {
     al_clearchoice(task);
     for (Wish wish : kWishes)
         wish(task, &best);
-    if (Type(task) != PomiTypeChild)
+    if (Type(task) != kPomiTypeChild)
         for (Wish wish : kAdultWishes)
             wish(task, &best);
     if (best <= kChoiceFloor) {
@@ -232,7 +232,7 @@ void al_choosebycode(Task* task) {
 
 int32_t al_bhvdrowsy(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
     case kBhvDrowsyStart: {
@@ -267,7 +267,7 @@ int32_t al_bhvdrowsy(Task* task) {
             al_seteyesfix(task, 1);
             al_setmouthfix(task, 2);
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
     case kBhvDrowsyRepeat:
     case kBhvDrowsyLyingRepeat:
@@ -275,19 +275,19 @@ int32_t al_bhvdrowsy(Task* task) {
             al_setmotion(task, b.mode == kBhvDrowsyRepeat ? 41 : 17, 0);
             b.mode = b.mode == kBhvDrowsyRepeat ? kBhvDrowsyRepeatEnd : kBhvDrowsyLyingRepeatEnd;
         }
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvDrowsyDone:
         al_clearchoice(task);
-        return BhvNext;
+        return kBhvNext;
     default:
         if (al_ismotionend(task) != 0) b.mode = kBhvDrowsyDone;
-        return BhvContinue;
+        return kBhvContinue;
     }
 }
 
 int32_t al_bhvliedown(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvLieDownStart) {
         const int32_t p = al_getposture(task);
         al_setmotion(task, p == 1 ? 63 : p == 2 ? 18 : 0, 0);
@@ -296,17 +296,17 @@ int32_t al_bhvliedown(Task* task) {
         al_setemotionicon(task, 5, 360);
         w->bhv.mode = kBhvLieDownLying;
     }
-    al_addparam(task, ParamSleepDepth, -2);
+    al_addparam(task, kParamSleepDepth, -2);
     if (++w->bhv.timer > 400) {
         al_setemotionicon(task, 5, 360);
         w->bhv.timer = 0;
     }
-    return al_getparam(task, ParamSleepDepth) == 0 ? BhvNext : BhvContinue;
+    return al_getparam(task, kParamSleepDepth) == 0 ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvsleep(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     SleepTick(task);
     const bool done = SleepDone(task);
@@ -315,23 +315,23 @@ int32_t al_bhvsleep(Task* task) {
         al_setbhvvalue(task, 0);
         const int32_t p = al_getposture(task);
         if (p != 0) {
-            if (p == 1 && al_getparam(task, ParamTire) > 7000 && al_random() < 0.5f) {
+            if (p == 1 && al_getparam(task, kParamTire) > 7000 && al_random() < 0.5f) {
                 al_setbehavior(task, al_bhvwake);
-                return BhvContinue;
+                return kBhvContinue;
             }
             b.mode = kBhvSleepSettle;
         } else {
             al_setmotion(task, 37, 0);
             b.mode = kBhvSleepLieDown;
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
     case kBhvSleepLieDown:
         if (al_ismotionend(task) != 0) b.mode = kBhvSleepSettle;
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvSleepSettle:
         if (al_getbhvvalue(task) == 0) {
-            if (al_random() * 100.0f < static_cast<float>(al_getparam(task, ParamAgressive))) {
+            if (al_random() * 100.0f < static_cast<float>(al_getparam(task, kParamAgressive))) {
                 al_setmotionlink(task, 27, 40);
                 al_setbhvvalue(task, 1);
             } else {
@@ -344,11 +344,11 @@ int32_t al_bhvsleep(Task* task) {
         b.timer = 1000;
         al_seteyesfix(task, 7);
         b.mode = kBhvSleepAsleep;
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvSleepAsleep:
         if (done) {
             b.mode = kBhvSleepWake;
-            return BhvContinue;
+            return kBhvContinue;
         }
         if (--b.timer <= 0) {
             const float r = al_random();
@@ -370,7 +370,7 @@ int32_t al_bhvsleep(Task* task) {
                 b.timer = 1000;
             }
         }
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvSleepPoseA:
     case kBhvSleepPoseB:
     case kBhvSleepPoseC:
@@ -378,58 +378,58 @@ int32_t al_bhvsleep(Task* task) {
             al_setmotion(task, b.mode == kBhvSleepPoseA ? 26 : b.mode == kBhvSleepPoseB ? 54 : 57, 0);
             ++b.mode;
         }
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvSleepLoopA:
     case kBhvSleepLoopB:
         if (al_ismotionend(task) != 0 && (--b.timer <= 0 || done)) {
             al_setmotion(task, b.mode == kBhvSleepLoopA ? 36 : 33, 0);
             ++b.mode;
         }
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvSleepWake:
         al_setmotionlink(task, 30, 40);
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 3);
         b.mode = kBhvSleepWaking;
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvSleepWaking:
         if (al_ismotionlooped(task) != 0) {
             al_clearchoice(task);
-            return BhvNext;
+            return kBhvNext;
         }
-        return BhvContinue;
+        return kBhvContinue;
     default: // the closing motions 5, 7, 9, 11 and 13
         if (al_ismotionend(task) != 0) b.mode = kBhvSleepSettle;
-        return BhvContinue;
+        return kBhvContinue;
     }
 }
 
 int32_t al_bhvfindbed(Task* task) {
     al_setbehavior(task, al_bhvsleep);
-    if (al_random() <= 0.003f * static_cast<float>(al_getparam(task, ParamAgressive)) + 0.5f)
-        return BhvContinue;
+    if (al_random() <= 0.003f * static_cast<float>(al_getparam(task, kParamAgressive)) + 0.5f)
+        return kBhvContinue;
     SightEntry* e = al_getnearestobject45(task);
     if (e == nullptr || e->slot == nullptr || e->slot->task == nullptr || !(e->dist < kBedRange))
-        return BhvContinue;
+        return kBhvContinue;
     // A bed is a grown tree or one of the garden's own.
     TreeView tree{};
-    if (!al_gettreeview(e->slot->task, &tree) || (tree.state != TreeGrown && tree.state != TreeGarden))
-        return BhvContinue;
+    if (!al_gettreeview(e->slot->task, &tree) || (tree.state != kTreeGrown && tree.state != kTreeGarden))
+        return kBhvContinue;
     al_linkobject(task, e->slot->task);
     al_setbehavior(task, al_bhvgotolinked);
     al_queuebehavior(task, al_bhvwanderturn2);
     al_queuebehavior(task, al_bhvsleep);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvwake(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     SleepTick(task);
     switch (b.mode) {
     case kBhvWakeStart:
-        if (al_random() < static_cast<float>(al_getparam(task, ParamTire)) * 0.0001f) {
+        if (al_random() < static_cast<float>(al_getparam(task, kParamTire)) * 0.0001f) {
             al_setmotion(task, 20, 0);
             b.mode = kBhvWakeRise;
         } else {
@@ -438,13 +438,13 @@ int32_t al_bhvwake(Task* task) {
             b.mode = kBhvWakeDoze;
         }
         al_seteyesfix(task, 7);
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvWakeRise:
         if (SleepDone(task)) {
             al_setmotion(task, 62, 0);
-            return BhvNext;
+            return kBhvNext;
         }
-        return BhvContinue;
+        return kBhvContinue;
     default:
         if (al_ismotionend(task) != 0 && --b.timer <= 0) {
             al_setmotion(task, 23, 0);
@@ -453,9 +453,9 @@ int32_t al_bhvwake(Task* task) {
         if (SleepDone(task)) {
             al_setmotion(task, 62, 0);
             al_clearchoice(task);
-            return BhvNext;
+            return kBhvNext;
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
 }
 

@@ -58,21 +58,21 @@ constexpr uint32_t kEventDarkBorn = 64;
 constexpr uint32_t kEndOfLifeClears = (1u << 9) | (1u << 19) | (1u << 20);
 
 enum : int32_t {
-    TrackBornHeroFirst = 117, // "pomi_g_born_h2"
-    TrackBornDarkFirst = 118, // "pomi_g_born_d2"
-    TrackBornNyru = 119,      // "pomi_g_born_c"
-    TrackBornHero = 120,      // "pomi_g_born_h"
-    TrackBornDark = 121,      // "pomi_g_born_d"
-    TrackDead = 122,          // "pomi_g_dead"
+    kTrackBornHeroFirst = 117, // "pomi_g_born_h2"
+    kTrackBornDarkFirst = 118, // "pomi_g_born_d2"
+    kTrackBornNyru = 119,      // "pomi_g_born_c"
+    kTrackBornHero = 120,      // "pomi_g_born_h"
+    kTrackBornDark = 121,      // "pomi_g_born_d"
+    kTrackDead = 122,          // "pomi_g_dead"
 };
 enum : uint8_t {
-    TypeNormal = 5,
-    TypeSwim = 8,
-    TypeFly = 11,
-    TypeRun = 14,
-    TypePower = 17,
-    TypeNyru = 20,
-    TypeNyruLast = 22,
+    kTypeNormal = 5,
+    kTypeSwim = 8,
+    kTypeFly = 11,
+    kTypeRun = 14,
+    kTypePower = 17,
+    kTypeNyru = 20,
+    kTypeNyruLast = 22,
 };
 enum : uint16_t {
     kLifeStart = 0,
@@ -168,52 +168,52 @@ void CocoonFree(Task* task) {
 uint8_t al_decideevolution(Task* task) {
     PomiRecord* r = al_getrecord(task);
     if (r == nullptr) return 0;
-    const float rp = PomiGetF32(r, PomiRunPower);
-    const float sf = PomiGetF32(r, PomiSwimFly);
+    const float rp = PomiGetF32(r, kPomiRunPower);
+    const float sf = PomiGetF32(r, kPomiSwimFly);
     int32_t base;
     if (-kNormalBox < rp && rp < kNormalBox && -kNormalBox < sf && sf < kNormalBox) {
-        const bool allAnimals = (PomiGetU32(r, PomiAnimalsMetZr) & kAllZrAnimals) == kAllZrAnimals;
-        base = allAnimals && PomiGetS16(r, PomiHappiness) > kNyruHappiness && PomiGetU8(r, PomiRebirths) > 1
-                   ? TypeNyru
-                   : TypeNormal;
+        const bool allAnimals = (PomiGetU32(r, kPomiAnimalsMetZr) & kAllZrAnimals) == kAllZrAnimals;
+        base = allAnimals && PomiGetS16(r, kPomiHappiness) > kNyruHappiness && PomiGetU8(r, kPomiRebirths) > 1
+                   ? kTypeNyru
+                   : kTypeNormal;
     } else if (rp < sf) {
-        base = sf > -rp ? TypeFly : TypeRun;
+        base = sf > -rp ? kTypeFly : kTypeRun;
     } else {
-        base = -rp < sf ? TypePower : TypeSwim;
+        base = -rp < sf ? kTypePower : kTypeSwim;
     }
-    const float alignment = PomiGetF32(r, PomiAlignment);
+    const float alignment = PomiGetF32(r, kPomiAlignment);
     if (alignment >= kAlignmentLimit) {
         base += 1;
         al_setgardenevent(kEventHeroBorn);
-        PlayBGMOnce(TrackBornHeroFirst);
+        PlayBGMOnce(kTrackBornHeroFirst);
     } else if (alignment <= -kAlignmentLimit) {
         base += 2;
         al_setgardenevent(kEventDarkBorn);
-        PlayBGMOnce(TrackBornDarkFirst);
+        PlayBGMOnce(kTrackBornDarkFirst);
     }
-    PomiPutF32(r, PomiGrowth, 0.0f);
-    PomiPutU8(r, PomiType, static_cast<uint8_t>(base));
-    PomiPutF32(r, PomiRunPower, 0.0f);
-    PomiPutF32(r, PomiSwimFly, 0.0f);
+    PomiPutF32(r, kPomiGrowth, 0.0f);
+    PomiPutU8(r, kPomiType, static_cast<uint8_t>(base));
+    PomiPutF32(r, kPomiRunPower, 0.0f);
+    PomiPutF32(r, kPomiSwimFly, 0.0f);
     al_evolveskill(PomiGenes(r), r);
     return static_cast<uint8_t>(base);
 }
 
 bool al_canreborn(Task* task) {
     const PomiRecord* r = al_getrecord(task);
-    return r != nullptr && PomiGetS16(r, PomiHappiness) > kRebornHappiness &&
-           al_getparam(task, ParamStress) < kRebornStress;
+    return r != nullptr && PomiGetS16(r, kPomiHappiness) > kRebornHappiness &&
+           al_getparam(task, kParamStress) < kRebornStress;
 }
 
 void al_reborn(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     PomiRecord* r = al_getrecord(task);
     if (w == nullptr || r == nullptr) return;
-    PomiPutU8(r, PomiRebirths, static_cast<uint8_t>(PomiGetU8(r, PomiRebirths) + 1));
+    PomiPutU8(r, kPomiRebirths, static_cast<uint8_t>(PomiGetU8(r, kPomiRebirths) + 1));
     al_rebirth(PomiGenes(r), r);
     al_leaveslot(task);
     // A private record stays the creature's (its task frees it): the egg takes a copy of it then.
-    al_createegg(nullptr, r, w->ownsRecord != 0 ? 1 : 0, &w->head.position, EggKindRebirth);
+    al_createegg(nullptr, r, w->ownsRecord != 0 ? 1 : 0, &w->head.position, kEggKindRebirth);
 }
 
 Task* al_createcocoon(Task* task, int32_t kind) {
@@ -229,7 +229,7 @@ Task* al_createcocoon(Task* task, int32_t kind) {
     c->work4->words[0].p = cw;
     c->destructor = CocoonFree;
     c->display = al_cocoondisplay;
-    cw->state = CocoonStart;
+    cw->state = kCocoonStart;
     cw->kind = static_cast<uint8_t>(kind);
     cw->angle = w->head.angle.y;
     cw->position = w->head.position;
@@ -240,7 +240,7 @@ Task* al_createcocoon(Task* task, int32_t kind) {
 void al_opencocoon(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return;
-    if (CocoonWork* c = Cocoon(w->cocoonTask)) c->state = CocoonOpening;
+    if (CocoonWork* c = Cocoon(w->cocoonTask)) c->state = kCocoonOpening;
 }
 
 void al_cocoonexec(Task* task) {
@@ -248,33 +248,33 @@ void al_cocoonexec(Task* task) {
     if (c == nullptr) return;
     if (task->parent != nullptr && task->parent->work != nullptr) c->position = task->parent->work->position;
     switch (c->state) {
-    case CocoonStart:
+    case kCocoonStart:
         c->fill = kFillStart;
-        c->state = CocoonGrowing;
+        c->state = kCocoonGrowing;
         [[fallthrough]];
-    case CocoonGrowing:
+    case kCocoonGrowing:
         c->size += (1.0f - c->size) * kSizeEase;
         if (c->size > 0.99f) {
             c->size = 1.0f;
-            c->state = CocoonFilling;
+            c->state = kCocoonFilling;
             c->fillStep = (1.0f - kFillStart) / static_cast<float>(kGrowthWait);
         }
         break;
-    case CocoonFilling:
+    case kCocoonFilling:
         c->fill += c->fillStep;
         if (c->fill > 1.0f) {
             c->fill = 1.0f;
-            c->state = CocoonClosed;
+            c->state = kCocoonClosed;
             c->fillStep = -(1.0f - kFillStart) / static_cast<float>(kOpenWait);
         }
         break;
-    case CocoonClosed:
+    case kCocoonClosed:
         break;
-    case CocoonOpening:
+    case kCocoonOpening:
         c->fill += c->fillStep;
         if (c->fill < kFillStart) {
             c->fill = kFillStart;
-            c->state = CocoonShrinking;
+            c->state = kCocoonShrinking;
         }
         break;
     default:
@@ -344,7 +344,7 @@ bool al_getcocoonview(const Task* cocoon, CocoonView* out) {
 
 int32_t al_bhvevolve(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
     case kEvolveStart:
@@ -358,7 +358,7 @@ int32_t al_bhvevolve(Task* task) {
         if (Waited(b, kCloseUpWait)) {
             b.mode = kEvolveGrowing;
             b.timer = 0;
-            al_createcocoon(task, CocoonEvolve);
+            al_createcocoon(task, kCocoonEvolve);
         }
         break;
     case kEvolveGrowing:
@@ -373,13 +373,13 @@ int32_t al_bhvevolve(Task* task) {
             b.mode = kEvolveOpen;
             b.timer = 0;
             al_opencocoon(task);
-            const int32_t type = PomiGetU8(al_getrecord(task), PomiType);
-            if (type >= TypeNyru && type <= TypeNyruLast)
-                PlayBGMOnce(TrackBornNyru);
+            const int32_t type = PomiGetU8(al_getrecord(task), kPomiType);
+            if (type >= kTypeNyru && type <= kTypeNyruLast)
+                PlayBGMOnce(kTrackBornNyru);
             else if (al_isherotype(type) != 0)
-                PlayBGMOnce(TrackBornHero);
+                PlayBGMOnce(kTrackBornHero);
             else if (al_isdarktype(type) != 0)
-                PlayBGMOnce(TrackBornDark);
+                PlayBGMOnce(kTrackBornDark);
         }
         break;
     case kEvolveOpen:
@@ -391,23 +391,23 @@ int32_t al_bhvevolve(Task* task) {
     default:
         if (Waited(b, kFinalWait)) {
             Release(task);
-            return BhvNext;
+            return kBhvNext;
         }
         break;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvendoflife(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvContinue;
+    if (w == nullptr) return kBhvContinue;
     BhvState& b = w->bhv;
     switch (b.mode) {
     case kLifeStart:
         Hold(task);
         al_seteyesfix(task, 3);
         al_setmouthfix(task, 4);
-        al_setemotionicon(task, IconUnhappy, 300);
+        al_setemotionicon(task, kIconUnhappy, 300);
         EntryMotion(task, true);
         b.timer = 0;
         b.mode = kLifeCloseUp;
@@ -416,7 +416,7 @@ int32_t al_bhvendoflife(Task* task) {
         if (Waited(b, kCloseUpWait)) {
             b.mode = kLifeGrowing;
             b.timer = 0;
-            al_createcocoon(task, al_canreborn(task) ? CocoonRebirth : CocoonDeath);
+            al_createcocoon(task, al_canreborn(task) ? kCocoonRebirth : kCocoonDeath);
         }
         break;
     case kLifeGrowing:
@@ -427,7 +427,7 @@ int32_t al_bhvendoflife(Task* task) {
                 al_reborn(task);
                 b.mode = kLifeRebornWait;
             } else {
-                PlayBGMOnce(TrackDead);
+                PlayBGMOnce(kTrackDead);
                 b.mode = kLifeDeathWait;
             }
         }
@@ -450,5 +450,5 @@ int32_t al_bhvendoflife(Task* task) {
         if (Waited(b, kDeathOpenWait)) DestroyTask(task);
         break;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }

@@ -9,18 +9,18 @@ struct Task;
 
 // Cocoon kinds (the cocoon's model).
 enum : uint8_t {
-    CocoonEvolve = 0,
-    CocoonRebirth = 1,
-    CocoonDeath = 2,
+    kCocoonEvolve = 0,
+    kCocoonRebirth = 1,
+    kCocoonDeath = 2,
 };
 // Cocoon states.
 enum : uint8_t {
-    CocoonStart = 0,
-    CocoonGrowing = 1,
-    CocoonFilling = 2,
-    CocoonClosed = 3,
-    CocoonOpening = 4,
-    CocoonShrinking = 5,
+    kCocoonStart = 0,
+    kCocoonGrowing = 1,
+    kCocoonFilling = 2,
+    kCocoonClosed = 3,
+    kCocoonOpening = 4,
+    kCocoonShrinking = 5,
 };
 
 // Decides the adult type from the record's axes, animals, happiness, rebirths and alignment, writes it

@@ -109,9 +109,9 @@ void Hop(Task* task) {
 // The dance at the end: each end of the motion counts; done at the drawn count.
 int32_t Dance(BhvState& b, Task* task) {
     if (al_ismotionend(task) != 0 || al_ismotionlooped(task) != 0) {
-        if (++b.tally >= static_cast<int32_t>(b.sub)) return BhvNext;
+        if (++b.tally >= static_cast<int32_t>(b.sub)) return kBhvNext;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 void StartDance(Task* task, BhvState& b, uint16_t mode, int32_t least) {
@@ -141,14 +141,14 @@ void LayEgg(Task* suitor, Task* caller) {
     const int32_t h = suitor->work->angle.y;
     const VECTOR& p = suitor->work->position;
     const VECTOR at{p.x + kEggAhead * hxSin(h), p.y, p.z + kEggAhead * hxCos(h)};
-    al_createegg(genes, reinterpret_cast<PomiRecord*>(slot), 0, &at, EggKindSmall);
+    al_createegg(genes, reinterpret_cast<PomiRecord*>(slot), 0, &at, kEggKindSmall);
 }
 
 } // namespace
 
 int32_t al_bhvcourted(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     w->ringWanted = 1;
     switch (b.mode) {
@@ -158,17 +158,17 @@ int32_t al_bhvcourted(Task* task) {
         al_createflowerring(task);
         al_createsignal(task, kKeyMateCall, &w->head.position, kCallRadius, kCallLifetime);
         b.mode = kCalledSit;
-        return BhvContinue;
+        return kBhvContinue;
     case kCalledSit:
         al_setmotionlink(task, 62, 15);
         al_seteyesfix(task, 4);
-        al_setemotionicon(task, IconHappy, kCallIcon);
+        al_setemotionicon(task, kIconHappy, kCallIcon);
         b.mode = kCalledWait;
-        return BhvContinue;
+        return kBhvContinue;
     case kCalledWait: {
         const int32_t t = b.timer++;
-        if (t == kBreedReset) al_setparam(task, ParamBreed, 0);
-        if (t > kCallFrames) return BhvNext;
+        if (t == kBreedReset) al_setparam(task, kParamBreed, 0);
+        if (t > kCallFrames) return kBhvNext;
         if (al_takesignal(task) == kCourtGoOn) {
             if (Task* partner = al_getpartner(task); partner != nullptr && partner->work != nullptr)
                 al_settarget(task, &partner->work->position);
@@ -178,29 +178,29 @@ int32_t al_bhvcourted(Task* task) {
             b.tally = 0;
             DestroyCall(w);
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
     case kCalledMeet:
         if (b.timer++ > 30) al_turntotarget(task, 1024);
         if (al_ismotionend(task) != 0) {
-            if (al_getpartner(task) == nullptr) return BhvNext;
+            if (al_getpartner(task) == nullptr) return kBhvNext;
             al_setmotionlink(task, 255, 15);
             b.mode = kCalledPaired;
         }
-        return BhvContinue;
+        return kBhvContinue;
     case kCalledPaired:
         if (al_takesignal(task) == kCourtGoOn) {
             al_setmotionlink(task, 471, 15);
-            al_setparam(task, ParamBreed, 0);
+            al_setparam(task, kParamBreed, 0);
             b.mode = kCalledHop;
             b.timer = 0;
         }
         al_setmotionspeed(task, 1.5f);
-        return BhvContinue;
+        return kBhvContinue;
     case kCalledHop:
         if (b.timer++ == kHopFrame) Hop(task);
         if (al_ismotionend(task) != 0) StartDance(task, b, kCalledDance, 3);
-        return BhvContinue;
+        return kBhvContinue;
     default:
         return Dance(b, task);
     }
@@ -208,23 +208,23 @@ int32_t al_bhvcourted(Task* task) {
 
 int32_t al_bhvcourt(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
     case kSuitorStart: {
-        if (HeardCaller(task) == nullptr) return BhvNext;
+        if (HeardCaller(task) == nullptr) return kBhvNext;
         const int32_t p = al_getposture(task);
         al_setmotionlink(task, p == kPostureSeated ? 48 : p == kPostureLying ? 38 : 241, 15);
         b.mode = kSuitorRise;
-        return BhvContinue;
+        return kBhvContinue;
     }
     case kSuitorRise: {
-        if (al_ismotionend(task) == 0) return BhvContinue;
+        if (al_ismotionend(task) == 0) return kBhvContinue;
         al_setmotionlink(task, 123, 15);
         al_seteyesfix(task, 4);
-        al_setemotionicon(task, IconHappy, 400);
+        al_setemotionicon(task, kIconHappy, 400);
         Task* caller = HeardCaller(task);
-        if (caller == nullptr || caller->work == nullptr) return BhvNext;
+        if (caller == nullptr || caller->work == nullptr) return kBhvNext;
         GardenMoveWork* m = al_getmovework(task);
         if (m != nullptr) {
             VECTOR t = m->target;
@@ -234,13 +234,13 @@ int32_t al_bhvcourt(Task* task) {
         }
         al_linkobject(task, caller);
         b.mode = kSuitorWalk;
-        return BhvContinue;
+        return kBhvContinue;
     }
     case kSuitorWalk: {
-        if (al_takesignal(task) == kCourtRefused) return BhvNext;
+        if (al_takesignal(task) == kCourtRefused) return kBhvNext;
         al_turntotarget(task, 512);
         GardenMoveWork* m = al_getmovework(task);
-        if (m != nullptr && (m->flags & MoveOnGround) != 0) {
+        if (m != nullptr && (m->flags & kMoveOnGround) != 0) {
             const int32_t a = task->work->angle.y;
             m->accel.x += hxSin(a) * kSuitorPush;
             m->accel.z += hxCos(a) * kSuitorPush;
@@ -249,7 +249,7 @@ int32_t al_bhvcourt(Task* task) {
         Task* touched = GetHitTaskByPartnerShapeKind(task->work, kKeyCreatureBody);
         if (caller != nullptr && touched == caller) {
             const Task* other = al_getpartner(caller);
-            if (other != nullptr && other != task) return BhvNext;
+            if (other != nullptr && other != task) return kBhvNext;
             al_pair(task, caller);
             al_sendsignal(task, kCourtGoOn);
             PlayBGMOnce(kTrackMusic);
@@ -257,25 +257,25 @@ int32_t al_bhvcourt(Task* task) {
             b.mode = kSuitorPaired;
             b.timer = 0;
             b.tally = 0;
-            return BhvContinue;
+            return kBhvContinue;
         }
         al_setmotionspeed(task, 1.4f);
-        if (HeardCaller(task) == nullptr || --b.limit <= 0) return BhvNext;
-        return BhvContinue;
+        if (HeardCaller(task) == nullptr || --b.limit <= 0) return kBhvNext;
+        return kBhvContinue;
     }
     case kSuitorPaired: {
         Task* caller = al_getpartner(task);
-        if (caller == nullptr || al_getpartner(caller) != task) return BhvNext;
+        if (caller == nullptr || al_getpartner(caller) != task) return kBhvNext;
         if (b.timer++ > kSuitorWait) {
             al_sendsignal(task, kCourtGoOn);
             al_setmotionlink(task, 471, 15);
-            al_setparam(task, ParamBreed, 0);
+            al_setparam(task, kParamBreed, 0);
             b.mode = kSuitorHop;
             b.timer = 0;
             b.tally = 0;
         }
         al_setmotionspeed(task, 1.5f);
-        return BhvContinue;
+        return kBhvContinue;
     }
     case kSuitorHop:
         if (b.timer++ == kHopFrame) {
@@ -284,7 +284,7 @@ int32_t al_bhvcourt(Task* task) {
             if (caller != nullptr && al_getpartner(caller) == task) LayEgg(task, caller);
         }
         if (al_ismotionend(task) != 0) StartDance(task, b, kSuitorDance, 4);
-        return BhvContinue;
+        return kBhvContinue;
     default:
         return Dance(b, task);
     }

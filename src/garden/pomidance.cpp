@@ -116,7 +116,7 @@ int32_t Pick4(const int32_t (&motions)[4], const float (&upTo)[4]) {
 
 int32_t Watch(Task* task, int32_t first, int32_t other, int32_t after) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kBhvWatchStart:
         al_setmotion(task, other >= 0 && al_random() >= 0.5f ? other : first, 0);
@@ -124,16 +124,16 @@ int32_t Watch(Task* task, int32_t first, int32_t other, int32_t after) {
         al_setmouthfix(task, 3);
         w->bhv.timer = 300 + static_cast<int32_t>(al_random() * 301.0f);
         w->bhv.mode = kBhvWatchWatching;
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvWatchWatching:
         if (--w->bhv.timer <= 0 && !DanceNear(task)) {
             al_setmotion(task, after, 0);
             w->bhv.timer = 180 + static_cast<int32_t>(al_random() * 121.0f);
             w->bhv.mode = kBhvWatchClosing;
         }
-        return BhvContinue;
+        return kBhvContinue;
     default:
-        return --w->bhv.timer <= 0 ? BhvNext : BhvContinue;
+        return --w->bhv.timer <= 0 ? kBhvNext : kBhvContinue;
     }
 }
 
@@ -183,36 +183,36 @@ int32_t al_startdance(Task* task) {
 
 int32_t al_bhvdance1(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.tally == 0 || al_ismotionend(task) != 0)
         al_setmotion(task, Pick4({372, 374, 376, 378}, {0.25f, 0.5f, 0.75f, 1.0f}), 0);
-    return DanceOver(task, w) ? BhvNext : BhvContinue;
+    return DanceOver(task, w) ? kBhvNext : kBhvContinue;
 }
 int32_t al_bhvdance2(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.tally == 0 || al_ismotionend(task) != 0)
         al_setmotion(task, Pick4({380, 382, 384, 385}, {0.35f, 0.7f, 0.85f, 1.0f}), 0);
-    return DanceOver(task, w) ? BhvNext : BhvContinue;
+    return DanceOver(task, w) ? kBhvNext : kBhvContinue;
 }
 int32_t al_bhvdance3(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.tally == 0) al_setmotion(task, 390, 0);
-    return DanceOver(task, w) ? BhvNext : BhvContinue;
+    return DanceOver(task, w) ? kBhvNext : kBhvContinue;
 }
 int32_t al_bhvdance4(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.tally == 0)
         al_setmotion(task, 391, 0);
     else if (al_ismotionend(task) != 0 && al_random() < 0.1f)
         al_setmotion(task, 392, 0);
-    return DanceOver(task, w) ? BhvNext : BhvContinue;
+    return DanceOver(task, w) ? kBhvNext : kBhvContinue;
 }
 int32_t al_bhvdance5(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     // The figure: 315 until a 0.3 draw at its end, then 317, 318 twice, 319, 320 and back to 315.
     static constexpr int32_t kFigure[] = {315, 317, 318, 318, 319, 320};
     static constexpr uint16_t kOpeningFigure = 0, kFirstCycleFigure = 1; // steps (indexes into kFigure)
@@ -227,7 +227,7 @@ int32_t al_bhvdance5(Task* task) {
         }
         al_setmotion(task, kFigure[w->bhv.mode], 0);
     }
-    return DanceOver(task, w) ? BhvNext : BhvContinue;
+    return DanceOver(task, w) ? kBhvNext : kBhvContinue;
 }
 int32_t al_bhvwatchdance1(Task* task) {
     return Watch(task, 388, 63, 576);

@@ -36,14 +36,14 @@ enum : uint16_t {
     kEatLastLoop = 13,
 };
 enum : int32_t {
-    BiteNotChosen = 0,
-    BiteLarge = 1,
-    BiteSmall = 2,
+    kBiteNotChosen = 0,
+    kBiteLarge = 1,
+    kBiteSmall = 2,
 };
 enum : int32_t {
-    MotionChewA = 179,
-    MotionChewB = 180,
-    MotionSpit = 189,
+    kMotionChewA = 179,
+    kMotionChewB = 180,
+    kMotionSpit = 189,
 };
 
 int32_t ChewPause() {
@@ -69,14 +69,14 @@ uint16_t Chew(Task* task, BhvState& b) {
         return signal;
     }
     if (--b.tally <= 0) {
-        if (al_getparam(task, ParamGlutton) > 50 && al_random() < 0.4f) {
+        if (al_getparam(task, kParamGlutton) > 50 && al_random() < 0.4f) {
             al_setmotion(task, 186, 0);
             b.mode = kEatGobble;
             b.tally = 2 + static_cast<int32_t>(al_random() * 5.0f);
             al_pomisound(task, 1177);
             al_seteyesfix(task, 1);
         } else {
-            al_setmotion(task, al_random() < 0.5f ? MotionChewB : MotionChewA, 0);
+            al_setmotion(task, al_random() < 0.5f ? kMotionChewB : kMotionChewA, 0);
             al_pomisound(task, 1155);
             b.tally = ChewPause();
             al_seteyesfix(task, 0);
@@ -84,8 +84,8 @@ uint16_t Chew(Task* task, BhvState& b) {
         }
     }
     if (al_needtickgate(task) != 0) {
-        al_addparam(task, ParamTire, -kBiteValue);
-        if (al_addparam(task, ParamHunger, -kBiteValue) == 0) b.mode = kEatSpit;
+        al_addparam(task, kParamTire, -kBiteValue);
+        if (al_addparam(task, kParamHunger, -kBiteValue) == 0) b.mode = kEatSpit;
     }
     return signal;
 }
@@ -93,7 +93,7 @@ uint16_t Chew(Task* task, BhvState& b) {
 } // namespace
 
 int32_t al_dislikesitem(Task* task, int32_t item) {
-    const int32_t trait = PomiGetU8(al_getrecord(task), PomiGeneTraits);
+    const int32_t trait = PomiGetU8(al_getrecord(task), kPomiGeneTraits);
     switch (item) {
     case 5:
         return al_isdarktask(task);
@@ -112,7 +112,7 @@ int32_t al_dislikesitem(Task* task, int32_t item) {
 
 int32_t al_bhveat(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     uint16_t signal = 0;
     switch (b.mode) {
@@ -123,9 +123,9 @@ int32_t al_bhveat(Task* task) {
         [[fallthrough]];
     case kEatLook:
         if (al_ismotionend(task) != 0) {
-            const bool curious = al_getparam(task, ParamGlutton) >= 0 ||
-                                 al_getparam(task, ParamCuriosity) >= 0 ||
-                                 al_getparam(task, ParamHunger) > 5000;
+            const bool curious = al_getparam(task, kParamGlutton) >= 0 ||
+                                 al_getparam(task, kParamCuriosity) >= 0 ||
+                                 al_getparam(task, kParamHunger) > 5000;
             if (curious && al_random() > 0.5f) {
                 al_setmotion(task, 183, 0);
                 b.mode = kEatStare;
@@ -159,11 +159,11 @@ int32_t al_bhveat(Task* task) {
             b.mode = kEatBite;
         break;
     case kEatBite:
-        if (w->bhvValue == BiteNotChosen)
-            w->bhvValue = al_getparam(task, ParamGlutton) > 50 || al_getparam(task, ParamHunger) > 8000
-                              ? BiteLarge
-                              : BiteSmall;
-        if (w->bhvValue == BiteLarge) {
+        if (w->bhvValue == kBiteNotChosen)
+            w->bhvValue = al_getparam(task, kParamGlutton) > 50 || al_getparam(task, kParamHunger) > 8000
+                              ? kBiteLarge
+                              : kBiteSmall;
+        if (w->bhvValue == kBiteLarge) {
             al_setmotion(task, 182, 0);
             al_pomisound(task, 1176);
         } else {
@@ -189,7 +189,7 @@ int32_t al_bhveat(Task* task) {
                 al_setmotion(task, 176, 0);
                 b.mode = kEatSwallow;
             } else {
-                al_setmotionlink(task, al_getmotionnumber(task) == MotionChewA ? MotionChewB : MotionChewA,
+                al_setmotionlink(task, al_getmotionnumber(task) == kMotionChewA ? kMotionChewB : kMotionChewA,
                                  25);
                 b.tally = ChewPause();
             }
@@ -202,12 +202,12 @@ int32_t al_bhveat(Task* task) {
         }
         break;
     case kEatSpit:
-        al_setmotion(task, MotionSpit, 0);
+        al_setmotion(task, kMotionSpit, 0);
         b.mode = kEatSpitting;
         al_pomisound(task, al_random() < 0.5f ? 1178 : 1179);
         [[fallthrough]];
     case kEatSpitting:
-        if (al_getmotionnumber(task) == MotionSpit && al_getmotionframe(task) > kSpitFrame) {
+        if (al_getmotionnumber(task) == kMotionSpit && al_getmotionframe(task) > kSpitFrame) {
             b.mode = kEatLastLoop;
             if (Task* fruit = al_getpartner(task)) {
                 const int32_t h = task->work->angle.y + kThrowTurn;
@@ -233,7 +233,7 @@ int32_t al_bhveat(Task* task) {
                 b.mode = kEatLastLoop;
             } else {
                 al_clearchoice(task);
-                return BhvNext;
+                return kBhvNext;
             }
         }
         break;
@@ -249,19 +249,19 @@ int32_t al_bhveat(Task* task) {
     default:
         if (al_ismotionlooped(task) != 0) {
             al_clearchoice(task);
-            return BhvNext;
+            return kBhvNext;
         }
         break;
     }
     // The fruit is held until it is used up or spat out; the states after that run without it.
-    if (b.mode >= kEatFinished) return BhvContinue;
-    if (al_holdobject(task) != 0) return BhvContinue;
+    if (b.mode >= kEatFinished) return kBhvContinue;
+    if (al_holdobject(task) != 0) return kBhvContinue;
     if (signal == 0) signal = al_takesignal(task);
     if (signal == kSignalTakenAway) {
         al_addhappiness(task, -1);
-        al_addparam(task, ParamAnger, 200);
-        al_addparam(task, ParamSorrow, 200);
+        al_addparam(task, kParamAnger, 200);
+        al_addparam(task, kParamSorrow, 200);
         al_closestatuspanel(task);
     }
-    return BhvNext;
+    return kBhvNext;
 }

@@ -33,16 +33,16 @@ struct RequestIcon {
     int16_t icon;
 };
 constexpr RequestIcon kRequestIcons[] = {
-    {ExpressionPain, IconUnhappy}, {ExpressionSurprise, kIconExclaim}, {ExpressionJoy, IconHappy},
-    {ExpressionFun, IconHappy},    {ExpressionTears, IconUnhappy},     {ExpressionDejected, IconUnhappy},
+    {kExpressionPain, kIconUnhappy}, {kExpressionSurprise, kIconExclaim}, {kExpressionJoy, kIconHappy},
+    {kExpressionFun, kIconHappy},    {kExpressionTears, kIconUnhappy},    {kExpressionDejected, kIconUnhappy},
 };
 
 // Eye kinds with a meaning of their own.
 enum : int16_t {
-    EyeNormal = 0,
-    EyeSpecial = 7, // the one kind the character types show from the kind table
-    EyeClosed = 9,
-    EyeNarrow = 10,
+    kEyeNormal = 0,
+    kEyeSpecial = 7, // the one kind the character types show from the kind table
+    kEyeClosed = 9,
+    kEyeNarrow = 10,
 };
 
 constexpr int32_t kEyeTexture[kEyeKinds] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 10, 11, 12};
@@ -57,7 +57,7 @@ bool IsCharacter(int32_t type) {
 
 int32_t TypeOf(const Task* task) {
     const PomiWork* w = al_getpomiwork(task);
-    return w != nullptr ? PomiGetU8(w->record, PomiType) : 0;
+    return w != nullptr ? PomiGetU8(w->record, kPomiType) : 0;
 }
 
 PomiFace* FaceOf(const Task* task) {
@@ -130,18 +130,18 @@ void al_initface(Task* task) {
     f->eyeStyle = static_cast<int16_t>(type >= 5 && type <= 19 ? (type - 5) % 3
                                        : IsCharacter(type)     ? type - 17
                                                                : 0);
-    if (al_isdarktask(task) != 0) PomiPutU8(w->record, PomiPreference1, kDarkEyeKind);
+    if (al_isdarktask(task) != 0) PomiPutU8(w->record, kPomiPreference1, kDarkEyeKind);
     if (IsCharacter(type)) {
         f->eyeKind = f->eyeDefault = static_cast<int16_t>(type - 9);
         f->mouthKind = f->mouthDefault = 0;
     } else {
-        f->eyeKind = f->eyeDefault = Bounded(PomiGetU8(w->record, PomiPreference1), kEyeKinds);
-        f->mouthKind = f->mouthDefault = Bounded(PomiGetU8(w->record, PomiPreference2), kMouthKinds);
+        f->eyeKind = f->eyeDefault = Bounded(PomiGetU8(w->record, kPomiPreference1), kEyeKinds);
+        f->mouthKind = f->mouthDefault = Bounded(PomiGetU8(w->record, kPomiPreference2), kMouthKinds);
     }
     f->eyeNode[0] = ModelNode(task, kEyeNodes[0]);
     f->eyeNode[1] = ModelNode(task, kEyeNodes[1]);
     f->mouthNode = ModelNode(task, kMouthNode);
-    f->blinkState = BlinkWaiting;
+    f->blinkState = kBlinkWaiting;
     f->blinkDelay = static_cast<int32_t>(al_random() * 300.0f);
     f->lidBlink = 0;
     al_seteyesfix(task, f->eyeKind);
@@ -167,10 +167,10 @@ void al_seteyes(Task* task, int32_t kind, int32_t frames) {
     kind = Bounded(kind, kEyeKinds);
     f->eyeKind = static_cast<int16_t>(kind);
     f->eyeTimer = frames;
-    if (kind == EyeClosed) {
+    if (kind == kEyeClosed) {
         f->lidTarget = kQuarterTurn;
         f->lidTiltTarget = 0;
-    } else if (kind == EyeNarrow || (kind == EyeNormal && f->eyeDefault == EyeNarrow)) {
+    } else if (kind == kEyeNarrow || (kind == kEyeNormal && f->eyeDefault == kEyeNarrow)) {
         f->lidTarget = kNarrowLid;
         f->lidTiltTarget = kNarrowTilt;
     } else {
@@ -178,7 +178,7 @@ void al_seteyes(Task* task, int32_t kind, int32_t frames) {
         f->lidTiltTarget = 0;
     }
     const bool byKind =
-        IsCharacter(TypeOf(task)) ? kind == EyeSpecial : kind != EyeNormal && kind != EyeNarrow;
+        IsCharacter(TypeOf(task)) ? kind == kEyeSpecial : kind != kEyeNormal && kind != kEyeNarrow;
     ShowEyeTexture(f, byKind ? kEyeTexture[kind] : kStyleTexture[Bounded(f->eyeStyle, kEyeStyles)]);
 }
 
@@ -234,43 +234,44 @@ void al_facestep(Task* task) {
     if (f->driver != nullptr) DriverStep(task, f, f->driver);
     f->lidAngle = Signed16(AdjustAngle(f->lidAngle, f->lidTarget, kLidAngleStep));
     f->lidTilt = Signed16(AdjustAngle(f->lidTilt, f->lidTiltTarget, kLidTiltStep));
-    const bool blinkingKind = f->eyeKind == EyeNormal || f->eyeKind == EyeClosed || f->eyeKind == EyeNarrow;
+    const bool blinkingKind =
+        f->eyeKind == kEyeNormal || f->eyeKind == kEyeClosed || f->eyeKind == kEyeNarrow;
     if (f->blinkBlocked == 0 && !blinkingKind) {
         f->blinkBlocked = 1;
         f->lidAngle = 0;
-        f->blinkState = BlinkSuspended;
+        f->blinkState = kBlinkSuspended;
         f->lidBlink = 0;
     } else if (f->blinkBlocked == 1 && blinkingKind) {
         f->blinkBlocked = 0;
     }
     switch (f->blinkState) {
-    case BlinkOpening:
+    case kBlinkOpening:
         if (f->lidBlink > kLidStep - 1) {
             f->lidBlink -= kLidStep;
         } else {
             f->lidBlink = 0;
-            f->blinkState = BlinkWaiting;
+            f->blinkState = kBlinkWaiting;
             f->blinkDelay = al_random() < 0.85f ? 100 + static_cast<int32_t>(al_random() * 400.0f)
                                                 : static_cast<int32_t>(al_random() * 5.0f);
         }
         break;
-    case BlinkClosing:
+    case kBlinkClosing:
         f->lidBlink += kLidStep;
         // Closed at a half turn: the blink turns back on that frame (8 frames in, 8 out).
         if (f->lidBlink + f->lidAngle >= kHalfTurn) {
             f->lidBlink = kHalfTurn - f->lidAngle;
-            f->blinkState = BlinkOpening;
+            f->blinkState = kBlinkOpening;
         }
         break;
-    case BlinkWaiting:
-        if (f->blinkDelay-- <= 0) f->blinkState = BlinkClosing;
+    case kBlinkWaiting:
+        if (f->blinkDelay-- <= 0) f->blinkState = kBlinkClosing;
         break;
-    case BlinkSuspended:
-        if (f->blinkBlocked != 1) f->blinkState = BlinkWaiting;
+    case kBlinkSuspended:
+        if (f->blinkBlocked != 1) f->blinkState = kBlinkWaiting;
         break;
     default:
         break;
     }
-    if (!IsCharacter(TypeOf(task)) && f->eyeKind == EyeClosed && f->lidAngle > kClosedEyeLid)
+    if (!IsCharacter(TypeOf(task)) && f->eyeKind == kEyeClosed && f->lidAngle > kClosedEyeLid)
         ShowEyeTexture(f, 0);
 }

@@ -7,10 +7,10 @@ struct Task;
 
 // Blink states.
 enum : int32_t {
-    BlinkOpening = 0,
-    BlinkClosing = 1,
-    BlinkWaiting = 2,
-    BlinkSuspended = 3,
+    kBlinkOpening = 0,
+    kBlinkClosing = 1,
+    kBlinkWaiting = 2,
+    kBlinkSuspended = 3,
 };
 
 // The face a creature's driver asks of it (the race's racers write it): the eye part and the mouth part
@@ -29,12 +29,12 @@ struct PomiExpression {
 
 // Expression request kinds (0 none).
 enum : uint16_t {
-    ExpressionPain = 2,
-    ExpressionSurprise = 3,
-    ExpressionJoy = 5,
-    ExpressionFun = 6,
-    ExpressionTears = 7,
-    ExpressionDejected = 9,
+    kExpressionPain = 2,
+    kExpressionSurprise = 3,
+    kExpressionJoy = 5,
+    kExpressionFun = 6,
+    kExpressionTears = 7,
+    kExpressionDejected = 9,
 };
 
 void al_initface(Task* task);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kJoyStart = 100;
+constexpr int32_t kJoyPleasureFloor = 100;
 constexpr float kJoyFactor = 0.6f;
 constexpr int32_t kPainStart = 150;
 constexpr float kPainFactor = 0.5f;
@@ -40,7 +40,7 @@ constexpr int32_t kJoyCycles = 9;
 constexpr int32_t kPainCycles = 5;
 
 enum : uint16_t {
-    JoyStart = 0,
+    kJoyStart = 0,
     kJoyHop = 1,
     kJoyHopEnd = 2,
     kJoySpin = 3,
@@ -56,7 +56,7 @@ int32_t Pick3(float r, float a, float b, int32_t x, int32_t y, int32_t z) {
 int32_t Cry(Task* task, const int32_t (&upright)[4], const int32_t (&lying)[4], const float (&cuts)[3],
             float mouthCut, bool endsOnLoop) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     if (b.mode == kBhvEntry) {
         const int32_t* motions = al_isupright(task) ? upright : lying;
@@ -72,41 +72,41 @@ int32_t Cry(Task* task, const int32_t (&upright)[4], const int32_t (&lying)[4], 
         al_setmouthfix(task, al_random() < mouthCut ? 4 : 6);
         b.timer = al_randomspan(100, 200);
         b.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
     const bool looped = endsOnLoop && al_ismotionlooped(task) != 0;
     if (b.timer-- < 1 || looped) {
-        if (al_addparam(task, ParamSorrow, -10) < 10) return BhvNext;
+        if (al_addparam(task, kParamSorrow, -10) < 10) return kBhvNext;
         b.mode = kBhvEntry;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 } // namespace
 
 void al_wantjoy(Task* task, float* best) {
-    if (al_getparam(task, ParamPleasure) <= kJoyStart) return;
+    if (al_getparam(task, kParamPleasure) <= kJoyPleasureFloor) return;
     const float score =
-        1.0f - (1.0f - kJoyFactor) * static_cast<float>(100 - al_getparam(task, ParamCalm)) * 0.005f;
+        1.0f - (1.0f - kJoyFactor) * static_cast<float>(100 - al_getparam(task, kParamCalm)) * 0.005f;
     al_winwish(task, best, al_jitterscore(score), al_bhvjoy);
 }
 
 void al_wantpain(Task* task, float* best) {
-    if (al_getparam(task, ParamPain) <= kPainStart) return;
+    if (al_getparam(task, kParamPain) <= kPainStart) return;
     const float score =
-        1.0f - (1.0f - kPainFactor) * static_cast<float>(100 - al_getparam(task, ParamAgressive)) * 0.005f;
+        1.0f - (1.0f - kPainFactor) * static_cast<float>(100 - al_getparam(task, kParamAgressive)) * 0.005f;
     al_winwish(task, best, al_jitterscore(score), al_bhvpain);
 }
 
 void al_wantsorrow(Task* task, float* best) {
-    if (al_getparam(task, ParamSorrow) <= kSorrowStart) return;
+    if (al_getparam(task, kParamSorrow) <= kSorrowStart) return;
     const float score =
-        1.0f - static_cast<float>(al_getparam(task, ParamAgressive) + 100) * 0.005f * (1.0f - kSorrowFactor);
+        1.0f - static_cast<float>(al_getparam(task, kParamAgressive) + 100) * 0.005f * (1.0f - kSorrowFactor);
     al_winwish(task, best, score, al_bhvsorrow);
 }
 
 void al_wantfear(Task* task, float* best) {
-    const int32_t fear = al_getparam(task, ParamFear);
+    const int32_t fear = al_getparam(task, kParamFear);
     if (fear <= kFearStart) return;
     if (al_getseenplayer(task) != nullptr) {
         if (al_getfear(task) <= kFearOfCharacter) return;
@@ -115,16 +115,16 @@ void al_wantfear(Task* task, float* best) {
         return;
     }
     const float score =
-        1.0f - (1.0f - kFearFactor) * static_cast<float>(al_getparam(task, ParamAgressive) + 100) * 0.005f;
+        1.0f - (1.0f - kFearFactor) * static_cast<float>(al_getparam(task, kParamAgressive) + 100) * 0.005f;
     al_winwish(task, best, score, al_bhvcower);
 }
 
 int32_t al_bhvjoy(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
-    case JoyStart: {
+    case kJoyStart: {
         const float r = al_random();
         if (r < 0.2f) {
             al_setmotion(task, 471, 0);
@@ -139,68 +139,68 @@ int32_t al_bhvjoy(Task* task) {
         al_seteyesfix(task, al_random() < 0.5f ? 1 : 4);
         al_setmouthfix(task, Pick3(al_random(), 0.4f, 0.8f, 3, 5, 2));
         b.timer = al_randomspan(120, 180);
-        return BhvContinue;
+        return kBhvContinue;
     }
     case kJoyHop:
         if (b.timer-- < 2) {
             al_setmotion(task, 473, 0);
             b.mode = kJoyHopEnd;
         }
-        return BhvContinue;
+        return kBhvContinue;
     case kJoyHopEnd:
         if (al_ismotionend(task) != 0) b.mode = kJoyCycleEnd;
-        return BhvContinue;
+        return kBhvContinue;
     case kJoySpin:
         if (b.timer-- < 2) b.mode = kJoyCycleEnd;
-        return BhvContinue;
+        return kBhvContinue;
     case kJoyWave:
         if (b.timer-- <= 1) b.mode = kJoyHopEnd;
-        return BhvContinue;
+        return kBhvContinue;
     default:
-        if (b.tally++ >= kJoyCycles) return BhvNext;
-        if (al_addparam(task, ParamPleasure, -20) <= 9) return BhvNext;
-        b.mode = JoyStart;
-        return BhvContinue;
+        if (b.tally++ >= kJoyCycles) return kBhvNext;
+        if (al_addparam(task, kParamPleasure, -20) <= 9) return kBhvNext;
+        b.mode = kJoyStart;
+        return kBhvContinue;
     }
 }
 
 int32_t al_bhvpain(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
     case kBhvPainStart:
-        if (al_getparam(task, ParamPain) < 101) {
-            al_addparam(task, ParamPain, -10);
+        if (al_getparam(task, kParamPain) < 101) {
+            al_addparam(task, kParamPain, -10);
             b.mode = kBhvPainCycle;
-            return BhvContinue;
+            return kBhvContinue;
         }
         al_setmotionlink(task, 563, 35);
         if (al_random() < 0.5f) al_seteyesfix(task, 6);
         al_setmouthfix(task, al_random() < 0.5f ? 8 : 4);
         b.timer = al_randomspan(240, 420);
         b.mode = kBhvPainCry;
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvPainCry:
         if (b.timer-- < 1) {
-            al_addparam(task, ParamPain, -10);
+            al_addparam(task, kParamPain, -10);
             b.mode = kBhvPainCycle;
         }
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvPainCycle:
         al_setmotionlink(task, Pick3(al_random(), 0.33f, 0.66f, 565, 566, 567), 35);
         al_seteyesfix(task, al_random() < 0.5f ? 3 : 1);
         al_setmouthfix(task, 4);
         b.timer = al_randomspan(120, 320);
         b.mode = kBhvPainCycling;
-        return BhvContinue;
+        return kBhvContinue;
     default:
         if (b.timer-- <= 0) {
-            if (b.tally++ >= kPainCycles) return BhvNext;
-            if (al_addparam(task, ParamPain, -20) <= 9) return BhvNext;
+            if (b.tally++ >= kPainCycles) return kBhvNext;
+            if (al_addparam(task, kParamPain, -20) <= 9) return kBhvNext;
             b.mode = kBhvPainCycle;
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
 }
 
@@ -208,13 +208,13 @@ int32_t al_bhvsorrow(Task* task) {
     if (al_random() < 0.5f)
         al_setbehavior(task, al_bhvcry1);
     else
-        al_setbehavior(task, al_getparam(task, ParamSorrow) < 121 ? al_bhvcry0 : al_bhvcry2);
-    return BhvContinue;
+        al_setbehavior(task, al_getparam(task, kParamSorrow) < 121 ? al_bhvcry0 : al_bhvcry2);
+    return kBhvContinue;
 }
 
 int32_t al_bhvcry0(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         if (al_isupright(task))
             al_setmotionlink(task, 505, 30);
@@ -224,9 +224,9 @@ int32_t al_bhvcry0(Task* task) {
         al_setmouthfix(task, 4);
         w->bhv.timer = al_randomspan(180, 300);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
+    return w->bhv.timer-- <= 0 ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvcry1(Task* task) {
@@ -250,16 +250,16 @@ int32_t al_bhvcry2(Task* task) {
 
 int32_t al_bhvcower(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, al_random() < 0.5f ? 500 : 501, 0);
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 8);
         w->bhv.timer = al_randomspan(180, 480);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return w->bhv.timer-- <= 1 ? BhvNext : BhvContinue;
+    return w->bhv.timer-- <= 1 ? kBhvNext : kBhvContinue;
 }
 
 void al_pickfleetarget(Task* task) {
@@ -298,7 +298,7 @@ void al_pickfleetarget(Task* task) {
 int32_t al_bhvflee(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     if (b.mode == kBhvEntry) {
         al_setmotionlink(task, al_random() < 0.5f ? 118 : 106, 10);
@@ -308,29 +308,29 @@ int32_t al_bhvflee(Task* task) {
         b.timer = 0;
         b.tally = 0;
         b.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    if (al_needtickgate(task) != 0) al_addparam(task, ParamTire, kFleeTire);
+    if (al_needtickgate(task) != 0) al_addparam(task, kParamTire, kFleeTire);
     const int32_t t = b.timer++;
-    if (t > kFleeLimit) return BhvNext;
+    if (t > kFleeLimit) return kBhvNext;
     if (t % 100 == 0 && al_random() < 0.03f) {
         al_setbehavior(task, al_bhvstumble);
-        return BhvContinue;
+        return kBhvContinue;
     }
     const float dx = m->target.x - task->work->position.x;
     const float dz = m->target.z - task->work->position.z;
     if (dx * dx + dz * dz < kFleeArrive2) {
-        if (al_getplayerdist2(task, 0) >= kFleeSafe2) return BhvNext;
+        if (al_getplayerdist2(task, 0) >= kFleeSafe2) return kBhvNext;
         b.mode = kBhvEntry;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    if ((m->flags & MoveWallAhead) != 0) {
+    if ((m->flags & kMoveWallAhead) != 0) {
         b.mode = kBhvEntry;
-        return BhvContinue;
+        return kBhvContinue;
     }
     al_turntotarget(task, kTurnStep);
     al_pushforward(task, kFleePush);
     const VECTOR& v = m->velocity;
     al_setmotionspeed(task, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) * 8.0f);
-    return BhvContinue;
+    return kBhvContinue;
 }

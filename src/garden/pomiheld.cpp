@@ -71,7 +71,7 @@ int32_t Draw(int32_t span) {
 }
 
 void RaiseEmotions(Task* task) {
-    for (int32_t p : {ParamAnger, ParamSorrow, ParamFear, ParamSurprise, ParamPain})
+    for (int32_t p : {kParamAnger, kParamSorrow, kParamFear, kParamSurprise, kParamPain})
         al_addparam(task, p, 50 + Draw(100));
 }
 
@@ -80,7 +80,7 @@ void FaceVelocity(Task* task, const GardenMoveWork* m) {
 }
 
 bool OnGround(const GardenMoveWork* m) {
-    return (m->flags & MoveOnGround) != 0;
+    return (m->flags & kMoveOnGround) != 0;
 }
 
 bool IsHeldRoutine(PomiRoutine r) {
@@ -91,20 +91,20 @@ bool IsHeldRoutine(PomiRoutine r) {
 // A held routine's new choice once its timer ran out.
 int32_t HeldTimer(PomiWork* w) {
     if (w->bhv.timer-- <= 0) w->bhv.mode = kBhvEntry;
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 } // namespace
 
 void al_dropheaddecoration(Task* task) {
     PomiRecord* r = al_getrecord(task);
-    if (r == nullptr || PomiGetU8(r, PomiHead) == 0) return;
-    ObjectRecord* slot = al_findfreeitemslot(ItemHat);
+    if (r == nullptr || PomiGetU8(r, kPomiHead) == 0) return;
+    ObjectRecord* slot = al_findfreeitemslot(kItemHat);
     if (slot == nullptr) return;
     const GardenMoveWork* m = al_getmovework(task);
     const VECTOR v = m != nullptr ? m->velocity : VECTOR{};
-    al_createhat(PomiGetU8(r, PomiHead), &task->work->position, Draw(65536), &v, slot);
-    PomiPutU8(r, PomiHead, 0);
+    al_createhat(PomiGetU8(r, kPomiHead), &task->work->position, Draw(65536), &v, slot);
+    PomiPutU8(r, kPomiHead, 0);
 }
 
 int32_t al_checkhit(Task* task) {
@@ -114,8 +114,8 @@ int32_t al_checkhit(Task* task) {
     if (cur == al_bhvhitback || std::string_view(al_routinename(cur)) == "al_bhvevolve" ||
         std::string_view(al_routinename(cur)) == "al_bhvendoflife")
         return 0;
-    if ((w->head.flags & PomiStatusDamaged) == 0) return 0;
-    w->head.flags &= ~PomiStatusDamaged;
+    if ((w->head.flags & kPomiStatusDamaged) == 0) return 0;
+    w->head.flags &= ~kPomiStatusDamaged;
     ResetHitIterator();
     Task* hitter = GetHitTaskByOwnShape(&w->head, 1);
     if (hitter == nullptr || hitter->work == nullptr) return 0;
@@ -148,7 +148,7 @@ int32_t al_checkheld(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr || IsHeldRoutine(al_getbehavior(task))) return 0;
-    if ((w->head.flags & PomiStatusHeld) == 0) return 0;
+    if ((w->head.flags & kPomiStatusHeld) == 0) return 0;
     const int32_t heading = w->head.angle.y;
     m->targetAngle = heading + PlayerHeading() - 4000;
     const TaskWork* p = PlayerOne();
@@ -166,7 +166,7 @@ int32_t al_checkheld(Task* task) {
 int32_t al_bhvhitback(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kBhvLandingStart:
         FaceVelocity(task, m);
@@ -203,16 +203,16 @@ int32_t al_bhvhitback(Task* task) {
         }
         break;
     default:
-        if (--w->bhv.timer <= 0) return BhvNext;
+        if (--w->bhv.timer <= 0) return kBhvNext;
         break;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvthrown(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kBhvLandingStart:
         FaceVelocity(task, m);
@@ -225,7 +225,7 @@ int32_t al_bhvthrown(Task* task) {
         RaiseEmotions(task);
         break;
     case kBhvLandingFall:
-        if ((m->flags & MoveAtWall) != 0) al_dropheaddecoration(task);
+        if ((m->flags & kMoveAtWall) != 0) al_dropheaddecoration(task);
         if (OnGround(m)) {
             al_setmotionlink(task, 162, 15);
             w->bhv.timer = 180 + Draw(121);
@@ -234,16 +234,16 @@ int32_t al_bhvthrown(Task* task) {
         }
         break;
     default:
-        if (--w->bhv.timer <= 0) return BhvNext;
+        if (--w->bhv.timer <= 0) return kBhvNext;
         break;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvfallenhatch(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kBhvLandingStart:
         al_setmotionlink(task, 274, 15);
@@ -260,34 +260,34 @@ int32_t al_bhvfallenhatch(Task* task) {
         }
         break;
     default:
-        if (--w->bhv.timer <= 0) return BhvNext;
+        if (--w->bhv.timer <= 0) return kBhvNext;
         break;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvtouched(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     const int32_t posture = al_getposture(task);
     switch (w->bhv.mode) {
     case kBhvTouchedStart:
         if (CollisionInfo* c = w->head.collision; c != nullptr && c->shapeCount > 1)
             c->shapes[1].push |= 0x70;
         al_setmotionlink(task, posture == 1 || posture == 3 ? 62 : posture == 2 ? 42 : 0, 20);
-        if (al_getparam(task, ParamRelax) < 10) al_addhappiness(task, 1);
+        if (al_getparam(task, kParamRelax) < 10) al_addhappiness(task, 1);
         w->bhv.mode = kBhvTouchedReact;
-        return BhvContinue;
+        return kBhvContinue;
     case kBhvTouchedAfter:
-        return ++w->bhv.timer >= 11 ? BhvNext : BhvContinue;
+        return ++w->bhv.timer >= 11 ? kBhvNext : kBhvContinue;
     case kBhvTouchedLeft:
-        if (++w->bhv.tally >= 16) al_addparam(task, ParamRelax, -1);
-        return al_getparam(task, ParamRelax) < 10 ? BhvNext : BhvContinue;
+        if (++w->bhv.tally >= 16) al_addparam(task, kParamRelax, -1);
+        return al_getparam(task, kParamRelax) < 10 ? kBhvNext : kBhvContinue;
     default:
         break;
     }
     if (w->bhv.mode == kBhvTouchedReact && al_ismotionend(task) != 0) {
-        if (al_getparam(task, ParamSleepDepth) < kDeepSleep) {
+        if (al_getparam(task, kParamSleepDepth) < kDeepSleep) {
             const bool low = posture != 1 && posture != 2;
             const bool first = al_random() < 0.5f;
             al_setmotionlink(task, low ? (first ? 253 : 255) : (first ? 65 : 66), 20);
@@ -295,7 +295,7 @@ int32_t al_bhvtouched(Task* task) {
             w->bhv.mode = kBhvTouchedPetted;
         } else {
             al_setbehavior(task, al_bhvsleep);
-            return BhvContinue;
+            return kBhvContinue;
         }
     } else if (w->bhv.mode == kBhvTouchedPetted && al_ismotionend(task) != 0 && --w->bhv.timer < 1) {
         w->head.flags &= ~0x240;
@@ -303,18 +303,18 @@ int32_t al_bhvtouched(Task* task) {
         DisableCollisionShape(&w->head, 2);
         w->bhv.mode = kBhvTouchedAfter;
     }
-    if (al_getparam(task, ParamRelax) > 100) {
+    if (al_getparam(task, kParamRelax) > 100) {
         al_seteyesfix(task, 3);
         al_setmouthfix(task, 3);
     }
-    if (++w->bhv.tally >= 4) al_addparam(task, ParamRelax, 1);
+    if (++w->bhv.tally >= 4) al_addparam(task, kParamRelax, 1);
     if (w->bhv.mode < kBhvTouchedAfter && GetHitWorkByPartnerShapeKind(&w->head, kKeyTouch) == nullptr) {
         al_setmotionlink(task, al_getposture(task) == 1 ? 12 : 1, 20);
         w->bhv.mode = kBhvTouchedLeft;
         w->bhv.timer = 0;
         w->bhv.tally = 0;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 void al_heldstep(Task* task) {
@@ -322,8 +322,8 @@ void al_heldstep(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return;
     m->accel.y -= m->gravity;
-    al_addparam(task, ParamRelax, kRelaxMax);
-    if ((w->head.flags & PomiStatusHeld) != 0) {
+    al_addparam(task, kParamRelax, kRelaxMax);
+    if ((w->head.flags & kPomiStatusHeld) != 0) {
         w->head.angle.y = m->targetAngle - PlayerHeading();
         m->targetAngle = AdjustAngle(m->targetAngle, m->holdAngle, 2048);
         al_clearvelocity(task);
@@ -331,7 +331,7 @@ void al_heldstep(Task* task) {
         if (w->bhv.tally++ > kHeldCheckFrames) {
             w->bhv.tally = 0;
             const PomiRoutine cur = al_getbehavior(task);
-            const int32_t hunger = al_getparam(task, ParamHunger);
+            const int32_t hunger = al_getparam(task, kParamHunger);
             const int32_t stage = al_getstage();
             if (cur == al_bhvheldcry && hunger >= 10000 && stage >= GardenStageQM && stage <= GardenStageJD) {
                 DropPlayerHeldObject(0);
@@ -347,7 +347,7 @@ void al_heldstep(Task* task) {
     }
     al_closestatuspanel(task);
     // Let go in the air: whatever held it on the ground before it was lifted no longer does.
-    m->flags &= static_cast<uint16_t>(~(MoveResting | MoveOnGround));
+    m->flags &= static_cast<uint16_t>(~(kMoveResting | kMoveOnGround));
     if (IsControlEnabled() == 0) {
         w->head.position.y += 2.0f;
         float ux = m->velocity.x;
@@ -374,41 +374,41 @@ void al_heldstep(Task* task) {
         al_clearaccel(task);
         al_setbehavior(task, al_bhvthrown);
     }
-    w->flags |= PomiCollisionOn;
+    w->flags |= kPomiCollisionOn;
 }
 
 int32_t al_bhvheldstart(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     al_heldstep(task);
-    if (al_getbehavior(task) != al_bhvheldstart) return BhvContinue;
-    if (al_getparam(task, ParamSleepDepth) < kDeepSleep) {
+    if (al_getbehavior(task) != al_bhvheldstart) return kBhvContinue;
+    if (al_getparam(task, kParamSleepDepth) < kDeepSleep) {
         const int32_t like = al_getlike(task);
-        const bool relaxLow = al_getparam(task, ParamRelax) < 10;
+        const bool relaxLow = al_getparam(task, kParamRelax) < 10;
         al_setbehavior(task, like < -50 ? al_bhvheldcry : like > 50 ? al_bhvheldhappy : al_bhvheldcalm);
         if (relaxLow) al_addhappiness(task, 1);
     } else {
         al_setbehavior(task, al_bhvheldsleep);
     }
-    w->flags &= ~PomiCollisionOn;
-    return BhvContinue;
+    w->flags &= ~kPomiCollisionOn;
+    return kBhvContinue;
 }
 
 int32_t al_bhvheldcalm(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 260, 0);
-        w->flags &= ~PomiCollisionOn;
+        w->flags &= ~kPomiCollisionOn;
         w->bhv.mode = kBhvRunning;
     }
     al_heldstep(task);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvheldcry(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 4);
@@ -428,18 +428,18 @@ int32_t al_bhvheldcry(Task* task) {
                          0);
         }
         w->bhv.timer = 100 + Draw(141);
-        w->flags &= ~PomiCollisionOn;
+        w->flags &= ~kPomiCollisionOn;
         w->bhv.mode = kBhvRunning;
     } else {
         HeldTimer(w);
     }
     al_heldstep(task);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvheldhappy(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 4);
         al_setmouthfix(task, al_random() < 0.5f ? 5 : 3);
@@ -453,30 +453,30 @@ int32_t al_bhvheldhappy(Task* task) {
         } else {
             al_setmotion(task, r < 0.4f ? 261 : r < 0.55f ? 262 : r < 0.7f ? 264 : 266, 0);
         }
-        w->flags &= ~PomiCollisionOn;
+        w->flags &= ~kPomiCollisionOn;
         w->bhv.mode = kBhvRunning;
     } else {
         HeldTimer(w);
     }
     al_heldstep(task);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvheldsleep(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 260, 0);
         al_seteyesfix(task, 9);
         al_setemotionicon(task, 5, 360);
-        w->flags &= ~PomiCollisionOn;
+        w->flags &= ~kPomiCollisionOn;
         w->bhv.mode = kBhvRunning;
     } else if (++w->bhv.timer > 400) {
         al_setemotionicon(task, 5, 360);
         w->bhv.timer = 0;
     }
-    al_addparam(task, ParamSleepDepth, -2);
+    al_addparam(task, kParamSleepDepth, -2);
     al_heldstep(task);
-    if (al_getbehavior(task) != al_bhvheldsleep) return BhvContinue;
-    return al_getparam(task, ParamSleepDepth) == 0 ? BhvNext : BhvContinue;
+    if (al_getbehavior(task) != al_bhvheldsleep) return kBhvContinue;
+    return al_getparam(task, kParamSleepDepth) == 0 ? kBhvNext : kBhvContinue;
 }

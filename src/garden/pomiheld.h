@@ -7,9 +7,9 @@ struct Task;
 
 // Task status bits the reactions read.
 enum : uint16_t {
-    PomiStatusGround = 0x1,
-    PomiStatusDamaged = 0x4,
-    PomiStatusHeld = 0x1000,
+    kPomiStatusGround = 0x1,
+    kPomiStatusDamaged = 0x4,
+    kPomiStatusHeld = 0x1000,
 };
 
 // Steps of the routines after a throw or a hit (the behaviour's mode word): in the air (spinning, for the

@@ -49,12 +49,12 @@ void BegFace(Task* task) {
 
 void al_sethungertimer(Task* task) {
     const float r = al_random();
-    const float need = static_cast<float>(10000 - al_getparam(task, ParamHunger)) / 10000.0f;
+    const float need = static_cast<float>(10000 - al_getparam(task, kParamHunger)) / 10000.0f;
     al_settimer(task, kTimerSearch, static_cast<int32_t>(1200.0f + (r + need) * 10800.0f * 0.5f));
 }
 
 void al_wantfood(Task* task, float* best) {
-    const int32_t hunger = al_getparam(task, ParamHunger);
+    const int32_t hunger = al_getparam(task, kParamHunger);
     if (al_gettimer(task, kTimerSearch) == 0 && al_random() < kSearchChance) {
         al_winwish(task, best, al_jitterscore(kSearchWeight * al_scoreabove(hunger, kSearchHunger)),
                    al_bhvsearchfood);
@@ -79,7 +79,7 @@ void al_wantfood(Task* task, float* best) {
 
 int32_t al_bhvsearchfood(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
     case kSearchStart:
@@ -93,11 +93,11 @@ int32_t al_bhvsearchfood(Task* task) {
         }
         al_seteyesfix(task, 3);
         al_pomisound(task, 618);
-        return BhvContinue;
+        return kBhvContinue;
     case kSearchSeated:
         if (b.timer > 0) {
             --b.timer;
-            return BhvContinue;
+            return kBhvContinue;
         }
         b.mode = kSearchLook;
         [[fallthrough]];
@@ -107,38 +107,38 @@ int32_t al_bhvsearchfood(Task* task) {
             b.timer = 0;
             b.tally = 0;
         }
-        return BhvContinue;
+        return kBhvContinue;
     default:
         if (b.timer++ > 60) {
             al_clearchoice(task);
             al_sethungertimer(task);
-            return BhvNext;
+            return kBhvNext;
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
 }
 
 int32_t al_bhvhungrycry(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 6);
         al_setmotionlink(task, 479, 20);
         w->bhv.timer = al_randomspan(240, 440);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
     if (w->bhv.timer-- < 1) {
         al_sethungertimer(task);
-        return BhvNext;
+        return kBhvNext;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvbegwalk(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     if (b.mode == kBegWalkStart) {
         al_setmotionlink(task, 118, 10);
@@ -147,21 +147,21 @@ int32_t al_bhvbegwalk(Task* task) {
         b.tally = 0;
         b.mode = kBegWalkWalking;
     }
-    if (b.timer++ > kBegLimit || al_getplayerdist2(task, 0) < kBegNear2) return BhvNext;
+    if (b.timer++ > kBegLimit || al_getplayerdist2(task, 0) < kBegNear2) return kBhvNext;
     al_turntoplayer(task, kTurnStep, 0);
     al_pushforward(task, kWalkPush);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvbeg(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 401, 25);
         BegFace(task);
         w->bhv.timer = al_randomspan(180, 300);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
+    return w->bhv.timer-- <= 0 ? kBhvNext : kBhvContinue;
 }

@@ -47,9 +47,9 @@ Grow GrowOf(int16_t mode) {
         return Grow{0.48f, 3.0f, 0, 0, 0.23f, 3.2f, 0.23f, 3.2f, 0.22f, 0, 0.28f, false};
     case kIconQuestion:
         return Grow{0.48f, 3.5f, 0, 0, 0.21f, 4.0f, 0.21f, 4.0f, 0.2f, 0, 0.3f, false};
-    case IconHappy:
+    case kIconHappy:
         return Grow{0.1f, 0.7f, 0, 0, 0.2f, 3.8f, 0.2f, 2.8f, 0.08f, 0, 0.25f, true};
-    case IconUnhappy:
+    case kIconUnhappy:
         return Grow{0.1f, 2.3f, -0.1f, -0.9f, 0.23f, 3.0f, 0.23f, 3.0f, 0.09f, 0.08f, 0.25f, true};
     default:
         return Grow{};
@@ -62,9 +62,9 @@ uint16_t TextureOf(int16_t mode) {
         return 1;
     case kIconQuestion:
         return 2;
-    case IconHappy:
+    case kIconHappy:
         return 3;
-    case IconUnhappy:
+    case kIconUnhappy:
         return 4;
     default:
         return kNoSignTexture;
@@ -155,7 +155,7 @@ void Springs(PomiIcon* ic) {
 
 // A textured quad of the icon list at the point, turned to the camera's heading, rolled, w x h.
 void DrawMark(const VECTOR& at, float w, float h, int32_t texture, uint32_t argb, int32_t roll = 0) {
-    TEXLIST* list = al_gardentexlist(GardenListIcon);
+    TEXLIST* list = al_gardentexlist(kGardenListIcon);
     // The garden's lists have more room than their archives fill: the first texture tells a loaded one.
     if (w <= 0.0f || h <= 0.0f || texture < 0 || GetTexListEntry(list, 0) == nullptr) return;
     SetTexList(list);
@@ -220,13 +220,13 @@ void IconDraw(void* data) {
                         ic->signPos.z};
         DrawMark(at, pulse * ic->signW, (2.0f - pulse) * ic->signH, ic->signTexture, ic->colorWord);
     }
-    const int32_t head = PomiGetU8(w->record, PomiHead);
+    const int32_t head = PomiGetU8(w->record, kPomiHead);
     if (head < 12 || head > 14) {
         const float pulse = (hxSin(ic->spin) + 1.0f) * 0.08f + 0.92f;
         const VECTOR at{ic->markPos.x, ic->markPos.y + (held ? 0.7f : -0.3f), ic->markPos.z};
         const float mw = pulse * ic->markW, mh = pulse * ic->markH;
-        const int32_t type = PomiGetU8(w->record, PomiType);
-        const int32_t style = PomiGetU8(w->record, PomiIconStyle);
+        const int32_t type = PomiGetU8(w->record, kPomiType);
+        const int32_t style = PomiGetU8(w->record, kPomiIconStyle);
         const bool hero = type >= 6 && type <= 18 && (type - 6) % 3 == 0;
         const bool dark = type >= 7 && type <= 19 && (type - 7) % 3 == 0;
         auto cycling = [&](float scale) {

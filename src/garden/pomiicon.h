@@ -11,8 +11,8 @@ enum : int16_t {
     kIconNeutral = 0,
     kIconExclaim = 1,
     kIconQuestion = 3,
-    IconHappy = 4,
-    IconUnhappy = 5,
+    kIconHappy = 4,
+    kIconUnhappy = 5,
 };
 
 void al_iconinit(Task* task);

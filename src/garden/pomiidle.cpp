@@ -20,10 +20,10 @@ constexpr int32_t kNoticeLimit = 1800;
 constexpr uint16_t kBhvIdlePause = 2;
 
 enum : int32_t {
-    PostureStanding = 0,
-    PostureSeated = 1,
-    PostureLying = 2,
-    PostureCrawling = 3,
+    kPostureStanding = 0,
+    kPostureSeated = 1,
+    kPostureLying = 2,
+    kPostureCrawling = 3,
 };
 
 int32_t RandomInt(int32_t lo, int32_t hi) {
@@ -31,33 +31,33 @@ int32_t RandomInt(int32_t lo, int32_t hi) {
 }
 bool Upright(const Task* task) {
     const int32_t p = al_getposture(task);
-    return p < PostureSeated || p > PostureCrawling;
+    return p < kPostureSeated || p > kPostureCrawling;
 }
 
 // A one-shot motion: played on the first frame, done at its end.
 int32_t Once(Task* task, int32_t motion, int32_t link) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, motion, link);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return al_ismotionend(task) != 0 ? BhvNext : BhvContinue;
+    return al_ismotionend(task) != 0 ? kBhvNext : kBhvContinue;
 }
 
 // A change of posture by the table of the current posture; done at once when none applies.
 int32_t Posture(Task* task, const int32_t (&motion)[4]) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         const int32_t p = al_getposture(task);
-        if (p < 0 || p > PostureCrawling || motion[p] < 0) return BhvNext;
-        al_setmotionlink(task, motion[p], p == PostureCrawling ? 35 : kLink);
+        if (p < 0 || p > kPostureCrawling || motion[p] < 0) return kBhvNext;
+        al_setmotionlink(task, motion[p], p == kPostureCrawling ? 35 : kLink);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return al_ismotionend(task) != 0 ? BhvNext : BhvContinue;
+    return al_ismotionend(task) != 0 ? kBhvNext : kBhvContinue;
 }
 
 // One idle move's look and rule.
@@ -82,10 +82,10 @@ void StartIdleMove(Task* task, const IdleMove& m) {
 
 // Ends a move with chance `done`, else after more than `restarts` restarts, else restarts it.
 int32_t EndOrRestart(PomiWork* w, float done, int32_t restarts) {
-    if (al_random() < done) return BhvNext;
-    if (++w->bhv.tally > restarts) return BhvNext;
+    if (al_random() < done) return kBhvNext;
+    if (++w->bhv.tally > restarts) return kBhvNext;
     w->bhv.mode = kBhvEntry;
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 } // namespace
@@ -95,7 +95,7 @@ const PomiRoutine kIdleMoveTable[kIdleMoves] = {al_bhvidlemove0, al_bhvidlemove1
 
 int32_t al_bhvidle(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvContinue;
+    if (w == nullptr) return kBhvContinue;
     if (w->bhv.mode == kBhvEntry) {
         if (Upright(task)) {
             const float r = al_random();
@@ -114,25 +114,25 @@ int32_t al_bhvidle(Task* task) {
         w->bhv.timer = RandomInt(60, 180);
         w->bhv.mode = kBhvRunning;
     }
-    if (w->bhv.timer < 1) return BhvChoose;
+    if (w->bhv.timer < 1) return kBhvChoose;
     al_scalevelocity(task, 0.8f);
     --w->bhv.timer;
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvnotice(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         w->bhv.limit = kNoticeLimit;
         al_setemotionicon(task, 1, 180);
         w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
     } else if (w->bhv.timer++ > 120) {
-        return BhvNext;
+        return kBhvNext;
     }
     if (--w->bhv.limit <= 0) al_setbehavior(task, al_bhvidle);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvgetup(Task* task) {
@@ -152,7 +152,7 @@ int32_t al_bhvonce208(Task* task) {
 
 int32_t al_bhvrest(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         w->bhv.timer = RandomInt(120, 620);
         const float r = al_random();
@@ -179,69 +179,69 @@ int32_t al_bhvrest(Task* task) {
         w->bhv.mode = kBhvRunning;
     }
     if (al_needtickgate(task) != 0) {
-        const int32_t g = al_getparam(task, ParamRegain);
-        al_addparam(task, ParamTire, -((g + 300) * 100 / 300));
-        al_addparam(task, ParamCondition, 30 * (g + 300) / 300);
+        const int32_t g = al_getparam(task, kParamRegain);
+        al_addparam(task, kParamTire, -((g + 300) * 100 / 300));
+        al_addparam(task, kParamCondition, 30 * (g + 300) / 300);
     }
-    if (w->bhv.timer-- >= 1) return BhvContinue;
-    if (al_getparam(task, ParamHunger) > kRestNeedHigh || al_getparam(task, ParamSleepy) > kRestNeedHigh ||
-        al_getparam(task, ParamTedious) > kRestNeedHigh || al_getparam(task, ParamLonely) > kRestNeedHigh ||
-        al_getparam(task, ParamTire) < kRestTireLow)
-        return BhvNext;
-    if (al_random() < 0.3f) return BhvNext;
+    if (w->bhv.timer-- >= 1) return kBhvContinue;
+    if (al_getparam(task, kParamHunger) > kRestNeedHigh || al_getparam(task, kParamSleepy) > kRestNeedHigh ||
+        al_getparam(task, kParamTedious) > kRestNeedHigh || al_getparam(task, kParamLonely) > kRestNeedHigh ||
+        al_getparam(task, kParamTire) < kRestTireLow)
+        return kBhvNext;
+    if (al_random() < 0.3f) return kBhvNext;
     w->bhv.mode = kBhvEntry;
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvalignpose(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
-        al_setmotionlink(task, PomiGetF32(w->record, PomiAlignment) > 0.5f ? 399 : 400, 20);
+        al_setmotionlink(task, PomiGetF32(w->record, kPomiAlignment) > 0.5f ? 399 : 400, 20);
         al_seteyesfix(task, 4);
         al_setmouthfix(task, 3);
         w->bhv.timer = 200;
         w->bhv.mode = kBhvRunning;
     }
-    return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
+    return w->bhv.timer-- <= 0 ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvcountvisit(Task* task) {
     al_touchcharacterrow(task);
-    return BhvNext;
+    return kBhvNext;
 }
 
 int32_t al_bhvidlemove0(Task* task) {
     static constexpr IdleMove kMove{{250, 249}, {248, 247}, 1, 3, 2, 0.7f, 4};
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return al_ismotionend(task) != 0 ? EndOrRestart(w, 0.1f, 10) : BhvContinue;
+    return al_ismotionend(task) != 0 ? EndOrRestart(w, 0.1f, 10) : kBhvContinue;
 }
 
 int32_t al_bhvidlemove1(Task* task) {
     static constexpr IdleMove kMove{{246, -1}, {245, -1}, 1, 3, 8, 1.0f, 8};
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
         w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
-        return BhvContinue;
+        return kBhvContinue;
     }
     const int32_t t = w->bhv.timer++;
     if (t == 180) al_setmouthfix(task, 4);
     if (al_ismotionlooped(task) != 0 && t % 60 == 0 && al_random() < 0.3f) return EndOrRestart(w, 0.4f, 10);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvidlemove2(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         if (al_random() < 0.2f) {
             al_setmotionlink(task, 0, kLink);
@@ -253,63 +253,63 @@ int32_t al_bhvidlemove2(Task* task) {
         al_seteyesfix(task, 3);
         al_setmouthfix(task, 8);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    if (w->bhv.timer-- > 0 && al_ismotionlooped(task) == 0) return BhvContinue;
+    if (w->bhv.timer-- > 0 && al_ismotionlooped(task) == 0) return kBhvContinue;
     return EndOrRestart(w, 0.2f, 13);
 }
 
 int32_t al_bhvidlemove3(Task* task) {
     static constexpr IdleMove kMove{{0, -1}, {81, -1}, -1, 9, 8, 0.4f, 0};
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
         w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
-        return BhvContinue;
+        return kBhvContinue;
     }
     const int32_t t = w->bhv.timer++;
     if (w->bhv.mode == kBhvIdlePause) {
         // A pause, then the move again.
         if (t > 60) w->bhv.mode = kBhvEntry;
-        return BhvContinue;
+        return kBhvContinue;
     }
     if (t > 0 && t % 60 == 0 && al_random() < 0.3f) {
-        if (al_random() < 0.4f) return BhvNext;
-        if (++w->bhv.tally > 2) return BhvNext;
+        if (al_random() < 0.4f) return kBhvNext;
+        if (++w->bhv.tally > 2) return kBhvNext;
         w->bhv.mode = kBhvIdlePause;
         w->bhv.timer = 0;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvidlemove4(Task* task) {
     static constexpr IdleMove kMove{{252, -1}, {251, -1}, 1, 3, 4, 0.5f, 8};
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
         w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
-        return BhvContinue;
+        return kBhvContinue;
     }
     const int32_t t = w->bhv.timer++;
     if (t % 60 == 0 && al_ismotionlooped(task) != 0 && al_random() < 0.5f) return EndOrRestart(w, 0.3f, 10);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvidlemove5(Task* task) {
     static constexpr IdleMove kMove{{166, -1}, {94, -1}, 1, 3, 8, 1.0f, 8};
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
         w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
-        return BhvContinue;
+        return kBhvContinue;
     }
     const int32_t t = w->bhv.timer++;
     if (t > 0 && t % 60 == 0 && al_random() < 0.3f) return EndOrRestart(w, 0.4f, 10);
-    return BhvContinue;
+    return kBhvContinue;
 }

@@ -331,9 +331,9 @@ void SetSlotParts(Task* task, int32_t slot, int32_t variant) {
     PomiBodyWork* b = al_getbodywork(task);
     if (w == nullptr || slot < 0 || slot >= kPartSlots) return;
     const bool valid = variant >= 0 && variant < kPomiPartVariants;
-    PomiPutU8(w->record, PomiPartZr + uint32_t(slot), valid ? uint8_t(variant) : kNoPartVariant);
+    PomiPutU8(w->record, kPomiPartZr + uint32_t(slot), valid ? uint8_t(variant) : kNoPartVariant);
     const PomiModelTables* t = GetPomiModelTables();
-    const bool child = PomiGetU8(w->record, PomiType) == PomiTypeChild;
+    const bool child = PomiGetU8(w->record, kPomiType) == kPomiTypeChild;
     const PartSlot& s = kPartSlotTable[slot];
     for (int k = 0; k < 2; ++k) {
         PomiNode* n = NodeAt(b, s.nodes[k]);
@@ -342,7 +342,7 @@ void SetSlotParts(Task* task, int32_t slot, int32_t variant) {
                            ? (child ? t->partChild : t->partAdult)[variant][s.columns[k]]
                            : nullptr;
     }
-    w->shapeFlags |= ShapePartsDirty;
+    w->shapeFlags |= kShapePartsDirty;
 }
 
 void SetOverlay(Task* task, int32_t k, const OBJECT* source, const TEXLIST* data) {
@@ -373,7 +373,7 @@ int32_t al_buildmodel(Task* task) {
     if (b->root != nullptr) al_freemodel(task);
     b = al_newbodywork(task);
     if (b == nullptr) return 0;
-    const int32_t type = PomiGetU8(w->record, PomiType);
+    const int32_t type = PomiGetU8(w->record, kPomiType);
     if (type < 0 || type >= kPomiTypeCount) return 0;
     const PomiModelTables* t = GetPomiModelTables();
     CopyState st{};
@@ -419,9 +419,9 @@ void al_freemodel(Task* task) {
 int32_t al_changetype(Task* task, int32_t type) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return 0;
-    if (type != PomiTypeChild && (type < PomiTypeFirstAdult || type >= kPomiTypeCount)) return 0;
+    if (type != kPomiTypeChild && (type < kPomiTypeFirstAdult || type >= kPomiTypeCount)) return 0;
     al_freemodel(task);
-    PomiPutU8(w->record, PomiType, static_cast<uint8_t>(type));
+    PomiPutU8(w->record, kPomiType, static_cast<uint8_t>(type));
     const int32_t built = al_buildmodel(task);
     al_initface(task);
     al_iconinit(task);
@@ -442,15 +442,15 @@ void al_applyparts(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return;
     for (int32_t s = 0; s < kPartSlots; ++s)
-        al_setpartvariant(task, s, PomiGetU8(w->record, PomiPartZr + uint32_t(s)));
+        al_setpartvariant(task, s, PomiGetU8(w->record, kPomiPartZr + uint32_t(s)));
     al_clearallnodeparts(task);
 }
 
 void al_clearparts(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return;
-    std::memset(w->record->bytes + PomiPartYzo, kNoPartVariant, kPartSlots);
-    std::memset(w->record->bytes + PomiPartZr, kNoPartVariant, kPartSlots);
+    std::memset(w->record->bytes + kPomiPartYzo, kNoPartVariant, kPartSlots);
+    std::memset(w->record->bytes + kPomiPartZr, kNoPartVariant, kPartSlots);
     if (PomiBodyWork* b = al_getbodywork(task))
         for (int32_t i = 0; i < b->nodeCount; ++i)
             b->node[i]->partModel = nullptr;
@@ -516,7 +516,7 @@ void al_setoverlayB(Task* task, const OBJECT* source, const TEXLIST* data) {
 }
 
 void al_setheadbyte(Task* task, int32_t value) {
-    if (PomiWork* w = al_getpomiwork(task)) PomiPutU8(w->record, PomiHead, static_cast<uint8_t>(value));
+    if (PomiWork* w = al_getpomiwork(task)) PomiPutU8(w->record, kPomiHead, static_cast<uint8_t>(value));
 }
 
 void al_setmaterialcolor(PomiModelCopy* model, uint32_t argb) {
@@ -529,7 +529,7 @@ void al_settint(Task* task, int32_t tint) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return;
     if (tint < 0 || tint >= kMaterialTints) tint = 0;
-    PomiPutU8(w->record, PomiTintColor, static_cast<uint8_t>(tint));
+    PomiPutU8(w->record, kPomiTintColor, static_cast<uint8_t>(tint));
     PomiBodyWork* b = al_getbodywork(task);
     for (int8_t n : kTexturedNodes)
         if (PomiNode* node = NodeAt(b, n)) al_setmaterialcolor(node->model, kMaterialTintTable[tint]);
@@ -538,7 +538,7 @@ void al_settint(Task* task, int32_t tint) {
 void al_applytint(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return;
-    const int32_t tint = PomiGetU8(w->record, PomiTintColor);
+    const int32_t tint = PomiGetU8(w->record, kPomiTintColor);
     if (tint != 0) al_settint(task, tint);
 }
 
@@ -630,7 +630,7 @@ void al_resettextures(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     PomiBodyWork* b = al_getbodywork(task);
     if (w == nullptr || b == nullptr) return;
-    w->shapeFlags &= ~ShapePartsDirty;
+    w->shapeFlags &= ~kShapePartsDirty;
     auto reset = [b](int32_t n) {
         PomiNode* node = NodeAt(b, n);
         al_setnodestripflag(node, 0);

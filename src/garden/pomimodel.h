@@ -11,9 +11,9 @@ struct Task;
 
 // ShapeFlags bits of the creature work.
 enum : uint32_t {
-    ShapeRebuild = 0x2,
-    ShapeTouching = 0x8,
-    ShapePartsDirty = 0x10,
+    kShapeRebuild = 0x2,
+    kShapeTouching = 0x8,
+    kShapePartsDirty = 0x10,
 };
 
 inline constexpr int32_t kPartSlots = 8;

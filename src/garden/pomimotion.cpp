@@ -50,7 +50,7 @@ void BlendWithRate(PomiMotion* m, int32_t n, float rate) {
     m->fadeRate = rate;
     m->fadePos = 0.0f;
     SideFrom(&m->target, e);
-    m->flags = MotionFading;
+    m->flags = kMotionFading;
 }
 
 // Wraps a playing side's frame by its range once it passes the end.
@@ -123,7 +123,7 @@ void al_motionblendsync(PomiMotion* m, int32_t n) {
     const float range = was.end - was.start;
     const float t = range != 0.0f ? (was.frame - was.start) / range : 0.0f;
     m->target.frame = e->start + t * (e->end - e->start);
-    if (was.endMode == kEndLoop && e->endMode == kEndLoop) m->flags = MotionFading | MotionBothPlay;
+    if (was.endMode == kEndLoop && e->endMode == kEndLoop) m->flags = kMotionFading | kMotionBothPlay;
 }
 
 void al_motionsettarget(PomiMotion* m, int32_t n) {
@@ -147,11 +147,11 @@ void al_motionframe(PomiMotion* m, float f) {
 void al_motionadvance(PomiMotion* m) {
     const float speed = m->speed;
     m->speed = 1.0f;
-    m->flags &= ~(MotionEnded | MotionHolding);
-    if ((m->flags & MotionFading) != 0) {
+    m->flags &= ~(kMotionEnded | kMotionHolding);
+    if ((m->flags & kMotionFading) != 0) {
         if (m->fadeRate < 0.0f) m->fadeRate = -m->fadeRate;
         m->fadePos += m->fadeRate * speed;
-        if ((m->flags & MotionBothPlay) != 0) {
+        if ((m->flags & kMotionBothPlay) != 0) {
             PlayWrapped(&m->cur, speed);
             PlayWrapped(&m->target, speed);
             if (m->fadePos >= 1.0f) {
@@ -161,10 +161,10 @@ void al_motionadvance(PomiMotion* m) {
             return;
         }
         if (m->fadePos >= 1.0f) {
-            if ((m->flags & MotionSeamFade) != 0) {
+            if ((m->flags & kMotionSeamFade) != 0) {
                 const float over = m->fadePos - 1.0f;
                 m->cur.frame = m->cur.step < 0.0f ? m->cur.start - over : m->cur.start + over;
-                m->flags &= ~(MotionFading | MotionSeamFade);
+                m->flags &= ~(kMotionFading | kMotionSeamFade);
                 m->fadePos = 1.0f;
             } else {
                 m->fadePos = 1.0f;
@@ -191,12 +191,12 @@ void al_motionadvance(PomiMotion* m) {
         m->target.frame = c.start;
         m->fadeRate = c.step;
         m->fadePos = over < 0.0f ? -over : over;
-        m->flags = MotionEnded | MotionFading | MotionSeamFade;
+        m->flags = kMotionEnded | kMotionFading | kMotionSeamFade;
         return;
     }
     case kEndHold:
         c.frame = c.end;
-        m->flags |= MotionEnded | MotionHolding;
+        m->flags |= kMotionEnded | kMotionHolding;
         return;
     case kEndFadeNext:
         c.frame = c.end;
@@ -207,7 +207,7 @@ void al_motionadvance(PomiMotion* m) {
         break;
     case kEndCarryNext:
         if (m->next != -1) al_motionsetkeep(m, m->next);
-        m->flags |= MotionEnded;
+        m->flags |= kMotionEnded;
         return;
     case kEndPingPong: {
         c.frame = c.end;
@@ -220,7 +220,7 @@ void al_motionadvance(PomiMotion* m) {
     default:
         return;
     }
-    m->flags |= MotionEnded;
+    m->flags |= kMotionEnded;
 }
 
 // The creature ---------------------------------------------------------------------------------------
@@ -236,7 +236,7 @@ void al_initmotion(Task* task) {
 void al_motionupdate(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     PomiMotion* m = BodyMotion(task);
-    if (w == nullptr || m == nullptr || (w->flags & PomiMotionRuns) == 0) return;
+    if (w == nullptr || m == nullptr || (w->flags & kPomiMotionRuns) == 0) return;
     al_motionadvance(m);
 }
 
@@ -286,26 +286,26 @@ int32_t al_getposture(const Task* task) {
 
 int32_t al_ismotionend(const Task* task) {
     const PomiMotion* m = BodyMotion(task);
-    return m != nullptr && (m->flags & MotionEnded) != 0 ? 1 : 0;
+    return m != nullptr && (m->flags & kMotionEnded) != 0 ? 1 : 0;
 }
 
 int32_t al_ismotionlooped(const Task* task) {
     const PomiMotion* m = BodyMotion(task);
-    return m != nullptr && (m->flags & MotionHolding) != 0 ? 1 : 0;
+    return m != nullptr && (m->flags & kMotionHolding) != 0 ? 1 : 0;
 }
 
 void al_shapeupdate(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     PomiBodyWork* b = al_getbodywork(task);
     if (w == nullptr || b == nullptr || b->root == nullptr) return;
-    if ((w->shapeFlags & ShapeRebuild) != 0) {
+    if ((w->shapeFlags & kShapeRebuild) != 0) {
         al_shapeblend(task);
         al_shapevertices(task);
     }
     if (al_findhit(task, kHitKindCreature, kHitKeyPlatform) != nullptr)
-        w->shapeFlags |= ShapeTouching;
+        w->shapeFlags |= kShapeTouching;
     else
-        w->shapeFlags &= ~ShapeTouching;
+        w->shapeFlags &= ~kShapeTouching;
     for (PomiHandOverlay& o : b->overlay) {
         if (o.source == nullptr) continue;
         if (o.target != 0.0f) {
@@ -325,7 +325,7 @@ void al_shapeupdate(Task* task) {
 void al_motiondraw(OBJECT* object, const PomiMotion* m) {
     if (object == nullptr || m == nullptr) return;
     hxCompactAnglesOn();
-    if ((m->flags & MotionFading) != 0) {
+    if ((m->flags & kMotionFading) != 0) {
         const MotionBlend link{const_cast<MOTION*>(m->cur.motion), const_cast<MOTION*>(m->target.motion),
                                m->cur.frame, m->target.frame};
         al_drawmotionlink(object, &link, std::fmin(std::fmax(m->fadePos, 0.0f), 1.0f));

@@ -7,8 +7,8 @@ struct Task;
 
 // The modes of the routines' machines (the behaviour mode word).
 enum : uint16_t {
-    InstrumentEnter = 0,
-    InstrumentOn = 1,
+    kInstrumentEnter = 0,
+    kInstrumentOn = 1,
 };
 
 int32_t al_bhvbell(Task* task);

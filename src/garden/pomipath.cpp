@@ -82,19 +82,19 @@ void LandOnTriangle(PomiWork* w, GardenMoveWork* m, const VECTOR& a, const VECTO
     w->pathPlane[3] = n.x;
     w->pathPlane[4] = n.y;
     w->pathPlane[5] = n.z;
-    if ((w->flags & PathClampToRails) == 0 || m == nullptr || n.y == 0.0f) return;
+    if ((w->flags & kPathClampToRails) == 0 || m == nullptr || n.y == 0.0f) return;
     const float ground = a.y - (n.x * (pos.x - a.x) + n.z * (pos.z - a.z)) / n.y;
     if (!(ground > pos.y)) return;
-    const bool bounceMode = (m->flags & MoveBounce) != 0;
+    const bool bounceMode = (m->flags & kMoveBounce) != 0;
     if (!bounceMode) {
         m->velocity.x *= m->groundFriction;
         m->velocity.y *= m->groundFriction;
         m->velocity.z *= m->groundFriction;
     }
-    m->flags = static_cast<uint16_t>((m->flags & kLandKeep) | MoveOnGround);
+    m->flags = static_cast<uint16_t>((m->flags & kLandKeep) | kMoveOnGround);
     if (m->velocity.y < 0.0f) m->velocity.y *= bounce;
     pos.y = ground;
-    if (n.y < kSteepY) m->flags = static_cast<uint16_t>((m->flags & ~MoveOnGround) | MoveSteep);
+    if (n.y < kSteepY) m->flags = static_cast<uint16_t>((m->flags & ~kMoveOnGround) | kMoveSteep);
 }
 
 void SetWater(GardenMoveWork* m) {
@@ -107,7 +107,7 @@ float al_waterlevel() {
     switch (al_getstage()) {
     case GardenStageQM:
         return kWaterQM;
-    case GardenStageFK:
+    case kGardenStageFK:
     case GardenStageJD:
         return kWaterOther;
     default:
@@ -117,7 +117,7 @@ float al_waterlevel() {
 
 void al_groundcheck(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
-    if (m == nullptr || (m->flags & MoveResting) != 0) return;
+    if (m == nullptr || (m->flags & kMoveResting) != 0) return;
     m->flags &= kKeptFlags;
     al_objectphysics(task);
     SetWater(m);
@@ -126,7 +126,7 @@ void al_groundcheck(Task* task) {
 int32_t al_creatureground(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     PomiWork* w = al_getpomiwork(task);
-    if (m == nullptr || w == nullptr || (m->flags & MoveResting) != 0) return 0;
+    if (m == nullptr || w == nullptr || (m->flags & kMoveResting) != 0) return 0;
     m->flags &= kKeptFlags;
     switch (w->moveMode) {
     case kGroundByLand:
@@ -137,7 +137,7 @@ int32_t al_creatureground(Task* task) {
         al_heightprofile(w->head.position.x, w->head.position.z, out);
         if (w->head.position.y < out[1]) {
             w->head.flags |= kTaskWorkOnGround;
-            m->flags |= MoveOnGround;
+            m->flags |= kMoveOnGround;
             m->velocity.x *= m->groundFriction;
             m->velocity.z *= m->groundFriction;
             w->head.position.y = out[1];
@@ -146,7 +146,7 @@ int32_t al_creatureground(Task* task) {
         break;
     }
     case kGroundByPath:
-        if ((w->flags & PathAlsoLand) != 0) al_objectphysics(task);
+        if ((w->flags & kPathAlsoLand) != 0) al_objectphysics(task);
         al_pathfollow(task);
         break;
     default:
@@ -186,21 +186,21 @@ int32_t al_pathfollow(Task* task) {
         if (Turn(pos, P(ra[k + 1]), P(rb[k + 1])) > 0.0f) break;
     if (k + 1 >= count) return 0;
     const VECTOR a0 = P(ra[k]), a1 = P(ra[k + 1]), b0 = P(rb[k]), b1 = P(rb[k + 1]);
-    const bool clamp = (w->flags & PathClampToRails) != 0;
+    const bool clamp = (w->flags & kPathClampToRails) != 0;
     if (Turn(pos, a0, a1) < 0.0f && clamp) ClampTo(&pos, a0, a1);
     LandOnTriangle(w, m, a0, b1, a1, Cross(Sub(b1, a0), Sub(a1, a0)), -0.5f);
     if (Turn(pos, b0, b1) > 0.0f && clamp) ClampTo(&pos, b0, b1);
     LandOnTriangle(w, m, a0, b0, b1, Cross(Sub(a0, b1), Sub(b0, b1)), -0.1f);
     if (k + 1 == start + 1)
-        w->flags &= ~PathOffSegment;
+        w->flags &= ~kPathOffSegment;
     else
-        w->flags |= PathOffSegment;
+        w->flags |= kPathOffSegment;
     const float da = LineDist(pos, a0, b0), db = LineDist(pos, a1, b1);
     float t = da + db > 0.0f ? da / (da + db) : 0.0f;
     if (t < 0.0f || t > 1.0f) t = t < 0.0f ? 0.0f : 1.0f;
     w->pathPos = static_cast<float>(k) + t;
-    if ((w->flags & PathAimAhead) != 0 && m != nullptr) {
-        int32_t end = (w->flags & PathAimSegmentEnd) != 0 ? k + 1 : k + 2;
+    if ((w->flags & kPathAimAhead) != 0 && m != nullptr) {
+        int32_t end = (w->flags & kPathAimSegmentEnd) != 0 ? k + 1 : k + 2;
         end = std::min(end, count - 1);
         const float lane = w->pathLane;
         m->target =

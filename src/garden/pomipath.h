@@ -16,11 +16,11 @@ enum : uint16_t {
 
 // Path flags of the creature work.
 enum : uint32_t {
-    PathOffSegment = 0x1,
-    PathClampToRails = 0x40,
-    PathAlsoLand = 0x80,
-    PathAimAhead = 0x8000,
-    PathAimSegmentEnd = 0x10000,
+    kPathOffSegment = 0x1,
+    kPathClampToRails = 0x40,
+    kPathAlsoLand = 0x80,
+    kPathAimAhead = 0x8000,
+    kPathAimSegmentEnd = 0x10000,
 };
 
 // The water level of the current garden stage (-10000 where none).

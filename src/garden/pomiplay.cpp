@@ -77,7 +77,7 @@ int32_t Pick(int32_t n) {
 }
 
 int32_t Tedious(const Task* task) {
-    return al_getparam(task, ParamTedious);
+    return al_getparam(task, kParamTedious);
 }
 
 // The plain boredom score of the play wishes.
@@ -195,7 +195,7 @@ int32_t al_startsong(Task* task) {
         return 1;
     }
     if (al_metanimalyzo(task, kParrotYzo) == 0 && al_metanimalzr(task, kParrotZr) == 0) return 0;
-    if (PomiGetF32(al_getrecord(task), PomiAlignment) < kDarkAlignment) {
+    if (PomiGetF32(al_getrecord(task), kPomiAlignment) < kDarkAlignment) {
         al_setbehavior(task, al_bhvdarkparrotsong);
         SignalAhead(task, kSignalDarkSong, LifeSpan(1800, 1801.0f));
     } else {
@@ -255,10 +255,10 @@ void al_wantjoindance(Task* task, float* best) {
         al_settarget(task, &dancer->work->position);
         al_setbehavior(task, al_bhvturntotarget);
         al_queuebehavior(task, kDanceTable[dance]);
-        al_addparam(task, ParamTedious, -kJoinCut);
-        al_addparam(task, ParamLonely, -kJoinCut);
+        al_addparam(task, kParamTedious, -kJoinCut);
+        al_addparam(task, kParamLonely, -kJoinCut);
         al_clearchoice(task);
-        al_addparam(dancer, ParamLonely, -kPartnerCutDance);
+        al_addparam(dancer, kParamLonely, -kPartnerCutDance);
     } else {
         if (dancer != nullptr) al_settarget(task, &dancer->work->position);
         al_setbehavior(task, al_bhvturntotarget);
@@ -301,10 +301,10 @@ void al_wantjoinmusic(Task* task, float* best) {
         al_settarget(task, &signal->work->position);
         al_setbehavior(task, al_bhvturntotarget);
         al_queuebehavior(task, routine);
-        al_addparam(task, ParamTedious, -kJoinCut);
-        al_addparam(task, ParamLonely, -kJoinCut);
+        al_addparam(task, kParamTedious, -kJoinCut);
+        al_addparam(task, kParamLonely, -kJoinCut);
         al_clearchoice(task);
-        if (signal->parent != nullptr) al_addparam(signal->parent, ParamLonely, -kPartnerCutMusic);
+        if (signal->parent != nullptr) al_addparam(signal->parent, kParamLonely, -kPartnerCutMusic);
     }
     *best = kPlayWon;
 }
@@ -328,7 +328,7 @@ void al_wantplay(Task* task, float* best) {
         started = al_random() < 0.5f ? al_starttoy(task) : al_startmimic(task);
     }
     if (started == 0) return;
-    al_addparam(task, ParamTedious, -kPlayCut);
+    al_addparam(task, kParamTedious, -kPlayCut);
     al_clearchoice(task);
     *best = kPlayWon;
 }
@@ -353,7 +353,7 @@ void al_wanttoy(Task* task, float* best) {
     } else if (kind == kToyKindPlay) {
         al_setbehavior(task, al_bhvtoykind8);
     }
-    al_addparam(task, ParamTedious, -kPlayCut);
+    al_addparam(task, kParamTedious, -kPlayCut);
     al_clearchoice(task);
     *best = score;
 }

@@ -21,43 +21,43 @@ constexpr float kJiggleLimit = 0.6f;
 
 // Body point kinds by node (posing order).
 enum PointKind : int8_t {
-    PointNone = -1,
-    PointBase = 0,
-    PointHandL = 1,
-    PointFootL = 2,
-    PointHandR = 3,
-    PointFootR = 4,
-    PointHead = 5,
-    PointFaceL = 6,
-    PointFaceR = 7,
-    PointMouth = 8,
-    PointBob = 9,
+    kPointNone = -1,
+    kPointBase = 0,
+    kPointHandL = 1,
+    kPointFootL = 2,
+    kPointHandR = 3,
+    kPointFootR = 4,
+    kPointHead = 5,
+    kPointFaceL = 6,
+    kPointFaceR = 7,
+    kPointMouth = 8,
+    kPointBob = 9,
 };
 
 PointKind KindOf(int32_t node) {
     switch (node) {
     case 1:
-        return PointBase;
+        return kPointBase;
     case 4:
-        return PointHandL;
+        return kPointHandL;
     case 6:
-        return PointFootL;
+        return kPointFootL;
     case 11:
-        return PointHandR;
+        return kPointHandR;
     case 13:
-        return PointFootR;
+        return kPointFootR;
     case 15:
-        return PointHead;
+        return kPointHead;
     case 17:
-        return PointFaceL;
+        return kPointFaceL;
     case 20:
-        return PointFaceR;
+        return kPointFaceR;
     case 28:
-        return PointMouth;
+        return kPointMouth;
     case 33:
-        return PointBob;
+        return kPointBob;
     default:
-        return PointNone;
+        return kPointNone;
     }
 }
 
@@ -119,46 +119,46 @@ struct PoseState {
 
 void StorePoint(PoseState& s, int32_t node, const MATRIX& m) {
     PomiBodyPoints& p = s.b->points;
-    const bool touching = (s.w->shapeFlags & ShapeTouching) != 0;
+    const bool touching = (s.w->shapeFlags & kShapeTouching) != 0;
     const float ground = s.w->head.position.y + kTouchLift;
     switch (KindOf(node)) {
-    case PointBase:
+    case kPointBase:
         p.base = Point(m, 0, 0, 0);
         if (touching) p.base.y = ground;
         break;
-    case PointHandL:
+    case kPointHandL:
         p.handPos[0] = Point(m, 0, 0, 0);
         break;
-    case PointHandR:
+    case kPointHandR:
         p.handPos[1] = Point(m, 0, 0, 0);
         break;
-    case PointFootL:
-    case PointFootR: {
-        const int k = KindOf(node) == PointFootL ? 0 : 1;
+    case kPointFootL:
+    case kPointFootR: {
+        const int k = KindOf(node) == kPointFootL ? 0 : 1;
         VECTOR f = Point(m, 0.1f, -0.95f, k == 0 ? 0.5f : -0.5f);
         f.y = touching ? ground : f.y + kFootRaise;
         p.footPos[k] = f;
         break;
     }
-    case PointHead:
+    case kPointHead:
         p.headUp = Axis(m, 0, 1, 0);
         p.headTop = Point(m, 0, 2, 0);
         if (touching) p.headTop.y = ground;
         s.b->icon.up = p.headUp;
         break;
-    case PointFaceL:
+    case kPointFaceL:
         p.faceL = Point(m, 0, 0, 0);
         p.faceLAxis = Axis(m, 1, 0, 0);
         break;
-    case PointFaceR:
+    case kPointFaceR:
         p.faceR = Point(m, 0, 0, 0);
         p.faceRAxis = Axis(m, -1, 0, 0);
         break;
-    case PointMouth:
+    case kPointMouth:
         p.mouthPos = Point(m, 0, 0, 0);
         p.mouthDir = Axis(m, 0, 0, 1);
         break;
-    case PointBob: {
+    case kPointBob: {
         VECTOR a = Point(m, 0, 0, 0);
         a.y += kBobHeight * hxSin(s.b->icon.bobPhase);
         s.b->icon.anchor = a;
@@ -204,8 +204,8 @@ const PomiJiggleRow* JiggleOf(int32_t node) {
 // Whether the node's soft parts may move this frame: a drawn model of its own, and the creature's jiggle
 // and drawn flags.
 bool MayJiggle(const PoseState& s, const PomiNode* n) {
-    return n->partModel == nullptr && n->model != nullptr && (s.w->flags & PomiFlag20) != 0 &&
-           (s.w->flags & PomiDrawn) != 0;
+    return n->partModel == nullptr && n->model != nullptr && (s.w->flags & kPomiFlag20) != 0 &&
+           (s.w->flags & kPomiDrawn) != 0;
 }
 
 // How the node moved since the previous frame, seen in its previous orientation: (C - N) x inverse(N
@@ -366,7 +366,7 @@ void al_posebody(Task* task) {
     PomiBodyWork* b = al_getbodywork(task);
     if (w == nullptr || b == nullptr || b->root == nullptr) return;
     PoseState s{task, w, b, b->motion.cur.motion, nullptr, b->motion.cur.frame, 0.0f, 0.0f, 0};
-    if ((b->motion.flags & MotionFading) != 0) {
+    if ((b->motion.flags & kMotionFading) != 0) {
         s.next = b->motion.target.motion;
         s.nextFrame = b->motion.target.frame;
         s.ratio = b->motion.fadePos;

@@ -21,15 +21,13 @@ constexpr int32_t kPeerRowSize = 6;
 constexpr int32_t kEmotionFirst = 300;
 constexpr int32_t kNeedFirst = 292;  // + 2 x index
 constexpr int32_t kTraitFirst = 311; // + index
-constexpr int32_t kIconHappy = 4;
-constexpr int32_t kIconUnhappy = 5;
 constexpr int32_t kIconFrames = 180;
 
 bool IsEmotion(int32_t i) {
-    return i >= ParamPleasure && i <= ParamTotal;
+    return i >= kParamPleasure && i <= kParamTotal;
 }
 bool IsNeed(int32_t i) {
-    return i >= ParamSleepy && i <= ParamThirsty;
+    return i >= kParamSleepy && i <= kParamThirsty;
 }
 
 int32_t ClampToRange(int32_t index, int32_t v) {
@@ -74,11 +72,11 @@ int32_t TestBit(const Task* task, uint32_t offset, int32_t width, int32_t n) {
 }
 
 uint32_t RowOffset(int32_t slot) {
-    return PomiPeerRows + static_cast<uint32_t>(kPeerRowSize * slot);
+    return kPomiPeerRows + static_cast<uint32_t>(kPeerRowSize * slot);
 }
 // The character rows 0, 1, 2 mirror into these rows of the older list.
 uint32_t MirrorOffset(int32_t slot) {
-    return PomiPeerRowsYzo + static_cast<uint32_t>(kPeerRowSize * 2 * slot);
+    return kPomiPeerRowsYzo + static_cast<uint32_t>(kPeerRowSize * 2 * slot);
 }
 
 void PutFear(PomiRecord* r, int32_t slot, int32_t fear) {
@@ -123,7 +121,7 @@ void PomiPutF32(PomiRecord* r, uint32_t offset, float v) {
     GardenPutU32(r->bytes, offset, bits);
 }
 uint8_t* PomiGenes(PomiRecord* r) {
-    return r->bytes + PomiGenesAt;
+    return r->bytes + kPomiGenesAt;
 }
 
 int32_t al_getrecordparam(const PomiRecord* r, int32_t index) {
@@ -152,87 +150,87 @@ void al_setparam(Task* task, int32_t index, int32_t value) {
 }
 
 void al_setart(Task* t, int32_t n) {
-    SetBit(t, PomiKnowArts, 8, n, true);
+    SetBit(t, kPomiKnowArts, 8, n, true);
 }
 void al_clearart(Task* t, int32_t n) {
-    SetBit(t, PomiKnowArts, 8, n, false);
+    SetBit(t, kPomiKnowArts, 8, n, false);
 }
 int32_t al_knowsart(const Task* t, int32_t n) {
-    return TestBit(t, PomiKnowArts, 8, n);
+    return TestBit(t, kPomiKnowArts, 8, n);
 }
 void al_setdance(Task* t, int32_t n) {
-    SetBit(t, PomiKnowDances, 8, n, true);
+    SetBit(t, kPomiKnowDances, 8, n, true);
 }
 void al_cleardance(Task* t, int32_t n) {
-    SetBit(t, PomiKnowDances, 8, n, false);
+    SetBit(t, kPomiKnowDances, 8, n, false);
 }
 int32_t al_knowsdance(const Task* t, int32_t n) {
-    return TestBit(t, PomiKnowDances, 8, n);
+    return TestBit(t, kPomiKnowDances, 8, n);
 }
 void al_setsong(Task* t, int32_t n) {
-    SetBit(t, PomiKnowSongs, 8, n, true);
+    SetBit(t, kPomiKnowSongs, 8, n, true);
 }
 void al_clearsong(Task* t, int32_t n) {
-    SetBit(t, PomiKnowSongs, 8, n, false);
+    SetBit(t, kPomiKnowSongs, 8, n, false);
 }
 int32_t al_knowssong(const Task* t, int32_t n) {
-    return TestBit(t, PomiKnowSongs, 8, n);
+    return TestBit(t, kPomiKnowSongs, 8, n);
 }
 void al_setinstrument(Task* t, int32_t n) {
-    SetBit(t, PomiKnowInstruments, 8, n, true);
+    SetBit(t, kPomiKnowInstruments, 8, n, true);
 }
 void al_clearinstrument(Task* t, int32_t n) {
-    SetBit(t, PomiKnowInstruments, 8, n, false);
+    SetBit(t, kPomiKnowInstruments, 8, n, false);
 }
 int32_t al_knowsinstrument(const Task* t, int32_t n) {
-    return TestBit(t, PomiKnowInstruments, 8, n);
+    return TestBit(t, kPomiKnowInstruments, 8, n);
 }
 void al_settoy(Task* t, int32_t n) {
-    SetBit(t, PomiKnowToys, 16, n, true);
+    SetBit(t, kPomiKnowToys, 16, n, true);
 }
 void al_cleartoy(Task* t, int32_t n) {
-    SetBit(t, PomiKnowToys, 16, n, false);
+    SetBit(t, kPomiKnowToys, 16, n, false);
 }
 int32_t al_knowstoy(const Task* t, int32_t n) {
-    return TestBit(t, PomiKnowToys, 16, n);
+    return TestBit(t, kPomiKnowToys, 16, n);
 }
 void al_setanimalyzo(Task* t, int32_t n) {
-    SetBit(t, PomiAnimalsMetYzo, 32, n, true);
+    SetBit(t, kPomiAnimalsMetYzo, 32, n, true);
 }
 void al_clearanimalyzo(Task* t, int32_t n) {
-    SetBit(t, PomiAnimalsMetYzo, 32, n, false);
+    SetBit(t, kPomiAnimalsMetYzo, 32, n, false);
 }
 int32_t al_metanimalyzo(const Task* t, int32_t n) {
-    return TestBit(t, PomiAnimalsMetYzo, 32, n);
+    return TestBit(t, kPomiAnimalsMetYzo, 32, n);
 }
 void al_setanimalzr(Task* t, int32_t n) {
-    SetBit(t, PomiAnimalsMetZr, 32, n, true);
+    SetBit(t, kPomiAnimalsMetZr, 32, n, true);
 }
 void al_clearanimalzr(Task* t, int32_t n) {
-    SetBit(t, PomiAnimalsMetZr, 32, n, false);
+    SetBit(t, kPomiAnimalsMetZr, 32, n, false);
 }
 int32_t al_metanimalzr(const Task* t, int32_t n) {
-    return TestBit(t, PomiAnimalsMetZr, 32, n);
+    return TestBit(t, kPomiAnimalsMetZr, 32, n);
 }
 
 void al_addlife(Task* task, int32_t delta) {
     PomiRecord* r = al_getrecord(task);
     if (r == nullptr) return;
-    const int32_t max = std::max<int32_t>(0, PomiGetS16(r, PomiLifeMax));
-    PomiPutS16(r, PomiLife, static_cast<int16_t>(std::clamp(PomiGetS16(r, PomiLife) + delta, 0, max)));
+    const int32_t max = std::max<int32_t>(0, PomiGetS16(r, kPomiLifeMax));
+    PomiPutS16(r, kPomiLife, static_cast<int16_t>(std::clamp(PomiGetS16(r, kPomiLife) + delta, 0, max)));
 }
 void al_addlifemax(Task* task, int32_t delta) {
     PomiRecord* r = al_getrecord(task);
     if (r == nullptr) return;
-    const int32_t max = std::clamp(PomiGetS16(r, PomiLifeMax) + delta, 0, int32_t{PomiTuning.lifeMaxLimit});
-    PomiPutS16(r, PomiLifeMax, static_cast<int16_t>(max));
-    PomiPutS16(r, PomiLife, static_cast<int16_t>(std::min<int32_t>(PomiGetS16(r, PomiLife), max)));
+    const int32_t max = std::clamp(PomiGetS16(r, kPomiLifeMax) + delta, 0, int32_t{PomiTuning.lifeMaxLimit});
+    PomiPutS16(r, kPomiLifeMax, static_cast<int16_t>(max));
+    PomiPutS16(r, kPomiLife, static_cast<int16_t>(std::min<int32_t>(PomiGetS16(r, kPomiLife), max)));
 }
 void al_addhappiness(Task* task, int32_t delta) {
     PomiRecord* r = al_getrecord(task);
     if (r == nullptr) return;
-    PomiPutS16(r, PomiHappiness,
-               static_cast<int16_t>(std::clamp(PomiGetS16(r, PomiHappiness) + delta, kTraitMin, kTraitMax)));
+    PomiPutS16(r, kPomiHappiness,
+               static_cast<int16_t>(std::clamp(PomiGetS16(r, kPomiHappiness) + delta, kTraitMin, kTraitMax)));
     al_addlike(task, delta);
     al_setemotionicon(task, delta < 1 ? kIconUnhappy : kIconHappy, kIconFrames);
 }
@@ -240,20 +238,20 @@ int32_t al_getskillvalue(const Task* task, int32_t skill) {
     const PomiRecord* r = al_getrecord(task);
     if (r == nullptr) return 0;
     if (skill < 0 || skill >= 8) skill = 0;
-    return 3 * PomiGetU16(r, PomiSkillPoints + 2 * static_cast<uint32_t>(skill));
+    return 3 * PomiGetU16(r, kPomiSkillPoints + 2 * static_cast<uint32_t>(skill));
 }
 void al_growskill(PomiRecord* r, int32_t skill) {
     if (r == nullptr || skill < 0 || skill >= 8) return;
-    const uint32_t at = PomiSkillPoints + 2 * static_cast<uint32_t>(skill);
+    const uint32_t at = kPomiSkillPoints + 2 * static_cast<uint32_t>(skill);
     const auto draw = static_cast<int32_t>(al_random() * 4.9999f);
     const int32_t points =
-        PomiGetU16(r, at) + 3 * PomiGetU8(r, PomiSkillGrade + static_cast<uint32_t>(skill)) + draw + 11;
+        PomiGetU16(r, at) + 3 * PomiGetU8(r, kPomiSkillGrade + static_cast<uint32_t>(skill)) + draw + 11;
     PomiPutU16(r, at, static_cast<uint16_t>(std::min<int32_t>(points, PomiTuning.skillPointsCap)));
 }
 int32_t al_needtickgate(Task* task) {
     PomiRecord* r = al_getrecord(task);
-    if (r == nullptr || PomiGetU16(r, PomiNeedTick) != 0) return 0;
-    PomiPutU16(r, PomiNeedTick, 1);
+    if (r == nullptr || PomiGetU16(r, kPomiNeedTick) != 0) return 0;
+    PomiPutU16(r, kPomiNeedTick, 1);
     return 1;
 }
 int32_t al_isherotype(int32_t type) {
@@ -264,12 +262,12 @@ int32_t al_isdarktype(int32_t type) {
 }
 int32_t al_isherotask(const Task* task) {
     const PomiRecord* r = al_getrecord(task);
-    const int32_t t = r != nullptr ? PomiGetU8(r, PomiType) : 0;
+    const int32_t t = r != nullptr ? PomiGetU8(r, kPomiType) : 0;
     return t <= 6 + 3 * 5 ? al_isherotype(t) : 0;
 }
 int32_t al_isdarktask(const Task* task) {
     const PomiRecord* r = al_getrecord(task);
-    const int32_t t = r != nullptr ? PomiGetU8(r, PomiType) : 0;
+    const int32_t t = r != nullptr ? PomiGetU8(r, kPomiType) : 0;
     return t <= 7 + 3 * 5 ? al_isdarktype(t) : 0;
 }
 void al_clearrecord(PomiRecord* r) {
@@ -318,8 +316,8 @@ void al_addlike(Task* task, int32_t delta) {
     if (delta > 0) {
         const int32_t ease = PomiTuning.fearEase;
         PutFear(r, slot,
-                PomiGetU8(r, row + 1) - (al_getparam(task, ParamAgressive) + 300) * ease / 300 -
-                    (al_getparam(task, ParamCalm) + 300) * ease / 300);
+                PomiGetU8(r, row + 1) - (al_getparam(task, kParamAgressive) + 300) * ease / 300 -
+                    (al_getparam(task, kParamCalm) + 300) * ease / 300);
     }
     al_touchcharacterrow(task);
     if (slot <= 2) {
@@ -332,8 +330,8 @@ void al_addfear(Task* task, int32_t delta) {
     if (r == nullptr) return;
     const int32_t slot = al_getcharacterslot();
     PutFear(r, slot,
-            PomiGetU8(r, RowOffset(slot) + 1) + (300 - al_getparam(task, ParamAgressive)) * delta / 300 +
-                (300 - al_getparam(task, ParamCalm)) * delta / 300);
+            PomiGetU8(r, RowOffset(slot) + 1) + (300 - al_getparam(task, kParamAgressive)) * delta / 300 +
+                (300 - al_getparam(task, kParamCalm)) * delta / 300);
 }
 void al_touchcharacterrow(Task* task) {
     PomiRecord* r = al_getrecord(task);

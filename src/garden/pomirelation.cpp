@@ -39,22 +39,22 @@ bool Dark(const Task* task) {
 // A motion with a link and the cross face; done at the motion's end.
 int32_t CrossOnce(Task* task, int32_t motion, int32_t eyes, int32_t mouth) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, motion, 20);
         al_seteyesfix(task, eyes);
         al_setmouthfix(task, mouth);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return al_ismotionend(task) != 0 ? BhvNext : BhvContinue;
+    return al_ismotionend(task) != 0 ? kBhvNext : kBhvContinue;
 }
 
 } // namespace
 
 void al_wantplayer(Task* task, float* best) {
     if (al_getseenplayer(task) == nullptr) return;
-    const int32_t lonely = al_getparam(task, ParamLonely);
+    const int32_t lonely = al_getparam(task, kParamLonely);
     const int32_t like = al_getlike(task);
     const int32_t absence = al_getabsence(task);
     if (al_gettimer(task, kTimerGreet) == 0) {
@@ -72,11 +72,11 @@ void al_wantplayer(Task* task, float* best) {
         al_winwish(task, best, al_jitterscore(kRunToWeight * al_scoreabove(lonely, kRunToLonely)),
                    al_bhvgotoplayer);
     } else if (like <= -61 && Dark(task) && absence >= kAwayAbsence &&
-               al_getparam(task, ParamAgressive) >= 31) {
+               al_getparam(task, kParamAgressive) >= 31) {
         const float score = al_jitterscore(kRunToWeight * al_scoreabove(lonely, kRunToLonely));
         if (score > *best) {
             // The chase waits behind the routine that asked for the choice.
-            al_addparam(task, ParamAnger, 200);
+            al_addparam(task, kParamAnger, 200);
             al_queuebehavior(task, al_bhvangrychase);
             al_clearchoice(task);
             *best = score;
@@ -85,9 +85,9 @@ void al_wantplayer(Task* task, float* best) {
 }
 
 void al_wantanger(Task* task, float* best) {
-    const int32_t anger = al_getparam(task, ParamAnger);
-    if (!(al_getparam(task, ParamKindness) <= 30 && Dark(task) && anger > kAngerStart)) return;
-    const int32_t agressive = al_getparam(task, ParamAgressive);
+    const int32_t anger = al_getparam(task, kParamAnger);
+    if (!(al_getparam(task, kParamKindness) <= 30 && Dark(task) && anger > kAngerStart)) return;
+    const int32_t agressive = al_getparam(task, kParamAgressive);
     if (al_getseenplayer(task) != nullptr && al_getlike(task) < 0) {
         if (agressive > 30 && al_random() < 0.7f) {
             al_winwish(task, best, al_jitterscore(kAngerWeight * al_scoreabove200(anger, kAngerStart)),
@@ -106,7 +106,7 @@ void al_wantanger(Task* task, float* best) {
 
 int32_t al_bhvgotoplayer(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     if (b.mode == 0) {
         al_setmotionlink(task, 117, 10);
@@ -114,61 +114,61 @@ int32_t al_bhvgotoplayer(Task* task) {
         al_setmouthfix(task, 3);
         b.timer = 0;
         b.tally = 0;
-        if (al_getparam(task, ParamPleasure) > 180) {
-            al_addparam(task, ParamLonely, -kLonelyRelief);
-            return BhvNext;
+        if (al_getparam(task, kParamPleasure) > 180) {
+            al_addparam(task, kParamLonely, -kLonelyRelief);
+            return kBhvNext;
         }
         b.mode = 1;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    if (b.timer++ > kWalkLimit) return BhvNext;
+    if (b.timer++ > kWalkLimit) return kBhvNext;
     if (al_getplayerdist2(task, 0) < kNear2) {
-        al_addparam(task, ParamPleasure, 10);
+        al_addparam(task, kParamPleasure, 10);
         al_setbehavior(task, al_bhvcuddle);
         al_queuebehavior(task, al_bhvgotoplayer);
-        return BhvContinue;
+        return kBhvContinue;
     }
     al_turntoplayer(task, kTurnStep, 0);
     al_pushforward(task, kWalkPush);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvcuddle(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 403, 20);
         al_seteyesfix(task, 3);
         al_setmouthfix(task, 3);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    if (al_ismotionend(task) == 0) return BhvContinue;
+    if (al_ismotionend(task) == 0) return kBhvContinue;
     if (al_getplayerdist2(task, 0) < kNear2) {
-        al_addparam(task, ParamPleasure, 10);
+        al_addparam(task, kParamPleasure, 10);
         al_setbehavior(task, al_bhvcuddle);
-        if (al_getparam(task, ParamPleasure) > 140) {
-            al_addparam(task, ParamLonely, -kLonelyRelief);
-            return BhvNext;
+        if (al_getparam(task, kParamPleasure) > 140) {
+            al_addparam(task, kParamLonely, -kLonelyRelief);
+            return kBhvNext;
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
     al_setbehavior(task, al_bhvgotoplayer);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvsulk(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 518, 20);
         al_seteyesfix(task, 10);
         al_setmouthfix(task, al_crossmouth(task));
         w->bhv.timer = al_randomspan(180, 480);
         w->bhv.mode = kBhvRunning;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return w->bhv.timer-- <= 1 ? BhvNext : BhvContinue;
+    return w->bhv.timer-- <= 1 ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvsnub(Task* task) {
@@ -190,7 +190,7 @@ int32_t al_bhvattack3(Task* task) {
 
 int32_t al_bhvangrychase(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     if (b.mode == 0) {
         al_setmotionlink(task, 128, 10);
@@ -198,15 +198,15 @@ int32_t al_bhvangrychase(Task* task) {
         al_setmouthfix(task, al_crossmouth(task));
         b.timer = 0;
         b.tally = 0;
-        if (al_getparam(task, ParamAnger) < 10) return BhvNext;
+        if (al_getparam(task, kParamAnger) < 10) return kBhvNext;
         b.mode = 1;
-        return BhvContinue;
+        return kBhvContinue;
     }
     al_needtickgate(task);
-    if (b.timer++ > kWalkLimit) return BhvNext;
+    if (b.timer++ > kWalkLimit) return kBhvNext;
     const float d2 = al_getplayerdist2(task, 0);
     if (d2 < kNear2) {
-        al_addparam(task, ParamAnger, -10);
+        al_addparam(task, kParamAnger, -10);
         const float r = al_random();
         const PomiRoutine attack = r < 0.35f  ? al_bhvattack0
                                    : r < 0.7f ? al_bhvattack3
@@ -214,13 +214,13 @@ int32_t al_bhvangrychase(Task* task) {
                                               : al_bhvattack2;
         al_setbehavior(task, attack);
         al_queuebehavior(task, al_bhvangrychase);
-        return BhvContinue;
+        return kBhvContinue;
     }
     if (d2 > kChaseLost2) {
         al_setbehavior(task, al_bhvsulk);
-        return BhvContinue;
+        return kBhvContinue;
     }
     al_turntoplayer(task, kTurnStep, 0);
     al_pushforward(task, kWalkPush);
-    return BhvContinue;
+    return kBhvContinue;
 }

@@ -22,7 +22,7 @@ constexpr uint16_t kBlendTransform = 0x2;
 constexpr uint16_t kNodeBlend[kPomiNodeCount] = {2, 1, 2, 1, 2, 2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 4, 5,
                                                  2, 4, 5, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 0, 2, 2, 2, 3, 2, 3};
 
-enum Set { SetBase = 0, SetHero = 1, SetDark = 2 };
+enum Set { kSetBase = 0, kSetHero = 1, kSetDark = 2 };
 
 float Adult(const float t[4], const PomiShapeChoice& c) {
     const float x = c.wS * (t[1] + c.e * (t[2] - t[1])) + c.wR * (t[1] + c.a * (t[3] - t[1]));
@@ -90,31 +90,31 @@ bool NodeReady(const Sources& s, uint32_t count) {
 }
 
 // One value of a set's adult result: vertex component j of vertex v, colour byte j, or a transform value.
-enum class Kind { Vertex, Colour, Position, Angle };
+enum class Kind { kVertex, kColour, kPosition, kAngle };
 
 float SetValue(const Sources& s, Kind kind, uint32_t v, int32_t j, const PomiShapeChoice& c) {
     float t[4];
     for (int k = 0; k < 4; ++k) {
         const OBJECT* o = s.n[k];
         switch (kind) {
-        case Kind::Vertex:
+        case Kind::kVertex:
             t[k] = Records(o)[v * kRecordFloats + uint32_t(j)];
             break;
-        case Kind::Colour:
+        case Kind::kColour:
             t[k] = ColourByte(o, j);
             break;
-        case Kind::Position:
+        case Kind::kPosition:
             t[k] = (&o->pos.x)[j];
             break;
-        case Kind::Angle:
+        case Kind::kAngle:
             t[k] = float((&o->ang.x)[j]);
             break;
         }
     }
     switch (kind) {
-    case Kind::Colour:
+    case Kind::kColour:
         return AdultColour(t, c);
-    case Kind::Angle:
+    case Kind::kAngle:
         return AdultAngle(t, c);
     default:
         return Adult(t, c);
@@ -124,15 +124,15 @@ float SetValue(const Sources& s, Kind kind, uint32_t v, int32_t j, const PomiSha
 void BlendNode(PomiBodyWork* b, int32_t i, bool child, const PomiShapeChoice& c) {
     PomiNode* n = b->node[i];
     const uint16_t flags = kNodeBlend[i];
-    const Sources base = SourcesOf(b, SetBase, i, c);
-    const Sources side = SourcesOf(b, c.heroSide ? SetHero : SetDark, i, c);
+    const Sources base = SourcesOf(b, kSetBase, i, c);
+    const Sources side = SourcesOf(b, c.heroSide ? kSetHero : kSetDark, i, c);
     auto value = [&](Kind kind, uint32_t v, int32_t j) {
         const float nv = SetValue(base, kind, v, j, c);
         if (!child) return nv;
         const float hv = SetValue(side, kind, v, j, c);
-        if (kind == Kind::Angle) return AngleLerp(nv, hv, c.alignment);
+        if (kind == Kind::kAngle) return AngleLerp(nv, hv, c.alignment);
         const float out = nv + c.alignment * (hv - nv);
-        return kind == Kind::Colour ? std::round(out) : out;
+        return kind == Kind::kColour ? std::round(out) : out;
     };
     PomiModelCopy* m = n->model;
     if ((flags & kBlendVertices) != 0 && m != nullptr && m->restPos != nullptr &&
@@ -140,15 +140,15 @@ void BlendNode(PomiBodyWork* b, int32_t i, bool child, const PomiShapeChoice& c)
         for (uint32_t v = 0; v < m->vertexCount; ++v) {
             float* out = m->vertices + v * kRecordFloats;
             m->restPos[v] =
-                VECTOR{value(Kind::Vertex, v, 0), value(Kind::Vertex, v, 1), value(Kind::Vertex, v, 2)};
+                VECTOR{value(Kind::kVertex, v, 0), value(Kind::kVertex, v, 1), value(Kind::kVertex, v, 2)};
             for (int j = 0; j < 3; ++j)
-                out[3 + j] = value(Kind::Vertex, v, 3 + j);
+                out[3 + j] = value(Kind::kVertex, v, 3 + j);
             m->restNrm[v] = VECTOR{out[3], out[4], out[5]};
         }
         if (m->cnk.plist != nullptr && m->plistWords >= 4) {
             uint8_t bytes[4];
             for (int j = 0; j < 4; ++j) {
-                const float f = value(Kind::Colour, 0, j);
+                const float f = value(Kind::kColour, 0, j);
                 bytes[j] = static_cast<uint8_t>(f < 0.0f ? 0.0f : f > 255.0f ? 255.0f : f);
             }
             std::memcpy(m->cnk.plist + 2, bytes, 4);
@@ -158,8 +158,8 @@ void BlendNode(PomiBodyWork* b, int32_t i, bool child, const PomiShapeChoice& c)
         base.n[2] != nullptr && base.n[3] != nullptr &&
         (!child || (side.n[0] && side.n[1] && side.n[2] && side.n[3]))) {
         for (int j = 0; j < 3; ++j) {
-            (&n->obj.pos.x)[j] = value(Kind::Position, 0, j);
-            (&n->obj.ang.x)[j] = static_cast<int32_t>(value(Kind::Angle, 0, j));
+            (&n->obj.pos.x)[j] = value(Kind::kPosition, 0, j);
+            (&n->obj.ang.x)[j] = static_cast<int32_t>(value(Kind::kAngle, 0, j));
         }
         n->rest = n->obj.pos;
     }
@@ -169,7 +169,7 @@ void BlendNode(PomiBodyWork* b, int32_t i, bool child, const PomiShapeChoice& c)
 
 PomiShapeChoice al_shapechoice(const PomiRecord* r) {
     PomiShapeChoice c{};
-    const float run = PomiGetF32(r, PomiRunPower), swim = PomiGetF32(r, PomiSwimFly);
+    const float run = PomiGetF32(r, kPomiRunPower), swim = PomiGetF32(r, kPomiSwimFly);
     c.sfTree = swim >= 0.0f ? 3 : 2;
     c.rpTree = run >= 0.0f ? 5 : 4;
     c.a = std::fabs(run);
@@ -182,9 +182,9 @@ PomiShapeChoice al_shapechoice(const PomiRecord* r) {
     c.e1 = std::fmin(c.e, 1.0f);
     c.cR = c.a1 / (c.a + c.e);
     c.cS = c.e1 / (c.a + c.e);
-    c.growth = PomiGetF32(r, PomiGrowth);
+    c.growth = PomiGetF32(r, kPomiGrowth);
     c.growth1 = std::fmax(-1.0f, std::fmin(c.growth, 1.0f));
-    const float al = PomiGetF32(r, PomiAlignment);
+    const float al = PomiGetF32(r, kPomiAlignment);
     c.heroSide = al >= 0.0f ? 1 : 0;
     c.alignment = std::fabs(al);
     if (c.alignment == 0.0f) c.alignment = kAlignmentFloor;
@@ -198,10 +198,10 @@ void al_shapeblend(Task* task) {
     const PomiShapeChoice c = al_shapechoice(w->record);
     al_buildpalette(task, w->record, al_paletteslot(task));
     al_buildadultcolor(task);
-    const bool child = PomiGetU8(w->record, PomiType) == PomiTypeChild;
+    const bool child = PomiGetU8(w->record, kPomiType) == kPomiTypeChild;
     for (int32_t i = 0; i < b->nodeCount && i < kPomiNodeCount; ++i)
         BlendNode(b, i, child, c);
     al_resetvertices(task);
     al_applytint(task);
-    w->shapeFlags &= ~ShapeRebuild;
+    w->shapeFlags &= ~kShapeRebuild;
 }

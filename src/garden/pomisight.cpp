@@ -117,39 +117,39 @@ int32_t al_updatesight(Task* task) {
 int32_t al_lookplayer(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return 0;
-    return Look(w, w->sight.lists[SightPlayer], GetPlayerTask(0), nullptr);
+    return Look(w, w->sight.lists[kSightPlayer], GetPlayerTask(0), nullptr);
 }
 int32_t al_lookcreatures(Task* task) {
-    return LookKind(task, SightCreatures, 0);
+    return LookKind(task, kSightCreatures, 0);
 }
 int32_t al_lookobjects3(Task* task) {
-    return LookKind(task, SightObjects3, 3);
+    return LookKind(task, kSightObjects3, 3);
 }
 int32_t al_lookobjects45(Task* task) {
-    const int32_t a = LookKind(task, SightObjects45, 4);
-    return a | LookKind(task, SightObjects45, 5);
+    const int32_t a = LookKind(task, kSightObjects45, 4);
+    return a | LookKind(task, kSightObjects45, 5);
 }
 int32_t al_lookobjects6(Task* task) {
-    return LookKind(task, SightObjects6, 6);
+    return LookKind(task, kSightObjects6, 6);
 }
 
 SightEntry* al_getseenplayerentry(Task* task) {
-    return Nearest(task, SightPlayer);
+    return Nearest(task, kSightPlayer);
 }
 Task* al_getseenplayer(Task* task) {
     return al_getseenplayerentry(task) != nullptr ? GetPlayerTask(0) : nullptr;
 }
 SightEntry* al_getnearestobject3(Task* task) {
-    return Nearest(task, SightObjects3);
+    return Nearest(task, kSightObjects3);
 }
 Task* al_getnearestobject3task(Task* task) {
     return SlotTask(al_getnearestobject3(task));
 }
 SightEntry* al_getnearestobject45(Task* task) {
-    return Nearest(task, SightObjects45);
+    return Nearest(task, kSightObjects45);
 }
 SightEntry* al_getnearestobject6(Task* task) {
-    return Nearest(task, SightObjects6);
+    return Nearest(task, kSightObjects6);
 }
 Task* al_getnearestobject6task(Task* task) {
     return SlotTask(al_getnearestobject6(task));

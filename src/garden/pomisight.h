@@ -28,12 +28,12 @@ struct SightList {
 };
 
 enum : int32_t {
-    SightPlayer = 0,
-    SightCreatures = 1,
-    SightObjects3 = 2,
-    SightObjects45 = 3,
-    SightObjects6 = 4,
-    SightSpare = 5,
+    kSightPlayer = 0,
+    kSightCreatures = 1,
+    kSightObjects3 = 2,
+    kSightObjects45 = 3,
+    kSightObjects6 = 4,
+    kSightSpare = 5,
 };
 
 struct PomiSight {

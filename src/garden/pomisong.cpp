@@ -55,12 +55,12 @@ bool Ended(Task* task, const PomiWork* w, int32_t kind) {
 
 // The entry of every song and the frame step before its phrase; true when the phrase period is over.
 bool SingStep(Task* task, PomiWork* w, int32_t period) {
-    if (w->bhv.mode == SongEnter) {
+    if (w->bhv.mode == kSongEnter) {
         al_seteyesfix(task, kEyesSing);
         al_setmotion(task, kSingMotionA, 0);
         w->bhv.timer = 0;
         w->bhv.tally = 0;
-        w->bhv.mode = SongVerse1;
+        w->bhv.mode = kSongVerse1;
     }
     if (al_ismotionlooped(task) != 0) al_setmotion(task, al_random() < 0.5f ? kSingMotionA : kSingMotionB, 0);
     if (w->bhv.tally++ % kMouthEvery == 0) al_setmouthfix(task, al_random() < 0.5f ? 2 : 3);
@@ -71,9 +71,9 @@ bool SingStep(Task* task, PomiWork* w, int32_t period) {
 
 int32_t SimpleSong(Task* task, float phrases) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (SingStep(task, w, kSongPeriod)) Phrase(task, SongPhrase(phrases), kSongPhrase, false);
-    return Ended(task, w, kSignalSong) ? BhvNext : BhvContinue;
+    return Ended(task, w, kSignalSong) ? kBhvNext : kBhvContinue;
 }
 
 } // namespace
@@ -93,46 +93,46 @@ int32_t al_bhvsong4(Task* task) {
 
 int32_t al_bhvsong5(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
-    const bool verse2 = w->bhv.mode == SongVerse2;
+    if (w == nullptr) return kBhvNext;
+    const bool verse2 = w->bhv.mode == kSongVerse2;
     if (SingStep(task, w, verse2 ? kVerse2Period : kSongPeriod)) {
         if (!verse2) {
             if (al_random() < 0.7f) {
                 Phrase(task, SongPhrase(3.99f), kSongPhrase, false);
             } else {
                 Phrase(task, kLongPhraseSound, kLongPhrase, false);
-                w->bhv.mode = SongVerse2;
+                w->bhv.mode = kSongVerse2;
             }
         } else if (al_random() < 0.3f) {
             Phrase(task, kLongPhraseSound, kLongPhrase, false);
         } else {
             Phrase(task, SongPhrase(3.99f), kVerse2Phrase, true);
-            w->bhv.mode = SongVerse1;
+            w->bhv.mode = kSongVerse1;
         }
     }
-    return Ended(task, w, kSignalSong) ? BhvNext : BhvContinue;
+    return Ended(task, w, kSignalSong) ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvparrotsong(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (SingStep(task, w, kParrotPeriod)) Phrase(task, Draw(2.99f), kParrotPhrase, false);
-    return Ended(task, w, kSignalSong) ? BhvNext : BhvContinue;
+    return Ended(task, w, kSignalSong) ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvdarkparrotsong(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (SingStep(task, w, kDarkPeriod)) {
         const VECTOR& p = task->work->position;
         PlaySE3D(kDarkSound, nullptr, 0, kSoundVolume, p.x, p.y, p.z);
     }
-    return Ended(task, w, kSignalDarkSong) ? BhvNext : BhvContinue;
+    return Ended(task, w, kSignalDarkSong) ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_listento(Task* task, int32_t kind) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kListenEnter:
         al_setmotion(task, al_random() < 0.5f ? 388 : 63, 0);
@@ -140,7 +140,7 @@ int32_t al_listento(Task* task, int32_t kind) {
         al_setmouthfix(task, 3);
         w->bhv.timer = 300 + Draw(301.0f);
         w->bhv.mode = kListenOn;
-        return BhvContinue;
+        return kBhvContinue;
     case kListenOn:
         if (w->bhv.timer-- <= 0) w->bhv.mode = kListenEnter;
         if (Ended(task, w, kind)) {
@@ -148,9 +148,9 @@ int32_t al_listento(Task* task, int32_t kind) {
             w->bhv.timer = 180 + Draw(121.0f);
             w->bhv.mode = kListenApplaud;
         }
-        return BhvContinue;
+        return kBhvContinue;
     default:
-        return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
+        return w->bhv.timer-- <= 0 ? kBhvNext : kBhvContinue;
     }
 }
 
@@ -160,8 +160,8 @@ int32_t al_bhvlistensong(Task* task) {
 
 int32_t al_bhvhatesong(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == HateEnter) {
+    if (w == nullptr) return kBhvNext;
+    if (w->bhv.mode == kHateEnter) {
         const int32_t posture = al_getposture(task);
         if (posture >= 1 && posture <= 3)
             al_setmotionlink(task, 565, 35);
@@ -170,10 +170,10 @@ int32_t al_bhvhatesong(Task* task) {
         al_seteyesfix(task, al_random() < 0.5f ? 1 : 3);
         al_setmouthfix(task, al_random() < 0.5f ? 8 : 4);
         w->bhv.timer = 300 + Draw(301.0f);
-        w->bhv.mode = HateOn;
-        return BhvContinue;
+        w->bhv.mode = kHateOn;
+        return kBhvContinue;
     }
-    if (w->bhv.timer-- > 0) return BhvContinue;
-    if (al_random() < 0.5f) al_addparam(task, ParamAnger, kHateAnger);
-    return BhvNext;
+    if (w->bhv.timer-- > 0) return kBhvContinue;
+    if (al_random() < 0.5f) al_addparam(task, kParamAnger, kHateAnger);
+    return kBhvNext;
 }

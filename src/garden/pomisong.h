@@ -7,9 +7,9 @@ struct Task;
 
 // The modes of the routines' machines (the behaviour mode word).
 enum : uint16_t {
-    SongEnter = 0,
-    SongVerse1 = 1,
-    SongVerse2 = 2,
+    kSongEnter = 0,
+    kSongVerse1 = 1,
+    kSongVerse2 = 2,
 };
 enum : uint16_t {
     kListenEnter = 0,
@@ -17,8 +17,8 @@ enum : uint16_t {
     kListenApplaud = 2,
 };
 enum : uint16_t {
-    HateEnter = 0,
-    HateOn = 1,
+    kHateEnter = 0,
+    kHateOn = 1,
 };
 
 int32_t al_bhvsong1(Task* task);

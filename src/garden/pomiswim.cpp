@@ -50,15 +50,15 @@ uint16_t& Flags(PomiWork* w) {
 
 void SwimGate(Task* task, int32_t tire) {
     if (al_needtickgate(task) == 0) return;
-    al_addparam(task, ParamThirsty, kThirstSwim);
-    al_addparam(task, ParamTedious, kTediousSwim);
-    al_addparam(task, ParamTire, tire);
+    al_addparam(task, kParamThirsty, kThirstSwim);
+    al_addparam(task, kParamTedious, kTediousSwim);
+    al_addparam(task, kParamTire, tire);
 }
 
 // The swim styles' entry face: eyes 1 (0.2), 4 (next 0.2) or as they are.
 int32_t Style(Task* task, int32_t motion) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         const float r = al_random();
         if (r < 0.2f)
@@ -69,7 +69,7 @@ int32_t Style(Task* task, int32_t motion) {
         w->bhv.mode = kBhvRunning;
     }
     al_swimstep(task);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 } // namespace
@@ -79,27 +79,27 @@ int32_t al_checkwater(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return 0;
     if ((w->head.flags & kHeldStatus) != 0) {
-        Flags(w) &= static_cast<uint16_t>(~WaterEntered);
+        Flags(w) &= static_cast<uint16_t>(~kWaterEntered);
         return 0;
     }
     m->waterLevel = al_waterlevel();
     if (w->head.position.y + kSurfaceDepth < m->waterLevel) {
-        if ((Flags(w) & WaterEntered) == 0) {
-            Flags(w) |= WaterEntered;
+        if ((Flags(w) & kWaterEntered) == 0) {
+            Flags(w) |= kWaterEntered;
             al_setbehavior(task, al_bhvswimchoose);
         }
         if (m->velocity.y < 0.0f) m->velocity.y *= 0.1f;
-        Flags(w) |= WaterInside;
+        Flags(w) |= kWaterInside;
         return 1;
     }
-    Flags(w) &= static_cast<uint16_t>(~(WaterEntered | WaterInside));
+    Flags(w) &= static_cast<uint16_t>(~(kWaterEntered | kWaterInside));
     return 0;
 }
 
 void al_pickswimtarget(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (m == nullptr || task->work == nullptr) return;
-    if (al_getparam(task, ParamThirsty) < kShoreThirst) {
+    if (al_getparam(task, kParamThirsty) < kShoreThirst) {
         al_randompointinarea(kAreaGround, &m->target);
         return;
     }
@@ -123,13 +123,13 @@ void al_swimstep(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return;
-    if ((Flags(w) & WaterInside) == 0 && (m->flags & MoveOnGround) != 0) {
+    if ((Flags(w) & kWaterInside) == 0 && (m->flags & kMoveOnGround) != 0) {
         al_setbehavior(task, al_bhvwander);
         return;
     }
     ++w->bhv.tally;
-    if ((m->flags & MoveWallAhead) != 0) {
-        if (al_getparam(task, ParamThirsty) >= kClimbThirst) {
+    if ((m->flags & kMoveWallAhead) != 0) {
+        if (al_getparam(task, kParamThirsty) >= kClimbThirst) {
             if (al_random() < 0.002f) {
                 al_setbehavior(task, al_bhvswimchoose);
                 return;
@@ -144,7 +144,7 @@ void al_swimstep(Task* task) {
     if (dx * dx + dz * dz < kArrive2) al_setbehavior(task, al_bhvswimchoose);
     if (w->bhv.tally++ > kChooseAgain) al_setbehavior(task, al_bhvswimchoose);
     al_turntotarget(task, kSwimTurn);
-    if ((Flags(w) & WaterInside) != 0) {
+    if ((Flags(w) & kWaterInside) != 0) {
         const float v =
             kThrustBase + kThrustPerPoint * static_cast<float>(al_getskillvalue(task, kSwimSkill));
         const int32_t h = w->head.angle.y;
@@ -159,7 +159,7 @@ void al_floatstep(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return;
-    if ((Flags(w) & WaterEntered) == 0 && (m->flags & MoveOnGround) != 0) {
+    if ((Flags(w) & kWaterEntered) == 0 && (m->flags & kMoveOnGround) != 0) {
         al_setbehavior(task, al_bhvwander);
         return;
     }
@@ -175,7 +175,7 @@ void al_floatstep(Task* task) {
 
 int32_t al_bhvswimchoose(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     al_pickswimtarget(task);
     const int32_t s = al_getskillvalue(task, kSwimSkill);
     PomiRoutine next = al_bhvswimpaddle;
@@ -189,12 +189,12 @@ int32_t al_bhvswimchoose(Task* task) {
     // After the behaviour start, which turns the body shapes back on.
     DisableCollisionShape(&w->head, kSwimShape);
     al_swimstep(task);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvswimpaddle(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 1);
         if (al_getmouthbase(task) == 1) {
@@ -206,9 +206,9 @@ int32_t al_bhvswimpaddle(Task* task) {
         al_setmotion(task, 145, 0);
         w->bhv.mode = kBhvRunning;
     }
-    if (al_needtickgate(task) != 0) al_addparam(task, ParamThirsty, kThirstPaddle);
+    if (al_needtickgate(task) != 0) al_addparam(task, kParamThirsty, kThirstPaddle);
     al_swimstep(task);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvswimbreast(Task* task) {
@@ -223,10 +223,10 @@ int32_t al_bhvswimotter(Task* task) {
 
 int32_t al_bhvfloatback(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
     al_floatstep(task);
-    if (al_getbehavior(task) != al_bhvfloatback) return BhvContinue;
+    if (al_getbehavior(task) != al_bhvfloatback) return kBhvContinue;
     const uint16_t mode = b.mode;
     if (mode == 0) {
         al_setmotionlink(task, 157, 20);
@@ -239,7 +239,7 @@ int32_t al_bhvfloatback(Task* task) {
         }
     } else if (mode == 3) {
         if (b.timer-- <= 0) al_setbehavior(task, al_bhvswimchoose);
-        return BhvContinue;
+        return kBhvContinue;
     }
     if (mode <= 2 && al_ismotionend(task) != 0) {
         const float r = al_random();
@@ -251,5 +251,5 @@ int32_t al_bhvfloatback(Task* task) {
         b.mode = static_cast<uint16_t>(mode + 1);
         b.timer = 600 + static_cast<int32_t>(al_random() * 601.0f);
     }
-    return BhvContinue;
+    return kBhvContinue;
 }

@@ -9,8 +9,8 @@ struct Task;
 
 // WaterFlags bits (the behaviour block's first word, kept across behaviour resets).
 enum : uint16_t {
-    WaterEntered = 0x1,
-    WaterInside = 0x4,
+    kWaterEntered = 0x1,
+    kWaterInside = 0x4,
 };
 // Swim-skill limits of the styles.
 inline constexpr int32_t kSwimPaddleBelow = 300;

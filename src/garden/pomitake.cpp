@@ -48,14 +48,14 @@ constexpr int32_t kHatAnimalYzo = 16;
 constexpr int32_t kSkillRowAnimal = 2;
 
 enum : uint16_t {
-    AbsorbStart = 0,
-    AbsorbHug = 1,
-    AbsorbDone = 2,
+    kAbsorbStart = 0,
+    kAbsorbHug = 1,
+    kAbsorbDone = 2,
 };
 enum : uint16_t {
-    PickupStart = 0,
-    PickupReach = 1,
-    PickupHold = 2,
+    kPickupStart = 0,
+    kPickupReach = 1,
+    kPickupHold = 2,
 };
 
 // The partner of key `key` touching the creature, or null.
@@ -110,14 +110,14 @@ void SparkleExec(Task* task) {
 
 void al_absorbparts(Task* task, int32_t kind) {
     PomiRecord* r = al_getrecord(task);
-    const bool child = PomiGetU8(r, PomiType) == PomiTypeChild;
+    const bool child = PomiGetU8(r, kPomiType) == kPomiTypeChild;
     for (int32_t slot = 0; slot < kPartSlots; ++slot) {
         const int32_t has = child ? al_partmodelyzo(kind, slot) : al_partmodelzr(kind, slot);
         if (has != 0) {
             if (al_random() < 0.5f) al_setpartvariant(task, slot, kind);
         } else if (al_random() < 0.2f) {
             al_clearpartvariant(task, slot);
-            if (slot == kBodySlot && r != nullptr) PomiPutU8(r, PomiBody, 0);
+            if (slot == kBodySlot && r != nullptr) PomiPutU8(r, kPomiBody, 0);
         }
     }
 }
@@ -142,7 +142,7 @@ void Absorbed(Task* task, Task* animal) {
     const int32_t k = view.kind;
     al_setanimalzr(task, k);
     al_absorbparts(task, k);
-    if (al_random() < 0.2f) PomiPutU8(al_getrecord(task), PomiIconStyle, 0);
+    if (al_random() < 0.2f) PomiPutU8(al_getrecord(task), kPomiIconStyle, 0);
     al_addhappiness(task, 1);
     al_absorbaxes(task, k);
     al_gainskills(task, kSkillRowAnimal, k, 0);
@@ -162,7 +162,7 @@ int32_t al_checkhat(Task* task) {
 
 void al_absorbaxes(Task* task, int32_t kind) {
     const float s =
-        PomiGetU8(al_getrecord(task), PomiType) == PomiTypeChild ? kChildAxisStep : kAdultAxisStep;
+        PomiGetU8(al_getrecord(task), kPomiType) == kPomiTypeChild ? kChildAxisStep : kAdultAxisStep;
     if (kind < 0 || kind >= kTakenKinds) return;
     if (kind <= 2) {
         al_addswimfly(task, -s);
@@ -197,155 +197,155 @@ Task* al_createsparkle(Task* task) {
 
 int32_t al_bhvgoanimal(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 205, 15);
         w->bhv.mode = kBhvRunning;
     }
-    if (al_turntotarget(task, kTurnFast) > kAnimalFacing) return BhvContinue;
+    if (al_turntotarget(task, kTurnFast) > kAnimalFacing) return kBhvContinue;
     Task* animal = Touching(task, kKeySmallAnimal);
-    if (animal == nullptr || al_isslotbusy(animal) != 0) return BhvNext;
+    if (animal == nullptr || al_isslotbusy(animal) != 0) return kBhvNext;
     DropPlayerHeldObject(0);
     al_holdpartner(task, animal);
     al_setbehavior(task, al_bhvabsorb);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvabsorb(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
-    if (b.mode == AbsorbStart) {
+    if (b.mode == kAbsorbStart) {
         al_setmotion(task, 206, 0);
         b.tally = 90 + static_cast<int32_t>(al_random() * 200.0f);
         al_pomisound(task, 604);
         al_createsparkle(task);
         al_openstatuspanel(task);
-        b.mode = AbsorbHug;
+        b.mode = kAbsorbHug;
     }
-    if (b.mode == AbsorbHug) {
-        if (al_holdobject(task) == 0) return BhvNext;
-        if (al_ismotionend(task) == 0) return BhvContinue;
+    if (b.mode == kAbsorbHug) {
+        if (al_holdobject(task) == 0) return kBhvNext;
+        if (al_ismotionend(task) == 0) return kBhvContinue;
         al_setmotion(task, 207, 0);
         al_pomisound(task, 605);
-        b.mode = AbsorbDone;
+        b.mode = kAbsorbDone;
         Task* animal = al_getpartner(task);
         if (animal != nullptr && animal->work != nullptr) Absorbed(task, animal);
         al_endstatuspanel(task);
         al_unpair(task);
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return al_ismotionlooped(task) != 0 ? BhvNext : BhvContinue;
+    return al_ismotionlooped(task) != 0 ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvtakefruit(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
-    if (!FacingItem(task, w)) return BhvContinue;
+    if (w == nullptr) return kBhvNext;
+    if (!FacingItem(task, w)) return kBhvContinue;
     Task* fruit = Touching(task, kKeyFruit);
     if (fruit != nullptr) {
-        if (al_isslotbusy(fruit) != 0) return BhvContinue;
+        if (al_isslotbusy(fruit) != 0) return kBhvContinue;
         al_pomisound(task, 603);
         DropPlayerHeldObject(0);
         al_holdpartner(task, fruit);
         al_setbehavior(task, al_bhveat);
         al_openstatuspanel(task);
         al_pomisound(task, al_random() < 0.5f ? 1181 : 1158);
-        return BhvContinue;
+        return kBhvContinue;
     }
     if (w->bhv.timer-- <= 0) {
         al_pomisound(task, al_random() < 0.5f ? 1186 : 1160);
-        return BhvNext;
+        return kBhvNext;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvfetchfruit(Task* task) {
     Task* fruit = al_getnearestobject3task(task);
-    if (fruit == nullptr || al_islinkedelsewhere(task, fruit) != 0) return BhvNext;
+    if (fruit == nullptr || al_islinkedelsewhere(task, fruit) != 0) return kBhvNext;
     al_linkobject(task, fruit);
     al_setbehavior(task, al_bhvgetup);
     al_queuebehavior(task, al_bhvnotice);
     al_queuebehavior(task, al_bhvgotolinked);
     al_queuebehavior(task, al_bhvpickup);
     al_queuebehavior(task, al_bhveat);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvpickup(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     BhvState& b = w->bhv;
-    if (b.mode == PickupStart) {
+    if (b.mode == kPickupStart) {
         al_setmotion(task, 191, 0);
         al_pomisound(task, 601, 0);
-        b.mode = PickupReach;
+        b.mode = kPickupReach;
         b.limit = kPickupLimit;
     }
-    if (b.mode == PickupReach && al_ismotionend(task) != 0) {
+    if (b.mode == kPickupReach && al_ismotionend(task) != 0) {
         Task* linked = al_getlinkedtask(task);
         if (linked != nullptr && al_islinkedelsewhere(task, linked) == 0) {
             al_holdpartner(task, linked);
-            b.mode = PickupHold;
+            b.mode = kPickupHold;
             b.timer = 0;
             b.tally = 0;
         }
-    } else if (b.mode == PickupHold) {
+    } else if (b.mode == kPickupHold) {
         al_holdobject(task);
-        if (al_ismotionend(task) != 0) return BhvNext;
+        if (al_ismotionend(task) != 0) return kBhvNext;
     }
-    if (--b.limit < 1) return BhvIdle;
-    return BhvContinue;
+    if (--b.limit < 1) return kBhvIdle;
+    return kBhvContinue;
 }
 
 int32_t al_bhvtakehat(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
-    if (!FacingItem(task, w)) return BhvContinue;
+    if (w == nullptr) return kBhvNext;
+    if (!FacingItem(task, w)) return kBhvContinue;
     Task* hat = Touching(task, kKeyHeadItem);
     if (hat != nullptr) {
-        if (al_isslotbusy(hat) != 0) return BhvContinue;
+        if (al_isslotbusy(hat) != 0) return kBhvContinue;
         DropPlayerHeldObject(0);
         al_holdpartner(task, hat);
         al_setbehavior(task, al_bhvlookathat);
         const bool wears =
             (al_metanimalzr(task, kHatAnimalZr) != 0 || al_metanimalyzo(task, kHatAnimalYzo) != 0) &&
-            PomiGetU8(al_getrecord(task), PomiHead) == 0;
+            PomiGetU8(al_getrecord(task), kPomiHead) == 0;
         al_queuebehavior(task, wears ? al_bhvwearhat : al_bhvdiscardhat);
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
+    return w->bhv.timer-- <= 0 ? kBhvNext : kBhvContinue;
 }
 
 PomiRoutine al_hatchoice(Task* task) {
     const bool wears =
         (al_metanimalzr(task, kHatAnimalZr) != 0 || al_metanimalyzo(task, kHatAnimalYzo) != 0) &&
-        PomiGetU8(al_getrecord(task), PomiHead) == 0;
+        PomiGetU8(al_getrecord(task), kPomiHead) == 0;
     return wears ? al_bhvwearhat : al_bhvdiscardhat;
 }
 
 int32_t al_bhvlookathat(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 193, 35);
         al_setemotionicon(task, kIconQuestion, 120);
         w->bhv.timer = 120 + static_cast<int32_t>(al_random() * 61.0f);
         w->bhv.mode = kBhvRunning;
     }
-    if (al_holdobject(task) == 0) return BhvNext;
-    return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
+    if (al_holdobject(task) == 0) return kBhvNext;
+    return w->bhv.timer-- <= 0 ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvwearhat(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 202, 35);
         al_setemotionicon(task, kIconExclaim, 120);
         w->bhv.mode = kBhvRunning;
     }
-    if (al_holdobject(task) == 0) return BhvNext;
+    if (al_holdobject(task) == 0) return kBhvNext;
     if (al_ismotionlooped(task) != 0) {
         Task* hat = al_getpartner(task);
         if (hat != nullptr) {
@@ -357,21 +357,21 @@ int32_t al_bhvwearhat(Task* task) {
         }
         al_setmotionlink(task, 203, 35);
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvdiscardhat(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 204, 35);
         w->bhv.mode = kBhvRunning;
     }
-    if (al_holdobject(task) == 0) return BhvNext;
+    if (al_holdobject(task) == 0) return kBhvNext;
     if (al_ismotionend(task) != 0) {
         if (Task* hat = al_getpartner(task)) ThrowOff(task, hat, task->work->angle.y + kThrowTurn);
         al_unpair(task);
-        return BhvNext;
+        return kBhvNext;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }

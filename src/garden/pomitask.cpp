@@ -98,7 +98,7 @@ void ResetBehaviorStart(Task* task, PomiWork* w) {
     al_clearemotionicon(task);
     DeleteTaskPointer(w->effectTask);
     DeleteTaskPointer(w->auxTask);
-    w->flags |= PomiCollisionOn;
+    w->flags |= kPomiCollisionOn;
     CollisionInfo* c = w->head.collision;
     if (c != nullptr && c->shapeCount > 2) {
         c->shapes[1].push = static_cast<uint8_t>((c->shapes[1].push | 0x07) & ~0x70);
@@ -106,7 +106,7 @@ void ResetBehaviorStart(Task* task, PomiWork* w) {
         EnableCollisionShape(&w->head, 0);
         EnableCollisionShape(&w->head, 2);
     }
-    w->flags |= PomiMoveByVelocity;
+    w->flags |= kPomiMoveByVelocity;
 }
 
 PomiRecord* PrivateRecord(const PomiRecord* from) {
@@ -330,15 +330,15 @@ PomiRecord* al_getrecord(const Task* task) {
 }
 
 Task* CreatePomi(PomiRecord* record, int32_t copy, const VECTOR* position, int32_t heading) {
-    if (record != nullptr && PomiGetU8(record, PomiType) == PomiTypeNone) {
-        if (PomiGetU8(record, PomiMarker) == kIllegalMarker) {
+    if (record != nullptr && PomiGetU8(record, kPomiType) == kPomiTypeNone) {
+        if (PomiGetU8(record, kPomiMarker) == kIllegalMarker) {
             DebugPrintf("CreatePomi Recieved Illegal Data !!!!");
             return nullptr;
         }
-        PomiPutU8(record, PomiType, PomiTypeChild);
+        PomiPutU8(record, kPomiType, kPomiTypeChild);
         al_randomgenes(PomiGenes(record));
     }
-    if (record != nullptr && PomiGetU8(record, PomiType) == PomiTypeEgg)
+    if (record != nullptr && PomiGetU8(record, kPomiType) == kPomiTypeEgg)
         return al_createegg(nullptr, record, copy, position, 0);
 
     Task* task = CreateTask(kTaskFlagWork3, TaskLevel(), al_pomiexec);
@@ -365,7 +365,7 @@ Task* CreatePomi(PomiRecord* record, int32_t copy, const VECTOR* position, int32
         m->bottomOffset = kBottomOffset;
         m->groundBounce = PomiTuning.groundBounce;
         m->groundFriction = PomiTuning.groundFriction;
-        m->flags |= MoveMayRest;
+        m->flags |= kMoveMayRest;
     }
 
     if (record == nullptr) {
@@ -384,15 +384,15 @@ Task* CreatePomi(PomiRecord* record, int32_t copy, const VECTOR* position, int32
         return nullptr;
     }
     PomiRecord* r = w->record;
-    if (PomiGenes(r)[GeneExpressed] == 0) al_expressgenes(PomiGenes(r), r);
-    if (PomiGetU8(r, PomiPartVariantsSet) != kPartsSet) {
-        std::memset(r->bytes + PomiPartZr, 0xFF, 8);
-        PomiPutU8(r, PomiPartVariantsSet, kPartsSet);
+    if (PomiGenes(r)[kGeneExpressed] == 0) al_expressgenes(PomiGenes(r), r);
+    if (PomiGetU8(r, kPomiPartVariantsSet) != kPartsSet) {
+        std::memset(r->bytes + kPomiPartZr, 0xFF, 8);
+        PomiPutU8(r, kPomiPartVariantsSet, kPartsSet);
     }
     al_loadcharacterrow(task);
     const int32_t stage = al_getstage();
     if (stage >= GardenStageQM && stage <= GardenStageJD)
-        PomiPutU8(r, PomiGarden, static_cast<uint8_t>(stage));
+        PomiPutU8(r, kPomiGarden, static_cast<uint8_t>(stage));
 
     al_initsight(task);
     al_initbehavior(task);
@@ -406,14 +406,14 @@ Task* CreatePomi(PomiRecord* record, int32_t copy, const VECTOR* position, int32
     MotionWork scratch{};
     InitMoveObject(&w->head, &scratch, kPhysicsType);
 
-    w->flags |= PomiFlag200 | PomiCollisionOn | PomiMoveByVelocity | PomiMotionRuns | PomiBehaviourRuns |
-                PomiGrowthRuns | PomiFlag20 | PomiFlag40;
-    w->flags &= ~(PomiFlag80 | PomiHeld);
-    w->flags |= PomiFlag40000 | PomiFlag100000;
+    w->flags |= kPomiFlag200 | kPomiCollisionOn | kPomiMoveByVelocity | kPomiMotionRuns | kPomiBehaviourRuns |
+                kPomiGrowthRuns | kPomiFlag20 | kPomiFlag40;
+    w->flags &= ~(kPomiFlag80 | kPomiHeld);
+    w->flags |= kPomiFlag40000 | kPomiFlag100000;
     if (stage == GardenStageOdekake)
-        w->flags &= ~PomiFlag80000;
+        w->flags &= ~kPomiFlag80000;
     else
-        w->flags |= PomiFlag80000;
+        w->flags |= kPomiFlag80000;
     return task;
 }
 
@@ -557,14 +557,14 @@ void al_checkreactions(Task* task) {
 
 void al_runbehavior(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr || (w->flags & PomiBehaviourRuns) == 0) return;
-    if ((w->flags & PomiHeld) != 0) {
+    if (w == nullptr || (w->flags & kPomiBehaviourRuns) == 0) return;
+    if ((w->flags & kPomiHeld) != 0) {
         al_checkreactions(task);
         PomiRoutine r = Current(w);
-        const int32_t result = r != nullptr ? r(task) : BhvNext;
-        if (result == BhvNext) {
+        const int32_t result = r != nullptr ? r(task) : kBhvNext;
+        if (result == kBhvNext) {
             if (al_nextbehavior(task) == 0) al_setbehavior(task, al_bhvidle);
-        } else if (result == BhvIdle) {
+        } else if (result == kBhvIdle) {
             al_setbehavior(task, al_bhvidle);
         }
         return;
@@ -573,19 +573,19 @@ void al_runbehavior(Task* task) {
         if (t > 0) --t;
     al_checkreactions(task);
     PomiRoutine r = Current(w);
-    int32_t result = r != nullptr ? r(task) : BhvNext;
+    int32_t result = r != nullptr ? r(task) : kBhvNext;
     ++w->bhv.frames;
     if (w->queueIndex >= 0 && w->queueIndex < kBhvQueueSize && w->queueParam[w->queueIndex] > 0) {
-        if (--w->queueParam[w->queueIndex] == 0) result = BhvNext;
+        if (--w->queueParam[w->queueIndex] == 0) result = kBhvNext;
     }
     switch (result) {
-    case BhvNext:
+    case kBhvNext:
         if (al_nextbehavior(task) == 0) al_setbehavior(task, al_bhvidle);
         break;
-    case BhvIdle:
+    case kBhvIdle:
         al_setbehavior(task, al_bhvidle);
         break;
-    case BhvChoose:
+    case kBhvChoose:
         if (w->nextChoice == 0) al_choosebehavior(task);
         if (w->nextChoice != 0) al_choosebycode(task);
         break;
@@ -604,10 +604,10 @@ void al_pomiexec(Task* task) {
         al_iconmove(task);
         al_facestep(task);
         al_shapeupdate(task);
-        if ((w->flags & PomiMoveByVelocity) != 0) al_moveobject(task);
+        if ((w->flags & kPomiMoveByVelocity) != 0) al_moveobject(task);
         al_creatureground(task);
         ++w->frame;
-        if ((w->flags & PomiCollisionOn) != 0)
+        if ((w->flags & kPomiCollisionOn) != 0)
             RegisterTaskCollision(task);
         else
             ClearCollisionHits(&w->head);
@@ -620,33 +620,33 @@ void al_pomiexec(Task* task) {
 void al_pomidisplay(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return;
-    if (PomiGetU8(w->record, PomiBodyForm) == kBodyFormSub) return;
+    if (PomiGetU8(w->record, kPomiBodyForm) == kBodyFormSub) return;
     al_drawpomi(task);
 }
 
 int32_t al_bhvfreeze(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvContinue;
+    if (w == nullptr) return kBhvContinue;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 0, 0);
-        w->flags &= ~PomiCollisionOn;
+        w->flags &= ~kPomiCollisionOn;
         ++w->bhv.mode;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvpause(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvContinue;
+    if (w == nullptr) return kBhvContinue;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 0, 0);
-        w->flags &= ~PomiCollisionOn;
+        w->flags &= ~kPomiCollisionOn;
         ++w->bhv.mode;
     }
-    if (w->bhv.timer++ < kPauseFrames) return BhvContinue;
-    w->flags |= PomiCollisionOn;
+    if (w->bhv.timer++ < kPauseFrames) return kBhvContinue;
+    w->flags |= kPomiCollisionOn;
     al_setbehavior(task, al_bhvidle);
-    return BhvNext;
+    return kBhvNext;
 }
 
 const char* al_routinename(PomiRoutine routine) {
@@ -663,7 +663,7 @@ std::string FormatPomiTraceField() {
     const PomiWork* w = al_getpomiwork(t);
     if (w == nullptr) return field;
     char text[160];
-    std::snprintf(text, sizeof text, ",%u,%s,%u,%.9g,%.9g,%.9g", PomiGetU8(w->record, PomiType),
+    std::snprintf(text, sizeof text, ",%u,%s,%u,%.9g,%.9g,%.9g", PomiGetU8(w->record, kPomiType),
                   al_routinename(Current(w)), w->bhv.mode, static_cast<double>(w->head.position.x),
                   static_cast<double>(w->head.position.y), static_cast<double>(w->head.position.z));
     return field + text;

@@ -1,9 +1,9 @@
 // A garden creature's task: its work, its creation from a record, the behaviour queue and its runner, the
 // reaction checks, the per-frame exec, the display and the destructor, the timers and the pending choice.
 //
-// A behaviour routine is called once per behaviour frame and returns BhvContinue, BhvNext, BhvChoose or
-// BhvIdle. The queue holds 16 routines; the runner counts frames and frame limits unless the game holds
-// the creature (work flag PomiHeld). Game thread only; draws use the garden generator.
+// A behaviour routine is called once per behaviour frame and returns kBhvContinue, kBhvNext, kBhvChoose or
+// kBhvIdle. The queue holds 16 routines; the runner counts frames and frame limits unless the game holds
+// the creature (work flag kPomiHeld). Game thread only; draws use the garden generator.
 #pragma once
 #include "garden/pomirecord.h"
 #include "garden/pomisight.h"
@@ -19,28 +19,28 @@ using PomiRoutine = int32_t (*)(Task*);
 
 // Routine results.
 enum : int32_t {
-    BhvContinue = 0,
-    BhvNext = 1,
-    BhvChoose = 2,
-    BhvIdle = 3,
+    kBhvContinue = 0,
+    kBhvNext = 1,
+    kBhvChoose = 2,
+    kBhvIdle = 3,
 };
 
 // Work flags.
 enum : uint32_t {
-    PomiMoveByVelocity = 0x2,
-    PomiMotionRuns = 0x4,
-    PomiCollisionOn = 0x8,
-    PomiBehaviourRuns = 0x10,
-    PomiFlag20 = 0x20,
-    PomiFlag40 = 0x40,
-    PomiFlag80 = 0x80,
-    PomiFlag200 = 0x200,
-    PomiDrawn = 0x1000,
-    PomiHeld = 0x2000,
-    PomiGrowthRuns = 0x20000,
-    PomiFlag40000 = 0x40000,
-    PomiFlag80000 = 0x80000,
-    PomiFlag100000 = 0x100000,
+    kPomiMoveByVelocity = 0x2,
+    kPomiMotionRuns = 0x4,
+    kPomiCollisionOn = 0x8,
+    kPomiBehaviourRuns = 0x10,
+    kPomiFlag20 = 0x20,
+    kPomiFlag40 = 0x40,
+    kPomiFlag80 = 0x80,
+    kPomiFlag200 = 0x200,
+    kPomiDrawn = 0x1000,
+    kPomiHeld = 0x2000,
+    kPomiGrowthRuns = 0x20000,
+    kPomiFlag40000 = 0x40000,
+    kPomiFlag80000 = 0x80000,
+    kPomiFlag100000 = 0x100000,
 };
 
 inline constexpr int32_t kBhvQueueSize = 16;

@@ -50,7 +50,7 @@ void CoolDown(Task* task) {
 int32_t ToyThenObject(Task* task, bool (*point)(VECTOR*), PomiRoutine stay) {
     Task* toy = al_getnearestobject6task(task);
     VECTOR at{};
-    if (toy == nullptr || !point(&at)) return BhvNext;
+    if (toy == nullptr || !point(&at)) return kBhvNext;
     al_linkobject(task, toy);
     al_settarget(task, &at);
     al_setbehavior(task, al_bhvgetup);
@@ -60,7 +60,7 @@ int32_t ToyThenObject(Task* task, bool (*point)(VECTOR*), PomiRoutine stay) {
     al_queuebehavior(task, al_bhvgototarget);
     al_queuebehavior(task, al_bhvfacelinked);
     al_queuebehavior(task, stay);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 void FaceOrDefault(Task* task) {
@@ -76,7 +76,7 @@ void FaceOrDefault(Task* task) {
 
 int32_t StayAt(Task* task, int32_t key) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kStayEnter: {
         const float r = al_random();
@@ -84,22 +84,22 @@ int32_t StayAt(Task* task, int32_t key) {
         FaceOrDefault(task);
         w->bhv.timer = 300 + Draw(301.0f);
         w->bhv.mode = kStayOn;
-        return BhvContinue;
+        return kBhvContinue;
     }
     case kStayOn:
         if (w->bhv.timer-- < 1) {
             w->bhv.mode = kStayEnter;
-            return BhvContinue;
+            return kBhvContinue;
         }
-        if (al_findhit(task, kHitKindSignal, key) != nullptr) return BhvContinue;
+        if (al_findhit(task, kHitKindSignal, key) != nullptr) return kBhvContinue;
         al_setmotion(task, 576, 0);
         w->bhv.timer = 120 + Draw(91.0f);
         w->bhv.mode = kStayLeave;
-        return BhvContinue;
+        return kBhvContinue;
     default:
-        if (w->bhv.timer-- >= 1) return BhvContinue;
+        if (w->bhv.timer-- >= 1) return kBhvContinue;
         CoolDown(task);
-        return BhvNext;
+        return kBhvNext;
     }
 }
 
@@ -123,14 +123,14 @@ int32_t al_bhvtoykind3(Task* task) {
     return ToyThenObject(task, al_pointnearobject1, al_bhvstayatobject1);
 }
 int32_t al_bhvtoynone(Task*) {
-    return BhvNext;
+    return kBhvNext;
 }
 
 int32_t al_bhvtoykind7(Task* task) {
     Task* toy = al_getnearestobject6task(task);
-    if (toy == nullptr) return BhvNext;
+    if (toy == nullptr) return kBhvNext;
     Task* holder = al_getpartner(toy);
-    if (holder != nullptr && holder != task) return BhvNext;
+    if (holder != nullptr && holder != task) return kBhvNext;
     al_settarget(task, &toy->work->position);
     al_pair(task, toy);
     al_setbehavior(task, al_bhvgetup);
@@ -138,36 +138,36 @@ int32_t al_bhvtoykind7(Task* task) {
     al_queuebehavior(task, al_bhvgototarget);
     al_queuebehavior(task, al_bhvturntotarget);
     al_queuebehavior(task, al_bhvmounttoy);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvtoykind8(Task* task) {
     Task* toy = al_getnearestobject6task(task);
-    if (toy == nullptr) return BhvNext;
+    if (toy == nullptr) return kBhvNext;
     al_linkobject(task, toy);
     al_setbehavior(task, al_bhvgetup);
     al_queuebehavior(task, al_bhvnotice);
     al_queuebehavior(task, al_bhvgotolinked);
     al_queuebehavior(task, al_bhvplaytoy);
     al_queuebehavior(task, al_bhvidle);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvplaytoy(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == PlayToyEnter) {
+    if (w == nullptr) return kBhvNext;
+    if (w->bhv.mode == kPlayToyEnter) {
         al_setmotion(task, 193, 0);
-        w->bhv.mode = PlayToyOn;
+        w->bhv.mode = kPlayToyOn;
     }
     if (w->bhv.timer++ <= 60) {
         al_scalevelocity(task, 0.9f);
-        return BhvContinue;
+        return kBhvContinue;
     }
     VECTOR at = al_pointahead(task, 3.0f);
     at.y += 1.0f;
     SignalAt(task, at, kSignalToy, kToySignalSize, kToySignalLife);
-    return BhvNext;
+    return kBhvNext;
 }
 
 int32_t al_bhvstayatobject0(Task* task) {
@@ -180,8 +180,8 @@ int32_t al_bhvstayatobject1(Task* task) {
 int32_t al_bhvmounttoy(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
-    int32_t result = BhvContinue;
+    if (w == nullptr || m == nullptr) return kBhvNext;
+    int32_t result = kBhvContinue;
     switch (w->bhv.mode) {
     case kMountJump: {
         al_setmotion(task, 135, 0);
@@ -195,7 +195,7 @@ int32_t al_bhvmounttoy(Task* task) {
     case kMountRise:
         if (m->velocity.y < 0.0f) {
             al_setmotionlink(task, 347, 30);
-            w->flags &= ~PomiMoveByVelocity;
+            w->flags &= ~kPomiMoveByVelocity;
             w->bhv.timer = 29;
             w->bhv.mode = kMountLand;
         }
@@ -211,15 +211,15 @@ int32_t al_bhvmounttoy(Task* task) {
     default:
         if (w->bhv.timer-- < 2) {
             CoolDown(task);
-            w->flags |= PomiMoveByVelocity;
-            result = BhvNext;
+            w->flags |= kPomiMoveByVelocity;
+            result = kBhvNext;
         }
         break;
     }
     Task* toy = al_getpartner(task);
     if (toy == nullptr || al_getpartner(toy) != task) {
         al_setbehavior(task, al_bhvidle);
-        return BhvContinue;
+        return kBhvContinue;
     }
     if (w->bhv.mode >= kMountLand) {
         VECTOR& p = task->work->position;
@@ -236,101 +236,101 @@ int32_t al_bhvmounttoy(Task* task) {
 int32_t al_bhvgotocall(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
-    if (w->bhv.mode == CallEnter) {
+    if (w == nullptr || m == nullptr) return kBhvNext;
+    if (w->bhv.mode == kCallEnter) {
         al_setmotionlink(task, 100, 15);
         al_seteyesfix(task, 0);
         al_setemotionicon(task, 1, 300);
         w->bhv.limit = 1800 + Draw(121.0f);
-        w->bhv.mode = CallWalk;
+        w->bhv.mode = kCallWalk;
     }
-    if (w->bhv.limit-- < 2) return BhvNext;
+    if (w->bhv.limit-- < 2) return kBhvNext;
     al_turntolinked(task, 640);
     const float dist = al_getlinkeddist(task);
     if (dist >= 0.0f && dist < 4.0f) {
         al_setbehavior(task, al_bhvanswersignal);
-        return BhvContinue;
+        return kBhvContinue;
     }
-    if ((m->flags & MoveOnGround) != 0) {
+    if ((m->flags & kMoveOnGround) != 0) {
         const float a = static_cast<float>(task->work->angle.y & 0xFFFF) * kAngleToRad;
         m->accel.x = std::sin(a) * 0.055f * 0.8f;
         m->accel.z = std::cos(a) * 0.055f * 0.8f;
     }
     const VECTOR& v = m->velocity;
     al_setmotionspeed(task, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) * 18.0f);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvanswersignal(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kAnswerEnter:
         al_setmotionlink(task, 1, 15);
         w->bhv.timer = 60 + Draw(61.0f);
         al_setpushbits70(task);
         w->bhv.mode = kAnswerWait;
-        return BhvContinue;
+        return kBhvContinue;
     case kAnswerWait:
-        if (w->bhv.timer-- >= 2) return BhvContinue;
+        if (w->bhv.timer-- >= 2) return kBhvContinue;
         al_setmotionlink(task, 13, 15);
         al_setemotionicon(task, 1, 120);
         al_seteyesfix(task, kEyesHappy);
         w->bhv.timer = 60 + Draw(41.0f);
         if (al_knowstoy(task, kKnowledgeAnswer) == 0) {
-            al_addparam(task, ParamThirsty, kThirstyAdd);
-            return BhvNext;
+            al_addparam(task, kParamThirsty, kThirstyAdd);
+            return kBhvNext;
         }
         w->bhv.mode = kAnswerLook;
-        return BhvContinue;
+        return kBhvContinue;
     case kAnswerLook:
-        if (w->bhv.timer-- >= 2) return BhvContinue;
+        if (w->bhv.timer-- >= 2) return kBhvContinue;
         al_setmotion(task, 100, 0);
         w->bhv.timer = 150;
         w->bhv.mode = kAnswerStepBack;
-        return BhvContinue;
+        return kBhvContinue;
     case kAnswerStepBack:
         al_moveheading(task, -0.015f);
         al_turntolinked(task, 512);
-        if (w->bhv.timer-- >= 2) return BhvContinue;
+        if (w->bhv.timer-- >= 2) return kBhvContinue;
         al_setmotion(task, 238, 0);
         // The bell rung in answer, held in the right hand.
         al_setnodepart(task, kNodeRightHand, PomiPlayThingModel(ThingBell), al_commontexlist());
         w->bhv.timer = 240 + Draw(101.0f);
         w->bhv.mode = kAnswerHold;
-        return BhvContinue;
+        return kBhvContinue;
     case kAnswerHold:
-        if (w->bhv.timer-- >= 2) return BhvContinue;
+        if (w->bhv.timer-- >= 2) return kBhvContinue;
         al_setmotion(task, 240, 0);
         w->bhv.mode = kAnswerEnd;
-        return BhvContinue;
+        return kBhvContinue;
     default:
-        if (al_ismotionend(task) == 0) return BhvContinue;
-        al_addparam(task, ParamThirsty, kThirstyAdd);
+        if (al_ismotionend(task) == 0) return kBhvContinue;
+        al_addparam(task, kParamThirsty, kThirstyAdd);
         al_setbehavior(task, al_bhvcallback173);
-        return BhvContinue;
+        return kBhvContinue;
     }
 }
 
 int32_t al_bhvcallback173(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kCallbackEnter:
         al_setmotionlink(task, 222, 15);
         al_setpushbits70(task);
         w->bhv.mode = kCallbackFirst;
-        return BhvContinue;
+        return kBhvContinue;
     case kCallbackFirst:
         if (al_ismotionlooped(task) != 0) {
             al_setmotion(task, 222, 0);
             w->bhv.mode = kCallbackSecond;
         }
-        return BhvContinue;
+        return kBhvContinue;
     default:
-        if (al_ismotionlooped(task) == 0) return BhvContinue;
+        if (al_ismotionlooped(task) == 0) return kBhvContinue;
         const VECTOR at = al_pointahead(task, 4.0f);
         al_createsignalplain(kSignalAnswer, &at, kAnswerSignalSize, kAnswerSignalLife);
-        return BhvNext;
+        return kBhvNext;
     }
 }

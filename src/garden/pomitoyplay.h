@@ -7,8 +7,8 @@ struct Task;
 
 // The modes of the routines' machines (the behaviour mode word).
 enum : uint16_t {
-    PlayToyEnter = 0,
-    PlayToyOn = 1,
+    kPlayToyEnter = 0,
+    kPlayToyOn = 1,
 };
 enum : uint16_t {
     kStayEnter = 0,
@@ -22,8 +22,8 @@ enum : uint16_t {
     kMountRide = 3,
 };
 enum : uint16_t {
-    CallEnter = 0,
-    CallWalk = 1,
+    kCallEnter = 0,
+    kCallWalk = 1,
 };
 enum : uint16_t {
     kAnswerEnter = 0,

@@ -62,16 +62,16 @@ void Hold(Task* task, int32_t node, int32_t thing) {
 // A toy held for a while: the motion, the face and the toy at the right hand, then the timer runs out.
 int32_t TimedToy(Task* task, int32_t motion, int32_t thing, float span) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kToyEnter) {
         al_setmotion(task, motion, 0);
         al_seteyesfix(task, kEyesPlay);
         Hold(task, kNodeRightHand, thing);
         w->bhv.timer = 600 + Draw(span);
         w->bhv.mode = kToyPlay;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
+    return w->bhv.timer-- <= 0 ? kBhvNext : kBhvContinue;
 }
 
 template <typename T> T* Work4(const Task* t) {
@@ -198,23 +198,23 @@ int32_t al_bhvhopping(Task* task) {
 
 int32_t al_bhvdoll(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kToyEnter) {
         al_setmotion(task, 331, 0);
         al_seteyesfix(task, kEyesPlay);
         Hold(task, kNodeLeftHand, ThingDoll);
         w->bhv.mode = kToyPlay;
-        return BhvContinue;
+        return kBhvContinue;
     }
-    if (al_ismotionlooped(task) == 0) return BhvContinue;
-    if (al_random() < 0.2f) return BhvNext;
+    if (al_ismotionlooped(task) == 0) return kBhvContinue;
+    if (al_random() < 0.2f) return kBhvNext;
     al_setmotion(task, al_random() < 0.6f ? 331 : 332, 0);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvcar(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kToyEnter:
         al_setmotion(task, 338, 0);
@@ -222,14 +222,14 @@ int32_t al_bhvcar(Task* task) {
         al_setoverlayB(task, PomiPlayThingModel(ThingCar), al_commontexlist());
         w->bhv.timer = 300 + Draw(101.0f);
         w->bhv.mode = kToyPlay;
-        return BhvContinue;
+        return kBhvContinue;
     case kToyPlay:
-        if (w->bhv.timer-- > 0) return BhvContinue;
-        if (al_random() < 0.2f) return BhvNext;
+        if (w->bhv.timer-- > 0) return kBhvContinue;
+        if (al_random() < 0.2f) return kBhvNext;
         if (al_random() < 0.5f) al_seteyesfix(task, kEyesPlay);
         al_setmotion(task, 339, 0);
         w->bhv.mode = kToySecond;
-        return BhvContinue;
+        return kBhvContinue;
     default:
         if (al_ismotionlooped(task) != 0) {
             al_setmotion(task, 338, 0);
@@ -237,13 +237,13 @@ int32_t al_bhvcar(Task* task) {
             w->bhv.mode = kToyPlay;
             w->bhv.timer = 380 + Draw(181.0f);
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
 }
 
 int32_t al_bhvbook(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kToyEnter:
         al_setpushbits70(task);
@@ -252,32 +252,32 @@ int32_t al_bhvbook(Task* task) {
         w->bhv.timer = 300 + Draw(101.0f);
         al_createbook(task);
         w->bhv.mode = kToyPlay;
-        return BhvContinue;
+        return kBhvContinue;
     case kToyPlay:
-        if (w->bhv.timer-- > 0) return BhvContinue;
+        if (w->bhv.timer-- > 0) return kBhvContinue;
         if (al_random() < 0.3f) {
             // The book closes on its own: the next behaviour's start must not cut it off.
             al_setbookstate(w->auxTask, kBookClosing);
             w->auxTask = nullptr;
-            return BhvNext;
+            return kBhvNext;
         }
         al_setbookstate(w->auxTask, kBookTurning);
         al_setmotion(task, 342, 0);
         w->bhv.mode = kToySecond;
-        return BhvContinue;
+        return kBhvContinue;
     default:
         if (al_ismotionlooped(task) != 0) {
             al_setmotion(task, 341, 0);
             w->bhv.mode = kToyPlay;
             w->bhv.timer = 120 + Draw(181.0f);
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
 }
 
 int32_t al_bhvsyabon(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kToyEnter) {
         al_setmotion(task, 329, 0);
         al_seteyesfix(task, kEyesPlay);
@@ -286,16 +286,16 @@ int32_t al_bhvsyabon(Task* task) {
         w->bhv.tally = 0;
         w->bhv.timer = 0;
         w->bhv.mode = kToyPlay;
-        return BhvContinue;
+        return kBhvContinue;
     }
     const int32_t t = ++w->bhv.timer;
     if (t > kBubbleFirstFrame && t % kBubbleEvery == 0 && al_random() < 0.4f) BlowBubble(task);
     if (al_ismotionlooped(task) != 0) {
-        if (w->bhv.tally++ > 4 && al_random() < 0.25f) return BhvNext;
+        if (w->bhv.tally++ > 4 && al_random() < 0.25f) return kBhvNext;
         al_setmotion(task, 329, 0);
         w->bhv.timer = 0;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 Task* al_createbubble(const VECTOR* start, const VECTOR* velocity) {

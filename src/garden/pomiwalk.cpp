@@ -50,15 +50,15 @@ constexpr int32_t kGotoLimit = 1800;
 constexpr int32_t kBhvStartLimit = 3600;
 
 enum : int32_t {
-    MotionWalk = 100,
-    MotionTrot = 101,
-    MotionRun = 102,
-    MotionCrawl = 115,
-    MotionHop = 141,
-    MotionClimb = 158,
-    MotionStumble = 162,
-    MotionStumbleUp = 163,
-    MotionFlutter = 133,
+    kMotionWalk = 100,
+    kMotionTrot = 101,
+    kMotionRun = 102,
+    kMotionCrawl = 115,
+    kMotionHop = 141,
+    kMotionClimb = 158,
+    kMotionStumble = 162,
+    kMotionStumbleUp = 163,
+    kMotionFlutter = 133,
 };
 
 float Sin(int32_t a) {
@@ -71,7 +71,7 @@ int32_t Heading(const Task* task) {
     return task->work->angle.y;
 }
 bool OnGround(const GardenMoveWork* m) {
-    return (m->flags & MoveOnGround) != 0;
+    return (m->flags & kMoveOnGround) != 0;
 }
 void Push(Task* task, GardenMoveWork* m, float push) {
     const int32_t a = Heading(task);
@@ -96,7 +96,7 @@ int32_t Gait(Task* task, int32_t motion, float push, int32_t stumbleEvery, float
              float speedFactor) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, motion, 0);
         w->bhv.mode = kBhvRunning;
@@ -112,7 +112,7 @@ int32_t Gait(Task* task, int32_t motion, float push, int32_t stumbleEvery, float
         w->bhv = BhvState{};
         w->bhv.spare0 = walked;
         w->bhv.limit = kBhvStartLimit;
-        return BhvContinue;
+        return kBhvContinue;
     }
     if (speedFactor > 0.0f) al_setmotionspeed(task, VelocityLength(m) * speedFactor);
     return al_walkstep(task);
@@ -180,66 +180,66 @@ void al_startwalk(Task* task) {
 int32_t al_walkstep(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
-    if (HorizontalDist2(task->work->position, m->target) < kArriveDist2) return BhvNext;
-    if ((m->flags & MoveWallAhead) != 0) {
+    if (w == nullptr || m == nullptr) return kBhvNext;
+    if (HorizontalDist2(task->work->position, m->target) < kArriveDist2) return kBhvNext;
+    if ((m->flags & kMoveWallAhead) != 0) {
         if (al_findhit(task, 0, kKeyClimbable) != nullptr) {
             task->work->position.y += 0.1f;
             al_setbehavior(task, al_bhvclimb);
         } else {
             al_setbehavior(task, al_bhvwanderturn);
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
     const uint16_t walked = w->bhv.spare0++;
     if (walked > 30 && al_findhit(task, 0, kKeyTurnAway) != nullptr) {
         al_setbehavior(task, al_bhvwanderturn);
-        return BhvContinue;
+        return kBhvContinue;
     }
     al_turntotarget(task, kWalkTurn);
     if (OnGround(m)) {
-        if (m->probe[ProbeGround].normal.y < kSteepNormalY) {
+        if (m->probe[kProbeGround].normal.y < kSteepNormalY) {
             m->velocity.y += kHopLift;
             al_setbehavior(task, al_bhvhop);
-            return BhvContinue;
+            return kBhvContinue;
         }
-    } else if (task->work->position.y > m->probe[ProbeGround].coordinate + kHighAboveGround) {
+    } else if (task->work->position.y > m->probe[kProbeGround].coordinate + kHighAboveGround) {
         m->velocity.y += kHopLift;
         if (al_getareacode(&m->target) == kAreaWater ||
             al_getskillvalue(task, kSkillFly) < kFlutterFlyScore || al_random() < 0.6f)
             al_setbehavior(task, al_bhvhop);
         else
             al_setbehavior(task, al_bhvflutter);
-        return BhvContinue;
+        return kBhvContinue;
     }
     if (al_needtickgate(task) != 0) {
-        al_addparam(task, ParamTedious, kWalkTedious);
-        al_addparam(task, ParamTire, kWalkTire);
+        al_addparam(task, kParamTedious, kWalkTedious);
+        al_addparam(task, kParamTire, kWalkTire);
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvcrawl(Task* task) {
-    return Gait(task, MotionCrawl, kCrawlPush, 0, 0.0f, 0.0f);
+    return Gait(task, kMotionCrawl, kCrawlPush, 0, 0.0f, 0.0f);
 }
 int32_t al_bhvwalk(Task* task) {
-    return Gait(task, MotionWalk, kWalkPush, 85, 0.03f, 16.0f);
+    return Gait(task, kMotionWalk, kWalkPush, 85, 0.03f, 16.0f);
 }
 int32_t al_bhvtrot(Task* task) {
-    return Gait(task, MotionTrot, TrotPush(task), 100, 0.02f, 14.0f);
+    return Gait(task, kMotionTrot, TrotPush(task), 100, 0.02f, 14.0f);
 }
 int32_t al_bhvrun(Task* task) {
-    return Gait(task, MotionRun, TrotPush(task), 0, 0.0f, 14.0f);
+    return Gait(task, kMotionRun, TrotPush(task), 0, 0.0f, 14.0f);
 }
 
 int32_t al_bhvturntotarget(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
-        al_setmotionlink(task, MotionWalk, 15);
+        al_setmotionlink(task, kMotionWalk, 15);
         w->bhv.mode = kBhvRunning;
     }
-    return al_turntotarget(task, 512) < 182 ? BhvNext : BhvContinue;
+    return al_turntotarget(task, 512) < 182 ? kBhvNext : kBhvContinue;
 }
 
 namespace {
@@ -247,11 +247,11 @@ namespace {
 int32_t GoTo(Task* task, bool linked) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     al_setmotionspeed(task, 1.5f);
     if (--w->bhv.limit <= 0) {
         al_setbehavior(task, al_bhvidle);
-        return BhvContinue;
+        return kBhvContinue;
     }
     if (w->bhv.mode == kBhvEntry) {
         if (w->bhv.tally == 0) {
@@ -260,17 +260,17 @@ int32_t GoTo(Task* task, bool linked) {
         }
         if (w->bhv.tally++ > 30) {
             const bool walks = linked || al_getskillvalue(task, kSkillRun) > kWalkScore - 1;
-            al_setmotion(task, walks ? MotionWalk : MotionCrawl, 0);
+            al_setmotion(task, walks ? kMotionWalk : kMotionCrawl, 0);
             w->bhv.mode = kBhvRunning;
         }
-        return BhvContinue;
+        return kBhvContinue;
     }
     float dist;
     if (linked) {
         dist = al_getlinkeddist(task);
         if (dist < 0.0f) {
             al_setbehavior(task, al_bhvidle);
-            return BhvContinue;
+            return kBhvContinue;
         }
         al_turntolinked(task, 384);
     } else {
@@ -278,22 +278,22 @@ int32_t GoTo(Task* task, bool linked) {
         dist = al_gettargetdist(task);
     }
     Push(task, m, kWalkPush * 0.8f);
-    return dist < 4.0f ? BhvNext : BhvContinue;
+    return dist < 4.0f ? kBhvNext : kBhvContinue;
 }
 
 // A turn on the spot for a random while in a random direction.
 int32_t WanderTurn(Task* task, int32_t lo, int32_t hi) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
-        al_setmotionlink(task, MotionWalk, 15);
+        al_setmotionlink(task, kMotionWalk, 15);
         w->bhv.tally = al_random() < 0.5f ? 364 : -364;
         w->bhv.timer = RandomInt(lo, hi);
         w->bhv.mode = kBhvRunning;
     }
     al_setmotionspeed(task, 1.6f);
     task->work->angle.y = static_cast<int32_t>(static_cast<uint16_t>(task->work->angle.y + w->bhv.tally));
-    return w->bhv.timer-- < 1 ? BhvNext : BhvContinue;
+    return w->bhv.timer-- < 1 ? kBhvNext : kBhvContinue;
 }
 } // namespace
 
@@ -306,15 +306,15 @@ int32_t al_bhvgotolinked(Task* task) {
 
 int32_t al_bhvfacelinked(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
-        al_setmotionlink(task, MotionWalk, 15);
+        al_setmotionlink(task, kMotionWalk, 15);
         w->bhv.timer = 90;
         w->bhv.mode = kBhvRunning;
     }
     al_turntolinked(task, 512);
     al_setmotionspeed(task, 1.6f);
-    return w->bhv.timer-- < 1 ? BhvNext : BhvContinue;
+    return w->bhv.timer-- < 1 ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvwanderturn(Task* task) {
@@ -327,41 +327,41 @@ int32_t al_bhvwanderturn2(Task* task) {
 int32_t al_bhvhop(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 2);
-        al_setmotion(task, MotionHop, 0);
+        al_setmotion(task, kMotionHop, 0);
         const int32_t a = Heading(task);
         m->velocity = VECTOR{Sin(a) * 0.4f, 0.35f, Cos(a) * 0.4f};
         w->bhv.mode = kBhvRunning;
         m->accel.y = -0.45f * m->gravity;
-        return BhvContinue;
+        return kBhvContinue;
     }
     m->accel.y = -0.45f * m->gravity;
     if (OnGround(m)) al_setbehavior(task, al_bhvwander);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvgotowater(Task* task) {
     if (GardenMoveWork* m = al_getmovework(task)) al_randompointinarea(kAreaWater, &m->target);
     al_startwalk(task);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvwander(Task* task) {
     al_targetgrounds(task);
     al_startwalk(task);
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvstumble(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kBhvStumbleStart:
-        al_setmotionlink(task, MotionStumble, 15);
+        al_setmotionlink(task, kMotionStumble, 15);
         w->bhv.timer = 0;
         w->bhv.mode = kBhvStumbleFalling;
         [[fallthrough]];
@@ -375,7 +375,7 @@ int32_t al_bhvstumble(Task* task) {
         break;
     case kBhvStumbleLying:
         if (w->bhv.timer++ > 300) {
-            al_setmotionlink(task, MotionStumbleUp, 15);
+            al_setmotionlink(task, kMotionStumbleUp, 15);
             w->bhv.mode = kBhvStumbleGetUp;
         }
         break;
@@ -383,26 +383,27 @@ int32_t al_bhvstumble(Task* task) {
         if (al_ismotionend(task) != 0) al_swapbehavior(task);
         break;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvclimb(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvClimbStart) {
-        al_setmotion(task, MotionClimb, 0);
+        al_setmotion(task, kMotionClimb, 0);
         al_clearvelocity(task);
         w->bhv.mode = kBhvClimbFaceWall;
     }
     bool wanders = false;
     if (w->bhv.mode == kBhvClimbFaceWall) {
-        if ((m->flags & (MoveAtWall | MoveWallAhead)) != 0) {
+        if ((m->flags & (kMoveAtWall | kMoveWallAhead)) != 0) {
             // Faces the wall: the wall normal's direction turned half round.
-            const int32_t wall = al_headingof(m->probe[ProbeMinusX].normal.x + m->probe[ProbePlusX].normal.x,
-                                              m->probe[ProbeMinusZ].normal.z + m->probe[ProbePlusZ].normal.z);
+            const int32_t wall =
+                al_headingof(m->probe[kProbeMinusX].normal.x + m->probe[kProbePlusX].normal.x,
+                             m->probe[kProbeMinusZ].normal.z + m->probe[kProbePlusZ].normal.z);
             task->work->angle.y = AdjustAngle(task->work->angle.y, wall + 0x8000, 2048);
-            m->flags &= ~MoveWallAhead;
+            m->flags &= ~kMoveWallAhead;
             w->bhv.timer = 0;
         } else if (w->bhv.timer++ > 2) {
             w->bhv.timer = 0;
@@ -412,8 +413,8 @@ int32_t al_bhvclimb(Task* task) {
     } else if (w->bhv.mode == kBhvClimbUp) {
         ++w->bhv.timer;
         if (w->bhv.timer > 3 && OnGround(m)) {
-            if (m->probe[ProbeGround].normal.y > kSteepNormalY) wanders = true;
-        } else if ((m->flags & (MoveAtWall | MoveWallAhead)) != 0) {
+            if (m->probe[kProbeGround].normal.y > kSteepNormalY) wanders = true;
+        } else if ((m->flags & (kMoveAtWall | kMoveWallAhead)) != 0) {
             w->bhv.mode = kBhvClimbFaceWall;
         }
         if (w->bhv.mode == kBhvClimbUp &&
@@ -422,30 +423,30 @@ int32_t al_bhvclimb(Task* task) {
     }
     if (wanders) {
         al_setbehavior(task, al_bhvwander);
-        return BhvContinue;
+        return kBhvContinue;
     }
     const int32_t a = Heading(task);
     task->work->position.x += 0.1f * Sin(a);
     task->work->position.y += 0.08f;
     task->work->position.z += 0.1f * Cos(a);
     m->accel.y = -m->gravity;
-    return ++w->bhv.tally > 240 ? BhvNext : BhvContinue;
+    return ++w->bhv.tally > 240 ? kBhvNext : kBhvContinue;
 }
 
 int32_t al_bhvflutter(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     const int32_t a = Heading(task);
     if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 4);
-        al_setmotionlink(task, MotionFlutter, 15);
+        al_setmotionlink(task, kMotionFlutter, 15);
         m->velocity = VECTOR{0.4f * Sin(a), 0.35f, 0.4f * Cos(a)};
         w->bhv.timer = 300 + static_cast<int32_t>(al_random() * 301.0f);
         w->bhv.mode = kBhvRunning;
     } else if (OnGround(m)) {
         al_setbehavior(task, al_bhvwander);
-        return BhvContinue;
+        return kBhvContinue;
     }
     al_turntotarget(task, 256);
     const int32_t h = Heading(task);
@@ -458,7 +459,7 @@ int32_t al_bhvflutter(Task* task) {
         m->accel.y = m->gravity * -0.92f;
     }
     if (task->work->position.y > 100.0f) task->work->position.y = 100.0f;
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_checkcall(Task* task) {
@@ -469,7 +470,7 @@ int32_t al_checkcall(Task* task) {
 
 int32_t al_bhvanswercall(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvNext;
+    if (w == nullptr) return kBhvNext;
     switch (w->bhv.mode) {
     case kBhvAnswerStart:
         w->bhv.timer = 20 + static_cast<int32_t>(al_random() * 40.0f);
@@ -486,7 +487,7 @@ int32_t al_bhvanswercall(Task* task) {
         break;
     case kBhvAnswerReply:
         if (w->bhv.timer-- <= 0) {
-            al_setmotionlink(task, MotionWalk, 10);
+            al_setmotionlink(task, kMotionWalk, 10);
             w->bhv.mode = kBhvAnswerTurn;
         }
         break;
@@ -511,13 +512,13 @@ int32_t al_bhvanswercall(Task* task) {
         if (w->bhv.timer-- <= 0) al_setbehavior(task, al_bhvfollowplayer);
         break;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }
 
 int32_t al_bhvfollowplayer(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
-    if (w == nullptr || m == nullptr) return BhvNext;
+    if (w == nullptr || m == nullptr) return kBhvNext;
     if (w->bhv.mode == kBhvEntry) {
         const float r = al_random();
         al_setmotionlink(task, r < 0.2f ? 118 : r < 0.6f ? 119 : 106, 10);
@@ -530,13 +531,13 @@ int32_t al_bhvfollowplayer(Task* task) {
     if (TaskWork* p = PlayerOne()) m->target = p->position;
     if (++w->bhv.timer % 100 == 0 && al_random() < 0.1f) {
         al_setbehavior(task, al_bhvstumble);
-        return BhvContinue;
+        return kBhvContinue;
     }
-    if (al_gettargetdist2(task) < 64.0f) return BhvNext;
+    if (al_gettargetdist2(task) < 64.0f) return kBhvNext;
     al_turntotarget(task, 256);
     if (OnGround(m)) {
         const float f = 0.05f * (1.0f + 0.0001f * static_cast<float>(al_getskillvalue(task, kSkillRun)));
         Push(task, m, f);
     }
-    return BhvContinue;
+    return kBhvContinue;
 }

@@ -52,9 +52,9 @@ size_t TableOffset(int32_t kind) {
     switch (kind) {
     case kGardenAnimalKind:
         return kGardenSmallAnimalRecords;
-    case ItemFruit:
+    case kItemFruit:
         return kGardenFruitRecords;
-    case ItemHat:
+    case kItemHat:
         return kGardenHatRecords;
     default:
         return 0;
@@ -79,24 +79,24 @@ int32_t RandomAngle() {
 
 bool AwayAllHere(const PomiRecord* r) {
     for (uint32_t i = 0; i < 4; ++i)
-        if (PomiGetU8(r, PomiAwayState + i) != kAwayHere) return false;
+        if (PomiGetU8(r, kPomiAwayState + i) != kAwayHere) return false;
     return true;
 }
 
 // Makes the object of a record (kind 2 only for animal kinds 0..14); null when none is made.
 Task* CreateFromRecord(int32_t kind, ObjectRecord* r, const VECTOR& at, int32_t angle) {
-    const int32_t id = ObjectGet(r, ObjectId);
+    const int32_t id = ObjectGet(r, kObjectId);
     switch (kind) {
     case kGardenAnimalKind:
         if (id < 0 || id >= kAnimalKinds) return nullptr;
         return al_createanimal(id, &at, angle, nullptr, r);
-    case ItemFruit:
-        if (ObjectGet(r, ObjectBites) == 0) {
+    case kItemFruit:
+        if (ObjectGet(r, kObjectBites) == 0) {
             al_clearobjectrecord(r);
             return nullptr;
         }
         return al_createfruit(id, &at, angle, nullptr, r);
-    case ItemHat:
+    case kItemHat:
         return al_createhat(id, &at, angle, nullptr, r);
     default:
         return nullptr;
@@ -105,7 +105,7 @@ Task* CreateFromRecord(int32_t kind, ObjectRecord* r, const VECTOR& at, int32_t 
 
 // A record whose id has no row in its kind's table is cleared rather than looked up.
 bool HasRow(int32_t kind, const ObjectRecord* r) {
-    const int32_t id = ObjectGet(r, ObjectId);
+    const int32_t id = ObjectGet(r, kObjectId);
     if (kind == kGardenAnimalKind) return id < kAnimalKinds;
     return al_getitemdata(kind, id) != nullptr;
 }
@@ -132,15 +132,15 @@ void ObjectPut(ObjectRecord* r, uint32_t field, int16_t v) {
 }
 VECTOR ObjectGetPos(const ObjectRecord* r) {
     VECTOR p;
-    std::memcpy(&p.x, r->bytes + ObjectPos, 4);
-    std::memcpy(&p.y, r->bytes + ObjectPos + 4, 4);
-    std::memcpy(&p.z, r->bytes + ObjectPos + 8, 4);
+    std::memcpy(&p.x, r->bytes + kObjectPos, 4);
+    std::memcpy(&p.y, r->bytes + kObjectPos + 4, 4);
+    std::memcpy(&p.z, r->bytes + kObjectPos + 8, 4);
     return p;
 }
 void ObjectPutPos(ObjectRecord* r, const VECTOR& p) {
-    std::memcpy(r->bytes + ObjectPos, &p.x, 4);
-    std::memcpy(r->bytes + ObjectPos + 4, &p.y, 4);
-    std::memcpy(r->bytes + ObjectPos + 8, &p.z, 4);
+    std::memcpy(r->bytes + kObjectPos, &p.x, 4);
+    std::memcpy(r->bytes + kObjectPos + 4, &p.y, 4);
+    std::memcpy(r->bytes + kObjectPos + 8, &p.z, 4);
 }
 
 ObjectRecord* al_objectrecord(int32_t kind, int32_t n) {
@@ -152,12 +152,12 @@ ObjectRecord* al_objectrecord(int32_t kind, int32_t n) {
 void al_clearobjectrecord(ObjectRecord* r) {
     if (r == nullptr) return;
     std::memset(r->bytes, 0, sizeof r->bytes);
-    ObjectPut(r, ObjectId, -1);
-    ObjectPut(r, ObjectGarden, -1);
+    ObjectPut(r, kObjectId, -1);
+    ObjectPut(r, kObjectGarden, -1);
 }
 
 int32_t al_getitemtablesize(int32_t kind) {
-    return kind == ItemFruit ? kFruitRecordCount : kind == ItemHat ? kHatRecordCount : 0;
+    return kind == kItemFruit ? kFruitRecordCount : kind == kItemHat ? kHatRecordCount : 0;
 }
 
 ObjectRecord* al_clearobjectrecords(int32_t kind) {
@@ -173,7 +173,7 @@ ObjectRecord* al_clearobjectrecords(int32_t kind) {
 ObjectRecord* al_findfreeitemslot(int32_t kind) {
     for (int32_t i = 0; i < TableSize(kind); ++i) {
         ObjectRecord* r = al_objectrecord(kind, i);
-        if (ObjectGet(r, ObjectId) == -1) return r;
+        if (ObjectGet(r, kObjectId) == -1) return r;
     }
     return nullptr;
 }
@@ -183,11 +183,11 @@ void al_releaseobjectrecord(Task* task) {
 }
 
 int32_t al_countgardenitems(int32_t kind) {
-    if (kind != ItemFruit && kind != ItemHat) return 0;
+    if (kind != kItemFruit && kind != kItemHat) return 0;
     int32_t n = 0;
     for (int32_t i = 0; i < al_getitemtablesize(kind); ++i)
-        if (ObjectGet(al_objectrecord(kind, i), ObjectId) != -1) ++n;
-    if (kind == ItemFruit) {
+        if (ObjectGet(al_objectrecord(kind, i), kObjectId) != -1) ++n;
+    if (kind == kItemFruit) {
         const uint8_t* trees = al_getgardendata()->bytes + kGardenTrees;
         for (int32_t t = 0; t < kGardenCount * kTreesPerGarden; ++t)
             for (int32_t f = 0; f < kTreeFruitCount; ++f)
@@ -198,7 +198,7 @@ int32_t al_countgardenitems(int32_t kind) {
 }
 
 int32_t al_countlivefruit() {
-    return al_getobjectcount(ItemFruit);
+    return al_getobjectcount(kItemFruit);
 }
 
 void al_recordobjects(int32_t kind) {
@@ -209,13 +209,13 @@ void al_recordobjects(int32_t kind) {
         if (e == nullptr || e->task == nullptr || e->data == nullptr || e->task->work == nullptr) continue;
         auto* r = static_cast<ObjectRecord*>(e->data);
         Task* t = e->task;
-        if (kind == ItemFruit) ObjectPut(r, ObjectBites, static_cast<int16_t>(al_getfruitbites(t)));
+        if (kind == kItemFruit) ObjectPut(r, kObjectBites, static_cast<int16_t>(al_getfruitbites(t)));
         if ((t->work->flags & kHeldByPlayer) != 0) {
             ObjectPutPos(r, SpawnPoint(s, kObjectSpawnChoices));
         } else {
-            if (kind == ItemFruit) {
-                const int16_t age = ObjectGet(r, ObjectAge);
-                ObjectPut(r, ObjectAge, static_cast<int16_t>(age + 1));
+            if (kind == kItemFruit) {
+                const int16_t age = ObjectGet(r, kObjectAge);
+                ObjectPut(r, kObjectAge, static_cast<int16_t>(age + 1));
                 if (age >= kFruitMaxAge) {
                     al_clearobjectrecord(r);
                     continue;
@@ -225,14 +225,14 @@ void al_recordobjects(int32_t kind) {
             ObjectPutPos(r, code == 1 || code == 9 ? t->work->position : SpawnPoint(s, kObjectSpawnChoices));
             if (ObjectGetPos(r).y < kLowestHeight) ObjectPutPos(r, SpawnPoint(s, kObjectSpawnChoices));
         }
-        ObjectPut(r, ObjectGarden, static_cast<int16_t>(s));
+        ObjectPut(r, kObjectGarden, static_cast<int16_t>(s));
     }
 }
 
 void al_recordallobjects() {
     al_recordobjects(kGardenAnimalKind);
-    al_recordobjects(ItemFruit);
-    al_recordobjects(ItemHat);
+    al_recordobjects(kItemFruit);
+    al_recordobjects(kItemHat);
 }
 
 void al_createobjects(int32_t kind) {
@@ -244,8 +244,8 @@ void al_createobjects(int32_t kind) {
     }
     for (int32_t i = 0; i < TableSize(kind); ++i) {
         ObjectRecord* r = al_objectrecord(kind, i);
-        const int16_t garden = ObjectGet(r, ObjectGarden);
-        if (ObjectGet(r, ObjectId) < 0) {
+        const int16_t garden = ObjectGet(r, kObjectGarden);
+        if (ObjectGet(r, kObjectId) < 0) {
             al_clearobjectrecord(r);
         } else if (!HasRow(kind, r)) {
             DebugPrintf("garden object record %d/%d has no table row: cleared\n", kind, i);
@@ -262,8 +262,8 @@ void al_placegardenobjects() {
     if (!IsGarden(al_getstage())) return;
     al_createtrees();
     al_createobjects(kGardenAnimalKind);
-    al_createobjects(ItemFruit);
-    al_createobjects(ItemHat);
+    al_createobjects(kItemFruit);
+    al_createobjects(kItemHat);
 }
 
 void al_clearcarrieditem() {
@@ -281,7 +281,7 @@ ObjectRecord* al_getcarrieditemdata() {
     return g_carriedData;
 }
 int32_t al_getcarrieditemid() {
-    return g_carriedData != nullptr ? ObjectGet(g_carriedData, ObjectId) : -1;
+    return g_carriedData != nullptr ? ObjectGet(g_carriedData, kObjectId) : -1;
 }
 
 PomiRecord* al_getheldpomi() {
@@ -311,8 +311,8 @@ uint8_t* al_newheldegg(int32_t colour) {
     auto* r = reinterpret_cast<PomiRecord*>(al_allocpomirecord());
     if (r != nullptr) {
         al_randomgenes(PomiGenes(r));
-        PomiGenes(r)[GeneEggColor] = static_cast<uint8_t>(colour);
-        PomiPutU8(r, PomiType, PomiTypeEgg);
+        PomiGenes(r)[kGeneEggColor] = static_cast<uint8_t>(colour);
+        PomiPutU8(r, kPomiType, kPomiTypeEgg);
     }
     g_heldPomi = r;
     return reinterpret_cast<uint8_t*>(r);
@@ -349,9 +349,9 @@ void al_listgardenpomi(int32_t mode) {
         int32_t filled[kGardenCount] = {};
         for (int32_t i = 0; i < kPomiRecordCount; ++i) {
             const PomiRecord* r = Slot(al_getgardencopy(c), i);
-            const uint8_t type = PomiGetU8(r, PomiType);
-            const int32_t g = PomiGetU8(r, PomiGarden) - GardenStageQM;
-            if (type < PomiTypeChild || type > 25 || g < 0 || g >= kGardenCount || !AwayAllHere(r)) continue;
+            const uint8_t type = PomiGetU8(r, kPomiType);
+            const int32_t g = PomiGetU8(r, kPomiGarden) - GardenStageQM;
+            if (type < kPomiTypeChild || type > 25 || g < 0 || g >= kGardenCount || !AwayAllHere(r)) continue;
             if (filled[g] < kMostPomiPerGarden) g_gardenLists[c][g][filled[g]++] = const_cast<PomiRecord*>(r);
         }
     }
@@ -368,7 +368,7 @@ int32_t al_countpomiingarden(int32_t garden) {
     int32_t n = 0;
     for (int32_t i = 0; i < kPomiRecordCount; ++i) {
         const PomiRecord* r = Slot(al_getgardendata(), i);
-        if (PomiGetU8(r, PomiType) != PomiTypeNone && PomiGetU8(r, PomiGarden) == garden) ++n;
+        if (PomiGetU8(r, kPomiType) != kPomiTypeNone && PomiGetU8(r, kPomiGarden) == garden) ++n;
     }
     return n;
 }
@@ -378,7 +378,7 @@ int32_t al_countpomihere() {
 int32_t al_countpomi() {
     int32_t n = 0;
     for (int32_t i = 0; i < kPomiRecordCount; ++i)
-        if (PomiGetU8(Slot(al_getgardendata(), i), PomiType) != PomiTypeNone) ++n;
+        if (PomiGetU8(Slot(al_getgardendata(), i), kPomiType) != kPomiTypeNone) ++n;
     return n;
 }
 
@@ -389,7 +389,7 @@ void al_placegardenpomi() {
     bool overflow = false;
     int32_t destination = 0;
     int32_t d = -1;
-    if (held != nullptr && PomiGetU8(held, PomiGarden) != g &&
+    if (held != nullptr && PomiGetU8(held, kPomiGarden) != g &&
         al_countpomiingarden(g) > kMostPomiPerGarden - 1) {
         constexpr int32_t kNeighbours[kGardenCount][2] = {{5, 6}, {6, 4}, {4, 5}};
         int32_t e = kNeighbours[g - GardenStageQM][0];
@@ -402,7 +402,7 @@ void al_placegardenpomi() {
                 e = f;
             }
         }
-        destination = e != 0 ? e : PomiGetU8(held, PomiGarden);
+        destination = e != 0 ? e : PomiGetU8(held, kPomiGarden);
         d = static_cast<int32_t>(al_random() * float(kMostPomiPerGarden));
         overflow = true;
     }
@@ -411,23 +411,24 @@ void al_placegardenpomi() {
     int32_t made = 0;
     for (int32_t n = 0; n < kPomiRecordCount; ++n) {
         PomiRecord* r = Slot(al_getgardendata(), n);
-        if (PomiGetU8(r, PomiGarden) != g || r == held || r == linkRecord) continue;
-        const uint8_t type = PomiGetU8(r, PomiType);
+        if (PomiGetU8(r, kPomiGarden) != g || r == held || r == linkRecord) continue;
+        const uint8_t type = PomiGetU8(r, kPomiType);
         if (overflow && i == d) {
-            PomiPutU8(r, PomiGarden, static_cast<uint8_t>(destination));
+            PomiPutU8(r, kPomiGarden, static_cast<uint8_t>(destination));
             ++i;
             continue;
         }
         ++i;
-        if (type == PomiTypeNone) continue;
-        if (type != PomiTypeEgg && PomiGetU8(r, PomiAwayState) != kAwayHere) continue;
+        if (type == kPomiTypeNone) continue;
+        if (type != kPomiTypeEgg && PomiGetU8(r, kPomiAwayState) != kAwayHere) continue;
         // A garden holds at most eight: a block that lists more keeps the rest where they are.
         if (made >= kMostPomiPerGarden) continue;
         const VECTOR at = SpawnPoint(g, kPomiSpawnChoices);
         Task* t = CreatePomi(r, 0, &at, RandomAngle());
         if (t == nullptr) continue;
         ++made;
-        if (type != PomiTypeEgg && al_getrecordparam(r, ParamSleepDepth) > 0) al_setbehavior(t, al_bhvsleep);
+        if (type != kPomiTypeEgg && al_getrecordparam(r, kParamSleepDepth) > 0)
+            al_setbehavior(t, al_bhvsleep);
     }
 }
 
@@ -447,8 +448,8 @@ Task* al_placecarriedpomi() {
 Task* al_placecarrieditem() {
     const int32_t kind = g_carriedKind;
     ObjectRecord* r = g_carriedData;
-    if ((kind != kGardenAnimalKind && kind != ItemFruit && kind != ItemHat) || r == nullptr ||
-        ObjectGet(r, ObjectId) < 0)
+    if ((kind != kGardenAnimalKind && kind != kItemFruit && kind != kItemHat) || r == nullptr ||
+        ObjectGet(r, kObjectId) < 0)
         return nullptr;
     const TaskWork* p = PlayerTaskWorks[0];
     if (p == nullptr) return nullptr;
@@ -459,7 +460,7 @@ Task* al_placecarrieditem() {
     if (PlayerWorks[0] != nullptr) PlayerWorks[0]->heldObject = nullptr;
     Task* t = CreateFromRecord(kind, r, at, h);
     if (t == nullptr) return nullptr;
-    if (IsGarden(al_getstage())) ObjectPut(r, ObjectGarden, static_cast<int16_t>(al_getstage()));
+    if (IsGarden(al_getstage())) ObjectPut(r, kObjectGarden, static_cast<int16_t>(al_getstage()));
     ForcePlayerAction37(0, t);
     return t;
 }

@@ -16,11 +16,11 @@ struct ObjectRecord {
     uint8_t bytes[20];
 };
 enum : uint32_t {
-    ObjectId = 0, // s16: id within the kind (-1 free)
-    ObjectGarden = 2,
-    ObjectBites = 4,
-    ObjectAge = 6,
-    ObjectPos = 8, // f32 x 3
+    kObjectId = 0, // s16: id within the kind (-1 free)
+    kObjectGarden = 2,
+    kObjectBites = 4,
+    kObjectAge = 6,
+    kObjectPos = 8, // f32 x 3
 };
 inline constexpr int32_t kGardenAnimalKind = 2;
 inline constexpr int32_t kMostPomiPerGarden = 8;

@@ -29,13 +29,13 @@ float Fraction() {
 
 int32_t al_getpodiumresult() {
     const PomiRaceWork* work = al_getracework();
-    if (work == nullptr) return PodiumNone;
+    if (work == nullptr) return kPodiumNone;
     for (int32_t place = 0; place < kPodiumPlaces; ++place) {
         const int32_t lane = al_racegetlaneatplace(work->board.order, place);
         if (lane < 0 || lane >= kRaceLanes || work->lanes[lane].kind == kGeneratedKind) continue;
-        return place == 0 ? PodiumWinner : PodiumPlaced;
+        return place == 0 ? kPodiumWinner : kPodiumPlaced;
     }
-    return PodiumNone;
+    return kPodiumNone;
 }
 
 void al_playcheervoice(int32_t row, int32_t alternative) {

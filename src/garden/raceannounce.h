@@ -5,12 +5,12 @@
 
 // Result classes of the podium.
 enum : int32_t {
-    PodiumNone = 0,   // none of the player's creatures among the first three
-    PodiumPlaced = 1, // one of them second or third
-    PodiumWinner = 2, // one of them first
+    kPodiumNone = 0,   // none of the player's creatures among the first three
+    kPodiumPlaced = 1, // one of them second or third
+    kPodiumWinner = 2, // one of them first
 };
 
-// The podium result of the current race (PodiumNone without a race).
+// The podium result of the current race (kPodiumNone without a race).
 int32_t al_getpodiumresult();
 // The announcer's voice of row 0-5 (other rows do nothing); `alternative` picks the later voices.
 void al_playcheervoice(int32_t row, int32_t alternative);

@@ -31,10 +31,10 @@ constexpr float kRollPerUnit = -3863.1038f;
 
 // Handshake commands a ball takes, and what it tells its racer.
 enum : int32_t {
-    CmdRelease = 0,
-    CmdTakeBall = 5,
-    CmdLetGo = 6,
-    NotifyBall = 4,
+    kCmdRelease = 0,
+    kCmdTakeBall = 5,
+    kCmdLetGo = 6,
+    kNotifyBall = 4,
 };
 constexpr int32_t kBallSub = 2;
 
@@ -82,7 +82,7 @@ void BallExec(Task* task) {
     case kBallWaiting:
         if (Task* racer = al_gettouchingracer(w->collision);
             racer != nullptr && al_racefindlane(racer) == b->lane &&
-            al_racernotify(racer, task, NotifyBall, kBallSub) == 1) {
+            al_racernotify(racer, task, kNotifyBall, kBallSub) == 1) {
             b->racer = racer;
             b->state = kBallTaken;
         }
@@ -107,7 +107,7 @@ void BallExec(Task* task) {
 
 void BallDestroy(Task* task) {
     Ball* b = BallOf(task);
-    if (b != nullptr && b->racer != nullptr) al_racernotify(b->racer, task, CmdRelease, kBallSub);
+    if (b != nullptr && b->racer != nullptr) al_racernotify(b->racer, task, kCmdRelease, kBallSub);
 }
 
 const TaskInfo kBallInfo = {sizeof(Ball), kTaskFlagTaskWork, BallInit, BallExec, nullptr, BallDestroy};
@@ -116,17 +116,17 @@ int32_t BallCommand(Task* ball, Task* racer, int32_t code) {
     Ball* b = ball != nullptr && ball->exec == BallExec ? BallOf(ball) : nullptr;
     if (b == nullptr || racer == nullptr || b->racer != racer) return 0;
     switch (code) {
-    case CmdRelease:
+    case kCmdRelease:
         b->racer = nullptr;
         return 1;
-    case CmdTakeBall:
+    case kCmdTakeBall:
         if (b->state != kBallTaken || ball->work == nullptr || racer->work == nullptr) return 0;
         b->offset = VECTOR{ball->work->position.x - racer->work->position.x,
                            ball->work->position.y - racer->work->position.y,
                            ball->work->position.z - racer->work->position.z};
         b->state = kBallPushed;
         return 1;
-    case CmdLetGo:
+    case kCmdLetGo:
         if (b->state != kBallPushed) return 0;
         b->state = kBallLeft;
         b->racer = nullptr;

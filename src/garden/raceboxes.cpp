@@ -35,19 +35,19 @@ constexpr int32_t kPulseLast = 59, kPulseLoop = 45;
 constexpr int32_t kInnerNodes = 1;
 
 enum : int32_t {
-    CmdRelease = 0,
-    CmdOpen = 1,
-    CmdPlayOut = 2,
-    CmdCatch = 3,
-    CmdDone = 4,
-    NotifyBox = 1,
-    NotifyRest = 2,
-    NotifyTouch = 3,
+    kCmdRelease = 0,
+    kCmdOpen = 1,
+    kCmdPlayOut = 2,
+    kCmdCatch = 3,
+    kCmdDone = 4,
+    kNotifyBox = 1,
+    kNotifyRest = 2,
+    kNotifyTouch = 3,
 };
 constexpr int32_t kBoxSub = 0, kThingSub = 1;
 
-enum : uint8_t { BoxWaiting = 0, BoxTaken = 1, BoxOpening = 2, BoxClosing = 3, BoxDone = 4 };
-enum : uint8_t { ThingFlying = 0, ThingResting = 1, ThingTouched = 2, ThingCaught = 3, ThingLost = 4 };
+enum : uint8_t { kBoxWaiting = 0, kBoxTaken = 1, kBoxOpening = 2, kBoxClosing = 3, kBoxDone = 4 };
+enum : uint8_t { kThingFlying = 0, kThingResting = 1, kThingTouched = 2, kThingCaught = 3, kThingLost = 4 };
 
 struct Box {
     uint8_t state;
@@ -99,7 +99,7 @@ Thing* ThingOf(const Task* task) {
 // The popped thing ----------------------------------------------------------------------------------
 
 float ThingScale(const Thing* t) {
-    if (t->state != ThingCaught || t->pulse < 15) return 1.0f;
+    if (t->state != kThingCaught || t->pulse < 15) return 1.0f;
     if (t->pulse < 30) return 0.75f;
     if (t->pulse < kPulseLoop) return 0.5f;
     return (t->pulse & 2) != 0 ? 0.5f : 0.0f;
@@ -126,26 +126,27 @@ void ThingExec(Task* task) {
     TaskWork* w = task->work;
     ThingDisplay(task);
     switch (t->state) {
-    case ThingFlying:
+    case kThingFlying:
         w->angle.z += t->spin;
         if (BounceOnGround(&w->position, &t->velocity, kThingRadius, &kThingBounce) == 0) {
             al_setpoppedposition(t->lane, &w->position);
-            t->state = al_racernotify(t->racer, task, NotifyRest, kThingSub) == 1 ? ThingResting : ThingLost;
+            t->state =
+                al_racernotify(t->racer, task, kNotifyRest, kThingSub) == 1 ? kThingResting : kThingLost;
         }
         break;
-    case ThingResting:
+    case kThingResting:
         if (Task* racer = al_gettouchingracer(w->collision);
             racer != nullptr && racer == t->racer &&
-            al_racernotify(racer, task, NotifyTouch, kThingSub) == 1) {
-            t->state = ThingTouched;
+            al_racernotify(racer, task, kNotifyTouch, kThingSub) == 1) {
+            t->state = kThingTouched;
             break;
         }
         RegisterCollision(w);
         break;
-    case ThingLost:
+    case kThingLost:
         RegisterCollision(w);
         break;
-    case ThingCaught:
+    case kThingCaught:
         if ((t->pulse & 8) != 0) PlaySEWithFalloff(kCatchSound, &w->position, &kCatchFalloff);
         if (++t->pulse > kPulseLast) t->pulse = kPulseLoop;
         break;
@@ -156,7 +157,7 @@ void ThingExec(Task* task) {
 
 void ThingDestroy(Task* task) {
     Thing* t = ThingOf(task);
-    if (t != nullptr && t->racer != nullptr) al_racernotify(t->racer, task, CmdRelease, kThingSub);
+    if (t != nullptr && t->racer != nullptr) al_racernotify(t->racer, task, kCmdRelease, kThingSub);
 }
 
 struct PopStart {
@@ -214,24 +215,24 @@ void BoxExec(Task* task) {
     TaskWork* w = task->work;
     BoxDisplay(task);
     switch (b->state) {
-    case BoxWaiting:
+    case kBoxWaiting:
         if (Task* racer = al_gettouchingracer(w->collision);
             racer != nullptr && al_racefindlane(racer) == b->lane &&
-            al_racernotify(racer, task, NotifyBox, kBoxSub) == 1) {
+            al_racernotify(racer, task, kNotifyBox, kBoxSub) == 1) {
             b->racer = racer;
-            b->state = BoxTaken;
+            b->state = kBoxTaken;
         }
         break;
-    case BoxOpening:
+    case kBoxOpening:
         b->frame += b->step;
         if (b->frame >= b->count) b->frame -= b->count;
         if (b->inner != nullptr && --b->popDelay <= 0) PopOut(task, b);
         break;
-    case BoxClosing:
+    case kBoxClosing:
         b->frame += b->step;
         if (b->frame >= b->count) {
             b->frame = 0.0f;
-            b->state = BoxDone;
+            b->state = kBoxDone;
         }
         break;
     default:
@@ -242,7 +243,7 @@ void BoxExec(Task* task) {
 
 void BoxDestroy(Task* task) {
     Box* b = BoxOf(task);
-    if (b != nullptr && b->racer != nullptr) al_racernotify(b->racer, task, CmdRelease, kBoxSub);
+    if (b != nullptr && b->racer != nullptr) al_racernotify(b->racer, task, kCmdRelease, kBoxSub);
 }
 
 void BoxInit(Task* task, void* arg) {
@@ -268,16 +269,16 @@ int32_t al_raceboxcommand(Task* box, Task* racer, int32_t command) {
     Box* b = BoxOf(box);
     if (b == nullptr || racer == nullptr || b->racer != racer) return 0;
     switch (command) {
-    case CmdRelease:
+    case kCmdRelease:
         b->racer = nullptr;
         return 1;
-    case CmdOpen:
-        if (b->state != BoxTaken) return 0;
-        b->state = BoxOpening;
+    case kCmdOpen:
+        if (b->state != kBoxTaken) return 0;
+        b->state = kBoxOpening;
         return 1;
-    case CmdPlayOut:
-        if (b->state != BoxOpening) return 0;
-        b->state = BoxClosing;
+    case kCmdPlayOut:
+        if (b->state != kBoxOpening) return 0;
+        b->state = kBoxClosing;
         b->racer = nullptr;
         return 1;
     default:
@@ -289,16 +290,16 @@ int32_t al_racepoppedcommand(Task* thing, Task* racer, int32_t command) {
     Thing* t = ThingOf(thing);
     if (t == nullptr || racer == nullptr || t->racer != racer) return 0;
     switch (command) {
-    case CmdRelease:
+    case kCmdRelease:
         t->racer = nullptr;
         return 1;
-    case CmdCatch:
-        if (t->state != ThingTouched) return 0;
-        t->state = ThingCaught;
+    case kCmdCatch:
+        if (t->state != kThingTouched) return 0;
+        t->state = kThingCaught;
         t->pulse = 0;
         return 1;
-    case CmdDone:
-        if (t->state != ThingCaught) return 0;
+    case kCmdDone:
+        if (t->state != kThingCaught) return 0;
         t->racer = nullptr;
         DestroyTask(thing);
         return 1;

@@ -18,9 +18,9 @@ PomiRaceCameraPose g_pose{};
 
 // Camera flags.
 enum : uint16_t {
-    CamFuncInstalled = 0x1,
-    CamWallMoved = 0x2,
-    CamYawRequested = 0x4,
+    kCamFuncInstalled = 0x1,
+    kCamWallMoved = 0x2,
+    kCamYawRequested = 0x4,
 };
 
 constexpr int32_t kStartToOverview = 138;
@@ -75,9 +75,9 @@ void LookFunction(CameraParam*) {
 }
 
 void Install(PomiRaceCamera* camera, CameraModeFunc function, uint8_t kind) {
-    if ((camera->flags & CamFuncInstalled) != 0) CameraRestore();
+    if ((camera->flags & kCamFuncInstalled) != 0) CameraRestore();
     CameraSetFunc(function, 0, kind);
-    camera->flags |= CamFuncInstalled;
+    camera->flags |= kCamFuncInstalled;
 }
 
 const PomiRacer* Focused(const PomiRaceWork* work) {
@@ -144,7 +144,7 @@ VECTOR OverviewPoint(const PomiRacer* racer) {
 
 // Keeps the desired position on the target's side of the walls near it, and under a low ceiling.
 void Walls(VECTOR* desired, PomiRaceCamera* camera, const VECTOR& target) {
-    camera->flags &= static_cast<uint16_t>(~CamWallMoved);
+    camera->flags &= static_cast<uint16_t>(~kCamWallMoved);
     MakeLandCollisionList(desired->x, desired->y, desired->z, kWallReach);
     float lowUp = kNoCeiling, lowDown = kNoCeiling;
     for (int32_t i = 0; i < LandCollisionList.count; ++i) {
@@ -154,10 +154,10 @@ void Walls(VECTOR* desired, PomiRaceCamera* camera, const VECTOR& target) {
         auto axis = [&](float* d, float t, const LandProbeHit& minus, const LandProbeHit& plus) {
             if (*d < t && minus.hit != 0 && minus.coordinate > *d && minus.coordinate < t) {
                 *d = minus.coordinate + kWallGap;
-                camera->flags |= CamWallMoved;
+                camera->flags |= kCamWallMoved;
             } else if (*d > t && plus.hit != 0 && plus.coordinate < *d && plus.coordinate > t) {
                 *d = plus.coordinate - kWallGap;
-                camera->flags |= CamWallMoved;
+                camera->flags |= kCamWallMoved;
             }
         };
         axis(&desired->x, target.x, q.side[0], q.side[1]);
@@ -172,8 +172,8 @@ void Walls(VECTOR* desired, PomiRaceCamera* camera, const VECTOR& target) {
 }
 
 void Follow(PomiRaceCamera* camera, PomiRaceWork* work, int32_t aim) {
-    if ((camera->flags & CamYawRequested) != 0) aim = camera->requestedYaw;
-    if ((camera->flags & CamWallMoved) != 0) aim = kWallYaw;
+    if ((camera->flags & kCamYawRequested) != 0) aim = camera->requestedYaw;
+    if ((camera->flags & kCamWallMoved) != 0) aim = kWallYaw;
     const PomiRacer* racer = Focused(work);
     const TaskWork* w = FocusedWork(work);
     const auto lastSection = static_cast<uint16_t>(camera->scratchC & 0xFFFF);
@@ -274,9 +274,9 @@ void Results(PomiRaceCamera* camera, PomiRaceWork* work) {
 void al_racesetcameramode(PomiRaceWork* work, int32_t mode) {
     if (work == nullptr) return;
     PomiRaceCamera& c = work->camera;
-    if ((c.flags & CamFuncInstalled) != 0) {
+    if ((c.flags & kCamFuncInstalled) != 0) {
         CameraRestore();
-        c.flags &= static_cast<uint16_t>(~CamFuncInstalled);
+        c.flags &= static_cast<uint16_t>(~kCamFuncInstalled);
     }
     c.mode = static_cast<uint8_t>(mode);
     c.step = 0;
@@ -284,26 +284,26 @@ void al_racesetcameramode(PomiRaceWork* work, int32_t mode) {
 }
 
 void al_racefocusnext(PomiRaceWork* work) {
-    if (work == nullptr || (work->flags & RaceCheerBurst) != 0) return;
+    if (work == nullptr || (work->flags & kRaceCheerBurst) != 0) return;
     work->focusedLane = static_cast<int8_t>(work->focusedLane >= kRaceLanes - 1 ? 0 : work->focusedLane + 1);
 }
 
 void al_racefocusprev(PomiRaceWork* work) {
-    if (work == nullptr || (work->flags & RaceCheerBurst) != 0) return;
+    if (work == nullptr || (work->flags & kRaceCheerBurst) != 0) return;
     work->focusedLane = static_cast<int8_t>(work->focusedLane <= 0 ? kRaceLanes - 1 : work->focusedLane - 1);
 }
 
 void al_racecamsetyaw(PomiRaceCamera* camera, int32_t yaw) {
     if (camera == nullptr) return;
-    camera->flags |= CamYawRequested;
+    camera->flags |= kCamYawRequested;
     camera->requestedYaw = yaw;
 }
 
 void al_racecameracontrol(PomiRaceWork* work) {
     if (work == nullptr) return;
     const uint32_t pressed = PlayerPads[0].pressed;
-    const bool held = (work->flags & RaceCheerBurst) != 0;
-    if (work->phase == RacePhaseResultsStart) {
+    const bool held = (work->flags & kRaceCheerBurst) != 0;
+    if (work->phase == kRacePhaseResultsStart) {
         al_racesetcameramode(work, kRaceCameraResults);
     } else {
         switch (work->camera.mode) {
@@ -348,7 +348,7 @@ void al_racecameracontrol(PomiRaceWork* work) {
             break;
         }
     }
-    work->flags &= static_cast<uint16_t>(~RaceCheerBurst);
+    work->flags &= static_cast<uint16_t>(~kRaceCheerBurst);
     ++work->cameraModeFrames;
 }
 
@@ -389,7 +389,7 @@ void al_racecamstep(PomiRaceCamera* camera, PomiRaceWork* work) {
         break;
     }
     if (camera->step < 255) ++camera->step;
-    camera->flags &= static_cast<uint16_t>(~CamYawRequested);
+    camera->flags &= static_cast<uint16_t>(~kCamYawRequested);
     camera->previousMode = camera->mode;
 }
 

@@ -25,15 +25,15 @@ struct CourseRow {
 };
 
 enum : int32_t {
-    CourseRoutineNone = 0,
-    CourseRoutineGoal = 1,
-    CourseRoutineGoalOnly = 2,
+    kCourseRoutineNone = 0,
+    kCourseRoutineGoal = 1,
+    kCourseRoutineGoalOnly = 2,
 };
 
 constexpr CourseRow kCourses[kRaceCourses] = {
-    {325.0f, 0, 0x0, CourseRoutineGoal, 0},      {1390.0f, 0, 0x1, CourseRoutineGoal, 1},
-    {2780.0f, 1, 0x2, CourseRoutineNone, 0},     {2780.0f, 2, 0x2, CourseRoutineNone, 0},
-    {2780.0f, 0, 0x3, CourseRoutineGoalOnly, 1},
+    {325.0f, 0, 0x0, kCourseRoutineGoal, 0},      {1390.0f, 0, 0x1, kCourseRoutineGoal, 1},
+    {2780.0f, 1, 0x2, kCourseRoutineNone, 0},     {2780.0f, 2, 0x2, kCourseRoutineNone, 0},
+    {2780.0f, 0, 0x3, kCourseRoutineGoalOnly, 1},
 };
 
 constexpr float kHeadStarts[kRaceCourses] = {0.0f, 670.0f, 2000.0f, 2550.0f, 1300.0f};
@@ -155,7 +155,7 @@ void al_racezoneroutine(PomiRacer* racer) {
         }
         return;
     }
-    racer->flags &= static_cast<uint16_t>(~RacerZoneAct);
+    racer->flags &= static_cast<uint16_t>(~kRacerZoneAct);
     racer->courseStage = 1;
     al_racerclearaction(&racer->action);
 }
@@ -206,7 +206,7 @@ void al_racesetup(PomiRaceWork* work) {
     al_racecheerinit(&work->cheer);
     al_racespawnracers(work);
     al_racedestroyobjects();
-    work->phase = RacePhaseOpening;
+    work->phase = kRacePhaseOpening;
     work->phaseFrames = 0;
 }
 
@@ -222,7 +222,7 @@ int32_t al_racespawnracers(PomiRaceWork* work) {
         PomiRacer* racer = &work->racers[lane];
         al_racerattach(racer, lane);
         task->work->user0.p = racer;
-        if ((entry->flags & RaceEntrySpecial) != 0) racer->flags |= RacerMarked;
+        if ((entry->flags & kRaceEntrySpecial) != 0) racer->flags |= kRacerMarked;
     }
     return 1;
 }
@@ -340,13 +340,13 @@ void al_raceassignactions(PomiRaceWork* work) {
     const int32_t course = Course();
     for (PomiRacer& r : work->racers) {
         if (r.courseStage == 0) {
-            if (kCourses[course].routine == CourseRoutineGoal)
+            if (kCourses[course].routine == kCourseRoutineGoal)
                 al_racerofferaction(&r.action, al_racegoalroutine, 1);
-            else if (kCourses[course].routine == CourseRoutineGoalOnly)
+            else if (kCourses[course].routine == kCourseRoutineGoalOnly)
                 al_racerofferaction(&r.action, al_racegoalonlyroutine, 1);
             r.courseStage = 1;
         } else if (r.courseStage == 1) {
-            if (r.onZone == 1 && (r.flags & RacerZoneAct) != 0) {
+            if (r.onZone == 1 && (r.flags & kRacerZoneAct) != 0) {
                 al_racerforceaction(&r.action, al_racezoneroutine);
                 r.courseStage = 2;
             }

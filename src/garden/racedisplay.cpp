@@ -137,7 +137,7 @@ void MarkerStep(PomiRaceBoard* b, int32_t lanePlusOne, const VECTOR& target) {
 }
 
 void DrawMarker(PomiRaceWork* work) {
-    if (work->phase >= RacePhaseResultsStart && work->phase <= RacePhaseResults) return;
+    if (work->phase >= kRacePhaseResultsStart && work->phase <= kRacePhaseResults) return;
     if (work->focusedLane < 0 || work->focusedLane >= kRaceLanes) return;
     const TaskWork* w = al_racergetwork(&work->racers[work->focusedLane]);
     if (w == nullptr) return;
@@ -147,7 +147,7 @@ void DrawMarker(PomiRaceWork* work) {
 
 // The fade -------------------------------------------------------------------------------------------
 
-enum : uint8_t { FadeIdle = 0, FadeClearing = 1, FadeCovering = 2, FadeCovered = 3 };
+enum : uint8_t { kFadeIdle = 0, kFadeClearing = 1, kFadeCovering = 2, kFadeCovered = 3 };
 
 struct Fade {
     Task* task;
@@ -158,7 +158,7 @@ struct Fade {
 Fade g_fade{};
 
 void FadeDisplay(Task*) {
-    if (g_fade.state == FadeIdle) return;
+    if (g_fade.state == kFadeIdle) return;
     const uint32_t a = static_cast<uint32_t>(g_fade.alpha * 255.0f) & 0xFF;
     LateDrawRect2D(0.0f, 0.0f, 640.0f * ScreenScaleX(), 480.0f * ScreenScaleY(), -1.0f, a << 24 | 0xC0C0C0u,
                    0);
@@ -166,17 +166,17 @@ void FadeDisplay(Task*) {
 
 // During play a task's exec draws it; the display pass (a frozen frame) calls the display alone.
 void FadeExec(Task* task) {
-    if (g_fade.state == FadeClearing) {
+    if (g_fade.state == kFadeClearing) {
         g_fade.alpha += g_fade.step;
         if (g_fade.alpha <= 0.0f) {
             g_fade.alpha = 0.0f;
-            g_fade.state = FadeIdle;
+            g_fade.state = kFadeIdle;
         }
-    } else if (g_fade.state == FadeCovering) {
+    } else if (g_fade.state == kFadeCovering) {
         g_fade.alpha += g_fade.step;
         if (g_fade.alpha >= 1.0f) {
             g_fade.alpha = 1.0f;
-            g_fade.state = FadeCovered;
+            g_fade.state = kFadeCovered;
         }
     }
     FadeDisplay(task);
@@ -389,7 +389,7 @@ void Launch(const Cracker& c, int32_t resultClass) {
     dir = VECTOR{dir.x * c.scale, dir.y * c.scale, dir.z * c.scale};
     const VECTOR mouth = {c.position.x + mouthOffset.x, c.position.y + mouthOffset.y,
                           c.position.z + mouthOffset.z};
-    if (resultClass == PodiumWinner) al_createstreamer(&mouth, &dir);
+    if (resultClass == kPodiumWinner) al_createstreamer(&mouth, &dir);
     al_raceconfettiburst(&mouth, &dir, static_cast<int32_t>(c.count));
 }
 
@@ -410,7 +410,7 @@ void CrackerStep(Cracker& c) {
         if (--c.timer == 0) c.state = 3;
         break;
     case 3:
-        if (al_racegetresultclass() != PodiumNone) Launch(c, al_racegetresultclass());
+        if (al_racegetresultclass() != kPodiumNone) Launch(c, al_racegetresultclass());
         c.state = 4;
         break;
     default:
@@ -484,7 +484,7 @@ void al_racecreatefade() {
     if (g_fade.task != nullptr) return;
     Task* t = CreateTask(kTaskFlagTaskWork, kTaskLevel, FadeExec);
     if (t == nullptr) return;
-    g_fade = Fade{t, FadeIdle, 0.0f, 0.0f};
+    g_fade = Fade{t, kFadeIdle, 0.0f, 0.0f};
     KeepTaskPointer(&g_fade.task);
     t->display = FadeDisplay;
     t->destructor = FadeDestroy;
@@ -492,12 +492,12 @@ void al_racecreatefade() {
 
 // Fading in clears the screen from the current alpha, fading out covers it.
 void al_racefadein(int32_t frames) {
-    g_fade.state = FadeClearing;
+    g_fade.state = kFadeClearing;
     g_fade.step = frames < 1 ? -g_fade.alpha : -g_fade.alpha / static_cast<float>(frames);
 }
 
 void al_racefadeout(int32_t frames) {
-    g_fade.state = FadeCovering;
+    g_fade.state = kFadeCovering;
     g_fade.step = frames < 1 ? 1.0f - g_fade.alpha : (1.0f - g_fade.alpha) / static_cast<float>(frames);
 }
 

@@ -30,7 +30,7 @@ float R() {
 }
 
 void DropInit(PomiParticle* p) {
-    p->state = ParticleWaiting;
+    p->state = kParticleWaiting;
     p->frame = 0;
     p->age = static_cast<uint16_t>(R() * 15.0f);
 }
@@ -186,14 +186,14 @@ void al_emitterupdate(PomiRacer* racer, const VECTOR* start, const VECTOR* veloc
     PomiEmitter& e = racer->emitter;
     for (int32_t i = 0; i < e.setup.count; ++i) {
         PomiParticle& p = e.particles[i];
-        p.flags &= static_cast<uint8_t>(~ParticleWrapped);
-        if (p.state == ParticleFlying || p.state == 3) {
+        p.flags &= static_cast<uint8_t>(~kParticleWrapped);
+        if (p.state == kParticleFlying || p.state == 3) {
             if (++p.counter >= e.setup.framesPerStep) {
                 ++p.frame;
                 p.counter = 0;
                 if (p.frame >= e.setup.steps) {
                     p.frame = 0;
-                    p.flags |= ParticleWrapped;
+                    p.flags |= kParticleWrapped;
                 }
             }
         }
@@ -214,7 +214,7 @@ void al_emitterdraw(PomiRacer* racer) {
     const SpriteRecord kept = *sprite;
     for (int32_t i = 0; i < e.setup.count; ++i) {
         const PomiParticle& p = e.particles[i];
-        if (p.state != 1 && p.state != ParticleFlying) continue;
+        if (p.state != 1 && p.state != kParticleFlying) continue;
         sprite->pos = p.position;
         sprite->sx = e.setup.scale;
         sprite->sy = e.setup.scale;
@@ -226,26 +226,26 @@ void al_emitterdraw(PomiRacer* racer) {
 }
 
 void al_dropstep(PomiParticle* p, const VECTOR* start, const VECTOR* velocity) {
-    if (p->state == ParticleWaiting) {
-        if ((p->flags & ParticleStart) == 0) {
+    if (p->state == kParticleWaiting) {
+        if ((p->flags & kParticleStart) == 0) {
             p->age = static_cast<uint16_t>(R() * 8.0f);
             return;
         }
         if (p->age >= 9) {
-            p->state = ParticleFlying;
+            p->state = kParticleFlying;
             p->age = 0;
         }
         return;
     }
-    if (p->state != ParticleFlying) return;
+    if (p->state != kParticleFlying) return;
     if (p->age == 0 && start != nullptr && velocity != nullptr) {
         p->position = *start;
         const int32_t ax = static_cast<int32_t>(R() * 2.0f * kDropTurn) - kDropTurn;
         const int32_t ay = static_cast<int32_t>(R() * 2.0f * kDropTurn) - kDropTurn;
         p->velocity = TurnY(TurnX(*velocity, ax), ay);
     }
-    if ((p->flags & ParticleWrapped) != 0) {
-        p->state = ParticleWaiting;
+    if ((p->flags & kParticleWrapped) != 0) {
+        p->state = kParticleWaiting;
         p->age = static_cast<uint16_t>(R() * 8.0f);
         return;
     }

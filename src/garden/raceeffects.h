@@ -13,10 +13,10 @@ struct Task;
 
 // Particle states and flag bits.
 enum : uint8_t {
-    ParticleWaiting = 0,
-    ParticleFlying = 2,
-    ParticleWrapped = 0x1,
-    ParticleStart = 0x10,
+    kParticleWaiting = 0,
+    kParticleFlying = 2,
+    kParticleWrapped = 0x1,
+    kParticleStart = 0x10,
 };
 
 struct PomiParticle {

@@ -26,7 +26,7 @@ constexpr int32_t kClassLeadMargin = 280;
 constexpr int32_t kNeedDivisor = 50;
 constexpr uint8_t kNoPart = 255;
 constexpr uint32_t kPartVariantsDone = 255;
-constexpr uint32_t kEighthPartSlot = PomiPartZr + 7;
+constexpr uint32_t kEighthPartSlot = kPomiPartZr + 7;
 constexpr uint8_t kSpecialTint = 13;
 constexpr uint8_t kSpecialPreference = 9;
 constexpr float kLineupDrop = 20.0f;
@@ -34,7 +34,7 @@ constexpr float kLineupRise = 2.0f;
 constexpr int32_t kLinedUpMotion = 1;
 // The special and the strong opponents carry no parts.
 constexpr uint16_t kPlainFlags =
-    uint16_t{RaceEntrySpecial} | uint16_t{RaceEntryKind5} | uint16_t{RaceEntryKind4};
+    uint16_t{kRaceEntrySpecial} | uint16_t{kRaceEntryKind5} | uint16_t{kRaceEntryKind4};
 
 struct LineupPoint {
     float x, y, z;
@@ -67,33 +67,33 @@ int32_t Sum(const PomiRaceEntry* e) {
 }
 
 uint8_t ClassOfType(int32_t type) {
-    if (type == PomiTypeChild) return RaceClassChild;
-    if (type >= 5 && type <= 7) return RaceClassAdult;
-    if (type >= 8 && type <= 10) return RaceClassSwim;
-    if (type >= 11 && type <= 13) return RaceClassFly;
-    if (type >= 14 && type <= 16) return RaceClassRun;
-    if (type >= 17 && type <= 19) return RaceClassPower;
-    if (type >= 20 && type <= 25) return RaceClassOther;
-    return RaceClassChild;
+    if (type == kPomiTypeChild) return kRaceClassChild;
+    if (type >= 5 && type <= 7) return kRaceClassAdult;
+    if (type >= 8 && type <= 10) return kRaceClassSwim;
+    if (type >= 11 && type <= 13) return kRaceClassFly;
+    if (type >= 14 && type <= 16) return kRaceClassRun;
+    if (type >= 17 && type <= 19) return kRaceClassPower;
+    if (type >= 20 && type <= 25) return kRaceClassOther;
+    return kRaceClassChild;
 }
 
 uint8_t ClassOfAbilities(const PomiRaceEntry* e, int32_t average) {
-    if (average < kClassAverageFloor) return RaceClassChild;
+    if (average < kClassAverageFloor) return kRaceClassChild;
     int32_t best = e->swim;
-    uint8_t cls = RaceClassSwim;
+    uint8_t cls = kRaceClassSwim;
     if (e->fly >= best) {
         best = e->fly;
-        cls = RaceClassFly;
+        cls = kRaceClassFly;
     }
     if (e->run > best) {
         best = e->run;
-        cls = RaceClassRun;
+        cls = kRaceClassRun;
     }
     if (e->power > best) {
         best = e->power;
-        cls = RaceClassPower;
+        cls = kRaceClassPower;
     }
-    return best > average + kClassLeadMargin ? cls : static_cast<uint8_t>(RaceClassAdult);
+    return best > average + kClassLeadMargin ? cls : static_cast<uint8_t>(kRaceClassAdult);
 }
 
 // r x range, truncated into a byte.
@@ -102,25 +102,25 @@ uint8_t RollByte(float range, float base = 0.0f) {
 }
 
 void FillFromRecord(PomiRaceEntry* e, const PomiRecord* r) {
-    std::memcpy(e->name, r->bytes + PomiName, 7);
+    std::memcpy(e->name, r->bytes + kPomiName, 7);
     e->name[7] = 0;
-    e->raceClass = ClassOfType(PomiGetU8(r, PomiType));
-    e->swim = static_cast<uint16_t>(PomiGetU16(r, PomiSkillPoints + 0) * 4);
-    e->fly = static_cast<uint16_t>(PomiGetU16(r, PomiSkillPoints + 2) * 4);
-    e->run = static_cast<uint16_t>(PomiGetU16(r, PomiSkillPoints + 4) * 4);
-    e->power = static_cast<uint16_t>(PomiGetU16(r, PomiSkillPoints + 6) * 4);
-    e->stamina = static_cast<uint16_t>(PomiGetU16(r, PomiSkillPoints + 8) * 4);
+    e->raceClass = ClassOfType(PomiGetU8(r, kPomiType));
+    e->swim = static_cast<uint16_t>(PomiGetU16(r, kPomiSkillPoints + 0) * 4);
+    e->fly = static_cast<uint16_t>(PomiGetU16(r, kPomiSkillPoints + 2) * 4);
+    e->run = static_cast<uint16_t>(PomiGetU16(r, kPomiSkillPoints + 4) * 4);
+    e->power = static_cast<uint16_t>(PomiGetU16(r, kPomiSkillPoints + 6) * 4);
+    e->stamina = static_cast<uint16_t>(PomiGetU16(r, kPomiSkillPoints + 8) * 4);
     e->staminaLimit = e->stamina;
     e->flags = 0;
-    e->kindness = static_cast<int8_t>(al_getrecordparam(r, ParamKindness));
-    e->aggression = static_cast<int8_t>(al_getrecordparam(r, ParamAgressive));
-    e->curiosity = static_cast<int8_t>(al_getrecordparam(r, ParamCuriosity));
-    e->charm = static_cast<uint8_t>(al_getrecordparam(r, ParamCharm) + 100);
-    e->breedingUrge = static_cast<uint8_t>(al_getrecordparam(r, ParamBreed) / kNeedDivisor);
-    e->hunger = static_cast<uint8_t>(al_getrecordparam(r, ParamHunger) / kNeedDivisor);
-    e->boredom = static_cast<uint8_t>(al_getrecordparam(r, ParamTedious) / kNeedDivisor);
-    e->sleepiness = static_cast<uint8_t>(al_getrecordparam(r, ParamSleepy) / kNeedDivisor);
-    e->tiredness = static_cast<uint8_t>(al_getrecordparam(r, ParamTire) / kNeedDivisor);
+    e->kindness = static_cast<int8_t>(al_getrecordparam(r, kParamKindness));
+    e->aggression = static_cast<int8_t>(al_getrecordparam(r, kParamAgressive));
+    e->curiosity = static_cast<int8_t>(al_getrecordparam(r, kParamCuriosity));
+    e->charm = static_cast<uint8_t>(al_getrecordparam(r, kParamCharm) + 100);
+    e->breedingUrge = static_cast<uint8_t>(al_getrecordparam(r, kParamBreed) / kNeedDivisor);
+    e->hunger = static_cast<uint8_t>(al_getrecordparam(r, kParamHunger) / kNeedDivisor);
+    e->boredom = static_cast<uint8_t>(al_getrecordparam(r, kParamTedious) / kNeedDivisor);
+    e->sleepiness = static_cast<uint8_t>(al_getrecordparam(r, kParamSleepy) / kNeedDivisor);
+    e->tiredness = static_cast<uint8_t>(al_getrecordparam(r, kParamTire) / kNeedDivisor);
     e->spareValue = RollByte(200.0f);
 }
 
@@ -129,14 +129,14 @@ int32_t ChooseKind(const PomiRaceEntry* best, bool& specialDue) {
     if (cleared && best != nullptr && Sum(best) > kBestSumForStrong) {
         const bool all = best->swim >= kMasterAbilityFloor && best->fly >= kMasterAbilityFloor &&
                          best->run >= kMasterAbilityFloor && best->power >= kMasterAbilityFloor;
-        return all ? OpponentMaster : OpponentStrong;
+        return all ? kOpponentMaster : kOpponentStrong;
     }
     if (specialDue) {
         specialDue = false;
-        return OpponentSpecial;
+        return kOpponentSpecial;
     }
-    if (al_getracemode() == kJewelRaceMode) return cleared ? OpponentJewel : OpponentCommon;
-    return OpponentWeak;
+    if (al_getracemode() == kJewelRaceMode) return cleared ? kOpponentJewel : kOpponentCommon;
+    return kOpponentWeak;
 }
 
 void MakeLineup() {
@@ -152,8 +152,8 @@ void MakeLineup() {
         al_setbehavior(t, al_linedupbehavior);
         PomiWork* w = al_getpomiwork(t);
         if (w != nullptr) {
-            w->flags |= PomiHeld;
-            w->flags &= ~static_cast<uint32_t>(PomiFlag20);
+            w->flags |= kPomiHeld;
+            w->flags &= ~static_cast<uint32_t>(kPomiFlag20);
         }
         g_lineup[n] = t;
     }
@@ -184,10 +184,10 @@ int32_t al_randomalignment() {
 }
 
 void al_makeopponententry(PomiRaceEntry* e, const PomiRaceEntry* best, int32_t kind) {
-    if (best == nullptr && kind != OpponentJewel) kind = OpponentCommon;
+    if (best == nullptr && kind != kOpponentJewel) kind = kOpponentCommon;
     const int32_t course = al_getracecourse();
 
-    if (kind == OpponentWeak) {
+    if (kind == kOpponentWeak) {
         e->swim = static_cast<uint16_t>(al_jitterstat(std::min<int32_t>(best->swim, kWeakAbilityCap)));
         e->fly = static_cast<uint16_t>(al_jitterstat(std::min<int32_t>(best->fly, kWeakAbilityCap)));
         e->run = static_cast<uint16_t>(al_jitterstat(std::min<int32_t>(best->run, kWeakAbilityCap)));
@@ -196,15 +196,15 @@ void al_makeopponententry(PomiRaceEntry* e, const PomiRaceEntry* best, int32_t k
         float low = 0.0f;
         float high = 0.0f;
         switch (kind) {
-        case OpponentCommon:
+        case kOpponentCommon:
             low = course == kSpecialCourse ? 3000.0f : 2000.0f;
             high = course == kSpecialCourse ? 5000.0f : 4000.0f;
             break;
-        case OpponentJewel:
+        case kOpponentJewel:
             low = 3000.0f;
             high = 5000.0f;
             break;
-        case OpponentSpecial:
+        case kOpponentSpecial:
             if (course == 0) {
                 low = 4500.0f;
                 high = 5000.0f;
@@ -216,7 +216,7 @@ void al_makeopponententry(PomiRaceEntry* e, const PomiRaceEntry* best, int32_t k
                 high += 4.0f;
             }
             break;
-        case OpponentStrong:
+        case kOpponentStrong:
             low = 5000.0f;
             high = 7300.0f;
             break;
@@ -234,35 +234,35 @@ void al_makeopponententry(PomiRaceEntry* e, const PomiRaceEntry* best, int32_t k
 
     e->flags = 0;
     switch (kind) {
-    case OpponentSpecial:
-        e->flags = RaceEntrySpecial;
+    case kOpponentSpecial:
+        e->flags = kRaceEntrySpecial;
         break;
-    case OpponentStrong:
-        e->flags = RaceEntryKind4 | RaceEntryRolled;
+    case kOpponentStrong:
+        e->flags = kRaceEntryKind4 | kRaceEntryRolled;
         break;
-    case OpponentMaster:
-        e->flags = RaceEntryKind5 | RaceEntryRolled;
+    case kOpponentMaster:
+        e->flags = kRaceEntryKind5 | kRaceEntryRolled;
         break;
     default:
-        if (static_cast<int32_t>(Rnd() * 10000.0f) >= average) e->flags = RaceEntryRolled;
+        if (static_cast<int32_t>(Rnd() * 10000.0f) >= average) e->flags = kRaceEntryRolled;
         break;
     }
 
     const bool byAbilities =
-        kind == OpponentCommon || kind == OpponentJewel || best->raceClass != RaceClassChild;
+        kind == kOpponentCommon || kind == kOpponentJewel || best->raceClass != kRaceClassChild;
     if (byAbilities)
         e->raceClass = ClassOfAbilities(e, average);
     else
-        e->raceClass = kind == OpponentStrong || kind == OpponentMaster ? RaceClassAdult : RaceClassChild;
+        e->raceClass = kind == kOpponentStrong || kind == kOpponentMaster ? kRaceClassAdult : kRaceClassChild;
 
     std::memset(e->name, 0, sizeof e->name);
-    if (kind == OpponentSpecial) {
+    if (kind == kOpponentSpecial) {
         int32_t lang = GetScreenSettings().language;
         if (lang == kLanguageItalian || lang < 0 || lang > 4) lang = kLanguageEnglish;
         std::memcpy(e->name, kSpecialNames[lang], sizeof e->name);
     }
 
-    if (kind == OpponentCommon || kind == OpponentJewel)
+    if (kind == kOpponentCommon || kind == kOpponentJewel)
         e->stamina = static_cast<uint16_t>(Rnd() * 10000.0f);
     else
         e->stamina = static_cast<uint16_t>(al_jitterstat(best->staminaLimit));
@@ -275,7 +275,7 @@ void al_makeopponententry(PomiRaceEntry* e, const PomiRaceEntry* best, int32_t k
     e->randomA = static_cast<uint16_t>(Rnd() * 65534.0f + 1.0f);
     e->randomB = static_cast<uint16_t>(Rnd() * 65534.0f + 1.0f);
 
-    if (kind == OpponentSpecial) {
+    if (kind == kOpponentSpecial) {
         e->kindness = e->aggression = e->curiosity = 0;
     } else {
         e->kindness = static_cast<int8_t>(static_cast<int32_t>(Rnd() * 200.0f - 100.0f));
@@ -286,13 +286,13 @@ void al_makeopponententry(PomiRaceEntry* e, const PomiRaceEntry* best, int32_t k
     e->breedingUrge = RollByte(200.0f);
     e->hunger = RollByte(200.0f);
     e->boredom = RollByte(200.0f);
-    const bool drowsy = kind == OpponentStrong;
+    const bool drowsy = kind == kOpponentStrong;
     e->sleepiness = drowsy ? RollByte(50.0f, 148.0f) : RollByte(200.0f);
     e->tiredness = drowsy ? RollByte(50.0f, 148.0f) : RollByte(200.0f);
     e->spareValue = drowsy ? RollByte(50.0f, 148.0f) : RollByte(200.0f);
 
     for (uint8_t& part : e->parts) {
-        if (kind == OpponentStrong || kind == OpponentMaster) {
+        if (kind == kOpponentStrong || kind == kOpponentMaster) {
             part = kNoPart;
             continue;
         }
@@ -304,69 +304,69 @@ void al_makeopponententry(PomiRaceEntry* e, const PomiRaceEntry* best, int32_t k
 void al_makeopponentrecord(PomiRecord* record, const PomiRaceEntry* e) {
     // The record is a full 2048-byte slot (the opponent table's), not only its data part.
     std::memset(record, 0, kOpponentRecordSize);
-    PomiPutU8(record, PomiGenesAt, 1);
-    PomiPutU32(record, PomiPartVariantsSet, kPartVariantsDone);
+    PomiPutU8(record, kPomiGenesAt, 1);
+    PomiPutU32(record, kPomiPartVariantsSet, kPartVariantsDone);
     PomiPutU8(record, kEighthPartSlot, kNoPart);
-    std::memcpy(record->bytes + PomiName, e->name, sizeof e->name);
+    std::memcpy(record->bytes + kPomiName, e->name, sizeof e->name);
 
-    uint8_t type = PomiTypeChild;
+    uint8_t type = kPomiTypeChild;
     switch (e->raceClass) {
-    case RaceClassAdult:
+    case kRaceClassAdult:
         type = static_cast<uint8_t>(5 + al_randomalignment());
         break;
-    case RaceClassSwim:
+    case kRaceClassSwim:
         type = static_cast<uint8_t>(8 + al_randomalignment());
         break;
-    case RaceClassFly:
+    case kRaceClassFly:
         type = static_cast<uint8_t>(11 + al_randomalignment());
         break;
-    case RaceClassRun:
+    case kRaceClassRun:
         type = static_cast<uint8_t>(14 + al_randomalignment());
         break;
-    case RaceClassPower:
+    case kRaceClassPower:
         type = static_cast<uint8_t>(17 + al_randomalignment());
         break;
     default:
         break;
     }
-    PomiPutU8(record, PomiPreference1, Rnd() < 0.5f ? 0 : 4);
-    PomiPutU8(record, PomiPreference2, kPreference2Choices[static_cast<int32_t>(Rnd() * 5.0f) % 5]);
-    PomiPutU8(record, PomiIconStyle, 0);
-    PomiPutU8(record, PomiHead, 0);
-    PomiPutU8(record, PomiBody, 0);
-    PomiPutU8(record, PomiMedal, 0);
+    PomiPutU8(record, kPomiPreference1, Rnd() < 0.5f ? 0 : 4);
+    PomiPutU8(record, kPomiPreference2, kPreference2Choices[static_cast<int32_t>(Rnd() * 5.0f) % 5]);
+    PomiPutU8(record, kPomiIconStyle, 0);
+    PomiPutU8(record, kPomiHead, 0);
+    PomiPutU8(record, kPomiBody, 0);
+    PomiPutU8(record, kPomiMedal, 0);
 
-    PomiPutF32(record, PomiRunPower, e->formA);
-    PomiPutF32(record, PomiSwimFly, e->formB);
-    PomiPutF32(record, PomiAlignment, 0.0f);
-    PomiPutF32(record, PomiGrowth, std::clamp(e->growth, 0.0f, 1.0f));
+    PomiPutF32(record, kPomiRunPower, e->formA);
+    PomiPutF32(record, kPomiSwimFly, e->formB);
+    PomiPutF32(record, kPomiAlignment, 0.0f);
+    PomiPutF32(record, kPomiGrowth, std::clamp(e->growth, 0.0f, 1.0f));
 
-    if ((e->flags & RaceEntrySpecial) != 0) {
-        PomiPutF32(record, PomiRunPower, 0.0f);
-        PomiPutF32(record, PomiSwimFly, 0.0f);
-        PomiPutF32(record, PomiAlignment, 0.0f);
-        PomiPutF32(record, PomiGrowth, 0.0f);
-        PomiPutU8(record, PomiTintColor, kSpecialTint);
-        PomiPutU8(record, PomiPreference1, kSpecialPreference);
-        PomiPutU8(record, PomiPreference2, 0);
-        type = PomiTypeChild;
+    if ((e->flags & kRaceEntrySpecial) != 0) {
+        PomiPutF32(record, kPomiRunPower, 0.0f);
+        PomiPutF32(record, kPomiSwimFly, 0.0f);
+        PomiPutF32(record, kPomiAlignment, 0.0f);
+        PomiPutF32(record, kPomiGrowth, 0.0f);
+        PomiPutU8(record, kPomiTintColor, kSpecialTint);
+        PomiPutU8(record, kPomiPreference1, kSpecialPreference);
+        PomiPutU8(record, kPomiPreference2, 0);
+        type = kPomiTypeChild;
     } else {
-        PomiPutU8(record, PomiTintColor, 0);
+        PomiPutU8(record, kPomiTintColor, 0);
     }
-    PomiPutU8(record, PomiType, type);
+    PomiPutU8(record, kPomiType, type);
 
     uint8_t envMap = 0;
-    if ((e->flags & RaceEntryKind4) != 0)
+    if ((e->flags & kRaceEntryKind4) != 0)
         envMap = 2;
-    else if ((e->flags & RaceEntryKind5) != 0)
+    else if ((e->flags & kRaceEntryKind5) != 0)
         envMap = 1;
-    PomiPutU8(record, PomiEnvMap, envMap);
-    PomiPutU8(record, PomiTintFlag, 0);
-    PomiPutU8(record, PomiOverlay, 0);
+    PomiPutU8(record, kPomiEnvMap, envMap);
+    PomiPutU8(record, kPomiTintFlag, 0);
+    PomiPutU8(record, kPomiOverlay, 0);
 
     const bool plain = (e->flags & kPlainFlags) != 0;
     for (int32_t i = 0; i < kRaceEntryParts; ++i)
-        PomiPutU8(record, PomiPartZr + kPartSlotOf[i], plain ? kNoPart : e->parts[i]);
+        PomiPutU8(record, kPomiPartZr + kPartSlotOf[i], plain ? kNoPart : e->parts[i]);
 }
 
 void al_setupraceentries() {
@@ -403,10 +403,10 @@ void al_setupraceentries() {
 
 int32_t al_linedupbehavior(Task* task) {
     PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvContinue;
+    if (w == nullptr) return kBhvContinue;
     if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, kLinedUpMotion, 0);
         ++w->bhv.mode;
     }
-    return BhvContinue;
+    return kBhvContinue;
 }

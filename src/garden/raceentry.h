@@ -17,30 +17,30 @@ inline constexpr size_t kOpponentRecordSize = 2048;
 
 // Entry classes.
 enum : uint8_t {
-    RaceClassChild = 0,
-    RaceClassAdult = 1,
-    RaceClassSwim = 2,
-    RaceClassFly = 3,
-    RaceClassRun = 4,
-    RaceClassPower = 5,
-    RaceClassOther = 6,
+    kRaceClassChild = 0,
+    kRaceClassAdult = 1,
+    kRaceClassSwim = 2,
+    kRaceClassFly = 3,
+    kRaceClassRun = 4,
+    kRaceClassPower = 5,
+    kRaceClassOther = 6,
 };
 
 // Entry flags besides the special opponent's (raceentrytable.h).
 enum : uint16_t {
-    RaceEntryRolled = 0x1, // the ability roll came out at or above the average
-    RaceEntryKind5 = 0x4,
-    RaceEntryKind4 = 0x8,
+    kRaceEntryRolled = 0x1, // the ability roll came out at or above the average
+    kRaceEntryKind5 = 0x4,
+    kRaceEntryKind4 = 0x8,
 };
 
 // Opponent kinds.
 enum : int32_t {
-    OpponentWeak = 0,    // follows the player's best entry, capped at 1000
-    OpponentCommon = 1,  // 2000..4000 (3000..5000 on course 4)
-    OpponentJewel = 2,   // 3000..5000
-    OpponentSpecial = 3, // the named opponent
-    OpponentStrong = 4,  // 5000..7300
-    OpponentMaster = 5,  // 6500..8200
+    kOpponentWeak = 0,    // follows the player's best entry, capped at 1000
+    kOpponentCommon = 1,  // 2000..4000 (3000..5000 on course 4)
+    kOpponentJewel = 2,   // 3000..5000
+    kOpponentSpecial = 3, // the named opponent
+    kOpponentStrong = 4,  // 5000..7300
+    kOpponentMaster = 5,  // 6500..8200
 };
 
 // Opponent record n (0..7, 2048 bytes), null outside.

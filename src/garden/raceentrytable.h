@@ -24,7 +24,7 @@ struct PomiRaceEntry {
 
 // Entry flag bits.
 enum : uint16_t {
-    RaceEntrySpecial = 0x2,
+    kRaceEntrySpecial = 0x2,
 };
 
 inline constexpr int32_t kRaceLanes = 8;

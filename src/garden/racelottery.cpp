@@ -32,11 +32,11 @@ Lottery g_lottery{};
 VECTOR g_popped[kLanes];
 
 void LotteryExec(Task*) {
-    if (g_lottery.state != LotteryOpen || g_lottery.count == 0) return;
+    if (g_lottery.state != kLotteryOpen || g_lottery.count == 0) return;
     for (int32_t i = g_lottery.count; i < kLanes; ++i)
         g_lottery.entries[i] = LotteryEntry{};
     if (g_lottery.count < kLanes) g_lottery.count = kLanes;
-    g_lottery.state = LotteryDealt;
+    g_lottery.state = kLotteryDealt;
     ShuffleRecords(g_lottery.entries, g_lottery.count, sizeof(LotteryEntry));
 }
 
@@ -47,23 +47,23 @@ void LotteryDestroy(Task*) {
 } // namespace
 
 void al_createtoylottery(int32_t enabled) {
-    if (g_lottery.state != LotteryClosed) return;
+    if (g_lottery.state != kLotteryClosed) return;
     g_lottery = Lottery{};
     g_lottery.enabled = enabled != 0 ? 1 : 0;
     Task* t = CreateTask(0, 1, LotteryExec);
     if (t == nullptr) return;
     t->destructor = LotteryDestroy;
     g_lottery.task = t;
-    g_lottery.state = LotteryOpen;
+    g_lottery.state = kLotteryOpen;
 }
 
 int32_t al_toylotteryregister(Task* toy, PomiToyDeal deal, int32_t kind) {
-    if (toy == nullptr) return ToyDestroy;
-    if (g_lottery.state == LotteryClosed) return ToyWait;
-    if (g_lottery.enabled == 0 || g_lottery.state != LotteryOpen || g_lottery.count >= kLotteryEntries)
-        return ToyDestroy;
+    if (toy == nullptr) return kToyDestroy;
+    if (g_lottery.state == kLotteryClosed) return kToyWait;
+    if (g_lottery.enabled == 0 || g_lottery.state != kLotteryOpen || g_lottery.count >= kLotteryEntries)
+        return kToyDestroy;
     g_lottery.entries[g_lottery.count++] = LotteryEntry{toy, deal, static_cast<uint8_t>(kind)};
-    return ToyRegistered;
+    return kToyRegistered;
 }
 
 int32_t al_toylotterystate() {
@@ -71,7 +71,7 @@ int32_t al_toylotterystate() {
 }
 
 int32_t al_gettoyposition(VECTOR* out, int32_t lane) {
-    if (out == nullptr || lane < 0 || lane >= kLanes || g_lottery.state != LotteryDealt) return 0;
+    if (out == nullptr || lane < 0 || lane >= kLanes || g_lottery.state != kLotteryDealt) return 0;
     const LotteryEntry& e = g_lottery.entries[lane];
     if (e.toy == nullptr || e.toy->work == nullptr) return 0;
     *out = e.toy->work->position;

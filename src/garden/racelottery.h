@@ -12,16 +12,16 @@ using PomiToyDeal = void (*)(Task* toy, int32_t lane);
 
 // Lottery states.
 enum : int32_t {
-    LotteryClosed = 0,
-    LotteryOpen = 1,
-    LotteryDealt = 2,
+    kLotteryClosed = 0,
+    kLotteryOpen = 1,
+    kLotteryDealt = 2,
 };
 
 // What a toy's registration answers.
 enum : int32_t {
-    ToyWait = 0,       // no lottery yet: try again next frame
-    ToyRegistered = 1, // in the table
-    ToyDestroy = -1,   // the lottery is disabled, full or already dealt: the toy goes
+    kToyWait = 0,       // no lottery yet: try again next frame
+    kToyRegistered = 1, // in the table
+    kToyDestroy = -1,   // the lottery is disabled, full or already dealt: the toy goes
 };
 
 int32_t al_toylotteryregister(Task* toy, PomiToyDeal deal, int32_t kind);

@@ -8,12 +8,12 @@ namespace {
 constexpr uint8_t kLastLaneKind = 4;
 
 enum : int32_t {
-    InfoLane = 0,
-    InfoProgress = 1,
-    InfoRun = 2,
-    InfoSwim = 3,
-    InfoFly = 4,
-    InfoPower = 5,
+    kInfoLane = 0,
+    kInfoProgress = 1,
+    kInfoRun = 2,
+    kInfoSwim = 3,
+    kInfoFly = 4,
+    kInfoPower = 5,
 };
 
 int32_t LaneAtPlace(const PomiRaceWork* work, int32_t place) {
@@ -70,17 +70,17 @@ int32_t al_getracerinfo(int32_t place, int32_t item) {
     if (lane < 0) return -1;
     const PomiRaceEntry& e = work->entries[lane];
     switch (item) {
-    case InfoLane:
+    case kInfoLane:
         return lane;
-    case InfoProgress:
+    case kInfoProgress:
         return static_cast<int32_t>(work->racers[lane].progress);
-    case InfoRun:
+    case kInfoRun:
         return e.run;
-    case InfoSwim:
+    case kInfoSwim:
         return e.swim;
-    case InfoFly:
+    case kInfoFly:
         return e.fly;
-    case InfoPower:
+    case kInfoPower:
         return e.power;
     default:
         return -1;

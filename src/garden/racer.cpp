@@ -38,17 +38,17 @@ constexpr VECTOR kPodium[8] = {{-84.0f, 22.5f, 366.0f}, {-73.0f, 18.4f, 354.0f},
 
 // Toy acts.
 enum : uint8_t {
-    ToyActBox = 1,
-    ToyActPopped = 2,
-    ToyActCatch = 3,
-    ToyActBall = 4,
-    ToyActPlay = 5,
+    kToyActBox = 1,
+    kToyActPopped = 2,
+    kToyActCatch = 3,
+    kToyActBall = 4,
+    kToyActPlay = 5,
 };
 // Toy kinds carried in act 5.
 enum : uint8_t {
-    ToyCan = 3,
-    ToyBugle = 4,
-    ToyScoop = 5,
+    kToyCan = 3,
+    kToyBugle = 4,
+    kToyScoop = 5,
 };
 
 int32_t RandomHeading() {
@@ -105,7 +105,7 @@ void ActBox(PomiRacer* r) {
         Finish(r);
         return;
     }
-    if (al_racerhold(r, 420, RacerCmdOpenBox) != 0) Finish(r);
+    if (al_racerhold(r, 420, kRacerCmdOpenBox) != 0) Finish(r);
 }
 
 void ActPopped(PomiRacer* r) {
@@ -133,7 +133,7 @@ void ActCatch(PomiRacer* r) {
         return;
     }
     al_racersetaim(r, &at);
-    const int32_t h = al_racerhold(r, 60, RacerCmdCatch);
+    const int32_t h = al_racerhold(r, 60, kRacerCmdCatch);
     if (h == 0) return;
     if (h == 1) {
         al_toycommand(r->toy.toy, RacerTask(r), 4, 1);
@@ -145,7 +145,7 @@ void ActCatch(PomiRacer* r) {
 
 void ActBall(PomiRacer* r) {
     if (GaveUp(r)) {
-        r->command = RacerCmdRun;
+        r->command = kRacerCmdRun;
         return;
     }
     if (r->action.step == 0) {
@@ -161,12 +161,12 @@ void ActBall(PomiRacer* r) {
         }
         return;
     }
-    r->command = RacerCmdPush;
+    r->command = kRacerCmdPush;
     const VECTOR goal = al_racegoalpoint(r->lane);
     if (al_racergoto(r, &goal, 10.0f, 1800) != 0 || r->progress > 216.0f) {
         al_toycommand(r->toy.toy, RacerTask(r), 6, 2);
         Finish(r);
-        r->command = RacerCmdRun;
+        r->command = kRacerCmdRun;
     }
 }
 
@@ -174,13 +174,13 @@ void PlaceToy(PomiRacer* r) {
     Task* toy = r->toy.toy;
     if (toy == nullptr || toy->work == nullptr || r->work == nullptr) return;
     VECTOR offset{};
-    const int32_t node = r->toy.kind == ToyBugle ? 4 : 7;
+    const int32_t node = r->toy.kind == kToyBugle ? 4 : 7;
     const bool have = al_racerpartposition(&offset, r->work, r->body, node) != 0;
     const int32_t heading = -r->work->angle.y;
     if (have) {
-        if (r->toy.kind == ToyCan || r->toy.kind == ToyBugle)
+        if (r->toy.kind == kToyCan || r->toy.kind == kToyBugle)
             toy->work->angle = ANGLE3{0, heading, 0};
-        else if (r->toy.kind == ToyScoop) {
+        else if (r->toy.kind == kToyScoop) {
             toy->work->angle = ANGLE3{16384, heading, 16384};
             offset.x -= 0.2f;
         } else {
@@ -196,7 +196,7 @@ void PlaceToy(PomiRacer* r) {
 void ActPlay(PomiRacer* r) {
     if (GaveUp(r)) return;
     if (r->action.step == 0) {
-        if ((r->flags & RacerDashing) != 0) {
+        if ((r->flags & kRacerDashing) != 0) {
             al_racerclearaction(&r->action);
             r->toy.actState = 2;
             return;
@@ -212,42 +212,42 @@ void ActPlay(PomiRacer* r) {
         }
         return;
     }
-    int32_t limit = 420, command = RacerCmdScoop, closing = 12;
-    if (r->toy.kind == ToyCan) {
+    int32_t limit = 420, command = kRacerCmdScoop, closing = 12;
+    if (r->toy.kind == kToyCan) {
         limit = 480;
-        command = RacerCmdCan;
+        command = kRacerCmdCan;
         closing = 8;
-    } else if (r->toy.kind == ToyBugle) {
+    } else if (r->toy.kind == kToyBugle) {
         limit = 540;
-        command = RacerCmdBugle;
+        command = kRacerCmdBugle;
         closing = 10;
-    } else if (r->toy.kind != ToyScoop) {
+    } else if (r->toy.kind != kToyScoop) {
         closing = 0;
     }
     PlaceToy(r);
     if (al_racerhold(r, limit, command) == 0) return;
     if (closing != 0) al_toycommand(r->toy.toy, RacerTask(r), closing, r->toy.kind);
     Finish(r);
-    r->command = RacerCmdRun;
+    r->command = kRacerCmdRun;
 }
 
 void PickToyAct(PomiRacer* r) {
     if (r->toy.actState != 0) return;
     switch (r->toy.pendingAct) {
-    case ToyActBox:
+    case kToyActBox:
         al_racerforceaction(&r->action, ActBox);
         break;
-    case ToyActPopped:
+    case kToyActPopped:
         al_toycommand(r->toy.toy, RacerTask(r), 2, 0);
         al_racerforceaction(&r->action, ActPopped);
         break;
-    case ToyActCatch:
+    case kToyActCatch:
         al_racerforceaction(&r->action, ActCatch);
         break;
-    case ToyActBall:
+    case kToyActBall:
         al_racerforceaction(&r->action, ActBall);
         break;
-    case ToyActPlay:
+    case kToyActPlay:
         al_racerforceaction(&r->action, ActPlay);
         break;
     default:
@@ -263,19 +263,19 @@ void EndMood(PomiRacer* r) {
 
 void MoodStep(PomiRacer* r) {
     if (r->mood == 1) {
-        if (r->moodFrames == 0) r->command = RacerCmdMood;
+        if (r->moodFrames == 0) r->command = kRacerCmdMood;
         ++r->moodFrames;
-        if (r->command == RacerCmdStand || r->command == RacerCmdRun) {
+        if (r->command == kRacerCmdStand || r->command == kRacerCmdRun) {
             EndMood(r);
         } else if (r->moodFrames > kMoodFrames) {
-            r->command = RacerCmdStand;
+            r->command = kRacerCmdStand;
             EndMood(r);
         }
     } else if (r->mood == 2) {
-        if (r->moodFrames == 0) r->flags |= RacerDashing;
+        if (r->moodFrames == 0) r->flags |= kRacerDashing;
         ++r->moodFrames;
         if (r->moodFrames > kMoodFrames) {
-            r->flags &= static_cast<uint16_t>(~RacerDashing);
+            r->flags &= static_cast<uint16_t>(~kRacerDashing);
             EndMood(r);
         }
     }
@@ -298,23 +298,23 @@ void Guide(PomiRacer* r, PomiRacePath* path, int32_t course) {
     r->pathIndex = kRaceMainPath;
     PomiRacerBody* body = r->body;
     TaskWork* work = r->work;
-    if (r->state == RacerToFinishPoint && path->finish.x != kNoFinishX) {
+    if (r->state == kRacerToFinishPoint && path->finish.x != kNoFinishX) {
         body->aim = path->finish;
         r->headingOffset = 0;
         return;
     }
     PomiRacePathHit hit{};
-    if ((r->flags & RacerAimSet) != 0) {
-        r->flags &= static_cast<uint16_t>(~RacerAimSet);
+    if ((r->flags & kRacerAimSet) != 0) {
+        r->flags &= static_cast<uint16_t>(~kRacerAimSet);
         al_racefindnearestpath(path, &work->position, &hit, 0, course);
         r->progress = hit.distance;
         return;
     }
-    if ((r->flags & RacerHoldAim) != 0) {
-        r->flags &= static_cast<uint16_t>(~RacerHoldAim);
+    if ((r->flags & kRacerHoldAim) != 0) {
+        r->flags &= static_cast<uint16_t>(~kRacerHoldAim);
         return;
     }
-    const int32_t mode = (r->flags & RacerNoSidePath0) != 0 && work->mode != kRacerSwim ? 0 : 1;
+    const int32_t mode = (r->flags & kRacerNoSidePath0) != 0 && work->mode != kRacerSwim ? 0 : 1;
     al_racefindnearestpath(path, &work->position, &hit, mode, course);
     r->progress = hit.distance;
     r->headingOffset += kWeaveStep;
@@ -330,28 +330,28 @@ void Guide(PomiRacer* r, PomiRacePath* path, int32_t course) {
 
 void StateStep(PomiRacer* r) {
     switch (r->state) {
-    case RacerLineUp:
-        r->state = RacerInLine;
-        r->command = RacerCmdLineUp;
+    case kRacerLineUp:
+        r->state = kRacerInLine;
+        r->command = kRacerCmdLineUp;
         break;
-    case RacerTooFar:
-        r->state = RacerHeld;
-        r->command = RacerCmdJog;
+    case kRacerTooFar:
+        r->state = kRacerHeld;
+        r->command = kRacerCmdJog;
         break;
-    case RacerHeld:
-        r->command = RacerCmdJog;
+    case kRacerHeld:
+        r->command = kRacerCmdJog;
         break;
-    case RacerGo:
-        r->state = RacerRunning;
-        r->command = RacerCmdRun;
+    case kRacerGo:
+        r->state = kRacerRunning;
+        r->command = kRacerCmdRun;
         break;
-    case RacerFinish:
-        r->state = RacerCelebrating;
-        r->command = RacerCmdFinish;
+    case kRacerFinish:
+        r->state = kRacerCelebrating;
+        r->command = kRacerCmdFinish;
         break;
-    case RacerResults: {
-        r->state = RacerOnPodium;
-        r->command = RacerCmdPodium;
+    case kRacerResults: {
+        r->state = kRacerOnPodium;
+        r->command = kRacerCmdPodium;
         TaskWork* w = al_racergetwork(r);
         PomiRacerBody* b = al_racergetbody(r);
         if (w != nullptr && b != nullptr) {
@@ -362,8 +362,8 @@ void StateStep(PomiRacer* r) {
         }
         break;
     }
-    case RacerOnPodium:
-        r->command = RacerCmdPodium;
+    case kRacerOnPodium:
+        r->command = kRacerCmdPodium;
         break;
     default:
         break;
@@ -381,9 +381,9 @@ VECTOR al_racepodiumpoint(int32_t place) {
 }
 
 void al_racerattach(PomiRacer* racer, int32_t lane) {
-    racer->flags |= RacerInUse;
-    if ((racer->flags & RacerLinkedEarly) != 0) {
-        racer->flags = static_cast<uint16_t>((racer->flags & ~RacerLinkedEarly) | RacerLinked);
+    racer->flags |= kRacerInUse;
+    if ((racer->flags & kRacerLinkedEarly) != 0) {
+        racer->flags = static_cast<uint16_t>((racer->flags & ~kRacerLinkedEarly) | kRacerLinked);
     } else {
         racer->body = nullptr;
         racer->work = nullptr;
@@ -392,14 +392,14 @@ void al_racerattach(PomiRacer* racer, int32_t lane) {
 }
 
 void al_racerlink(PomiRacer* racer, TaskWork* work, PomiRacerBody* body) {
-    racer->flags |= RacerLinkedEarly;
+    racer->flags |= kRacerLinkedEarly;
     racer->body = body;
     racer->work = work;
-    if ((racer->flags & RacerInUse) != 0) racer->flags |= RacerLinked;
+    if ((racer->flags & kRacerInUse) != 0) racer->flags |= kRacerLinked;
 }
 
 void al_racerunlink(PomiRacer* racer) {
-    racer->flags &= static_cast<uint16_t>(~(RacerInUse | RacerLinkedEarly | RacerLinked));
+    racer->flags &= static_cast<uint16_t>(~(kRacerInUse | kRacerLinkedEarly | kRacerLinked));
     racer->body = nullptr;
     racer->work = nullptr;
 }
@@ -413,15 +413,15 @@ void al_racerfreepomi(PomiRacer* racer) {
 }
 
 int32_t al_racerhaspomi(const PomiRacer* racer) {
-    return (racer->flags & RacerLinked) != 0 ? 1 : 0;
+    return (racer->flags & kRacerLinked) != 0 ? 1 : 0;
 }
 
 PomiRacerBody* al_racergetbody(const PomiRacer* racer) {
-    return (racer->flags & RacerLinked) != 0 ? racer->body : nullptr;
+    return (racer->flags & kRacerLinked) != 0 ? racer->body : nullptr;
 }
 
 TaskWork* al_racergetwork(const PomiRacer* racer) {
-    return (racer->flags & RacerLinked) != 0 ? racer->work : nullptr;
+    return (racer->flags & kRacerLinked) != 0 ? racer->work : nullptr;
 }
 
 void al_racerreset(PomiRacer* racer, int32_t lane) {
@@ -434,8 +434,8 @@ void al_racerreset(PomiRacer* racer, int32_t lane) {
     racer->pathIndex = kRaceMainPath;
     racer->mood = 0;
     racer->moodFrames = 0;
-    racer->state = RacerLineUp;
-    racer->command = RacerCmdNone;
+    racer->state = kRacerLineUp;
+    racer->command = kRacerCmdNone;
     racer->courseStage = 0;
     al_racerclearaction(&racer->action);
     racer->toy.toy = nullptr;
@@ -446,13 +446,14 @@ void al_racerreset(PomiRacer* racer, int32_t lane) {
 }
 
 int32_t al_racerisrunning(const PomiRacer* racer) {
-    return (racer->state >= 4 && racer->state <= RacerRunning) || racer->state == RacerToFinishPoint ? 1 : 0;
+    return (racer->state >= 4 && racer->state <= kRacerRunning) || racer->state == kRacerToFinishPoint ? 1
+                                                                                                       : 0;
 }
 int32_t al_racerhasfinished(const PomiRacer* racer) {
-    return racer->state == RacerFinish || racer->state == RacerCelebrating ? 1 : 0;
+    return racer->state == kRacerFinish || racer->state == kRacerCelebrating ? 1 : 0;
 }
 int32_t al_racerisonpodium(const PomiRacer* racer) {
-    return racer->state == RacerResults || racer->state == RacerOnPodium ? 1 : 0;
+    return racer->state == kRacerResults || racer->state == kRacerOnPodium ? 1 : 0;
 }
 int32_t al_racergetplace(const PomiRacer* racer) {
     return racer->place;
@@ -467,12 +468,12 @@ int32_t al_racerisfocused(const PomiRacer* racer) {
 
 int32_t al_racertakecommand(PomiRacer* racer, int32_t code) {
     if (racer == nullptr || racer->command != code) return 0;
-    racer->command = RacerCmdNone;
+    racer->command = kRacerCmdNone;
     return 1;
 }
 
 void al_racersetaim(PomiRacer* racer, const VECTOR* point) {
-    racer->flags |= RacerAimSet;
+    racer->flags |= kRacerAimSet;
     if (racer->body != nullptr) racer->body->aim = *point;
     racer->headingOffset = 0;
 }
@@ -483,12 +484,12 @@ void al_racersetaimnow(PomiRacer* racer, const VECTOR* point) {
 }
 
 void al_racerholdaim(PomiRacer* racer) {
-    racer->flags |= RacerHoldAim;
+    racer->flags |= kRacerHoldAim;
 }
 
 void al_raceremitnow(PomiRacer* racer, const VECTOR* a, const VECTOR* b) {
-    racer->flags |= RacerEmitted;
-    al_emittersetflags(racer, ParticleStart);
+    racer->flags |= kRacerEmitted;
+    al_emittersetflags(racer, kParticleStart);
     al_emitterupdate(racer, a, b);
 }
 
@@ -509,8 +510,8 @@ int32_t al_raceangletoaim(const Task* task, int32_t* out) {
 }
 
 void al_racercalm(PomiRacer* racer) {
-    if (racer->mood == 2) racer->flags &= static_cast<uint16_t>(~RacerDashing);
-    if (racer->mood != 0) racer->command = RacerCmdRun;
+    if (racer->mood == 2) racer->flags &= static_cast<uint16_t>(~kRacerDashing);
+    if (racer->mood != 0) racer->command = kRacerCmdRun;
     EndMood(racer);
 }
 
@@ -518,8 +519,8 @@ int32_t al_racersettoy(PomiRacer* racer, int32_t act, Task* toy, int32_t kind) {
     racer->toy.actState = 0;
     if (act == 0) {
         if (toy == racer->toy.toy && kind == racer->toy.kind) Forget(racer);
-    } else if (act == ToyActPopped) {
-        racer->toy.pendingAct = ToyActPopped;
+    } else if (act == kToyActPopped) {
+        racer->toy.pendingAct = kToyActPopped;
     } else {
         racer->toy.pendingAct = static_cast<uint8_t>(act);
         racer->toy.toy = toy;
@@ -576,28 +577,28 @@ void al_racerstep(PomiRacer* racer, PomiRacePath* path, int32_t course) {
         const VECTOR& p = racer->work->position;
         const float dx = c.x - p.x, dy = c.y - p.y, dz = c.z - p.z;
         if (dx * dx + dy * dy + dz * dz < kCameraNearSq)
-            racer->flags &= static_cast<uint16_t>(~RacerShadow);
+            racer->flags &= static_cast<uint16_t>(~kRacerShadow);
         else
-            racer->flags |= RacerShadow;
+            racer->flags |= kRacerShadow;
     }
     StateStep(racer);
     if (!linked) return;
-    if (al_racerisrunning(racer) != 0 && racer->state != RacerToFinishPoint) {
+    if (al_racerisrunning(racer) != 0 && racer->state != kRacerToFinishPoint) {
         PickToyAct(racer);
         if (racer->action.routine != nullptr) racer->action.routine(racer);
     }
     MoodStep(racer);
     SectionStep(racer);
     Guide(racer, path, course);
-    if ((racer->flags & RacerEmitted) != 0)
-        racer->flags &= static_cast<uint16_t>(~RacerEmitted);
+    if ((racer->flags & kRacerEmitted) != 0)
+        racer->flags &= static_cast<uint16_t>(~kRacerEmitted);
     else
         al_emitterupdate(racer, nullptr, nullptr);
     al_emitterdraw(racer);
 }
 
 int32_t al_racergoto(PomiRacer* racer, const VECTOR* point, float radius, int32_t limit) {
-    if (racer->action.frames == 0) racer->command = RacerCmdStand;
+    if (racer->action.frames == 0) racer->command = kRacerCmdStand;
     bool arrived = true;
     if (racer->work != nullptr) {
         const float dx = point->x - racer->work->position.x, dz = point->z - racer->work->position.z;
@@ -609,7 +610,7 @@ int32_t al_racergoto(PomiRacer* racer, const VECTOR* point, float radius, int32_
     ++racer->action.frames;
     if (racer->action.frames > limit) return 2;
     if (arrived) {
-        racer->command = RacerCmdStand;
+        racer->command = kRacerCmdStand;
         racer->headingOffset = RandomHeading();
         return 1;
     }
@@ -617,16 +618,16 @@ int32_t al_racergoto(PomiRacer* racer, const VECTOR* point, float radius, int32_
 }
 
 int32_t al_racerapproach(PomiRacer* racer, const VECTOR* point, int32_t limit) {
-    if (racer->action.frames == 0) racer->command = RacerCmdStand;
-    racer->flags |= RacerApproaching;
+    if (racer->action.frames == 0) racer->command = kRacerCmdStand;
+    racer->flags |= kRacerApproaching;
     al_racersetaim(racer, point);
     ++racer->action.frames;
     int32_t angle = 0;
     const bool measured = al_raceangletoaim(RacerTask(racer), &angle) != 0;
     if ((measured && angle >= -kAimTolerance && angle <= kAimTolerance) ||
         (!measured && racer->action.frames > limit)) {
-        racer->flags &= static_cast<uint16_t>(~RacerApproaching);
-        racer->command = RacerCmdStand;
+        racer->flags &= static_cast<uint16_t>(~kRacerApproaching);
+        racer->command = kRacerCmdStand;
         racer->headingOffset = RandomHeading();
         return 1;
     }
@@ -638,7 +639,7 @@ int32_t al_racerhold(PomiRacer* racer, int32_t limit, int32_t command) {
     if (racer->action.frames == 0) racer->command = static_cast<uint8_t>(command);
     ++racer->action.frames;
     if (racer->action.frames > limit) {
-        racer->command = RacerCmdStand;
+        racer->command = kRacerCmdStand;
         racer->headingOffset = RandomHeading();
         return 1;
     }
@@ -671,7 +672,7 @@ void al_racermove(PomiRacerBody* body, TaskWork* work) {
     body->velocity.y += body->force.y - kGravity;
     work->position.y += body->velocity.y;
     body->force.y = 0.0f;
-    if (r == nullptr || (r->flags & RacerApproaching) == 0) {
+    if (r == nullptr || (r->flags & kRacerApproaching) == 0) {
         body->velocity.x += body->force.x;
         body->velocity.z += body->force.z;
         work->position.x += body->velocity.x;
@@ -682,8 +683,8 @@ void al_racermove(PomiRacerBody* body, TaskWork* work) {
 }
 
 void al_racertilt(TaskWork* work, PomiRacerBody* body) {
-    const PomiProbeHit& floor = body->probe.slot[RacerProbeFloor];
-    if ((work->flags & RacerWorkLean) != 0 && floor.hit != 0) {
+    const PomiProbeHit& floor = body->probe.slot[kRacerProbeFloor];
+    if ((work->flags & kRacerWorkLean) != 0 && floor.hit != 0) {
         work->angle.x = AdjustAngle(work->angle.x, floor.angleX, kTiltStep);
         work->angle.z = AdjustAngle(work->angle.z, floor.angleZ, kTiltStep);
     } else {
@@ -704,15 +705,15 @@ void al_racerdrawextras(PomiRacerBody* body, TaskWork* work) {
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
     const PomiRacer* r = al_racerofwork(work);
-    if (r == nullptr || (r->flags & RacerShadow) == 0) return;
-    const PomiProbeHit& floor = body->probe.slot[RacerProbeFloor];
+    if (r == nullptr || (r->flags & kRacerShadow) == 0) return;
+    const PomiProbeHit& floor = body->probe.slot[kRacerProbeFloor];
     if (floor.hit == 0) return;
     OBJECT* shadow = RaceShadowObject();
     if (shadow == nullptr) return;
     const float ground = floor.coordinate;
     const float h = std::clamp((work->position.y - ground) * 0.07f, 0.0f, 1.0f);
     float alpha = 1.0f - 2.0f * h;
-    if (work->mode == kRacerSwim || (body->probe.flags & ProbeOnWater) != 0) alpha = -0.8f;
+    if (work->mode == kRacerSwim || (body->probe.flags & kProbeOnWater) != 0) alpha = -0.8f;
     const float scale = (0.5f - 0.3f * h) * 0.8f;
     SetCommonTexList();
     const float colour[4] = {alpha, -1.0f, -1.0f, -1.0f};

@@ -162,7 +162,7 @@ void WriteRecords(PomiRaceWork* work) {
         if (al_getracecleared(course) < 0) al_raiseracecleared(course);
         if (course == kLastCourse) al_opencoursegroup(1);
     } else if (mode == kJewelRaceMode) {
-        work->flags |= RaceJewelWon;
+        work->flags |= kRaceJewelWon;
         if (al_getracecleared(course) < kMaxClearedForJewel) al_raiseracecleared(course);
     }
 }
@@ -174,12 +174,12 @@ void EnterPhase(PomiRaceWork* work, uint8_t phase) {
 
 // Steps 1 and 2 of the finish for one lane; 1 when the racer has just finished.
 bool FinishLane(PomiRaceWork* work, PomiRacer& r, float length) {
-    if (al_racerisrunning(&r) != 0 && r.state != RacerToFinishPoint && r.progress > length)
-        r.state = RacerToFinishPoint;
-    if (r.state != RacerToFinishPoint) return false;
+    if (al_racerisrunning(&r) != 0 && r.state != kRacerToFinishPoint && r.progress > length)
+        r.state = kRacerToFinishPoint;
+    if (r.state != kRacerToFinishPoint) return false;
     const TaskWork* w = al_racergetwork(&r);
     if (w == nullptr || al_raceatfinish(&work->path, &w->position) == 0) return false;
-    r.state = RacerFinish;
+    r.state = kRacerFinish;
     return true;
 }
 
@@ -304,8 +304,8 @@ void al_racecheerstep(PomiRaceCheer* cheer, PomiRaceWork* work) {
         cheer->lane = static_cast<uint8_t>(al_racegetlaneatplace(work->board.order, place) & 7);
         if (work->lanes[cheer->lane].kind == kGeneratedKind && Fraction() < 0.5f) break;
         const PomiRacer& r = work->racers[cheer->lane];
-        if (al_racerhasfinished(&r) != 0 || r.state == RacerToFinishPoint || r.state == RacerHeld ||
-            (r.flags & RacerClimbing) != 0)
+        if (al_racerhasfinished(&r) != 0 || r.state == kRacerToFinishPoint || r.state == kRacerHeld ||
+            (r.flags & kRacerClimbing) != 0)
             break;
         work->focusedLane = static_cast<int8_t>(cheer->lane);
         al_racesetcameramode(work, kFollowCamera);
@@ -320,7 +320,7 @@ void al_racecheerstep(PomiRaceCheer* cheer, PomiRaceWork* work) {
             cheer->state = 3;
         } else if (pressed) {
             if (cheer->lane < kAnnouncedLanes)
-                al_playcheervoice(cheer->lane, (chosen.flags & RacerStopped) != 0 ? 1 : 0);
+                al_playcheervoice(cheer->lane, (chosen.flags & kRacerStopped) != 0 ? 1 : 0);
             cheer->bursts = 0;
             cheer->presses = 0;
             cheer->timer = 0;
@@ -330,8 +330,8 @@ void al_racecheerstep(PomiRaceCheer* cheer, PomiRaceWork* work) {
         }
         break;
     case 2: {
-        chosen.flags |= RacerDashing;
-        work->flags |= RaceCheerBurst;
+        chosen.flags |= kRacerDashing;
+        work->flags |= kRaceCheerBurst;
         if (--cheer->voiceCooldown < 0) cheer->voiceCooldown = 0;
         if (pressed && ++cheer->presses >= kBurstRoundPresses) {
             cheer->presses = 0;
@@ -356,12 +356,12 @@ void al_racecheerstep(PomiRaceCheer* cheer, PomiRaceWork* work) {
 void al_racepacerule(PomiRaceWork* work) {
     if (work == nullptr) return;
     for (PomiRacer& r : work->racers) {
-        if (al_racerisrunning(&r) == 0 || r.state == RacerToFinishPoint) continue;
+        if (al_racerisrunning(&r) == 0 || r.state == kRacerToFinishPoint) continue;
         const float d = r.progress - work->averageProgress;
         if (d > kPaceLead && work->cheer.state == 0) {
-            if (r.state != RacerHeld) r.state = RacerTooFar;
-        } else if (r.state == RacerHeld) {
-            r.state = RacerGo;
+            if (r.state != kRacerHeld) r.state = kRacerTooFar;
+        } else if (r.state == kRacerHeld) {
+            r.state = kRacerGo;
         }
     }
 }
@@ -381,13 +381,13 @@ void al_racefinishstep(PomiRaceWork* work) {
                 al_racesetcameramode(work, kWinnerCamera);
             }
             if (work->lanes[lane].kind != kGeneratedKind) {
-                if (mode != kDebugRaceMode) EnterPhase(work, RacePhaseFinish);
+                if (mode != kDebugRaceMode) EnterPhase(work, kRacePhaseFinish);
                 if (r.place == 0) WriteRecords(work);
             }
         }
         if (work->lanes[lane].kind != kGeneratedKind && al_racerhasfinished(&r) != 0) ++count;
     }
-    if (count == kRaceLanes) EnterPhase(work, RacePhaseFinish);
+    if (count == kRaceLanes) EnterPhase(work, kRacePhaseFinish);
 }
 
 void al_racelatefinishstep(PomiRaceWork* work) {
@@ -398,7 +398,7 @@ void al_racelatefinishstep(PomiRaceWork* work) {
 }
 
 void al_raceawardmedal(PomiRaceWork* work) {
-    if (work == nullptr || (work->flags & RaceJewelWon) == 0) return;
+    if (work == nullptr || (work->flags & kRaceJewelWon) == 0) return;
     const int32_t course = al_getracecourse();
     if (course < 0 || course > kLastCourse) return;
     if (PomiRecord* record = LaneRecord(work, al_racegetlaneatplace(work->board.order, 0)))
@@ -407,7 +407,7 @@ void al_raceawardmedal(PomiRaceWork* work) {
 
 void al_raceprizeorjingle(PomiRaceWork* work) {
     if (work == nullptr) return;
-    if ((work->flags & RaceJewelWon) != 0) {
+    if ((work->flags & kRaceJewelWon) != 0) {
         PlaySE(kJewelSound, nullptr, 1, 0);
         al_raceshowprize(al_getracecourse());
     } else if (al_getracemode() == kJewelRaceMode) {
@@ -426,7 +426,7 @@ int32_t al_raceemblemstep(PomiRaceWork* work) {
     if (IsEmblemWon(save, character, level, slot) != 0) return 0;
     SetEmblemWon(save, character, level, slot);
     CreateEmblemGetDisplay();
-    EnterPhase(work, RacePhaseNotices);
+    EnterPhase(work, kRacePhaseNotices);
     if (CheckUnlockNotice() != 0) StartUnlockNotice();
     return 1;
 }

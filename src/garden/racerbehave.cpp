@@ -72,7 +72,7 @@ bool IsChild(const Ctx& c) {
     return (c.e->raceClass & 0x7F) == kChildClass;
 }
 bool Marked(const Ctx& c) {
-    return (c.r->flags & RacerMarked) != 0;
+    return (c.r->flags & kRacerMarked) != 0;
 }
 bool Focused(const Ctx& c) {
     return al_racerisfocused(c.r) != 0;
@@ -81,10 +81,10 @@ void FocusSound(const Ctx& c, int32_t id) {
     al_racerfocussound(c.r, id);
 }
 bool Submerged(const Ctx& c) {
-    return (c.b->probe.flags & ProbeSubmerged) != 0;
+    return (c.b->probe.flags & kProbeSubmerged) != 0;
 }
 bool Grounded(const Ctx& c) {
-    return (c.w->flags & RacerWorkGrounded) != 0;
+    return (c.w->flags & kRacerWorkGrounded) != 0;
 }
 void Set(const Ctx& c, uint16_t f) {
     c.w->flags |= f;
@@ -210,19 +210,19 @@ void WaitStart(const Ctx& c) {
         else
             Idle(c);
         Brake(c, 0.05f);
-        Set(c, RacerWorkDone);
+        Set(c, kRacerWorkDone);
         if (Submerged(c)) {
             Mode(c, kRacerWaitWater);
             return;
         }
-        if (Take(c, RacerCmdRun)) {
+        if (Take(c, kRacerCmdRun)) {
             c.w->subMode = kRacerSubNext;
             c.b->frameTimer = static_cast<uint16_t>(Draw(40));
         }
         return;
     }
     if (!Marked(c)) {
-        if (c.b->frameTimer >= 40) Set(c, RacerWorkDone | RacerWorkOpen);
+        if (c.b->frameTimer >= 40) Set(c, kRacerWorkDone | kRacerWorkOpen);
         return;
     }
     const PomiRaceWork* race = al_getracework();
@@ -233,9 +233,9 @@ void WaitStart(const Ctx& c) {
         if (lane >= 0 && lane < kRaceLanes) leader = race->racers[lane].progress;
     }
     if (leader <= 0.0f || course == 0 || leader >= al_raceheadstart(course))
-        Set(c, RacerWorkDone | RacerWorkOpen);
+        Set(c, kRacerWorkDone | kRacerWorkOpen);
     else
-        Set(c, RacerWorkDone);
+        Set(c, kRacerWorkDone);
 }
 
 void WaitWater(const Ctx& c) {
@@ -245,7 +245,7 @@ void WaitWater(const Ctx& c) {
     }
     Brake(c, 0.05f);
     c.b->force.y -= c.b->velocity.y * 0.01f;
-    const bool water = Submerged(c) || (c.b->probe.flags & ProbeOnWater) != 0;
+    const bool water = Submerged(c) || (c.b->probe.flags & kProbeOnWater) != 0;
     if (!water) {
         Mode(c, kRacerWaitStart);
         return;
@@ -294,8 +294,8 @@ void RunGrown(const Ctx& c) {
         Rearm(c);
     }
     Cap(c, al_racerspeedcap(c.r, c.e->run, 0.25f, 0.5f));
-    if (c.b->frameTimer > 60) Set(c, RacerWorkDone);
-    Set(c, RacerWorkOpen);
+    if (c.b->frameTimer > 60) Set(c, kRacerWorkDone);
+    Set(c, kRacerWorkOpen);
 }
 
 void RunChild(const Ctx& c) {
@@ -304,7 +304,7 @@ void RunChild(const Ctx& c) {
         c.r->motionCode = 47;
         c.w->subMode = kRacerSubRunning;
     }
-    Set(c, RacerWorkLean);
+    Set(c, kRacerWorkLean);
     if (Focused(c)) PlaySETimed(kChildRunSound, c.r, 1, 0, 2);
     Drive(c, 0.023f, 0.023f);
     Weave(c);
@@ -318,9 +318,9 @@ void RunChild(const Ctx& c) {
             Mode(c, kRacerActSleep);
             return;
         }
-        Set(c, RacerWorkDone);
+        Set(c, kRacerWorkDone);
     }
-    Set(c, RacerWorkOpen);
+    Set(c, kRacerWorkOpen);
     if (c.b->byteTimer > 125) {
         Voice(c, 2);
         Rearm(c);
@@ -342,26 +342,26 @@ void Jog(const Ctx& c) {
     c.b->motionSpeed = s * 0.5f;
     c.r->footstep += s;
     if (c.r->footstep > 4.0f) c.r->footstep = 0.0f;
-    if (c.b->frameTimer >= 121) Set(c, RacerWorkDone);
+    if (c.b->frameTimer >= 121) Set(c, kRacerWorkDone);
     if (c.b->byteTimer > 72) {
         Voice(c, 1);
         c.b->byteTimer = static_cast<uint8_t>(Draw(10));
     }
-    Set(c, RacerWorkOpen);
+    Set(c, kRacerWorkOpen);
 }
 
 void Hop(const Ctx& c) {
-    Set(c, RacerWorkDone);
+    Set(c, kRacerWorkDone);
     c.b->force.y += 0.065f;
 }
 
 void Tumble(const Ctx& c) {
-    Set(c, RacerWorkLean);
+    Set(c, kRacerWorkLean);
     const float t = std::clamp(-c.r->rise * 10.0f, -1.0f, 1.0f);
     const float k = 1.0f - t;
     Brake(c, k * 0.03f);
-    c.r->flags |= RacerStopped;
-    if ((c.r->flags & RacerDashing) != 0) Set(c, RacerWorkDone | RacerWorkOpen);
+    c.r->flags |= kRacerStopped;
+    if ((c.r->flags & kRacerDashing) != 0) Set(c, kRacerWorkDone | kRacerWorkOpen);
     switch (c.w->subMode) {
     case kRacerTumbleStart:
         Motion(c, IsChild(c) ? 46 : 1, Speed(c));
@@ -393,12 +393,12 @@ void Tumble(const Ctx& c) {
         if (c.b->frameTimer >= 121) Hop(c);
         break;
     }
-    Set(c, RacerWorkOpen);
+    Set(c, kRacerWorkOpen);
 }
 
 void Act(const Ctx& c, int32_t code) {
-    c.r->flags |= RacerStopped;
-    if ((c.r->flags & RacerDashing) != 0) Set(c, RacerWorkDone | RacerWorkOpen);
+    c.r->flags |= kRacerStopped;
+    if ((c.r->flags & kRacerDashing) != 0) Set(c, kRacerWorkDone | kRacerWorkOpen);
     if (c.w->subMode == kRacerSubStart) {
         Motion(c, 0);
         c.w->subMode = kRacerSubRunning;
@@ -421,11 +421,11 @@ void Act(const Ctx& c, int32_t code) {
         CancelVelocity(c);
         c.b->motionSpeed = 1.0f;
         if (code == 78) {
-            Set(c, RacerWorkLean);
+            Set(c, kRacerWorkLean);
             al_racerseteye(c.b, 4, 2);
         }
         const int32_t done = code == 63 ? 120 : code == 84 ? 180 : 300;
-        if (c.b->frameTimer > done) Set(c, RacerWorkDone);
+        if (c.b->frameTimer > done) Set(c, kRacerWorkDone);
         if (Focused(c)) {
             if (code == 63) {
                 if (c.b->byteTimer == 20) FocusSound(c, 889);
@@ -441,7 +441,7 @@ void Act(const Ctx& c, int32_t code) {
             }
         }
     }
-    Set(c, RacerWorkOpen);
+    Set(c, kRacerWorkOpen);
 }
 
 void Glide(const Ctx& c) {
@@ -470,7 +470,7 @@ void Glide(const Ctx& c) {
         Voice(c, 3);
         c.b->byteTimer = static_cast<uint8_t>(20 + Draw(10));
     }
-    Set(c, RacerWorkDone | RacerWorkOpen);
+    Set(c, kRacerWorkDone | kRacerWorkOpen);
 }
 
 void Swim(const Ctx& c) {
@@ -502,7 +502,7 @@ void Swim(const Ctx& c) {
             return;
         }
     }
-    if (c.b->frameTimer > 60) Set(c, RacerWorkDone | RacerWorkOpen);
+    if (c.b->frameTimer > 60) Set(c, kRacerWorkDone | kRacerWorkOpen);
     const float s = Speed(c);
     c.b->motionSpeed = s;
     c.r->footstep += s;
@@ -511,7 +511,7 @@ void Swim(const Ctx& c) {
 
 void Climb(const Ctx& c) {
     c.b->motionSpeed = c.b->velocity.y * 6.3f;
-    c.r->flags |= RacerClimbing;
+    c.r->flags |= kRacerClimbing;
     if (c.w->subMode == kRacerSubStart) {
         Motion(c, 55);
         c.b->byteTimer = 0;
@@ -532,14 +532,14 @@ void Climb(const Ctx& c) {
             Rearm(c);
             al_racersetexpression(c.b, 7, 30);
         }
-        if ((c.w->flags & RacerWorkWallToAim) == 0) {
+        if ((c.w->flags & kRacerWorkWallToAim) == 0) {
             c.w->subMode = kRacerSubNext;
             c.b->frameTimer = 0;
             c.b->probeHeight = kClimbTopProbeHeight;
         }
         return;
     }
-    if ((c.w->flags & RacerWorkWallToAim) != 0)
+    if ((c.w->flags & kRacerWorkWallToAim) != 0)
         c.b->frameTimer = 0;
     else if (c.b->frameTimer > 14 || Grounded(c)) {
         Mode(c, kRacerRun);
@@ -568,7 +568,7 @@ void Push(const Ctx& c) {
     c.r->footstep += s;
     if (c.r->footstep > 4.0f) c.r->footstep = 0.0f;
     al_racerseteye(c.b, 1, 2);
-    Set(c, RacerWorkDone | RacerWorkOpen);
+    Set(c, kRacerWorkDone | kRacerWorkOpen);
     if (c.b->byteTimer > 90) {
         Voice(c, c.e->power > 5000 ? 7 : 5);
         Rearm(c);
@@ -605,13 +605,13 @@ void Celebrate(const Ctx& c) {
         ZeroSmall(c);
         break;
     }
-    Set(c, RacerWorkDone);
+    Set(c, kRacerWorkDone);
 }
 
 void ToyPlay(const Ctx& c) {
     Brake(c, 0.1f);
-    c.r->flags |= RacerStopped;
-    if ((c.r->flags & RacerDashing) != 0 || Take(c, RacerCmdRun) || Take(c, RacerCmdStand))
+    c.r->flags |= kRacerStopped;
+    if ((c.r->flags & kRacerDashing) != 0 || Take(c, kRacerCmdRun) || Take(c, kRacerCmdStand))
         c.w->subMode = kRacerToyEnd;
     al_racerholdaim(c.r);
     const int32_t t = c.b->frameTimer;
@@ -690,11 +690,11 @@ void OpenBox(const Ctx& c) {
             c.b->frameTimer = 0;
         }
     } else if (c.b->frameTimer >= 50) {
-        Set(c, RacerWorkDone);
+        Set(c, kRacerWorkDone);
     }
     CancelVelocity(c);
     RaiseGain(c, 1, 2);
-    Set(c, RacerWorkOpen);
+    Set(c, kRacerWorkOpen);
 }
 
 void Catch(const Ctx& c) {
@@ -711,12 +711,12 @@ void Catch(const Ctx& c) {
         Mode(c, kRacerRun);
         return;
     }
-    if (c.w->subMode >= kRacerSubNext) Set(c, RacerWorkDone);
-    Set(c, RacerWorkOpen);
+    if (c.w->subMode >= kRacerSubNext) Set(c, kRacerWorkDone);
+    Set(c, kRacerWorkOpen);
 }
 
 void Struggle(const Ctx& c) {
-    c.r->flags |= RacerStopped;
+    c.r->flags |= kRacerStopped;
     if (c.w->subMode == kRacerSubStart) {
         Motion(c, 36);
         Voice(c, 14);
@@ -729,7 +729,7 @@ void Struggle(const Ctx& c) {
     SplashAndRipple(c);
     al_racerseteye(c.b, 1, 2);
     al_racersetmouth(c.b, 5, 2);
-    if (c.b->frameTimer > 72 || (c.r->flags & RacerDashing) != 0) Set(c, RacerWorkDone | RacerWorkOpen);
+    if (c.b->frameTimer > 72 || (c.r->flags & kRacerDashing) != 0) Set(c, kRacerWorkDone | kRacerWorkOpen);
 }
 
 void Placed(const Ctx& c) {
@@ -743,12 +743,12 @@ void Placed(const Ctx& c) {
     }
     Brake(c, 0.125f);
     if (c.b->byteTimer > 50) c.w->subMode = kRacerSubStart;
-    c.r->flags |= RacerStopped;
-    if (Take(c, RacerCmdRun)) {
+    c.r->flags |= kRacerStopped;
+    if (Take(c, kRacerCmdRun)) {
         Mode(c, kRacerRun);
         return;
     }
-    Set(c, RacerWorkOpen);
+    Set(c, kRacerWorkOpen);
 }
 
 void Pose(const Ctx& c, int32_t code) {
@@ -849,14 +849,14 @@ struct CommandMode {
     uint8_t mode;
 };
 constexpr CommandMode kRunningTakes[7] = {
-    {RacerCmdBugle, kRacerBugle},      {RacerCmdCan, kRacerCan},     {RacerCmdScoop, kRacerScoop},
-    {RacerCmdOpenBox, kRacerOpenBox},  {RacerCmdCatch, kRacerCatch}, {RacerCmdMood, kRacerPlaced},
-    {RacerCmdFinish, kRacerCelebrate},
+    {kRacerCmdBugle, kRacerBugle},      {kRacerCmdCan, kRacerCan},     {kRacerCmdScoop, kRacerScoop},
+    {kRacerCmdOpenBox, kRacerOpenBox},  {kRacerCmdCatch, kRacerCatch}, {kRacerCmdMood, kRacerPlaced},
+    {kRacerCmdFinish, kRacerCelebrate},
 };
 constexpr CommandMode kStoppedTakes[7] = {
-    {RacerCmdBugle, kRacerBugle},     {RacerCmdCan, kRacerCan},     {RacerCmdScoop, kRacerScoop},
-    {RacerCmdOpenBox, kRacerOpenBox}, {RacerCmdCatch, kRacerCatch}, {RacerCmdFinish, kRacerCelebrate},
-    {RacerCmdMood, kRacerPlaced},
+    {kRacerCmdBugle, kRacerBugle},     {kRacerCmdCan, kRacerCan},     {kRacerCmdScoop, kRacerScoop},
+    {kRacerCmdOpenBox, kRacerOpenBox}, {kRacerCmdCatch, kRacerCatch}, {kRacerCmdFinish, kRacerCelebrate},
+    {kRacerCmdMood, kRacerPlaced},
 };
 
 void SetIfNew(const Ctx& c, int32_t mode) {
@@ -864,7 +864,7 @@ void SetIfNew(const Ctx& c, int32_t mode) {
 }
 
 void NextMode(const Ctx& c, int32_t cls) {
-    if ((c.w->flags & RacerWorkOpen) != 0) {
+    if ((c.w->flags & kRacerWorkOpen) != 0) {
         const uint8_t before = c.w->mode;
         bool changed = false;
         auto to = [&](int32_t mode) {
@@ -872,37 +872,37 @@ void NextMode(const Ctx& c, int32_t cls) {
             changed = true;
         };
         switch (cls) {
-        case RacerClassRunning:
+        case kRacerClassRunning:
             for (const CommandMode& t : kRunningTakes)
                 if (Take(c, t.command)) to(t.mode);
-            if (Take(c, RacerCmdPodium)) {
+            if (Take(c, kRacerCmdPodium)) {
                 c.b->velocity.x = 0.0f;
                 c.b->velocity.z = 0.0f;
                 to(ByPlace(c.r->place));
             }
-            if ((c.w->flags & RacerWorkDrop) != 0) to(kRacerGlide);
+            if ((c.w->flags & kRacerWorkDrop) != 0) to(kRacerGlide);
             if (Submerged(c)) {
                 to(kRacerSwim);
                 al_racersplashburst(c.w, c.b);
             }
-            if ((c.w->flags & RacerWorkWallToAim) != 0) to(kRacerClimb);
+            if ((c.w->flags & kRacerWorkWallToAim) != 0) to(kRacerClimb);
             break;
-        case RacerClassGliding:
-            if ((c.w->flags & RacerWorkWallToAim) != 0) to(kRacerClimb);
+        case kRacerClassGliding:
+            if ((c.w->flags & kRacerWorkWallToAim) != 0) to(kRacerClimb);
             if (Submerged(c)) {
                 to(kRacerSwim);
                 al_racersplashburst(c.w, c.b);
             }
             if (Grounded(c)) to(kRacerRun);
             break;
-        case RacerClassSwimming:
-            if ((c.w->flags & RacerWorkWallToAim) != 0) to(kRacerClimb);
+        case kRacerClassSwimming:
+            if ((c.w->flags & kRacerWorkWallToAim) != 0) to(kRacerClimb);
             break;
-        case RacerClassWaiting:
+        case kRacerClassWaiting:
             to(Submerged(c) ? kRacerSwim : kRacerRun);
             break;
-        case RacerClassStopped:
-            if (Take(c, RacerCmdRun) || Take(c, RacerCmdStand)) to(kRacerRun);
+        case kRacerClassStopped:
+            if (Take(c, kRacerCmdRun) || Take(c, kRacerCmdStand)) to(kRacerRun);
             break;
         default:
             break;
@@ -910,13 +910,13 @@ void NextMode(const Ctx& c, int32_t cls) {
         (void)before;
         if (changed) return;
     }
-    if ((c.w->flags & RacerWorkDone) == 0) return;
+    if ((c.w->flags & kRacerWorkDone) == 0) return;
     switch (cls) {
-    case RacerClassRunning:
+    case kRacerClassRunning:
         if (!IsChild(c)) {
-            if (Take(c, RacerCmdJog))
+            if (Take(c, kRacerCmdJog))
                 SetIfNew(c, kRacerJog);
-            else if (Take(c, RacerCmdPush))
+            else if (Take(c, kRacerCmdPush))
                 SetIfNew(c, kRacerPush);
             else
                 SetIfNew(c, kRacerRun);
@@ -924,25 +924,25 @@ void NextMode(const Ctx& c, int32_t cls) {
             SetIfNew(c, kRacerRun);
         }
         break;
-    case RacerClassGliding:
+    case kRacerClassGliding:
         SetIfNew(c, kRacerGlide);
         break;
-    case RacerClassSwimming:
+    case kRacerClassSwimming:
         SetIfNew(c, kRacerSwim);
         break;
-    case RacerClassClimbing:
+    case kRacerClassClimbing:
         SetIfNew(c, kRacerClimb);
         break;
-    case RacerClassWaiting:
+    case kRacerClassWaiting:
         SetIfNew(c, Submerged(c) ? kRacerWaitWater : kRacerWaitStart);
         break;
-    case RacerClassStopped: {
+    case kRacerClassStopped: {
         for (const CommandMode& t : kStoppedTakes)
             if (Take(c, t.command)) {
                 SetIfNew(c, t.mode);
                 return;
             }
-        if (Take(c, RacerCmdPodium)) {
+        if (Take(c, kRacerCmdPodium)) {
             const uint8_t m = c.w->mode;
             if (m == kRacerCelebrate || (m >= kRacerPlaced && m <= kRacerPlacedLast))
                 SetIfNew(c, ByPlace(c.r->place));
@@ -963,7 +963,7 @@ void Turn(const Ctx& c) {
 }
 
 void Behave(Ctx& c) {
-    c.w->flags &= static_cast<uint16_t>(~(RacerWorkDone | RacerWorkOpen | RacerWorkLean));
+    c.w->flags &= static_cast<uint16_t>(~(kRacerWorkDone | kRacerWorkOpen | kRacerWorkLean));
     c.b->turnStep = kTurnStep;
     if (c.w->mode != kRacerWaitStart) Turn(c);
     c.S = hxSin(c.w->angle.y);
@@ -980,14 +980,14 @@ int32_t al_racermodeclass(int32_t mode) {
     switch (mode) {
     case kRacerWaitStart:
     case kRacerWaitWater:
-        return RacerClassWaiting;
+        return kRacerClassWaiting;
     case kRacerGlide:
-        return RacerClassGliding;
+        return kRacerClassGliding;
     case kRacerSwim:
     case kRacerStruggle:
-        return RacerClassSwimming;
+        return kRacerClassSwimming;
     case kRacerClimb:
-        return RacerClassClimbing;
+        return kRacerClassClimbing;
     case kRacerCelebrate:
     case kRacerBugle:
     case kRacerCan:
@@ -997,9 +997,9 @@ int32_t al_racermodeclass(int32_t mode) {
     case kRacerPlaced:
     case kRacerPlacedLow:
     case kRacerPlacedLast:
-        return RacerClassStopped;
+        return kRacerClassStopped;
     default:
-        return RacerClassRunning;
+        return kRacerClassRunning;
     }
 }
 
@@ -1047,9 +1047,9 @@ void al_racerinit(Task* task) {
     const int32_t n = Draw(100);
     if (r != nullptr && e != nullptr) {
         if (n + e->curiosity < 70 && static_cast<float>(e->swim) * 0.01f + static_cast<float>(n) < 100.0f)
-            r->flags |= RacerNoSidePath0;
+            r->flags |= kRacerNoSidePath0;
         const int32_t m = Draw(100);
-        if ((e->raceClass & 0x7F) == kChildClass || m + e->curiosity > 75) r->flags |= RacerZoneAct;
+        if ((e->raceClass & 0x7F) == kChildClass || m + e->curiosity > 75) r->flags |= kRacerZoneAct;
     }
     al_racerclearvoice(w);
     PomiRecord* record = e != nullptr ? al_getpomislot(e->lane) : nullptr;
@@ -1066,7 +1066,7 @@ void al_racerexec(Task* task) {
     PomiRacerBody* b = al_racerbodyof(task);
     PomiRacer* r = al_racerofwork(w);
     if (w == nullptr || b == nullptr || r == nullptr || b->entry == nullptr) return;
-    r->flags &= static_cast<uint16_t>(~(RacerClimbing | RacerStopped));
+    r->flags &= static_cast<uint16_t>(~(kRacerClimbing | kRacerStopped));
     al_racergainstep(w, b);
     Ctx c{w, b, r, b->entry, 0.0f, 0.0f};
     Behave(c);
@@ -1123,8 +1123,8 @@ int32_t al_racerpartposition(VECTOR* out, const TaskWork*, const PomiRacerBody* 
 
 float al_racerspeedcap(PomiRacer* racer, int32_t stat, float lo, float hi) {
     bool fixed = stat >= kStatFixed;
-    if ((racer->flags & RacerDashing) != 0) {
-        racer->flags &= static_cast<uint16_t>(~RacerDashing);
+    if ((racer->flags & kRacerDashing) != 0) {
+        racer->flags &= static_cast<uint16_t>(~kRacerDashing);
         fixed = true;
     }
     if (!fixed) return std::min(1.25f, lo + static_cast<float>(stat) * (hi - lo) * 0.0001f);

@@ -68,23 +68,23 @@ enum RacerToySub : uint8_t {
 
 // Mode classes.
 enum : uint8_t {
-    RacerClassRunning = 0,
-    RacerClassGliding = 1,
-    RacerClassSwimming = 2,
-    RacerClassClimbing = 3,
-    RacerClassWaiting = 4,
-    RacerClassStopped = 5,
+    kRacerClassRunning = 0,
+    kRacerClassGliding = 1,
+    kRacerClassSwimming = 2,
+    kRacerClassClimbing = 3,
+    kRacerClassWaiting = 4,
+    kRacerClassStopped = 5,
 };
 
 // TaskWork flags of a racer.
 enum : uint16_t {
-    RacerWorkGrounded = 0x0001,
-    RacerWorkWall = 0x0100,
-    RacerWorkDrop = 0x0200,
-    RacerWorkDone = 0x1000,
-    RacerWorkOpen = 0x2000,
-    RacerWorkWallToAim = 0x4000,
-    RacerWorkLean = 0x8000,
+    kRacerWorkGrounded = 0x0001,
+    kRacerWorkWall = 0x0100,
+    kRacerWorkDrop = 0x0200,
+    kRacerWorkDone = 0x1000,
+    kRacerWorkOpen = 0x2000,
+    kRacerWorkWallToAim = 0x4000,
+    kRacerWorkLean = 0x8000,
 };
 
 struct PomiRacerBody {

@@ -152,26 +152,27 @@ void al_racerprobe(PomiProbeBlock* probe) {
             PomiProbeHit& s = probe->slot[d];
             const float centre = Axis(p, d / 2);
             if (water) {
-                if (d == RacerProbeFloor && Nearer(s, h, centre)) {
+                if (d == kRacerProbeFloor && Nearer(s, h, centre)) {
                     Keep(&s, h, e.flags);
-                    probe->flags |= ProbeWaterMet | ProbeOnWater;
-                } else if (d == RacerProbeOverhead && Nearer(s, h, centre)) {
+                    probe->flags |= kProbeWaterMet | kProbeOnWater;
+                } else if (d == kRacerProbeOverhead && Nearer(s, h, centre)) {
                     Keep(&s, h, e.flags);
-                    if (h.coordinate - p.y <= kSubmergeReach) probe->flags |= ProbeWaterMet | ProbeSubmerged;
+                    if (h.coordinate - p.y <= kSubmergeReach)
+                        probe->flags |= kProbeWaterMet | kProbeSubmerged;
                 }
                 continue;
             }
             if (!Nearer(s, h, centre)) continue;
             Keep(&s, h, e.flags);
-            if (d == RacerProbeFloor) probe->flags &= static_cast<uint16_t>(~ProbeOnWater);
-            if (d == RacerProbeOverhead) probe->flags &= static_cast<uint16_t>(~ProbeSubmerged);
+            if (d == kRacerProbeFloor) probe->flags &= static_cast<uint16_t>(~kProbeOnWater);
+            if (d == kRacerProbeOverhead) probe->flags &= static_cast<uint16_t>(~kProbeSubmerged);
         }
     }
 }
 
 float al_racerwaterlevel(const PomiRacerBody* body) {
-    if ((body->probe.flags & ProbeSubmerged) != 0) return body->probe.slot[RacerProbeOverhead].coordinate;
-    if ((body->probe.flags & ProbeOnWater) != 0) return body->probe.slot[RacerProbeFloor].coordinate;
+    if ((body->probe.flags & kProbeSubmerged) != 0) return body->probe.slot[kRacerProbeOverhead].coordinate;
+    if ((body->probe.flags & kProbeOnWater) != 0) return body->probe.slot[kRacerProbeFloor].coordinate;
     return kRacerNoWater;
 }
 
@@ -181,36 +182,36 @@ void al_racerterrain(TaskWork* work, PomiRacerBody* body) {
     PomiProbeBlock& pb = body->probe;
     pb.point = VECTOR{work->position.x, work->position.y + body->probeHeight, work->position.z};
     al_racerprobe(&pb);
-    work->flags &= static_cast<uint16_t>(~RacerWorkGrounded);
+    work->flags &= static_cast<uint16_t>(~kRacerWorkGrounded);
     r->contactBits &= static_cast<uint8_t>(~1u);
-    const bool submerged = (pb.flags & ProbeSubmerged) != 0;
-    const bool onWater = (pb.flags & ProbeOnWater) != 0;
-    const PomiProbeHit& floor = pb.slot[RacerProbeFloor];
-    PomiProbeHit& over = pb.slot[RacerProbeOverhead];
+    const bool submerged = (pb.flags & kProbeSubmerged) != 0;
+    const bool onWater = (pb.flags & kProbeOnWater) != 0;
+    const PomiProbeHit& floor = pb.slot[kRacerProbeFloor];
+    PomiProbeHit& over = pb.slot[kRacerProbeOverhead];
     if (floor.hit != 0 && floor.coordinate > work->position.y && !onWater) {
         work->position.y = floor.coordinate;
         body->velocity.y = 0.0f;
-        work->flags |= RacerWorkGrounded;
+        work->flags |= kRacerWorkGrounded;
     } else if (over.hit != 0 && over.normal.y > 0.0f && over.coordinate - pb.point.y < kFloorStep &&
                !submerged) {
         work->position.y = over.coordinate;
         body->velocity.y = 0.0f;
-        work->flags |= RacerWorkGrounded;
+        work->flags |= kRacerWorkGrounded;
     }
     if (!submerged && !onWater && work->position.y < kFloorOutside) {
         work->position.y = kFloorOutside;
-        pb.flags |= ProbeSubmerged;
+        pb.flags |= kProbeSubmerged;
         over.coordinate = 0.0f;
     }
-    work->flags &= static_cast<uint16_t>(~(RacerWorkWall | RacerWorkWallToAim));
+    work->flags &= static_cast<uint16_t>(~(kRacerWorkWall | kRacerWorkWallToAim));
     const bool climbing = work->mode == kRacerClimb;
     const float margin = climbing ? kClimbMargin : kWalkMargin;
     float sx = 0.0f, sz = 0.0f;
-    constexpr int32_t kSides[4] = {RacerProbeMinusX, RacerProbePlusX, RacerProbeMinusZ, RacerProbePlusZ};
+    constexpr int32_t kSides[4] = {kRacerProbeMinusX, kRacerProbePlusX, kRacerProbeMinusZ, kRacerProbePlusZ};
     for (int32_t side : kSides) {
         const PomiProbeHit& s = pb.slot[side];
         if (s.hit == 0) continue;
-        const bool xAxis = side < RacerProbeMinusZ;
+        const bool xAxis = side < kRacerProbeMinusZ;
         float& pos = xAxis ? work->position.x : work->position.z;
         const float aim = xAxis ? body->aim.x : body->aim.z;
         if (std::fabs(pos - s.coordinate) >= margin) continue;
@@ -218,11 +219,11 @@ void al_racerterrain(TaskWork* work, PomiRacerBody* body) {
         const float sign = side % 2 == 0 ? 1.0f : -1.0f;
         pos = s.coordinate + sign * kWallGap;
         if (s.normal.y < -kOverhangSine) r->contactBits |= 1;
-        work->flags |= RacerWorkWall;
+        work->flags |= kRacerWorkWall;
         sx += s.normal.x;
         sz += s.normal.z;
         // The aim lies beyond the wall when it is on the side the normal faces away from.
-        if ((aim - s.coordinate) * sign < 0.0f) work->flags |= RacerWorkWallToAim;
+        if ((aim - s.coordinate) * sign < 0.0f) work->flags |= kRacerWorkWallToAim;
     }
     if (climbing && over.hit != 0 && over.coordinate - work->position.y < 3.0f &&
         over.normal.y < -kOverhangSine)
@@ -232,11 +233,11 @@ void al_racerterrain(TaskWork* work, PomiRacerBody* body) {
         const int32_t d = static_cast<int16_t>((-0x4000 - a) - work->angle.y);
         work->angle.y = (work->angle.y + (d >> 2)) & 0xFFFF;
     }
-    if ((work->flags & RacerWorkWallToAim) == 0 && floor.hit != 0 &&
+    if ((work->flags & kRacerWorkWallToAim) == 0 && floor.hit != 0 &&
         floor.coordinate < body->previous.y - kDropHeight)
-        work->flags |= RacerWorkDrop;
+        work->flags |= kRacerWorkDrop;
     else
-        work->flags &= static_cast<uint16_t>(~RacerWorkDrop);
+        work->flags &= static_cast<uint16_t>(~kRacerWorkDrop);
     r->rise = work->position.y - body->previous.y;
     if (al_racerisrunning(r) != 0) {
         if (r->progress < 360.0f)

@@ -14,19 +14,19 @@ struct TaskWork;
 
 // Probe flags.
 enum : uint16_t {
-    ProbeSubmerged = 0x0400,
-    ProbeOnWater = 0x0800,
-    ProbeWaterMet = 0x1000,
+    kProbeSubmerged = 0x0400,
+    kProbeOnWater = 0x0800,
+    kProbeWaterMet = 0x1000,
 };
 
 // Probe slots, in the land probe's order.
 enum : int32_t {
-    RacerProbeMinusX = 0,
-    RacerProbePlusX = 1,
-    RacerProbeFloor = 2,
-    RacerProbeOverhead = 3,
-    RacerProbeMinusZ = 4,
-    RacerProbePlusZ = 5,
+    kRacerProbeMinusX = 0,
+    kRacerProbePlusX = 1,
+    kRacerProbeFloor = 2,
+    kRacerProbeOverhead = 3,
+    kRacerProbeMinusZ = 4,
+    kRacerProbePlusZ = 5,
     kRacerProbeSlots = 6,
 };
 

@@ -23,7 +23,7 @@ constexpr float kSkyDrop = 140.0f;
 constexpr float kSkyScale = 2.0f;
 constexpr uint32_t kLitFlag = 0x40;
 
-enum : uint8_t { SkyLoad = 0, SkyShown = 1 };
+enum : uint8_t { kSkyLoad = 0, kSkyShown = 1 };
 
 struct Sky {
     uint8_t level;
@@ -71,16 +71,16 @@ void SkyExec(Task* task) {
         return;
     }
     switch (s->state) {
-    case SkyLoad:
+    case kSkyLoad:
         if (gs.act != s->act) s->act = static_cast<uint8_t>(gs.act);
         if (s->list == nullptr && LoadPvm(kSkyArchive, &g_skyList) >= 0) s->list = &g_skyList;
         s->model = RaceSkyObject();
-        s->state = SkyShown;
+        s->state = kSkyShown;
         break;
-    case SkyShown:
+    case kSkyShown:
         if (gs.act != s->act) {
             s->act = static_cast<uint8_t>(gs.act);
-            s->state = SkyLoad;
+            s->state = kSkyLoad;
         }
         break;
     default:
@@ -105,7 +105,7 @@ void SkyStart(Task* task, void*) {
     const GameStateWords& gs = GetGameState();
     s->level = static_cast<uint8_t>(gs.level);
     s->act = static_cast<uint8_t>(gs.act);
-    s->state = SkyLoad;
+    s->state = kSkyLoad;
     g_sky = task;
     KeepTaskPointer(&g_sky);
 }

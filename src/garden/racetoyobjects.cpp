@@ -23,7 +23,7 @@ constexpr int32_t kSpinStep = 1820;
 constexpr int32_t CmdRelease = 0;
 constexpr int32_t NotifyToy = 5;
 
-enum : uint8_t { ToyNew = 0, ToyDealing = 1, ToyCarried = 2, ToyPlaying = 3, ToyPutAway = 4 };
+enum : uint8_t { kToyNew = 0, kToyDealing = 1, kToyCarried = 2, kToyPlaying = 3, kToyPutAway = 4 };
 
 struct Toy {
     uint8_t state;
@@ -65,26 +65,26 @@ void ToyExec(Task* task) {
     TaskWork* w = task->work;
     ToyDisplay(task);
     switch (t->state) {
-    case ToyNew: {
+    case kToyNew: {
         const int32_t r = al_toylotteryregister(task, Deal, t->kind);
-        if (r == ToyDestroy) {
+        if (r == kToyDestroy) {
             DestroyTask(task);
             return;
         }
-        if (r == ToyRegistered) t->state = ToyDealing;
+        if (r == kToyRegistered) t->state = kToyDealing;
         break;
     }
-    case ToyDealing:
+    case kToyDealing:
         if (Task* racer = al_gettouchingracer(w->collision);
             racer != nullptr && t->lane != kNoLane && al_racefindlane(racer) == t->lane &&
             al_racernotify(racer, task, NotifyToy, t->kind) == 1) {
             t->racer = racer;
-            t->state = ToyCarried;
+            t->state = kToyCarried;
             break;
         }
         RegisterCollision(w);
         break;
-    case ToyPlaying:
+    case kToyPlaying:
         w->angle.y += kSpinStep;
         break;
     default:
@@ -119,13 +119,13 @@ void Load(Task* task, int32_t kind) {
 } // namespace
 
 void al_loadwateringcan(Task* task) {
-    Load(task, RaceToyCan);
+    Load(task, kRaceToyCan);
 }
 void al_loadbugle(Task* task) {
-    Load(task, RaceToyBugle);
+    Load(task, kRaceToyBugle);
 }
 void al_loadscoop(Task* task) {
-    Load(task, RaceToyScoop);
+    Load(task, kRaceToyScoop);
 }
 
 int32_t al_racetoyobjectcommand(Task* toy, Task* racer, int32_t command) {
@@ -136,13 +136,13 @@ int32_t al_racetoyobjectcommand(Task* toy, Task* racer, int32_t command) {
         return 1;
     }
     // Each kind has its own pair: 7 and 8 for the can, 9 and 10 for the bugle, 11 and 12 for the scoop.
-    const int32_t start = 7 + 2 * (t->kind - RaceToyCan);
-    if (command == start && t->state == ToyCarried) {
-        t->state = ToyPlaying;
+    const int32_t start = 7 + 2 * (t->kind - kRaceToyCan);
+    if (command == start && t->state == kToyCarried) {
+        t->state = kToyPlaying;
         return 1;
     }
-    if (command == start + 1 && t->state == ToyPlaying) {
-        t->state = ToyPutAway;
+    if (command == start + 1 && t->state == kToyPlaying) {
+        t->state = kToyPutAway;
         t->racer = nullptr;
         return 1;
     }

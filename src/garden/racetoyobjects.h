@@ -6,7 +6,7 @@
 
 struct Task;
 
-enum : int32_t { RaceToyCan = 3, RaceToyBugle = 4, RaceToyScoop = 5 };
+enum : int32_t { kRaceToyCan = 3, kRaceToyBugle = 4, kRaceToyScoop = 5 };
 
 void al_loadwateringcan(Task* task);
 void al_loadbugle(Task* task);

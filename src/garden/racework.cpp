@@ -170,7 +170,7 @@ void al_raceinitwork(PomiRaceWork* work) {
     work->entrantCount = static_cast<int8_t>(al_getracecounter());
     work->focusedLane = 0;
     work->averageProgress = 0.0f;
-    work->phase = RacePhaseOpening;
+    work->phase = kRacePhaseOpening;
     work->courseHook = al_raceassignactions;
     work->camera.mode = 0;
     work->camera.step = 0;
@@ -197,8 +197,8 @@ void al_racefree(PomiRaceWork* work) {
 int32_t al_raceframe(PomiRaceWork* work) {
     if (work == nullptr) return 0;
     al_racestep(work);
-    if ((work->flags & RaceLeaveNow) != 0) {
-        work->flags &= static_cast<uint16_t>(~RaceLeaveNow);
+    if ((work->flags & kRaceLeaveNow) != 0) {
+        work->flags &= static_cast<uint16_t>(~kRaceLeaveNow);
         return 1;
     }
     return 0;
@@ -209,8 +209,8 @@ void al_racestep(PomiRaceWork* work) {
     const int32_t course = al_getracecourse();
     ForceLandListRebuild();
     al_racephasestep(work);
-    if ((work->flags & RaceEndRequested) != 0) {
-        work->flags &= static_cast<uint16_t>(~RaceEndRequested);
+    if ((work->flags & kRaceEndRequested) != 0) {
+        work->flags &= static_cast<uint16_t>(~kRaceEndRequested);
         al_raceend(work);
     }
     al_racecameracontrol(work);
@@ -222,22 +222,22 @@ void al_racestep(PomiRaceWork* work) {
 
 void al_racephasestep(PomiRaceWork* work) {
     ++work->phaseFrames;
-    if (work->phase >= RacePhaseResultsStart && work->phase <= RacePhaseResults)
+    if (work->phase >= kRacePhaseResultsStart && work->phase <= kRacePhaseResults)
         for (PomiRacer& r : work->racers)
             al_racersetaimnow(&r, &kPodiumAim);
     switch (work->phase) {
-    case RacePhaseOpening:
+    case kRacePhaseOpening:
         al_racesetcameramode(work, kRaceCameraLineUp);
         work->focusedLane = 0;
         al_racecreateobjects();
         al_racecreateconfetti();
         al_racecreatecrackers();
         al_racefreezeplayer(work);
-        SetAllStates(work, RacerLineUp);
-        work->phase = RacePhaseLineUp;
+        SetAllStates(work, kRacerLineUp);
+        work->phase = kRacePhaseLineUp;
         work->phaseFrames = 0;
         break;
-    case RacePhaseLineUp:
+    case kRacePhaseLineUp:
         if (work->phaseFrames % kLineUpFrames == kLineUpFrames - 1) {
             ++work->focusedLane;
             work->cameraModeFrames = 0;
@@ -245,14 +245,14 @@ void al_racephasestep(PomiRaceWork* work) {
         if (work->focusedLane >= kRaceLanes) {
             work->focusedLane = 0;
             al_racesetcameramode(work, kRaceCameraStart);
-            SetAllStates(work, RacerGo);
+            SetAllStates(work, kRacerGo);
             for (int32_t id : kStartSounds)
                 PlaySE(id, nullptr, 1, 0);
-            work->phase = RacePhaseRace;
+            work->phase = kRacePhaseRace;
             work->phaseFrames = 0;
         }
         break;
-    case RacePhaseRace: {
+    case kRacePhaseRace: {
         const uint8_t before = work->phase;
         al_raceclocktick(&work->clock);
         al_racecheerstep(&work->cheer, work);
@@ -262,51 +262,51 @@ void al_racephasestep(PomiRaceWork* work) {
         al_raceaverageprogress(work);
         al_raceupdateplaces(work);
         if (work->phase == before && work->phaseFrames > kRaceFramesMax) {
-            work->phase = RacePhaseFinish;
+            work->phase = kRacePhaseFinish;
             work->phaseFrames = 0;
         }
         break;
     }
-    case RacePhaseFinish:
+    case kRacePhaseFinish:
         al_racelatefinishstep(work);
         if (work->phaseFrames == kFadeOutAt) al_racefadeout(kFadeOutFrames);
         if (work->phaseFrames == kMusicStopAt) StopBGMStub();
         if (work->phaseFrames > kFinishPhaseFrames) {
-            work->phase = RacePhaseResultsStart;
+            work->phase = kRacePhaseResultsStart;
             work->phaseFrames = 0;
             for (PomiRacer& r : work->racers) {
                 al_racerdroptoy(&r);
-                r.state = RacerResults;
+                r.state = kRacerResults;
             }
         }
         break;
-    case RacePhaseResultsStart:
+    case kRacePhaseResultsStart:
         SwitchBGMStub(kResultsMusic);
         al_racestartcelebration();
         al_raceprizeorjingle(work);
         al_racefadein(kFadeInFrames);
         al_raceawardmedal(work);
-        work->phase = RacePhaseSix;
+        work->phase = kRacePhaseSix;
         work->phaseFrames = 0;
         work->phase6Lane = 0;
         break;
-    case RacePhaseSix:
-        work->phase = RacePhaseResults;
+    case kRacePhaseSix:
+        work->phase = kRacePhaseResults;
         break;
-    case RacePhaseResults:
+    case kRacePhaseResults:
         if (work->phaseFrames > kResultsFrames) {
-            if ((work->flags & RaceJewelWon) != 0) {
-                if (al_raceemblemstep(work) == 0) work->flags |= RaceEndRequested;
+            if ((work->flags & kRaceJewelWon) != 0) {
+                if (al_raceemblemstep(work) == 0) work->flags |= kRaceEndRequested;
             } else {
-                work->flags |= RaceEndRequested;
+                work->flags |= kRaceEndRequested;
             }
-            work->phase = RacePhaseNotices;
+            work->phase = kRacePhaseNotices;
         }
         break;
-    case RacePhaseNotices:
+    case kRacePhaseNotices:
         if (work->phaseFrames > kNoticeFrames && al_racenoticeshowing() == 0) {
-            work->flags |= RaceEndRequested;
-            work->phase = RacePhaseOver;
+            work->flags |= kRaceEndRequested;
+            work->phase = kRacePhaseOver;
         }
         break;
     default:
@@ -322,25 +322,26 @@ void al_raceend(PomiRaceWork* work) {
     for (PomiRacer& r : work->racers)
         al_racerfreepomi(&r);
     al_raceunfreezeplayer(work);
-    work->flags |= RaceLeaveNow;
+    work->flags |= kRaceLeaveNow;
 }
 
 int32_t al_racefreezeplayer(PomiRaceWork* work) {
-    if (work == nullptr || (work->flags & RacePlayerFrozen) != 0) return 0;
+    if (work == nullptr || (work->flags & kRacePlayerFrozen) != 0) return 0;
     al_freezeplayer();
-    work->flags |= RacePlayerFrozen;
+    work->flags |= kRacePlayerFrozen;
     return 1;
 }
 
 int32_t al_raceunfreezeplayer(PomiRaceWork* work) {
-    if (work == nullptr || (work->flags & RacePlayerFrozen) == 0) return 0;
+    if (work == nullptr || (work->flags & kRacePlayerFrozen) == 0) return 0;
     al_resumeplayer();
-    work->flags &= static_cast<uint16_t>(~RacePlayerFrozen);
+    work->flags &= static_cast<uint16_t>(~kRacePlayerFrozen);
     return 1;
 }
 
 int32_t al_raceisresults(const PomiRaceWork* work) {
-    return work != nullptr && work->phase >= RacePhaseResultsStart && work->phase <= RacePhaseResults ? 1 : 0;
+    return work != nullptr && work->phase >= kRacePhaseResultsStart && work->phase <= kRacePhaseResults ? 1
+                                                                                                        : 0;
 }
 
 int32_t al_racefindlane(const Task* task) {

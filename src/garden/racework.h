@@ -46,24 +46,24 @@ struct PomiRaceWork {
 
 // Race phases.
 enum : uint8_t {
-    RacePhaseOpening = 0,
-    RacePhaseLineUp = 2,
-    RacePhaseRace = 3,
-    RacePhaseFinish = 4,
-    RacePhaseResultsStart = 5,
-    RacePhaseSix = 6,
-    RacePhaseResults = 8,
-    RacePhaseNotices = 9,
-    RacePhaseOver = 10,
+    kRacePhaseOpening = 0,
+    kRacePhaseLineUp = 2,
+    kRacePhaseRace = 3,
+    kRacePhaseFinish = 4,
+    kRacePhaseResultsStart = 5,
+    kRacePhaseSix = 6,
+    kRacePhaseResults = 8,
+    kRacePhaseNotices = 9,
+    kRacePhaseOver = 10,
 };
 
 // Race flags.
 enum : uint16_t {
-    RaceEndRequested = 0x1,
-    RacePlayerFrozen = 0x2,
-    RaceLeaveNow = 0x4,
-    RaceCheerBurst = 0x10,
-    RaceJewelWon = 0x20,
+    kRaceEndRequested = 0x1,
+    kRacePlayerFrozen = 0x2,
+    kRaceLeaveNow = 0x4,
+    kRaceCheerBurst = 0x10,
+    kRaceJewelWon = 0x20,
 };
 
 inline constexpr int32_t kLineUpFrames = 48;

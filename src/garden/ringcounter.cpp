@@ -204,13 +204,13 @@ void al_ringcounterstart(float x, float y, int32_t align) {
 }
 
 void al_ringcountersetpos(float x, float y, int32_t align) {
-    if ((align & RingAlignLeft188) != 0)
+    if ((align & kRingAlignLeft188) != 0)
         x -= 188.0f;
-    else if ((align & RingAlignLeft94) != 0)
+    else if ((align & kRingAlignLeft94) != 0)
         x -= 94.0f;
-    if ((align & RingAlignUp40) != 0)
+    if ((align & kRingAlignUp40) != 0)
         y -= 40.0f;
-    else if ((align & RingAlignUp94) != 0)
+    else if ((align & kRingAlignUp94) != 0)
         y -= 94.0f;
     g_counter.x = x;
     g_counter.y = y;

@@ -12,10 +12,10 @@ inline constexpr int32_t kMostRingTotal = 9999999;
 
 // Ring counter position flags.
 enum : int32_t {
-    RingAlignLeft94 = 1,
-    RingAlignLeft188 = 2,
-    RingAlignUp94 = 4,
-    RingAlignUp40 = 8,
+    kRingAlignLeft94 = 1,
+    kRingAlignLeft188 = 2,
+    kRingAlignUp94 = 4,
+    kRingAlignUp40 = 8,
 };
 
 // n (clamped to 0..9999999) as seven digits, lowest first, blanks above the highest non-zero digit (0 is

@@ -34,13 +34,13 @@ constexpr int32_t kCountStart = 60;
 Task* g_panel = nullptr;
 
 int32_t RecordTenths(const PomiRecord* r, int32_t i) {
-    return (PomiGetU8(r, PomiSkillProgress + i) + 5) / 10;
+    return (PomiGetU8(r, kPomiSkillProgress + i) + 5) / 10;
 }
 int32_t RecordLevel(const PomiRecord* r, int32_t i) {
-    return PomiGetU8(r, PomiSkillLevel + i);
+    return PomiGetU8(r, kPomiSkillLevel + i);
 }
 int32_t RecordPoints(const PomiRecord* r, int32_t i) {
-    return PomiGetU16(r, PomiSkillPoints + 2 * i);
+    return PomiGetU16(r, kPomiSkillPoints + 2 * i);
 }
 
 void PanelDestroy(Task* task) {
@@ -102,7 +102,7 @@ void Shown(Task* task, StatusPanel* p) {
             p->recenter = 0;
         }
         if (s.x < 0.0f || s.x > kScreenWidth) {
-            p->state = PanelFadingOut;
+            p->state = kPanelFadingOut;
             if (g_panel == task) g_panel = nullptr;
         }
     }
@@ -127,38 +127,38 @@ void PanelExec(Task* task) {
         return;
     }
     switch (p->state) {
-    case PanelOpening:
-        p->state = PanelGrowing;
+    case kPanelOpening:
+        p->state = kPanelGrowing;
         p->clock = 0;
         [[fallthrough]];
-    case PanelGrowing:
-        if (++p->size >= kFullSize) p->state = PanelFadingIn;
+    case kPanelGrowing:
+        if (++p->size >= kFullSize) p->state = kPanelFadingIn;
         break;
-    case PanelFadingIn:
+    case kPanelFadingIn:
         p->alpha += 0.1f;
         if (p->alpha >= 1.0f) {
             p->alpha = 1.0f;
-            p->state = PanelShown;
+            p->state = kPanelShown;
         }
         break;
-    case PanelHolding:
-    case PanelEnding:
+    case kPanelHolding:
+    case kPanelEnding:
         if (p->clock++ > kHoldFrames) {
-            p->state = PanelFadingOut;
+            p->state = kPanelFadingOut;
             if (g_panel == task) g_panel = nullptr;
         }
         break;
-    case PanelFadingOut:
+    case kPanelFadingOut:
         p->alpha -= 0.1f;
         if (p->alpha <= 0.0f) {
             p->alpha = 0.0f;
-            p->state = PanelShrinking;
+            p->state = kPanelShrinking;
         }
         break;
-    case PanelShrinking:
-        if (--p->size <= 0) p->state = PanelGone;
+    case kPanelShrinking:
+        if (--p->size <= 0) p->state = kPanelGone;
         break;
-    case PanelGone:
+    case kPanelGone:
         DestroyTask(task);
         return;
     default:
@@ -166,7 +166,7 @@ void PanelExec(Task* task) {
     }
     p->spinA += 608;
     p->spinB += 384;
-    if (p->state == PanelShown || p->state == PanelEnding) Shown(task, p);
+    if (p->state == kPanelShown || p->state == kPanelEnding) Shown(task, p);
     if (task->display != nullptr) task->display(task);
 }
 
@@ -206,10 +206,10 @@ void DrawFrame(const StatusPanel* p) {
     const float f = static_cast<float>(p->size / 2) * kPieceStep;
     const float g = (p->size & 1) != 0 ? kHalfPiece : 0.0f;
     const float top = p->y - f - g;
-    Sprite(GardenSpriteFrameTop, p->x, top, kCentred, kEnding);
+    Sprite(kGardenSpriteFrameTop, p->x, top, kCentred, kEnding);
     for (int32_t k = 0; k < p->size; ++k)
-        Sprite(GardenSpriteFrameMiddle, p->x, top + kPieceStep * static_cast<float>(k), kCentred, kAtPoint);
-    Sprite(GardenSpriteFrameBottom, p->x, p->y + f + g, kCentred, kAtPoint);
+        Sprite(kGardenSpriteFrameMiddle, p->x, top + kPieceStep * static_cast<float>(k), kCentred, kAtPoint);
+    Sprite(kGardenSpriteFrameBottom, p->x, p->y + f + g, kCentred, kAtPoint);
 }
 
 void DrawRow(const StatusPanel* p, int32_t i) {
@@ -219,8 +219,8 @@ void DrawRow(const StatusPanel* p, int32_t i) {
     const float a = p->alpha;
     SetDepthCompare(kDepthLessEqual);
     hxSetSpriteColor(a, 1.0f, 1.0f, 1.0f);
-    Sprite(GardenSpriteRow + i, x, y, kAtPoint, kAtPoint);
-    Sprite(GardenSpriteLevel, x + kLabelX, y + kLabelY, kAtPoint, kAtPoint);
+    Sprite(kGardenSpriteRow + i, x, y, kAtPoint, kAtPoint);
+    Sprite(kGardenSpriteLevel, x + kLabelX, y + kLabelY, kAtPoint, kAtPoint);
     Sprite(row.level / 10 % 10, x + kLevelX, y + kLevelY, kAtPoint, kAtPoint, kLevelDigitScale);
     Sprite(row.level % 10, x + kLevelX + kLevelStep, y + kLevelY, kAtPoint, kAtPoint, kLevelDigitScale);
     // The points are digit sprites of the sprite font: nothing while the font is not loaded.
@@ -236,12 +236,12 @@ void DrawRow(const StatusPanel* p, int32_t i) {
         const float fade =
             c > kStarFrames - kStarFade ? static_cast<float>(kStarFrames - c) / kStarFade : 1.0f;
         hxSetSpriteColor(a * fade, 1.0f, 1.0f, 1.0f);
-        Sprite(GardenSpriteStar, x + kStarX, y + kStarY - kStarRise * static_cast<float>(c), kAtPoint,
+        Sprite(kGardenSpriteStar, x + kStarX, y + kStarY - kStarRise * static_cast<float>(c), kAtPoint,
                kAtPoint);
     } else if (c > kStarFrames && c <= kGainFrames) {
         hxSetSpriteColor(a, 1.0f, 1.0f, 1.0f);
         const int32_t gained = (row.gained < 0 ? -row.gained : row.gained) % 100;
-        Sprite(GardenSpritePlus, x + kPlusX, y + kGainY + 4.0f, kAtPoint, kAtPoint);
+        Sprite(kGardenSpritePlus, x + kPlusX, y + kGainY + 4.0f, kAtPoint, kAtPoint);
         Sprite(gained / 10, x + kGainX, y + kGainY, kAtPoint, kAtPoint);
         Sprite(gained % 10, x + kGainX + kGainStep, y + kGainY, kAtPoint, kAtPoint);
     }
@@ -249,7 +249,7 @@ void DrawRow(const StatusPanel* p, int32_t i) {
 
 void DrawName(const StatusPanel* p) {
     char name[kNameLength + 1] = {};
-    std::memcpy(name, p->record->bytes + PomiName, kNameLength);
+    std::memcpy(name, p->record->bytes + kPomiName, kNameLength);
     const auto alpha = static_cast<uint32_t>(p->alpha * 255.0f);
     al_drawdigits(name, p->x - kRowLeft, p->y - kNameAbove, kNameSize, kNameSize, kAtPoint, kAtPoint,
                   (alpha > 255 ? 255u : alpha) << 24 | kNameColour);
@@ -258,7 +258,7 @@ void DrawName(const StatusPanel* p) {
 // Nothing shows while a mission card is open or draws are skipped.
 void PanelDisplay(Task* task) {
     const StatusPanel* p = al_getpanelrecord(task);
-    if (p == nullptr || p->state == PanelOpening || IsMissionCardOpen() != 0 || DrawsSkipped()) return;
+    if (p == nullptr || p->state == kPanelOpening || IsMissionCardOpen() != 0 || DrawsSkipped()) return;
     SetDepthCompare(kDepthLessEqual);
     DrawFrame(p);
     if (p->record != nullptr && p->alpha > 0.01f) {
@@ -322,13 +322,13 @@ void al_showstatuspanel(Task* creature) {
 void al_closestatuspanel(Task* task) {
     StatusPanel* p = al_getpanelrecord(g_panel);
     if (p == nullptr || (task != nullptr && p->creature != task)) return;
-    p->state = PanelFadingOut;
+    p->state = kPanelFadingOut;
     g_panel = nullptr;
 }
 
 void al_endstatuspanel(Task* task) {
     StatusPanel* p = al_getpanelrecord(g_panel);
     if (p == nullptr || p->creature != task) return;
-    p->state = PanelEnding;
+    p->state = kPanelEnding;
     p->clock = 0;
 }

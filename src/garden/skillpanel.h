@@ -12,15 +12,15 @@ inline constexpr int32_t kPanelSkills = 5;
 
 // Panel states.
 enum : uint8_t {
-    PanelOpening = 0,
-    PanelGrowing = 1,
-    PanelFadingIn = 3,
-    PanelShown = 4,
-    PanelHolding = 5,
-    PanelEnding = 6,
-    PanelFadingOut = 7,
-    PanelShrinking = 9,
-    PanelGone = 10,
+    kPanelOpening = 0,
+    kPanelGrowing = 1,
+    kPanelFadingIn = 3,
+    kPanelShown = 4,
+    kPanelHolding = 5,
+    kPanelEnding = 6,
+    kPanelFadingOut = 7,
+    kPanelShrinking = 9,
+    kPanelGone = 10,
 };
 
 struct SkillRow {

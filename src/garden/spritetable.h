@@ -11,13 +11,13 @@ inline constexpr int32_t kGardenSpriteEntries = 22;
 
 // Sprite table entries.
 enum : int32_t {
-    GardenSpritePlus = 10,
-    GardenSpriteLevel = 11,
-    GardenSpriteStar = 12,
-    GardenSpriteRow = 13, // + the skill 0..4
-    GardenSpriteFrameTop = 19,
-    GardenSpriteFrameMiddle = 20,
-    GardenSpriteFrameBottom = 21,
+    kGardenSpritePlus = 10,
+    kGardenSpriteLevel = 11,
+    kGardenSpriteStar = 12,
+    kGardenSpriteRow = 13, // + the skill 0..4
+    kGardenSpriteFrameTop = 19,
+    kGardenSpriteFrameMiddle = 20,
+    kGardenSpriteFrameBottom = 21,
 };
 
 // Entry n, or null when n is out of range or its texture list (the sprite font's for the digits) is not

@@ -38,7 +38,7 @@ bool IsGarden(int32_t stage) {
     return stage >= GardenStageQM && stage <= GardenStageJD;
 }
 float CellSize(int32_t stage) {
-    return stage == GardenStageFK ? 20.0f : 10.0f;
+    return stage == kGardenStageFK ? 20.0f : 10.0f;
 }
 float RandomUnit() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -164,7 +164,7 @@ int32_t al_getareacode(const VECTOR* pos) {
     const int32_t stage = al_getstage();
     const int32_t* grid = al_areagrid(stage);
     if (grid == nullptr) return 0;
-    const float limit = stage == GardenStageFK ? 400.0f : 200.0f;
+    const float limit = stage == kGardenStageFK ? 400.0f : 200.0f;
     if (pos->x < -limit || pos->x > limit || pos->z < -limit || pos->z > limit) return 0;
     const float s = CellSize(stage);
     const int32_t base = stage == GardenStageJD ? 15 : 20;

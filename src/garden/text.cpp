@@ -217,9 +217,9 @@ void al_layouttext(PomiText* text, const uint16_t* codes, int32_t count, int32_t
     for (int32_t i = 0; i < count; ++i) {
         const uint16_t c = codes[i];
         if (c == kLineBreak) {
-            pending = PomiGlyphLineBreak;
+            pending = kPomiGlyphLineBreak;
         } else if (c == kSpace) {
-            if ((pending & PomiGlyphLineBreak) == 0) pending |= PomiGlyphSpace;
+            if ((pending & kPomiGlyphLineBreak) == 0) pending |= kPomiGlyphSpace;
         } else if (c >= kColourFirst && c <= kColourLast) {
             colour = al_gettextcolor(c & 0xF);
         } else if (IsGlyphCode(c)) {
@@ -241,10 +241,10 @@ void al_layouttext(PomiText* text, const uint16_t* codes, int32_t count, int32_t
     for (int32_t j = 0; j < glyphs; ++j) {
         PomiGlyph& glyph = text->glyphs[j];
         const int32_t w = al_glyphdrawnwidth(glyphCodes[static_cast<size_t>(j)]);
-        if ((glyph.flags & PomiGlyphLineBreak) != 0) {
+        if ((glyph.flags & kPomiGlyphLineBreak) != 0) {
             x = 0;
             lastBreak = j;
-        } else if ((glyph.flags & PomiGlyphSpace) != 0) {
+        } else if ((glyph.flags & kPomiGlyphSpace) != 0) {
             x += g_spaceWidth;
             lastBreak = j;
         } else if (BreaksBefore(glyphCodes[static_cast<size_t>(j)])) {
@@ -252,12 +252,12 @@ void al_layouttext(PomiText* text, const uint16_t* codes, int32_t count, int32_t
         }
         startX[static_cast<size_t>(j)] = x;
         if (x + w >= limit) {
-            if (lastBreak <= 0 || (text->glyphs[lastBreak].flags & PomiGlyphLineBreak) != 0) {
-                glyph.flags |= PomiGlyphLineBreak;
+            if (lastBreak <= 0 || (text->glyphs[lastBreak].flags & kPomiGlyphLineBreak) != 0) {
+                glyph.flags |= kPomiGlyphLineBreak;
                 x = 0;
                 lastBreak = j;
             } else {
-                text->glyphs[lastBreak].flags |= PomiGlyphLineBreak;
+                text->glyphs[lastBreak].flags |= kPomiGlyphLineBreak;
                 x -= startX[static_cast<size_t>(lastBreak)];
             }
         }
@@ -271,10 +271,10 @@ void al_layouttext(PomiText* text, const uint16_t* codes, int32_t count, int32_t
     for (int32_t j = 0; j < glyphs; ++j) {
         PomiGlyph& glyph = text->glyphs[j];
         const int32_t w = al_glyphdrawnwidth(glyphCodes[static_cast<size_t>(j)]);
-        if ((glyph.flags & PomiGlyphLineBreak) != 0) {
+        if ((glyph.flags & kPomiGlyphLineBreak) != 0) {
             x = 0;
             y += kGlyphHeight + g_lineSpacing;
-        } else if ((glyph.flags & PomiGlyphSpace) != 0) {
+        } else if ((glyph.flags & kPomiGlyphSpace) != 0) {
             x += g_spaceWidth;
         }
         glyph.x = static_cast<int16_t>(x);

@@ -11,8 +11,8 @@ inline constexpr int32_t kGlyphHeight = 24;
 
 // Glyph flags.
 enum : uint8_t {
-    PomiGlyphSpace = 1,     // a space stands before the glyph
-    PomiGlyphLineBreak = 2, // a line break stands before it
+    kPomiGlyphSpace = 1,     // a space stands before the glyph
+    kPomiGlyphLineBreak = 2, // a line break stands before it
 };
 
 struct PomiGlyph {

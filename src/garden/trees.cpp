@@ -126,7 +126,7 @@ void GrownSetup(Task* task, TreeWork* w) {
     }
     MotionWork* m = task->motionWork;
     if (m != nullptr) InitMoveObject(&w->head, m, kPhysicsType);
-    w->mode = TreeModeGrown;
+    w->mode = kTreeModeGrown;
 }
 
 void DropFruit(Task* task, TreeWork* w, int32_t n) {
@@ -144,15 +144,15 @@ void DropFruit(Task* task, TreeWork* w, int32_t n) {
         v.z = -v.z;
     }
     const int32_t heading = static_cast<int32_t>(al_random() * 65536.0f);
-    al_createfruit(kTreeFruitItem, &at, heading, &v, al_findfreeitemslot(ItemFruit));
+    al_createfruit(kTreeFruitItem, &at, heading, &v, al_findfreeitemslot(kItemFruit));
 }
 
 void Period(TreeWork* w) {
     w->health -= w->water > 5000 ? 1 : w->water > 2000 ? 2 : 3;
     w->water = std::max(0, w->water - kWaterLoss);
-    if (w->state == TreeGrown && w->health < 1) {
-        w->state = TreeSeed;
-        w->mode = TreeModeWithering;
+    if (w->state == kTreeGrown && w->health < 1) {
+        w->state = kTreeSeed;
+        w->mode = kTreeModeWithering;
         w->health = 0;
         w->withered = 0;
     }
@@ -187,10 +187,10 @@ void Shake(Task* task, TreeWork* w) {
 }
 
 void Fruits(Task* task, TreeWork* w) {
-    if (w->state != TreeGrown && w->state != TreeGarden) return;
+    if (w->state != kTreeGrown && w->state != kTreeGarden) return;
     for (int32_t n = 0; n < 2; ++n) {
         TreeFruit& f = w->fruit[n];
-        if (al_countlivefruit() < kMostLiveFruit && al_countgardenitems(ItemFruit) < kMostGardenFruit) {
+        if (al_countlivefruit() < kMostLiveFruit && al_countgardenitems(kItemFruit) < kMostGardenFruit) {
             f.size = std::min(f.size + 2.0f * kFruitGrowth, kFruitMax);
             f.target = std::max(f.target, f.size);
             if (w->watered != 0 && f.target < 1.0f) f.target = std::min(f.target + 0.6f, 1.0f);
@@ -251,9 +251,9 @@ Task* al_createtree(int32_t place, uint8_t* record) {
     al_enterslot(kTreeSlotKind, task, place, record);
     w->record = record;
     w->kind = record[0];
-    w->state = record[1] == kStateRead0 ? uint8_t{TreeSeed} : record[1];
-    if (w->kind == kKindSeed) w->state = TreeSeed;
-    if (w->kind == kKindGarden) w->state = TreeGarden;
+    w->state = record[1] == kStateRead0 ? uint8_t{kTreeSeed} : record[1];
+    if (w->kind == kKindSeed) w->state = kTreeSeed;
+    if (w->kind == kKindGarden) w->state = kTreeGarden;
     w->water = record[3] * 100;
     w->heading = (record[7] >> 4) * 4096;
     w->nibble = record[7] & 0x0F;
@@ -261,26 +261,26 @@ Task* al_createtree(int32_t place, uint8_t* record) {
     const VECTOR& p = kPlaces[stage - GardenStageQM][place];
     w->head.position = VECTOR{p.x, p.y - kPlaceDrop, p.z};
     switch (w->state) {
-    case TreeSeed:
+    case kTreeSeed:
         EnableCollisionShape(&w->head, 3);
-        w->mode = TreeModeSeed;
+        w->mode = kTreeModeSeed;
         break;
-    case TreeSprout:
+    case kTreeSprout:
         EnableCollisionShape(&w->head, 4);
-        w->mode = TreeModeSprout;
+        w->mode = kTreeModeSprout;
         break;
-    case TreeGrowing:
+    case kTreeGrowing:
         EnableCollisionShape(&w->head, 6);
         EnableCollisionShape(&w->head, 8);
         w->growth = float(record[2]) * 0.01f;
-        w->mode = TreeModeGrowing;
+        w->mode = kTreeModeGrowing;
         break;
-    case TreeGrown:
+    case kTreeGrown:
         GrownSetup(task, w);
         w->health = record[2] * 100;
         break;
     default:
-        w->state = TreeGarden;
+        w->state = kTreeGarden;
         GrownSetup(task, w);
         w->stage = stage;
         w->water = kWaterFull;
@@ -301,8 +301,8 @@ void al_storetree(Task* task) {
     uint8_t* r = w->record;
     r[0] = w->kind;
     r[1] = w->state;
-    if (w->state == TreeGrowing) r[2] = static_cast<uint8_t>(std::clamp(w->growth * 100.0f, 0.0f, 255.0f));
-    if (w->state == TreeGrown) r[2] = static_cast<uint8_t>(std::clamp(w->health / 100, 0, 255));
+    if (w->state == kTreeGrowing) r[2] = static_cast<uint8_t>(std::clamp(w->growth * 100.0f, 0.0f, 255.0f));
+    if (w->state == kTreeGrown) r[2] = static_cast<uint8_t>(std::clamp(w->health / 100, 0, 255));
     r[3] = static_cast<uint8_t>(std::clamp(w->water / 100, 0, 255));
     r[7] = static_cast<uint8_t>(((w->heading >> 8) & 0xF0) | (w->nibble & 0x0F));
     for (int32_t i = 0; i < kTreeFruitCount; ++i)

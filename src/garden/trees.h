@@ -15,19 +15,19 @@ inline constexpr int32_t kMostGardenFruit = 35;
 
 // Tree states.
 enum : uint8_t {
-    TreeSeed = 0,
-    TreeSprout = 1,
-    TreeGrowing = 2,
-    TreeGrown = 3,
-    TreeGarden = 5, // the garden's own trees: never wither
+    kTreeSeed = 0,
+    kTreeSprout = 1,
+    kTreeGrowing = 2,
+    kTreeGrown = 3,
+    kTreeGarden = 5, // the garden's own trees: never wither
 };
 // Tree modes.
 enum : uint16_t {
-    TreeModeSeed = 0,
-    TreeModeSprout = 1,
-    TreeModeGrowing = 4,
-    TreeModeGrown = 7,
-    TreeModeWithering = 8,
+    kTreeModeSeed = 0,
+    kTreeModeSprout = 1,
+    kTreeModeGrowing = 4,
+    kTreeModeGrown = 7,
+    kTreeModeWithering = 8,
 };
 
 // What tests and the garden ask of a live tree (null: not a tree).

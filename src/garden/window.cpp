@@ -288,17 +288,17 @@ int32_t al_win_addcommand(PomiWindow* win, int32_t kind) {
 }
 
 void al_win_show(PomiWindow* win) {
-    al_win_addcommand(win, WindowCommandShow);
+    al_win_addcommand(win, kWindowCommandShow);
 }
 
 void al_win_waitnextmask(PomiWindow* win, uint32_t pressed, uint32_t held) {
-    if (al_win_addcommand(win, WindowCommandWaitNext) == 0) return;
+    if (al_win_addcommand(win, kWindowCommandWaitNext) == 0) return;
     win->commands[win->commandCount - 1].pressedMask = pressed;
     win->commands[win->commandCount - 1].heldMask = held;
 }
 
 void al_win_waitendmask(PomiWindow* win, uint32_t pressed, uint32_t held) {
-    if (al_win_addcommand(win, WindowCommandWaitEnd) == 0) return;
+    if (al_win_addcommand(win, kWindowCommandWaitEnd) == 0) return;
     win->commands[win->commandCount - 1].pressedMask = pressed;
     win->commands[win->commandCount - 1].heldMask = held;
 }
@@ -314,11 +314,11 @@ void al_win_waitend(PomiWindow* win) {
 void al_win_addtext(PomiWindow* win, const char* message, int32_t twobyte) {
     if (win == nullptr || win->commands == nullptr) return;
     if (win->commandCount >= kWindowCommandMax) {
-        al_win_addcommand(win, WindowCommandText); // refused and logged
+        al_win_addcommand(win, kWindowCommandText); // refused and logged
         return;
     }
     PomiText* text = NewText(message, twobyte, static_cast<int32_t>(win->width));
-    if (al_win_addcommand(win, WindowCommandText) == 0) return;
+    if (al_win_addcommand(win, kWindowCommandText) == 0) return;
     win->commands[win->commandCount - 1].text = text;
 }
 
@@ -326,51 +326,51 @@ void al_win_addtextex(PomiWindow* win, const char* message, int32_t twobyte, flo
                       float scaleY, int32_t flags) {
     if (win == nullptr || win->commands == nullptr) return;
     if (win->commandCount >= kWindowCommandMax) {
-        al_win_addcommand(win, WindowCommandText);
+        al_win_addcommand(win, kWindowCommandText);
         return;
     }
-    const bool shrink = (flags & WindowTextShrink) != 0;
+    const bool shrink = (flags & kWindowTextShrink) != 0;
     const float limit = shrink ? kNoLimit : (scaleX > 0 ? win->width / scaleX : kNoLimit);
     PomiText* text = NewText(message, twobyte, static_cast<int32_t>(limit));
     const float textWidth = text != nullptr ? static_cast<float>(text->width) : 0.0f;
     if (shrink && textWidth > 0 && win->width / textWidth < scaleX) scaleX = win->width / textWidth;
-    if ((flags & WindowTextSquare) != 0) scaleY = scaleX;
-    if ((flags & WindowTextCentre) != 0)
+    if ((flags & kWindowTextSquare) != 0) scaleY = scaleX;
+    if ((flags & kWindowTextCentre) != 0)
         x += (win->width - scaleX * textWidth) / 2;
-    else if ((flags & WindowTextRight) != 0)
+    else if ((flags & kWindowTextRight) != 0)
         x += win->width - scaleX * textWidth;
-    al_win_addcommand(win, WindowCommandText);
+    al_win_addcommand(win, kWindowCommandText);
     win->commands[win->commandCount - 1] =
-        WindowCommand{WindowCommandText, text, x, y, scaleX, scaleY, flags, 0, 0};
+        WindowCommand{kWindowCommandText, text, x, y, scaleX, scaleY, flags, 0, 0};
 }
 
 int32_t al_win_update(PomiWindow* win) {
     if (win == nullptr || win->commands == nullptr || win->commandCount == 0) return 0;
     WindowCommand& cmd = win->commands[0];
     switch (cmd.kind) {
-    case WindowCommandNone:
+    case kWindowCommandNone:
         RemoveHead(win);
         break;
-    case WindowCommandShow:
+    case kWindowCommandShow:
         win->visible = 1;
         RemoveHead(win);
         break;
-    case WindowCommandHide:
+    case kWindowCommandHide:
         win->visible = 0;
         RemoveHead(win);
         break;
-    case WindowCommandClear:
+    case kWindowCommandClear:
         ClearLines(win);
         RemoveHead(win);
         break;
-    case WindowCommandWaitNext:
-    case WindowCommandWaitEnd: {
+    case kWindowCommandWaitNext:
+    case kWindowCommandWaitEnd: {
         win->frameCounter = static_cast<int16_t>((win->frameCounter + 1) % kMarkerCycle);
         const PadRecord& pad = PortPads[0];
         if ((pad.pressed & cmd.pressedMask) != 0 || (pad.held & cmd.heldMask) != 0) RemoveHead(win);
         break;
     }
-    case WindowCommandText:
+    case kWindowCommandText:
         UpdateText(win, cmd);
         break;
     default:
@@ -388,18 +388,18 @@ void al_drawwindow(const PomiWindow* win) {
     }
     if (win->commands == nullptr || win->commandCount == 0) return;
     const WindowCommand& cmd = win->commands[0];
-    if (cmd.kind == WindowCommandText) {
+    if (cmd.kind == kWindowCommandText) {
         al_drawtextclip(cmd.text, win->x + cmd.x, win->y, win->depth, win->height,
                         win->scroll - win->contentHeight - cmd.y, win->frameCounter, cmd.scaleX, cmd.scaleY);
         return;
     }
-    if ((cmd.kind != WindowCommandWaitNext && cmd.kind != WindowCommandWaitEnd) ||
+    if ((cmd.kind != kWindowCommandWaitNext && cmd.kind != kWindowCommandWaitEnd) ||
         win->frameCounter >= kMarkerOnFrames)
         return;
     const float cx = win->x + win->width / 2;
     const float by = win->y + win->height;
     al_setdepthalways();
-    if (cmd.kind == WindowCommandWaitNext)
+    if (cmd.kind == kWindowCommandWaitNext)
         al_drawtriangle(cx - 8, by + 2, cx + 8, by + 2, cx, by + 10, win->depth, win->markerColour);
     else
         al_drawrect(cx - 4, cx + 4, by + 2, by + 10, win->depth, win->markerColour);
@@ -470,7 +470,7 @@ void al_windowshow(int32_t n) {
 }
 
 void al_windowerase(int32_t n) {
-    al_win_addcommand(OpenWindow(n), WindowCommandClear);
+    al_win_addcommand(OpenWindow(n), kWindowCommandClear);
 }
 
 void al_windowtext(int32_t n, const char* message) {

@@ -19,21 +19,21 @@ inline constexpr uint32_t kWindowWaitMask = 1038; // 0x40E: B, A, START and X
 
 // Window command kinds.
 enum : int32_t {
-    WindowCommandNone = 0,
-    WindowCommandShow = 1,
-    WindowCommandHide = 2,
-    WindowCommandClear = 3,
-    WindowCommandWaitNext = 4,
-    WindowCommandWaitEnd = 5,
-    WindowCommandText = 6,
+    kWindowCommandNone = 0,
+    kWindowCommandShow = 1,
+    kWindowCommandHide = 2,
+    kWindowCommandClear = 3,
+    kWindowCommandWaitNext = 4,
+    kWindowCommandWaitEnd = 5,
+    kWindowCommandText = 6,
 };
 
 // al_win_addtextex flags.
 enum : int32_t {
-    WindowTextCentre = 1,
-    WindowTextRight = 2,
-    WindowTextShrink = 4,
-    WindowTextSquare = 8,
+    kWindowTextCentre = 1,
+    kWindowTextRight = 2,
+    kWindowTextShrink = 4,
+    kWindowTextSquare = 8,
 };
 
 struct WindowLine {

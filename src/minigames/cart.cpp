@@ -178,10 +178,10 @@ void ProbeGround(TaskWork* w, CartWork* c, const CartParams& p) {
 void GroundForces(TaskWork* w, CartWork* c, const CartParams& p) {
     c->gravity = -p.gravity;
     if (w->position.y - c->groundY > p.rideHeight + 3.0f) {
-        c->flags |= CartFlagAirborne;
+        c->flags |= kCartFlagAirborne;
         return;
     }
-    c->flags &= ~CartFlagAirborne;
+    c->flags &= ~kCartFlagAirborne;
     const VECTOR push = TurnByAngles(c->groundAngles, {0.0f, p.slope, 0.0f});
     c->slopePush = push.x;
     c->slopePushZ = push.z;
@@ -190,7 +190,7 @@ void GroundForces(TaskWork* w, CartWork* c, const CartParams& p) {
 void EnterCollision(TaskWork* w, CartWork* c) {
     if (--c->collisionDelay > 0 || c->alive < 1) return;
     c->collisionDelay = 0;
-    c->flags |= CartFlagCollisionEntered;
+    c->flags |= kCartFlagCollisionEntered;
     RegisterCollision(w);
 }
 
@@ -311,16 +311,16 @@ void Movement(Task* task, TaskWork* w, CartWork* c, const CartParams& p) {
     c->velocity.y += c->gravity;
     c->velocity.z += c->thrust.z + c->slopePushZ;
     c->velocity.x = TowardZero(c->velocity.x, p.friction);
-    if ((c->flags & CartFlagDrifting) == 0) c->velocity.z = TowardZero(c->velocity.z, p.friction);
+    if ((c->flags & kCartFlagDrifting) == 0) c->velocity.z = TowardZero(c->velocity.z, p.friction);
     {
         VECTOR local = TurnByAngles({0, -w->angle.y, 0}, c->velocity);
         local.x = TowardZero(local.x, p.grip);
         c->velocity = CartLocalToWorld({0, w->angle.y, 0}, local);
     }
     CartDustAndSmoke(task, w);
-    if ((c->flags & CartFlagAirborne) == 0) {
-        if (c->flags & CartFlagDrifting) {
-            c->bodyRoll += (c->flags & CartFlagDriftRight) ? -36 : 36;
+    if ((c->flags & kCartFlagAirborne) == 0) {
+        if (c->flags & kCartFlagDrifting) {
+            c->bodyRoll += (c->flags & kCartFlagDriftRight) ? -36 : 36;
             c->bodyTilt = int32_t(float(c->bodyTilt) * 0.5f);
         } else {
             c->bodyRoll = int32_t(float(c->bodyRoll) * 0.7f);
@@ -356,7 +356,7 @@ void Movement(Task* task, TaskWork* w, CartWork* c, const CartParams& p) {
     if (moved > 2.0f && 0.9f * Length(c->velocity) > moved) {
         CrashSound(task, w);
         if (w->mode == kCartModeRidden) StartVibration(0, 0);
-        c->flags |= CartFlagSmokePending;
+        c->flags |= kCartFlagSmokePending;
     }
     const float k = GetGameState().level == kRaceLevel ? 0.9f : 0.98f;
     auto pick = [k](float v, float dv) {
@@ -428,7 +428,7 @@ void CarryRider(Task* task, TaskWork* w, CartWork* c) {
     g_follow.angleX = w->angle.x;
     g_follow.yaw = w->angle.y;
     g_follow.angleZ = w->angle.z;
-    g_follow.airborne = (c->flags & CartFlagAirborne) && GetCartTrailState() != 2 ? 16.0f : 0.0f;
+    g_follow.airborne = (c->flags & kCartFlagAirborne) && GetCartTrailState() != 2 ? 16.0f : 0.0f;
 }
 
 void SetUp(Task* task, TaskWork* w) {
@@ -465,7 +465,7 @@ void SetUp(Task* task, TaskWork* w) {
         w->mode = kCartModeParked;
     } else {
         w->mode = kCartModeUnmanned;
-        c->flags |= CartFlagUnmanned;
+        c->flags |= kCartFlagUnmanned;
     }
     c->alive = uint8_t(kParams[character].alive);
     w->id = kCartIdByte;
@@ -504,7 +504,7 @@ void CartDriveControl(TaskWork* w, CartWork* c, const CartParams& p) {
     const float speed = Length(c->velocity);
     auto turnBy = [&](float m) { w->angle.y = int32_t(float(w->angle.y) - m * scale * float(turn)); };
     float a = 0.0f;
-    const bool right = (c->flags & CartFlagDriftRight) != 0;
+    const bool right = (c->flags & kCartFlagDriftRight) != 0;
     switch (c->driftState) {
     case 0:
         if (held & kButtonThrust) {
@@ -516,10 +516,10 @@ void CartDriveControl(TaskWork* w, CartWork* c, const CartParams& p) {
         } else {
             turnBy(2.0f);
         }
-        c->flags &= ~(CartFlagDrifting | CartFlagDriftRight | CartFlagDriftLeft);
+        c->flags &= ~(kCartFlagDrifting | kCartFlagDriftRight | kCartFlagDriftLeft);
         if ((held & kButtonDrift) && (held & kButtonThrust) && speed > kDriftSpeed &&
             std::abs(stick) > kDriftStick) {
-            c->flags |= stick > 0 ? CartFlagDriftRight : CartFlagDriftLeft;
+            c->flags |= stick > 0 ? kCartFlagDriftRight : kCartFlagDriftLeft;
             c->driftCount = 0;
             c->driftState = 1;
         }
@@ -534,7 +534,7 @@ void CartDriveControl(TaskWork* w, CartWork* c, const CartParams& p) {
         if (c->driftCount == 0) {
             c->driftState = 0;
         } else if (c->driftCount > 2) {
-            c->flags |= CartFlagDrifting;
+            c->flags |= kCartFlagDrifting;
             c->driftState = 2;
             c->driftCount = 0;
             c->driftRate = int32_t(scale * float(turn));
@@ -594,7 +594,7 @@ void CartExec(Task* task) {
     const CartParams p = GetCartParams(Character());
     switch (w->mode) {
     case kCartModeUnmanned:
-        c->flags |= CartFlagUnmanned;
+        c->flags |= kCartFlagUnmanned;
         PositionSync(w, c);
         ProbeGround(w, c, p);
         task->display(task);
@@ -607,7 +607,7 @@ void CartExec(Task* task) {
         break;
     case kCartModeParked:
         CartRaceStartPlace(task);
-        c->flags &= ~CartFlagUnmanned;
+        c->flags &= ~kCartFlagUnmanned;
         if (w->mode != kCartModeParked) break;
         PositionSync(w, c);
         BoardingTest(w, c);
@@ -619,7 +619,7 @@ void CartExec(Task* task) {
         Movement(task, w, c, p);
         break;
     case kCartModeBoarding:
-        c->flags &= ~CartFlagUnmanned;
+        c->flags &= ~kCartFlagUnmanned;
         PositionSync(w, c);
         ProbeGround(w, c, p);
         task->display(task);
@@ -630,7 +630,7 @@ void CartExec(Task* task) {
         BoardingArc(task, w, c);
         break;
     case kCartModeRidden:
-        c->flags &= ~CartFlagUnmanned;
+        c->flags &= ~kCartFlagUnmanned;
         PositionSync(w, c);
         ProbeGround(w, c, p);
         task->display(task);
@@ -651,7 +651,7 @@ void CartExec(Task* task) {
         EngineSound(task, w);
         break;
     case kCartModeAutopilot:
-        c->flags &= ~CartFlagUnmanned;
+        c->flags &= ~kCartFlagUnmanned;
         PositionSync(w, c);
         ProbeGround(w, c, p);
         task->display(task);
@@ -663,11 +663,11 @@ void CartExec(Task* task) {
         CarryRider(task, w, c);
         break;
     case kCartModeWrecked:
-        c->flags &= ~CartFlagUnmanned;
+        c->flags &= ~kCartFlagUnmanned;
         CartWreckPieces(task, w);
         break;
     case kCartModeStopped:
-        c->flags &= ~CartFlagUnmanned;
+        c->flags &= ~kCartFlagUnmanned;
         ProbeGround(w, c, p);
         task->display(task);
         Damage(task, w, c);
@@ -676,7 +676,7 @@ void CartExec(Task* task) {
         EngineSound(task, w);
         break;
     case kCartModeReleased:
-        c->flags &= ~CartFlagUnmanned;
+        c->flags &= ~kCartFlagUnmanned;
         ProbeGround(w, c, p);
         task->display(task);
         Damage(task, w, c);

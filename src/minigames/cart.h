@@ -36,13 +36,13 @@ inline constexpr uint8_t CartStateReleased = kCartModeReleased;
 
 // CartWork flag bits.
 enum : uint32_t {
-    CartFlagUnmanned = 0x01,
-    CartFlagDrifting = 0x02,
-    CartFlagDriftRight = 0x04,
-    CartFlagDriftLeft = 0x08,
-    CartFlagAirborne = 0x10,
-    CartFlagCollisionEntered = 0x20,
-    CartFlagSmokePending = 0x40,
+    kCartFlagUnmanned = 0x01,
+    kCartFlagDrifting = 0x02,
+    kCartFlagDriftRight = 0x04,
+    kCartFlagDriftLeft = 0x08,
+    kCartFlagAirborne = 0x10,
+    kCartFlagCollisionEntered = 0x20,
+    kCartFlagSmokePending = 0x40,
 };
 
 inline constexpr int32_t kCartPieces = 10;

@@ -27,8 +27,8 @@ uint32_t LastJumpVoiceTime = 0;
 
 namespace {
 
-enum class PanelMode : uint8_t { Start, Active, DrawOnly };
-enum class SceneryMode : uint8_t { Start, Active };
+enum class PanelMode : uint8_t { kStart, kActive, kDrawOnly };
+enum class SceneryMode : uint8_t { kStart, kActive };
 
 constexpr float kRangeOutSq = 9060100.0f;
 constexpr float kDefaultDashSpeed = 10.0f;
@@ -113,7 +113,7 @@ bool StartPanel(Task* task, const CollisionShape* shapes, int32_t count, TaskFun
     task->destructor = TaskFreeWork4Data;
     CreateCollision(task, shapes, count, 4);
     task->display = display;
-    task->work->mode = uint8_t(PanelMode::Active);
+    task->work->mode = uint8_t(PanelMode::kActive);
     return true;
 }
 
@@ -142,11 +142,11 @@ void SceneryExec(Task* task, const OBJECT* object, float turnDegrees) {
     TaskWork* w = task->work;
     if (!ActsHere()) return;
     if (CheckRangeOutDist(task, kRangeOutSq) != 0) return;
-    if (w->mode == uint8_t(SceneryMode::Start)) {
+    if (w->mode == uint8_t(SceneryMode::kStart)) {
         w->user0.p = const_cast<OBJECT*>(object);
         w->user1.i = int32_t(turnDegrees * 65536.0f / 360.0f);
         task->display = SceneryDisplay;
-        w->mode = uint8_t(SceneryMode::Active);
+        w->mode = uint8_t(SceneryMode::kActive);
     }
     w->angle.y += w->user1.i;
     SceneryDisplay(task);
@@ -157,7 +157,7 @@ void SceneryExec(Task* task, const OBJECT* object, float turnDegrees) {
 void CartDashPanelExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kRangeOutSq) != 0) return;
-    if (w->mode == uint8_t(PanelMode::Start)) {
+    if (w->mode == uint8_t(PanelMode::kStart)) {
         CollisionShape shape{};
         shape.form = ShapeCapsule;
         shape.push = 0xB0;
@@ -171,7 +171,7 @@ void CartDashPanelExec(Task* task) {
         return;
     }
     DisplayDash(task);
-    if (w->mode == uint8_t(PanelMode::DrawOnly)) return;
+    if (w->mode == uint8_t(PanelMode::kDrawOnly)) return;
     PanelWork* p = PanelOf(task);
     g_dashPanel = p;
     ScrollArrow(GetCartArt().dashPanel, AdvanceScroll(p, w->scale.x));
@@ -188,7 +188,7 @@ void CartDashPanelExec(Task* task) {
 void CartJumpPanelExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kRangeOutSq) != 0) return;
-    if (w->mode == uint8_t(PanelMode::Start)) {
+    if (w->mode == uint8_t(PanelMode::kStart)) {
         struct Box {
             VECTOR centre, size;
         };
@@ -214,7 +214,7 @@ void CartJumpPanelExec(Task* task) {
         return;
     }
     DisplayJump(task);
-    if (w->mode == uint8_t(PanelMode::DrawOnly)) return;
+    if (w->mode == uint8_t(PanelMode::kDrawOnly)) return;
     PanelWork* p = PanelOf(task);
     g_jumpPanel = p;
     ScrollArrow(GetCartArt().jumpPanel, AdvanceScroll(p, w->scale.x));

@@ -203,7 +203,7 @@ void CartDisplay(Task* task) {
     hxPushCurrentMatrix();
     BodyTransform(w->position, w->angle, c->variant, c->bodyTilt, c->bodyRoll);
     DrawBody(c, false);
-    if (c->flags & CartFlagUnmanned) DrawObject(GetCartArt().driver);
+    if (c->flags & kCartFlagUnmanned) DrawObject(GetCartArt().driver);
     hxPopMatrix(1);
     const VECTOR shade{w->position.x, c->groundY + 0.2f, w->position.z};
     DrawShadowAt(&c->groundAngles, &shade, kShadeScale[c->variant]);
@@ -299,7 +299,7 @@ void CartDrawWheel(OBJECT* node) {
 void CartDustAndSmoke(Task*, TaskWork* w) {
     CartWork* c = CurrentCartWork;
     if (c == nullptr) return;
-    if ((c->flags & CartFlagDrifting) && c->dustTimer == 0) {
+    if ((c->flags & kCartFlagDrifting) && c->dustTimer == 0) {
         PuffParams puff{};
         puff.scale = 1.0f;
         puff.growth = 0.038f;
@@ -316,11 +316,11 @@ void CartDustAndSmoke(Task*, TaskWork* w) {
     }
     if (c->smokeTimer > 0) {
         --c->smokeTimer;
-    } else if (c->flags & CartFlagSmokePending) {
+    } else if (c->flags & kCartFlagSmokePending) {
         const VECTOR at{w->position.x, c->groundY, w->position.z};
         const VECTOR still{0.0f, 0.0f, 0.0f};
         CreateSmoke(&at, &still, 1.0f);
-        c->flags &= ~CartFlagSmokePending;
+        c->flags &= ~kCartFlagSmokePending;
         c->smokeTimer = 4;
     }
 }

@@ -36,8 +36,8 @@ Task* CartRaceTimerTask = nullptr;
 
 namespace {
 
-enum class MasterMode : uint8_t { Start, Running };
-enum class EndMode : uint8_t { Wait, Results, AwaitClose, Pause, Menu, Done };
+enum class MasterMode : uint8_t { kStart, kRunning };
+enum class EndMode : uint8_t { kWait, kResults, kAwaitClose, kPause, kMenu, kDone };
 
 constexpr int16_t kCountStep = 60;
 constexpr int16_t kLapShow = 180;
@@ -196,30 +196,30 @@ void RaceEndExec(Task* task) {
     TaskWork* w = task->work;
     DisablePause();
     switch (EndMode(w->mode)) {
-    case EndMode::Wait:
-        if (++w->userWord > kEndWait) w->mode = uint8_t(EndMode::Results);
+    case EndMode::kWait:
+        if (++w->userWord > kEndWait) w->mode = uint8_t(EndMode::kResults);
         break;
-    case EndMode::Results:
+    case EndMode::kResults:
         CreateResultTask();
         g_resultsClosed = 0;
-        w->mode = uint8_t(EndMode::AwaitClose);
+        w->mode = uint8_t(EndMode::kAwaitClose);
         break;
-    case EndMode::AwaitClose:
+    case EndMode::kAwaitClose:
         if (g_resultsClosed == 1) {
             g_endChoice = 0;
             FreeBGMTask();
             w->userWord = 0;
-            w->mode = uint8_t(EndMode::Pause);
+            w->mode = uint8_t(EndMode::kPause);
         }
         break;
-    case EndMode::Pause:
+    case EndMode::kPause:
         if (++w->userWord >= 2) {
-            w->mode = uint8_t(EndMode::Menu);
+            w->mode = uint8_t(EndMode::kMenu);
             CreateBGMTask();
             PlayBGMOnce(26);
         }
         break;
-    case EndMode::Menu: {
+    case EndMode::kMenu: {
         const uint32_t pressed = PortPads[0].pressed;
         if ((pressed & kButtonUp) && g_endChoice != 0) {
             g_endChoice = 0;
@@ -234,13 +234,13 @@ void RaceEndExec(Task* task) {
             else
                 RequestStageEnd(1);
             PlaySE(2, nullptr, 1, 0);
-            w->mode = uint8_t(EndMode::Done);
+            w->mode = uint8_t(EndMode::kDone);
         } else {
             CartRaceEndMenuDraw(g_endChoice);
         }
         break;
     }
-    case EndMode::Done:
+    case EndMode::kDone:
         break;
     }
 }
@@ -332,16 +332,16 @@ void MasterStep(Task* task) {
     TaskWork* w = task->work;
     CameraAllowFree(0);
     switch (MasterMode(w->mode)) {
-    case MasterMode::Start:
+    case MasterMode::kStart:
         CreateTimer();
         StartIntro();
         EnableControl();
         DisablePlayerControl(0);
         EnablePause();
         SetFrameRateMode(1, 1);
-        w->mode = uint8_t(MasterMode::Running);
+        w->mode = uint8_t(MasterMode::kRunning);
         break;
-    case MasterMode::Running:
+    case MasterMode::kRunning:
         SetStageTime(5, 0);
         break;
     }
@@ -368,7 +368,7 @@ CartRaceTimer* GetCartRaceTimer() {
 
 void CartRaceMasterExec(Task* task) {
     if (task->work == nullptr) return;
-    task->work->mode = uint8_t(MasterMode::Start);
+    task->work->mode = uint8_t(MasterMode::kStart);
     task->destructor = MasterDestructor;
     CreateMusicStarter(25, 10);
     InitCartRide();

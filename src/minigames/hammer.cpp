@@ -146,7 +146,7 @@ VECTOR BodyPosition(const Task* task, const HammerGame* g, int32_t i) {
 void RunHole(Task* task, HammerGame* g, int32_t i) {
     HammerHole& h = g->holes[i];
     switch (h.state) {
-    case HoleChoose:
+    case kHoleChoose:
         --g->timeLeft;
         h.timer = 60 + int32_t(600.0f * Random());
         h.type = uint8_t(std::min(int32_t(3.0f * Random()), 2));
@@ -154,27 +154,27 @@ void RunHole(Task* task, HammerGame* g, int32_t i) {
         h.morphFrame = 0.0f;
         h.morphStep = 0.0f;
         h.value = HammerTypeValue(h.type);
-        h.state = HoleWaiting;
+        h.state = kHoleWaiting;
         break;
-    case HoleWaiting:
+    case kHoleWaiting:
         if (g->timeLeft > 0) --h.timer;
         if (h.timer <= 0) {
             h.speed = 0.1f * Random() + 1.2f;
             PlaySE(HammerTypeSound(h.type), nullptr, 1, 0);
-            h.state = HoleRising;
+            h.state = kHoleRising;
         }
         break;
-    case HoleRising:
+    case kHoleRising:
         h.height += h.speed;
         h.morphFrame = PolylineValueAt(kRiseCurve, h.morphStep + 1.0f);
         h.morphStep += 2.0f;
         if (h.height >= kFullyUp) {
             h.height = kFullyUp;
             h.timer = int32_t(60.0f * Random());
-            h.state = HoleUp;
+            h.state = kHoleUp;
         }
         break;
-    case HoleUp:
+    case kHoleUp:
         h.wobble += 3640;
         h.speed *= 0.9f;
         --h.timer;
@@ -182,34 +182,34 @@ void RunHole(Task* task, HammerGame* g, int32_t i) {
         h.morphFrame = PolylineValueAt(kRiseCurve, h.morphStep + 1.0f);
         h.morphStep += 3.0f;
         if (h.timer <= 0) {
-            h.state = HoleSinking;
+            h.state = kHoleSinking;
             h.speed = 0.1f * Random() + 1.2f;
             h.morphStep = 0.0f;
         }
         break;
-    case HoleSinking:
+    case kHoleSinking:
         h.height -= h.speed;
         h.morphFrame = PolylineValueAt(kSinkCurve, h.morphStep + 1.0f);
         h.morphStep += 8.0f;
-        if (h.height < kHidden) h.state = HoleChoose;
+        if (h.height < kHidden) h.state = kHoleChoose;
         break;
-    case HoleHit: {
+    case kHoleHit: {
         h.morphFrame += 2.0f;
         const VECTOR at = BodyPosition(task, g, i);
         if (h.morphFrame > kHitLength[h.type]) {
             if (h.bodyChild != nullptr && h.bodyChild->work != nullptr)
                 BreakIntoPieces(h.bodyChild->work, GetHammerArt().pieces[h.type], GetHammerArt().texList);
             h.morphFrame = kHitLength[h.type] - 0.1f;
-            h.state = HoleChoose;
+            h.state = kHoleChoose;
         } else if (h.timer++ % 10 == 0) {
             const VECTOR up{0.0f, 1.0f, 0.0f};
             CreateFire(&at, &up, 1.0f);
         }
         break;
     }
-    case HoleDropping:
+    case kHoleDropping:
         h.height -= h.speed;
-        if (h.height < kHidden) h.state = HoleChoose;
+        if (h.height < kHidden) h.state = kHoleChoose;
         break;
     default:
         break;
@@ -221,10 +221,10 @@ void CheckHits(Task* task, HammerGame* g) {
         HammerHole& h = g->holes[i];
         if (h.hitChild == nullptr || h.hitChild->work == nullptr) continue;
         if ((h.hitChild->work->flags & CollisionWorkDamaged) == 0) continue;
-        if (h.state == HoleRising || h.state == HoleUp || h.state == HoleSinking) {
+        if (h.state == kHoleRising || h.state == kHoleUp || h.state == kHoleSinking) {
             const VECTOR at = BodyPosition(task, g, i);
             CreateExplosion(at.x, at.y, at.z, 1.0f);
-            h.state = HoleHit;
+            h.state = kHoleHit;
             h.morphFrame = 30.0f;
             h.timer = 0;
             PlaySE(571, nullptr, 1, 0);
@@ -555,16 +555,16 @@ bool NearMachine(const TaskWork* w) {
 void GameStep(Task* task) {
     TaskWork* w = task->work;
     HammerGame* g = HammerGameOf(task);
-    if (w->mode != HammerStart && g == nullptr) return;
+    if (w->mode != kHammerSetUp && g == nullptr) return;
     switch (w->mode) {
-    case HammerStart:
+    case kHammerSetUp:
         if (!Start(task)) return;
         w->mode = kHammerWaiting;
         return;
     case kHammerWaiting:
         if (LirraPlays() && (PlayerPads[0].pressed & kButtonJump) && NearMachine(w)) {
             for (HammerHole& h : g->holes)
-                h.state = HoleChoose;
+                h.state = kHoleChoose;
             g->timeLeft = kHammerGameTime;
             g->score = 0;
             g->timer = 10;

@@ -20,7 +20,7 @@ inline constexpr int32_t kHammerCharacter = kCharacterLirra;
 
 // The machine's modes.
 enum : uint8_t {
-    HammerStart = 0,
+    kHammerSetUp = 0,
     kHammerWaiting = 1,
     kHammerReady = 2,
     kHammerPlaying = 3,
@@ -31,13 +31,13 @@ enum : uint8_t {
 
 // A hole's states.
 enum : int32_t {
-    HoleChoose = 0,
-    HoleWaiting = 1,
-    HoleRising = 2,
-    HoleUp = 3,
-    HoleSinking = 4,
-    HoleHit = 5,
-    HoleDropping = 6,
+    kHoleChoose = 0,
+    kHoleWaiting = 1,
+    kHoleRising = 2,
+    kHoleUp = 3,
+    kHoleSinking = 4,
+    kHoleHit = 5,
+    kHoleDropping = 6,
 };
 
 struct HammerHole {

@@ -270,26 +270,26 @@ void SandMaster(Task* task) {
     CameraAllowFree(0);
     TaskWork* w = task->work;
     switch (static_cast<SandMasterMode>(w->mode)) {
-    case SandMasterMode::Start:
+    case SandMasterMode::kStart:
         // The master runs ahead of the players in the first pass: the force waits for player 1's record,
         // or the player's own set-up would drop the request.
         if (PlayerWorks[0] == nullptr) break;
         ForcePlayerAction(0, kBoardAction);
         CreateBoard();
-        w->mode = static_cast<uint8_t>(SandMasterMode::Music);
+        w->mode = static_cast<uint8_t>(SandMasterMode::kMusic);
         break;
-    case SandMasterMode::Music:
+    case SandMasterMode::kMusic:
         if (SwitchBGMDelayed(kMusic, kMusicDelay) != nullptr)
-            w->mode = static_cast<uint8_t>(SandMasterMode::Open);
+            w->mode = static_cast<uint8_t>(SandMasterMode::kOpen);
         break;
-    case SandMasterMode::Open:
+    case SandMasterMode::kOpen:
         CameraSetViewAngle(kViewNarrow);
         SandCourseManagerCreate();
         EnableControl();
         EnablePause();
-        w->mode = static_cast<uint8_t>(SandMasterMode::Ride);
+        w->mode = static_cast<uint8_t>(SandMasterMode::kRide);
         break;
-    case SandMasterMode::Ride: {
+    case SandMasterMode::kRide: {
         const PlayerWork* pw = PlayerWorks[0];
         if (pw != nullptr) CameraSetViewAngle(SandViewAngleForSpeed(pw->localSpeed.x));
         const TaskWork* p = PlayerTaskWorks[0];

@@ -15,7 +15,7 @@ struct Task;
 struct TaskInfo;
 
 // The master's modes.
-enum class SandMasterMode : uint8_t { Start = 0, Music = 1, Open = 2, Ride = 3 };
+enum class SandMasterMode : uint8_t { kStart = 0, kMusic = 1, kOpen = 2, kRide = 3 };
 
 // The combo display's work.
 struct SandCombo {

@@ -234,7 +234,7 @@ void PillarInit(Task* task, void* arg) {
     PillarPlace(task);
     SetLandObjectTransform(p->node, w, p->scale);
     AddLandObject(task, p->node, kMovingLand, p->scale);
-    w->mode = static_cast<uint8_t>(SandPillarMode::Waiting);
+    w->mode = static_cast<uint8_t>(SandPillarMode::kWaiting);
 }
 
 void DrawPillar(Task* task) {
@@ -454,13 +454,13 @@ void SandPillarExec(Task* task) {
     TaskWork* w = task->work;
     PillarWork* p = PillarOf(task);
     switch (static_cast<SandPillarMode>(w->mode)) {
-    case SandPillarMode::Waiting: {
+    case SandPillarMode::kWaiting: {
         const TaskWork* player = PlayerTaskWorks[0];
         if (player != nullptr && DistanceSq(player->position, w->position) < kPillarReach * kPillarReach) {
             p->target = w->scale.y;
             p->speed = w->scale.y >= 0.0f ? kPillarSpeed : -kPillarSpeed;
             p->done = 0;
-            w->mode = static_cast<uint8_t>(SandPillarMode::Moving);
+            w->mode = static_cast<uint8_t>(SandPillarMode::kMoving);
             if (p->large != 0) {
                 SandStartDust(task, &w->position, &p->record->dust, &p->done);
                 PlaySEFollowTimed(kRumbleSound, task, 1, 0, 2, w);
@@ -469,14 +469,14 @@ void SandPillarExec(Task* task) {
         SetLandPush(task, 0.0f);
         break;
     }
-    case SandPillarMode::Moving: {
+    case SandPillarMode::kMoving: {
         const float before = w->position.y;
         p->offset += p->speed;
         const bool reached = p->speed >= 0.0f ? p->offset >= p->target : p->offset <= p->target;
         if (reached) {
             p->offset = p->target;
             p->done = 1;
-            w->mode = static_cast<uint8_t>(SandPillarMode::Done);
+            w->mode = static_cast<uint8_t>(SandPillarMode::kDone);
         }
         PillarPlace(task);
         if (p->large != 0) {
@@ -491,7 +491,7 @@ void SandPillarExec(Task* task) {
         SetLandPush(task, w->position.y - before);
         break;
     }
-    case SandPillarMode::Done:
+    case SandPillarMode::kDone:
         SetLandPush(task, 0.0f);
         break;
     }

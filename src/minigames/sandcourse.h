@@ -35,7 +35,7 @@ void SandLargeCactusExec(Task* task);
 void SandFrogExec(Task* task);
 
 // The pillars' modes.
-enum class SandPillarMode : uint8_t { Waiting = 0, Moving = 1, Done = 2 };
+enum class SandPillarMode : uint8_t { kWaiting = 0, kMoving = 1, kDone = 2 };
 
 // The sway a touch at forward speed v starts: 5461 (30 degrees) from v >= 1.84 on, else 0.
 int32_t SandCactusSwayFor(float forwardSpeed);

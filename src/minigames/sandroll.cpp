@@ -33,8 +33,8 @@ constexpr float kDustRise = 0.02f, kDustFade = 0.01f;
 constexpr int16_t kDustCycle = 16;
 constexpr int32_t kDustAttr = 0x32;
 
-enum class SpawnerMode : uint8_t { Waiting = 0, Running = 1, Resting = 2 };
-enum class DustMode : uint8_t { Rising = 0, Standing = 1, Settling = 2, Gone = 3 };
+enum class SpawnerMode : uint8_t { kWaiting = 0, kRunning = 1, kResting = 2 };
+enum class DustMode : uint8_t { kRising = 0, kStanding = 1, kSettling = 2, kGone = 3 };
 
 float DistanceSq(const VECTOR& a, const VECTOR& b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -165,7 +165,7 @@ const TaskInfo kRollerInfo = {sizeof(RollerWork), kTaskFlagTaskWork | kTaskFlagW
 void RollerSpawnerInit(Task* task, void* arg) {
     RollerSpawnerWork* s = WorkOf<RollerSpawnerWork>(task);
     s->record = static_cast<SandRollerRecord*>(arg);
-    task->work->mode = static_cast<uint8_t>(SpawnerMode::Waiting);
+    task->work->mode = static_cast<uint8_t>(SpawnerMode::kWaiting);
     if (--s->record->live < 0) DestroyTask(task);
 }
 
@@ -249,7 +249,7 @@ const TaskInfo kSegmentInfo = {sizeof(SegmentWork), kTaskFlagTaskWork | kTaskFla
 void TrainSpawnerInit(Task* task, void* arg) {
     TrainSpawnerWork* s = WorkOf<TrainSpawnerWork>(task);
     s->record = static_cast<SandTrainRecord*>(arg);
-    task->work->mode = static_cast<uint8_t>(SpawnerMode::Waiting);
+    task->work->mode = static_cast<uint8_t>(SpawnerMode::kWaiting);
     if (--s->record->live < 0) DestroyTask(task);
 }
 
@@ -308,7 +308,7 @@ void DustInit(Task* task, void* arg) {
     DustWork* d = WorkOf<DustWork>(task);
     *d = DustWork{start->look, start->stopped, 0.0f, 0, kDustCycle, 1, 0};
     task->work->angle = {0, 0, 0};
-    task->work->mode = static_cast<uint8_t>(DustMode::Rising);
+    task->work->mode = static_cast<uint8_t>(DustMode::kRising);
 }
 
 void DrawDust(const TaskWork* w, const DustWork* d) {
@@ -355,21 +355,21 @@ void SandRollerSpawnerExec(Task* task) {
     const SandRollerRecord* r = WorkOf<RollerSpawnerWork>(task)->record;
     const VECTOR& trigger = r->track[RollerLast(r)];
     switch (static_cast<SpawnerMode>(w->mode)) {
-    case SpawnerMode::Waiting:
-    case SpawnerMode::Resting:
+    case SpawnerMode::kWaiting:
+    case SpawnerMode::kResting:
         if (PlayerWithin(trigger, kRollerStart)) {
-            RollerStart start{r, w->mode == static_cast<uint8_t>(SpawnerMode::Resting)};
+            RollerStart start{r, w->mode == static_cast<uint8_t>(SpawnerMode::kResting)};
             CreateChildTaskFromInfo(task, &kRollerInfo, &start);
-            w->mode = static_cast<uint8_t>(SpawnerMode::Running);
+            w->mode = static_cast<uint8_t>(SpawnerMode::kRunning);
         }
         break;
-    case SpawnerMode::Running:
+    case SpawnerMode::kRunning:
         if (PlayerWithin(trigger, kRollerKeep)) {
             RunChildTasks(task);
-            if (task->child == nullptr) w->mode = static_cast<uint8_t>(SpawnerMode::Waiting);
+            if (task->child == nullptr) w->mode = static_cast<uint8_t>(SpawnerMode::kWaiting);
         } else {
             FreeChildTasks(task);
-            w->mode = static_cast<uint8_t>(SpawnerMode::Resting);
+            w->mode = static_cast<uint8_t>(SpawnerMode::kResting);
         }
         break;
     }
@@ -410,16 +410,16 @@ void SandTrainSpawnerExec(Task* task) {
     TaskWork* w = task->work;
     TrainSpawnerWork* s = WorkOf<TrainSpawnerWork>(task);
     const VECTOR trigger = TrainTrigger(s->record);
-    if (w->mode == static_cast<uint8_t>(SpawnerMode::Waiting)) {
+    if (w->mode == static_cast<uint8_t>(SpawnerMode::kWaiting)) {
         if (!PlayerWithin(trigger, kTrainStart)) return;
         s->spawned = 0;
         s->delay = 0;
         s->frame = 0;
-        w->mode = static_cast<uint8_t>(SpawnerMode::Running);
+        w->mode = static_cast<uint8_t>(SpawnerMode::kRunning);
     }
     if (!PlayerWithin(trigger, kTrainKeep)) {
         FreeChildTasks(task);
-        w->mode = static_cast<uint8_t>(SpawnerMode::Waiting);
+        w->mode = static_cast<uint8_t>(SpawnerMode::kWaiting);
         return;
     }
     if (s->spawned <= s->record->segments - 1) {
@@ -471,25 +471,25 @@ void SandDustExec(Task* task) {
     DrawDust(w, d);
     const bool stop = d->stopped != nullptr && *d->stopped != 0;
     switch (static_cast<DustMode>(w->mode)) {
-    case DustMode::Rising:
+    case DustMode::kRising:
         d->alpha += kDustRise;
         if (d->alpha >= 1.0f) {
             d->alpha = 1.0f;
-            w->mode = static_cast<uint8_t>(DustMode::Standing);
+            w->mode = static_cast<uint8_t>(DustMode::kStanding);
         }
-        if (stop) w->mode = static_cast<uint8_t>(DustMode::Settling);
+        if (stop) w->mode = static_cast<uint8_t>(DustMode::kSettling);
         break;
-    case DustMode::Standing:
-        if (stop) w->mode = static_cast<uint8_t>(DustMode::Settling);
+    case DustMode::kStanding:
+        if (stop) w->mode = static_cast<uint8_t>(DustMode::kSettling);
         break;
-    case DustMode::Settling:
+    case DustMode::kSettling:
         d->alpha -= kDustFade;
         if (d->alpha <= 0.0f) {
             d->alpha = 0.0f;
-            w->mode = static_cast<uint8_t>(DustMode::Gone);
+            w->mode = static_cast<uint8_t>(DustMode::kGone);
         }
         break;
-    case DustMode::Gone:
+    case DustMode::kGone:
         DestroyTask(task);
         return;
     }

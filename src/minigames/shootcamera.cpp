@@ -15,7 +15,7 @@ constexpr float kPathCameraDistance = 80.0f;
 constexpr int32_t kCloseInFrames = 120;
 constexpr int32_t kHalfTurn = 0x7FFF;
 
-enum OrbitPhase : uint8_t { OrbitClosing = 0, OrbitTurning = 1, OrbitFollowing = 2 };
+enum OrbitPhase : uint8_t { kOrbitClosing = 0, kOrbitTurning = 1, kOrbitFollowing = 2 };
 
 const VECTOR& PathPoint(int32_t i) {
     return ShootState.path[i];
@@ -44,7 +44,7 @@ void ShootStartOrbitCamera(const TaskWork* object, float height, float finalDist
     o.turnRate = halfTurnFrames > 0
                      ? static_cast<int32_t>(180.0f / static_cast<float>(halfTurnFrames) * 65536.0f / 360.0f)
                      : kHalfTurn;
-    o.phase = OrbitClosing;
+    o.phase = kOrbitClosing;
     DisableControl();
 }
 
@@ -59,15 +59,15 @@ void MiniGameCameraA(CameraParam*) {
     if (o.target != nullptr)
         o.lookAt = {o.target->position.x, o.target->position.y + o.height, o.target->position.z};
     switch (o.phase) {
-    case OrbitClosing:
+    case kOrbitClosing:
         o.distance += o.distanceStep;
-        if (o.distance <= o.finalDistance) o.phase = OrbitTurning;
+        if (o.distance <= o.finalDistance) o.phase = kOrbitTurning;
         break;
-    case OrbitTurning:
+    case kOrbitTurning:
         o.yaw += o.turnRate;
         o.turned += o.turnRate;
         if (o.turned > kHalfTurn) {
-            o.phase = OrbitFollowing;
+            o.phase = kOrbitFollowing;
             o.done = 1;
         }
         break;

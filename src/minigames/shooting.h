@@ -24,10 +24,10 @@ enum ShootPlaneMode : uint8_t {
 
 // The motions of each model set.
 enum ShootPlaneMotion : int32_t {
-    ShootMotionFlight = 0,
-    ShootMotionHit = 1,
-    ShootMotionFalling = 2,
-    ShootMotionCrashed = 3,
+    kShootMotionFlight = 0,
+    kShootMotionHit = 1,
+    kShootMotionFalling = 2,
+    kShootMotionCrashed = 3,
 };
 
 // Player 1's exec in levels 36 and 37 (installed by CreatePlayerTasks).

@@ -214,7 +214,7 @@ void Flight(Task* task) {
     EngineSound(task);
     ShootFireLocked(task);
     ShootFirePress(task);
-    AdvanceMotion(ShootMotionFlight);
+    AdvanceMotion(kShootMotionFlight);
 }
 
 // Falling and crashed: the path still carries the plane, the offset sinks ever faster.
@@ -232,7 +232,7 @@ void Fall(Task* task, int32_t motion) {
     Place(w);
     const float before = s.planeFrame;
     AdvanceMotion(motion);
-    if (motion == ShootMotionFalling && s.planeFrame == 0.0f && before != 0.0f) {
+    if (motion == kShootMotionFalling && s.planeFrame == 0.0f && before != 0.0f) {
         ShootStartCrashCamera();
         w->userWord = kCrashFrames;
         PlayVoice(GetGameState().level == kAct2Level ? kCrashVoiceAct2 : kCrashVoiceAct1);
@@ -258,10 +258,10 @@ void ShootPlaneDisplay(Task* task) {
     if (DrawsSkipped() || task->work == nullptr) return;
     const TaskWork* w = task->work;
     const ShootStateRecord& s = ShootState;
-    const int32_t motion = w->mode == kShootPlaneHitBlink                                ? ShootMotionHit
-                           : w->mode == kShootPlaneFalling                               ? ShootMotionFalling
-                           : w->mode == kShootPlaneCrashed || w->mode == kShootPlaneGone ? ShootMotionCrashed
-                                                                                         : ShootMotionFlight;
+    const int32_t motion = w->mode == kShootPlaneHitBlink                                ? kShootMotionHit
+                           : w->mode == kShootPlaneFalling                               ? kShootMotionFalling
+                           : w->mode == kShootPlaneCrashed || w->mode == kShootPlaneGone ? kShootMotionCrashed
+                                                                                         : kShootMotionFlight;
     ACTION* action = GetShootArt().plane[std::clamp(s.modelSet, 0, kShootPlaneSets - 1)][motion];
     SuspendFog();
     hxPushCurrentMatrix();
@@ -324,13 +324,13 @@ void ShootPlaneExec(Task* task) {
         ShootPlaneDisplay(task);
         Steer(task);
         EngineSound(task);
-        AdvanceMotion(ShootMotionFlight);
+        AdvanceMotion(kShootMotionFlight);
         break;
     case kShootPlaneFalling:
-        Fall(task, ShootMotionFalling);
+        Fall(task, kShootMotionFalling);
         break;
     case kShootPlaneCrashed:
-        Fall(task, ShootMotionCrashed);
+        Fall(task, kShootMotionCrashed);
         if (w->mode == kShootPlaneCrashed && w->userWord <= 0) {
             KillPlayer(0);
             w->mode = kShootPlaneGone;

@@ -113,12 +113,12 @@ void ShootSeaDraw(Task* task) {
 
 void ShootSkyExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == ShootSkyStart) {
+    if (w->mode == kShootSkyStart) {
         task->display = ShootSkyDraw;
         g_seaV = 0;
         // The sea has no display of its own: the sky's draws it first, in logic and in frozen frames alike.
         CreateChildTask(kTaskFlagTaskWork, ShootSeaExec, task);
-        w->mode = ShootSkyRunning;
+        w->mode = kShootSkyRunning;
     }
     RunChildTasks(task);
     Follow(w);
@@ -149,7 +149,7 @@ void ShootSkyDraw(Task* task) {
 }
 
 void ShootCloudSpawnerExec(Task* task) {
-    if (task->work->mode == ShootSkyStart) task->work->mode = ShootSkyRunning;
+    if (task->work->mode == kShootSkyStart) task->work->mode = kShootSkyRunning;
     if (host::rand() * 100 / 32768 < kCloudChance) {
         if (Task* c = CreateChildTask(kTaskFlagTaskWork, ShootCloudExec, task)) {
             TaskWork* w = c->work;

@@ -8,7 +8,7 @@
 
 struct Task;
 
-enum ShootSkyMode : uint8_t { ShootSkyStart = 0, ShootSkyRunning = 1 };
+enum ShootSkyMode : uint8_t { kShootSkyStart = 0, kShootSkyRunning = 1 };
 
 // The sky task (task flags 2, level 2) with its sea child, and their drawing.
 void ShootSkyExec(Task* task);

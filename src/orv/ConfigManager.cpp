@@ -284,18 +284,18 @@ bool ReadSettingsText(SettingsFileKind kind, const char* text, size_t size, Syst
     tinyxml2::XMLDocument doc;
     if (text == nullptr || doc.Parse(text, size) != tinyxml2::XML_SUCCESS) return false;
     switch (kind) {
-    case SettingsFileKind::DefaultInput:
+    case SettingsFileKind::kDefaultInput:
         DefaultPadConfigs.clear();
         ApplyPadConfigs(doc, DefaultPadConfigs);
         break;
-    case SettingsFileKind::Input:
+    case SettingsFileKind::kInput:
         UserPadConfigs.clear();
         ApplyPadConfigs(doc, UserPadConfigs);
         break;
-    case SettingsFileKind::System:
+    case SettingsFileKind::kSystem:
         ApplySystemConfig(doc, settings);
         break;
-    case SettingsFileKind::Keycaps:
+    case SettingsFileKind::kKeycaps:
         ApplyKeycapConfig(doc);
         break;
     }

@@ -117,7 +117,7 @@ bool ReadKeycapConfig(ConfigManager& manager);
 // The parsing step of the readers over a document already in memory: the file's text is applied as its
 // reader applies it (the pad lists are emptied first; system settings go to `settings` and
 // ProcessSystemSettings; key-cap images to KeyCapTable). False, nothing changed, when it is not well-formed.
-enum class SettingsFileKind { DefaultInput, Input, System, Keycaps };
+enum class SettingsFileKind { kDefaultInput, kInput, kSystem, kKeycaps };
 bool ReadSettingsText(SettingsFileKind kind, const char* text, size_t size, SystemSettings& settings);
 
 // The binding to use for a device and button 0..10: the first user record with that GUID, else the built-in

@@ -39,14 +39,14 @@ void SetPixel(host::PixelImage& image, int x, int y, Rgb c, float alpha) {
 // colour so that scaling does not pull dark fringes in.
 void DrawCap(host::PixelImage& image, KeyCapPictureStyle style) {
     const float centre = kKeyCapPictureSize / 2.0f;
-    const Rgb rim = style == KeyCapPictureStyle::Key ? Rgb{70, 70, 76} : Rgb{20, 20, 24};
-    const Rgb faceTop = style == KeyCapPictureStyle::Key ? Rgb{252, 252, 252} : Rgb{84, 86, 94};
-    const Rgb faceBottom = style == KeyCapPictureStyle::Key ? Rgb{214, 216, 222} : Rgb{44, 46, 52};
+    const Rgb rim = style == KeyCapPictureStyle::kKey ? Rgb{70, 70, 76} : Rgb{20, 20, 24};
+    const Rgb faceTop = style == KeyCapPictureStyle::kKey ? Rgb{252, 252, 252} : Rgb{84, 86, 94};
+    const Rgb faceBottom = style == KeyCapPictureStyle::kKey ? Rgb{214, 216, 222} : Rgb{44, 46, 52};
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
             float outer, inner;
-            if (style == KeyCapPictureStyle::Key) {
+            if (style == KeyCapPictureStyle::kKey) {
                 outer = RoundRectDistance(px, py, centre, 60.0f, 18.0f);
                 inner = RoundRectDistance(px, py, centre, 53.0f, 12.0f);
             } else {
@@ -77,7 +77,7 @@ std::vector<uint8_t> DrawKeyCapPicture(KeyCapPictureStyle style, const char* lab
         }
         if (std::unique_ptr<host::TextFont> font = CreateKeyCapFont(points)) {
             const host::TextExtent e = font->Measure(text);
-            const uint32_t ink = style == KeyCapPictureStyle::Key ? 0xFF202024u : 0xFFF4F4F4u;
+            const uint32_t ink = style == KeyCapPictureStyle::kKey ? 0xFF202024u : 0xFFF4F4F4u;
             const float size = static_cast<float>(kKeyCapPictureSize);
             font->Draw(image, text, (size - e.width) * 0.5f, (size - e.height) * 0.5f, ink);
         }

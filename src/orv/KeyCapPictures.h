@@ -8,8 +8,8 @@
 #include <vector>
 
 enum class KeyCapPictureStyle {
-    Key, // light key cap, dark label (also the background of the key-name prompts)
-    Pad, // dark round pad control, light label
+    kKey, // light key cap, dark label (also the background of the key-name prompts)
+    kPad, // dark round pad control, light label
 };
 
 constexpr int kKeyCapPictureSize = 128;

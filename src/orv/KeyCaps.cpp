@@ -99,10 +99,10 @@ const std::vector<uint8_t>& Picture(KeyCapPictureStyle style, const char* label)
 }
 
 const std::vector<uint8_t>& DefaultKeyCapPicture() {
-    return Picture(KeyCapPictureStyle::Key, "?");
+    return Picture(KeyCapPictureStyle::kKey, "?");
 }
 const std::vector<uint8_t>& BlankKeyPicture() {
-    return Picture(KeyCapPictureStyle::Key, nullptr);
+    return Picture(KeyCapPictureStyle::kKey, nullptr);
 }
 
 const char* KeyPictureLabel(int32_t code) {
@@ -181,7 +181,7 @@ const std::vector<uint8_t>& PadPicture(const PadPictureRow* rows, size_t count,
             match = row.dir == binding.dir;
         else
             match = row.index == binding.index && row.dir == binding.dir;
-        if (match) return Picture(KeyCapPictureStyle::Pad, row.label);
+        if (match) return Picture(KeyCapPictureStyle::kPad, row.label);
     }
     return DefaultKeyCapPicture();
 }
@@ -276,7 +276,7 @@ std::vector<uint8_t> ScaleKeyCapPicture(int32_t width, int32_t height, const std
 std::vector<uint8_t> GetKeyPicture(int32_t keyCode, int32_t width, int32_t height) {
     const char* label = KeyPictureLabel(keyCode);
     if (label == nullptr) return {};
-    return ScaleKeyCapPicture(width, height, Picture(KeyCapPictureStyle::Key, label));
+    return ScaleKeyCapPicture(width, height, Picture(KeyCapPictureStyle::kKey, label));
 }
 
 std::vector<uint8_t> MakeTextKeyCap(int32_t width, int32_t height, const char* name) {
@@ -320,7 +320,7 @@ std::vector<uint8_t> MakeXInputKeyCap(const PadButtonBinding& binding, int32_t h
 std::vector<uint8_t> MakeDirectInputKeyCap(const PadButtonBinding& binding, int32_t height, int32_t width) {
     if (binding.type == kBindKey && binding.index >= -1 && binding.index < kDirectInputButtonPictures) {
         const std::string label = binding.index < 0 ? std::string("-") : std::to_string(binding.index + 1);
-        return ScaleKeyCapPicture(width, height, Picture(KeyCapPictureStyle::Pad, label.c_str()));
+        return ScaleKeyCapPicture(width, height, Picture(KeyCapPictureStyle::kPad, label.c_str()));
     }
     return ScaleKeyCapPicture(
         width, height, PadPicture(kDirectInputPictures, std::size(kDirectInputPictures), binding, true));

@@ -1,6 +1,6 @@
 // Brudo's digging, punches, charge and charged dash, driven through his state machine and his task's
 // frame calls on small real land.
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "characters/hunt.h"
 #include "characters/players.h"
 #include "collision/camera.h"

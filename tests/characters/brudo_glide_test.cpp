@@ -1,5 +1,5 @@
 // Brudo's glide, wall climb and path holds on small real land, driven through his task and state machine.
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"

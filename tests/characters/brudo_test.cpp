@@ -1,6 +1,6 @@
 // Brudo's task, state machine, requests, carrying and display choice, driven through the calls his task
 // and the control interface make.
-#include "characters/brudo.h"
+#include "characters/brudostate.h"
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"

@@ -1,6 +1,6 @@
 // Kipo's action state machine, flight, tail attack and request answers, driven through the calls his
 // task makes.
-#include "characters/kipo.h"
+#include "characters/kipostate.h"
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"

@@ -46,20 +46,20 @@ TEST_F(Animals, TwoCollectedKindsComeOutAbovePlayerOneOnFrames17And34) {
     AnimalView v{};
     ASSERT_TRUE(al_getanimalview(al_getobject(kGardenAnimalKind, 0), &v));
     EXPECT_EQ(v.kind, 12) << "the newest comes out first";
-    EXPECT_NE(ObjectGet(al_objectrecord(kGardenAnimalKind, 0), ObjectId), -1);
+    EXPECT_NE(ObjectGet(al_objectrecord(kGardenAnimalKind, 0), kObjectId), -1);
 }
 
 TEST_F(Animals, OneLetGoByACreatureIsRemovedOutOfViewAfter200Frames) {
     const VECTOR at{0.0f, 0.0f, 60.0f};
     Task* kept = al_createanimal(4, &at, 0, nullptr, nullptr);
     Task* held = al_createanimal(5, &at, 0, nullptr, al_findfreeitemslot(kGardenAnimalKind));
-    al_setanimalstate(held, AnimalHeld);
+    al_setanimalstate(held, kAnimalHeld);
     SetPendingLogicSteps(1);
     held->exec(held); // taken; no holder keeps it, so it is let go at once
     AnimalView v{};
     ASSERT_TRUE(al_getanimalview(held, &v));
     EXPECT_EQ(v.released, 1);
-    EXPECT_EQ(ObjectGet(al_objectrecord(kGardenAnimalKind, 0), ObjectId), -1);
+    EXPECT_EQ(ObjectGet(al_objectrecord(kGardenAnimalKind, 0), kObjectId), -1);
     // Out of view (draws are skipped while logic steps are pending), it counts down from 200.
     for (int i = 0; i < 198; ++i)
         held->exec(held);

@@ -56,7 +56,7 @@ TEST_F(DebugPages, TheListHoldsTheCreaturePagesThenTheSoundPagesInOrder) {
         const DebugPageEntry* e = al_getdebugpage(i);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->caption, i < 22 ? creature[size_t(i)] : sound[size_t(i - 22)]);
-        EXPECT_EQ(e->kind, i < 22 ? DebugPageCreature : DebugPageSound);
+        EXPECT_EQ(e->kind, i < 22 ? kDebugPageCreature : kDebugPageSound);
         EXPECT_NE(e->routine, nullptr);
     }
     EXPECT_EQ(al_getdebugpage(26), nullptr);
@@ -66,17 +66,17 @@ TEST_F(DebugPages, TheSkillPageAdds250UpTo9999AndTakes100DownTo0AndCancelCloses)
     Task* page = al_opendebugpage(PageNumber("SKILL"), 0);
     ASSERT_NE(page, nullptr);
     PomiRecord* r = al_getrecord(creature_);
-    PomiPutU16(r, PomiSkillPoints, 9800);
+    PomiPutU16(r, kPomiSkillPoints, 9800);
     page->exec(page); // the first frame; the cursor is on the first skill
     Press(page, 0x80);
-    EXPECT_EQ(PomiGetU16(r, PomiSkillPoints), 9999);
+    EXPECT_EQ(PomiGetU16(r, kPomiSkillPoints), 9999);
     Press(page, 0x80);
-    EXPECT_EQ(PomiGetU16(r, PomiSkillPoints), 9999);
-    PomiPutU16(r, PomiSkillPoints, 150);
+    EXPECT_EQ(PomiGetU16(r, kPomiSkillPoints), 9999);
+    PomiPutU16(r, kPomiSkillPoints, 150);
     Press(page, 0x40);
-    EXPECT_EQ(PomiGetU16(r, PomiSkillPoints), 50);
+    EXPECT_EQ(PomiGetU16(r, kPomiSkillPoints), 50);
     Press(page, 0x40);
-    EXPECT_EQ(PomiGetU16(r, PomiSkillPoints), 0);
+    EXPECT_EQ(PomiGetU16(r, kPomiSkillPoints), 0);
 
     al_resumelogic();
     Press(page, 0x2);
@@ -87,7 +87,7 @@ TEST_F(DebugPages, TheSkillPageAdds250UpTo9999AndTakes100DownTo0AndCancelCloses)
 TEST_F(DebugPages, TheFlagPagesToggleAndTheBehaviourPageStartsAnActivity) {
     Task* page = al_opendebugpage(PageNumber("SONG FLAG"), 0);
     ASSERT_NE(page, nullptr);
-    PomiPutU8(al_getrecord(creature_), PomiKnowSongs, 0);
+    PomiPutU8(al_getrecord(creature_), kPomiKnowSongs, 0);
     page->exec(page);
     Press(page, 0x20);
     Press(page, 0x4);

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr uint32_t kKindness = GeneTraitAlleles + 2;
-constexpr uint32_t kAgressive = GeneTraitAlleles + 4;
+constexpr uint32_t kKindness = kGeneTraitAlleles + 2;
+constexpr uint32_t kAgressive = kGeneTraitAlleles + 4;
 
 class Eggs : public ObjectFixture {
   protected:
     // An egg on the floor with the given trait alleles (both of a pair alike).
-    Task* Egg(uint8_t kindness, uint8_t agressive, int32_t kind = EggKindPlain) {
+    Task* Egg(uint8_t kindness, uint8_t agressive, int32_t kind = kEggKindPlain) {
         const VECTOR at{0.0f, 2.0f, 60.0f};
         Task* egg = al_createegg(nullptr, nullptr, 0, &at, kind);
         EXPECT_NE(egg, nullptr);
@@ -120,14 +120,14 @@ TEST_F(Eggs, ThrownAtAWallItBreaksTheOtherWay) {
 }
 
 TEST_F(Eggs, ARebirthEggCollidesOnlyAfter1835Frames) {
-    Task* egg = Egg(2, 2, EggKindRebirth);
+    Task* egg = Egg(2, 2, kEggKindRebirth);
     EXPECT_EQ(al_geteggwork(egg)->collisionDelay, 1835);
     for (int i = 0; i < 1834; ++i)
         egg->exec(egg);
     EXPECT_EQ(al_geteggwork(egg)->collisionDelay, 1);
     egg->exec(egg);
     EXPECT_EQ(al_geteggwork(egg)->collisionDelay, 0);
-    EXPECT_EQ(al_geteggwork(Egg(2, 2, EggKindSmall))->collisionDelay, 0);
+    EXPECT_EQ(al_geteggwork(Egg(2, 2, kEggKindSmall))->collisionDelay, 0);
 }
 
 } // namespace

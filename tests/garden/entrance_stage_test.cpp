@@ -106,14 +106,14 @@ TEST(GardenEntranceStage, TheMenusLeadToTheLineUpAndTheRace) {
         if (!EntranceField(stage, &state, &page, &cursor, &picker)) continue;
         if (walked.empty() || walked.back() != state) {
             walked.push_back(state);
-            if (state == EntranceModeInput || state == EntranceCourseInput) Press(0x4);
+            if (state == kEntranceModeInput || state == kEntranceCourseInput) Press(0x4);
         }
-        if (state == EntranceCreatureInput && picker == 1 && walked.back() == EntranceCreatureInput &&
+        if (state == kEntranceCreatureInput && picker == 1 && walked.back() == kEntranceCreatureInput &&
             std::count(walked.begin(), walked.end(), -1) == 0) {
             Press(0x4);
             walked.push_back(-1); // pressed once
         }
-        if (state == EntranceLineUp) {
+        if (state == kEntranceLineUp) {
             if (lineUpAt < 0) {
                 lineUpAt = i;
                 for (int32_t n = 0; n < kRaceLanes; ++n) {
@@ -131,8 +131,8 @@ TEST(GardenEntranceStage, TheMenusLeadToTheLineUpAndTheRace) {
     EXPECT_NE(err.find("PomiStgEntrance _prolog begin."), std::string::npos);
     EXPECT_NE(err.find("al_entrance: loading done."), std::string::npos);
     EXPECT_NE(err.find("al_entrance: crc ok."), std::string::npos);
-    const std::vector<int32_t> path = {EntranceModeInput, EntranceCreatureInput, EntranceCourseInput,
-                                       EntranceLineUp};
+    const std::vector<int32_t> path = {kEntranceModeInput, kEntranceCreatureInput, kEntranceCourseInput,
+                                       kEntranceLineUp};
     size_t k = 0;
     for (int32_t s : walked)
         if (k < path.size() && s == path[k]) ++k;

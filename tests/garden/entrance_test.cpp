@@ -43,7 +43,7 @@ class EntranceTest : public GardenFixture {
         PortPadPointers[0] = &PortPads[0];
         PortPads[0].pressed = 0;
         std::memset(record_, 0, sizeof record_);
-        PomiPutU8(Record(), PomiType, PomiTypeChild);
+        PomiPutU8(Record(), kPomiType, kPomiTypeChild);
     }
     PomiRecord* Record() { return reinterpret_cast<PomiRecord*>(record_); }
     Task* Main() { return al_getentrancemaintask(); }
@@ -63,14 +63,14 @@ class EntranceTest : public GardenFixture {
         al_getracestate()[0] = static_cast<uint8_t>(mode0);
         al_getracestate()[1] = static_cast<uint8_t>(mode1);
         ASSERT_NE(al_createentrancemain(), nullptr);
-        ASSERT_TRUE(RunTo(EntranceModeInput));
+        ASSERT_TRUE(RunTo(kEntranceModeInput));
     }
     // Straight to the course page with a chosen creature.
     void ToCourseMenu() {
         ToModeMenu(2, 0);
         al_setpomislot(0, Record());
-        Main()->work->mode = EntranceCoursePage;
-        ASSERT_TRUE(RunTo(EntranceCourseInput));
+        Main()->work->mode = kEntranceCoursePage;
+        ASSERT_TRUE(RunTo(kEntranceCourseInput));
     }
     alignas(8) uint8_t record_[2048];
 };
@@ -99,7 +99,7 @@ TEST_F(EntranceTest, TheModeMenuLeavesByItsExitItem) {
         Task* main = Main();
         for (size_t i = 0; i + 1 < c.presses.size(); ++i) {
             Frame(c.presses[i]);
-            EXPECT_EQ(State(), EntranceModeInput) << c.mode0 << c.mode1 << " " << i;
+            EXPECT_EQ(State(), kEntranceModeInput) << c.mode0 << c.mode1 << " " << i;
             EXPECT_EQ(al_isstagechanging(), 0);
         }
         if (c.presses.size() >= 2 && c.presses[0] == 0x2) {
@@ -134,22 +134,22 @@ TEST_F(EntranceTest, ConfirmingAModeSetsItAndOpensThePicker) {
     Frame(0x20);
     EXPECT_EQ(al_getentrancemenu()->cursor, 1);
     Frame(0x4);
-    EXPECT_EQ(State(), EntranceModeLeave);
-    ASSERT_TRUE(RunTo(EntranceCreatureInput));
+    EXPECT_EQ(State(), kEntranceModeLeave);
+    ASSERT_TRUE(RunTo(kEntranceCreatureInput));
     EXPECT_EQ(al_getracemode(), 1);
-    EXPECT_EQ(al_getentrancemenu()->page, EntrancePageCreatures);
+    EXPECT_EQ(al_getentrancemenu()->page, kEntrancePageCreatures);
     // The picker takes input only once its back button's 100 frames are over; cancelling it twice
     // returns to the mode menu.
     for (int32_t i = 0; i < 90; ++i)
         Frame();
-    EXPECT_EQ(al_getpickerstate(), PickerStarting);
-    for (int32_t i = 0; i < 60 && al_getpickerstate() != PickerTakingInput; ++i)
+    EXPECT_EQ(al_getpickerstate(), kPickerStarting);
+    for (int32_t i = 0; i < 60 && al_getpickerstate() != kPickerTakingInput; ++i)
         Frame();
-    ASSERT_EQ(al_getpickerstate(), PickerTakingInput);
+    ASSERT_EQ(al_getpickerstate(), kPickerTakingInput);
     Frame(0x2);
     Frame(0x2);
-    ASSERT_TRUE(RunTo(EntranceModeInput));
-    EXPECT_EQ(al_getentrancemenu()->page, EntrancePageModes);
+    ASSERT_TRUE(RunTo(kEntranceModeInput));
+    EXPECT_EQ(al_getentrancemenu()->page, kEntrancePageModes);
 }
 
 TEST_F(EntranceTest, CourseFourAndTheBackButton) {
@@ -160,10 +160,10 @@ TEST_F(EntranceTest, CourseFourAndTheBackButton) {
     EXPECT_EQ(al_getentrancemenu()->cursor, 4);
     // Back on the course page returns to the picker.
     Frame(0x4);
-    EXPECT_EQ(State(), EntranceCourseDone);
+    EXPECT_EQ(State(), kEntranceCourseDone);
     Frame();
     EXPECT_EQ(al_getcoursegroupstate(0), 3); // the mode counts as entered, also when going back
-    ASSERT_TRUE(RunTo(EntranceCreatureInput));
+    ASSERT_TRUE(RunTo(kEntranceCreatureInput));
 
     TaskKillAll();
     al_resetplacestate();
@@ -177,7 +177,7 @@ TEST_F(EntranceTest, CourseFourAndTheBackButton) {
     Frame(0x2);
     EXPECT_EQ(al_getentrancemenu()->cursor, 5);
     EXPECT_EQ(al_getracecourse(), 1);
-    EXPECT_EQ(State(), EntranceCourseInput);
+    EXPECT_EQ(State(), kEntranceCourseInput);
 }
 
 TEST_F(EntranceTest, TheLineUpWaitsThenStartsTheRace) {
@@ -190,10 +190,10 @@ TEST_F(EntranceTest, TheLineUpWaitsThenStartsTheRace) {
         ToCourseMenu();
         Frame(0x20);
         Frame(0x4); // course 1
-        ASSERT_TRUE(RunTo(EntranceLineUp));
+        ASSERT_TRUE(RunTo(kEntranceLineUp));
         EXPECT_EQ(al_getracecourse(), 1);
         EXPECT_EQ(al_getracecleared(1), -1);
-        EXPECT_EQ(al_getentrancemenu()->result, EntranceResultStarting);
+        EXPECT_EQ(al_getentrancemenu()->result, kEntranceResultStarting);
         for (int32_t n = 0; n < kRaceLanes; ++n)
             EXPECT_NE(al_getpomislot(n), nullptr) << n;
         // The first 91 runs of the line-up ignore confirm (the state was entered on the last frame).
@@ -350,9 +350,9 @@ TEST(EntranceTexts, BestTimesShowHundredthsAndDashesForACourseNeverRun) {
                           {4, 0, 59, 59, "00:59:98"},
                           {2, 0, 0, 1, "00:00:01"}};
     for (const Case& c : cases) {
-        bytes[PomiRaceBest + 3 * c.course] = c.minutes;
-        bytes[PomiRaceBest + 3 * c.course + 1] = c.seconds;
-        bytes[PomiRaceBest + 3 * c.course + 2] = c.frames;
+        bytes[kPomiRaceBest + 3 * c.course] = c.minutes;
+        bytes[kPomiRaceBest + 3 * c.course + 1] = c.seconds;
+        bytes[kPomiRaceBest + 3 * c.course + 2] = c.frames;
         char out[12];
         al_formatbesttime(r, c.course, out, sizeof out);
         EXPECT_STREQ(out, c.shown) << c.course;

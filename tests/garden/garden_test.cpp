@@ -42,11 +42,11 @@ TEST_F(GardenMainTest, EntersTheLevelsGardenWithItsFileReady) {
 TEST_F(GardenMainTest, APlaceRequestRestartsTheLevelAndTheNewTaskSkipsTheLoad) {
     Task* main = StartMain();
     ASSERT_TRUE(RunUntilMode(main, kPomiMainInPlace));
-    EXPECT_EQ(al_requeststage(GardenStageFK), GardenStageQM);
+    EXPECT_EQ(al_requeststage(kGardenStageFK), GardenStageQM);
     EXPECT_EQ(al_getprevstage(), GardenStageQM);
-    EXPECT_EQ(al_getnextstage(), GardenStageFK);
+    EXPECT_EQ(al_getnextstage(), kGardenStageFK);
     EXPECT_EQ(al_requeststage(GardenStageJD), 1);
-    EXPECT_EQ(al_getnextstage(), GardenStageFK);
+    EXPECT_EQ(al_getnextstage(), kGardenStageFK);
     TaskExecAll();
     EXPECT_EQ(GetGameState().exitRequest, kStageEndRestart);
 
@@ -60,7 +60,7 @@ TEST_F(GardenMainTest, APlaceRequestRestartsTheLevelAndTheNewTaskSkipsTheLoad) {
     EXPECT_EQ(al_isgardenloading(), 0);
     TaskExecAll();
     EXPECT_EQ(main->work->mode, kPomiMainInPlace);
-    EXPECT_EQ(al_getstage(), GardenStageFK);
+    EXPECT_EQ(al_getstage(), kGardenStageFK);
 }
 
 TEST_F(GardenMainTest, LeavingNowSavesThenEndsTheStage) {
@@ -83,7 +83,7 @@ TEST_F(GardenMainTest, TheEpilogRunsAReleaseThatWasPendingBeforeIt) {
     PomiMainProlog();
     RunPendingRelease(1);
     EXPECT_EQ(ran, 1);
-    EXPECT_EQ(al_getstage(), GardenStageNone);
+    EXPECT_EQ(al_getstage(), kGardenStageNone);
 }
 
 } // namespace

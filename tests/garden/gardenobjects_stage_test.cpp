@@ -51,25 +51,25 @@ TEST(GardenObjectsStage, BothEggsHatchAndAVisitElsewhereKeepsTreesAndFruit) {
     EXPECT_EQ(Field(stage.Last().text, "egg"), "egg=0") << stage.Last().text;
     EXPECT_EQ(Field(stage.Last().text, "pomi").rfind("pomi=2,2,", 0), 0u) << stage.Last().text;
 
-    ObjectRecord* r = al_findfreeitemslot(ItemFruit);
+    ObjectRecord* r = al_findfreeitemslot(kItemFruit);
     ASSERT_NE(r, nullptr);
     const VECTOR at{20.0f, 1.0f, 90.0f};
     ASSERT_NE(al_createfruit(3, &at, 0, nullptr, r), nullptr);
     stage.StepLogicFrames(30);
     const TreeStates before = States();
-    al_requeststage(GardenStageFK);
+    al_requeststage(kGardenStageFK);
     ASSERT_TRUE(StepUntil(stage, "garden=5,8,1", 300)) << stage.Last().text;
-    EXPECT_EQ(ObjectGet(r, ObjectGarden), GardenStageQM);
-    EXPECT_EQ(ObjectGet(r, ObjectId), 3);
+    EXPECT_EQ(ObjectGet(r, kObjectGarden), GardenStageQM);
+    EXPECT_EQ(ObjectGet(r, kObjectId), 3);
     al_requeststage(GardenStageQM);
     ASSERT_TRUE(StepUntil(stage, "garden=4,8,1", 300)) << stage.Last().text;
     stage.StepLogicFrames(2);
     EXPECT_EQ(States(), before);
     bool found = false;
-    for (int32_t n = 0; n < al_getobjectcount(ItemFruit); ++n)
-        found = found || al_getobjectdata(al_getobject(ItemFruit, n)) == r;
+    for (int32_t n = 0; n < al_getobjectcount(kItemFruit); ++n)
+        found = found || al_getobjectdata(al_getobject(kItemFruit, n)) == r;
     EXPECT_TRUE(found) << "the fruit lies in the garden again";
-    EXPECT_EQ(ObjectGet(r, ObjectAge), 1);
+    EXPECT_EQ(ObjectGet(r, kObjectAge), 1);
     EXPECT_EQ(Field(stage.Last().text, "pomi").rfind("pomi=2,", 0), 0u) << stage.Last().text;
 }
 

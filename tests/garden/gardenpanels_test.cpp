@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr ButtonTemplate kButton = {10.0f, 20.0f,  -1.0f, 0xFFE0E0E0u, 100.0f, 32.0f, ButtonHasSelection,
+constexpr ButtonTemplate kButton = {10.0f, 20.0f,  -1.0f, 0xFFE0E0E0u, 100.0f, 32.0f, kButtonHasSelection,
                                     0,     nullptr};
 
 class GardenPanels : public ::testing::Test {

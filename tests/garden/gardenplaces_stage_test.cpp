@@ -74,10 +74,10 @@ TEST(GardenPlacesStage, TheCityGardenStandsFallsBackAndLeavesForTheCity) {
     // North at x -40 leaves for the city hub field, act 4; repeating it while it pends changes nothing.
     SetPlayerPosition(0, -40.0f, 0.0f, 161.0f);
     stage.Step(1);
-    EXPECT_EQ(al_getnextstage(), GardenStageLeave);
+    EXPECT_EQ(al_getnextstage(), kGardenStageLeave);
     SetPlayerPosition(0, -41.0f, 0.0f, 161.0f);
     stage.Step(1);
-    EXPECT_EQ(al_getnextstage(), GardenStageLeave);
+    EXPECT_EQ(al_getnextstage(), kGardenStageLeave);
     EXPECT_TRUE(WaitForLevel(stage, 26, 4, 400)) << stage.Last().text;
 }
 
@@ -156,7 +156,7 @@ TEST(GardenPlacesStage, TalkingToTheOrbOpensTheBookAndTheExitRowClosesIt) {
     Task* book = al_getorbwork(orb)->book;
     ASSERT_NE(book, nullptr);
     stage.Step(10);
-    EXPECT_EQ(al_gethintbookview(book).state, BookList);
+    EXPECT_EQ(al_gethintbookview(book).state, kBookList);
     EXPECT_EQ(al_gethintbookview(book).listShown, 1);
     EXPECT_EQ(IsPlayerControlEnabled(0), 0);
     // The stage clock stands while the book is open.

@@ -79,7 +79,7 @@ TEST_F(GardenPlaces, TransportersOpenWithTheCharactersFlagAndTheVisitedPlace) {
     };
     const Case cases[] = {
         {0, {82, 183}, GardenStageQM, 1},   {0, {82, 0}, GardenStageQM, 0},
-        {0, {183, 0}, GardenStageQM, 0},    {0, {82, 184}, GardenStageFK, 1},
+        {0, {183, 0}, GardenStageQM, 0},    {0, {82, 184}, kGardenStageFK, 1},
         {0, {82, 184}, GardenStageJD, 0},   {2, {83, 240}, GardenStageJD, 1},
         {7, {87, 476}, GardenStageJD, 1},   {1, {82, 183}, GardenStageQM, 0},
         {0, {82, 183}, GardenStageRace, 0},
@@ -108,7 +108,7 @@ TEST_F(GardenPlaces, ATransporterWaitsFiftyOneFramesOfTouchThenCountsDownAndWait
     SetCharacterRaw(0);
     ClearEventFlag(82);
     Task* parent = Parent();
-    Task* closed = al_createtransporter(parent, GardenStageFK, 0, 0, 0, 0);
+    Task* closed = al_createtransporter(parent, kGardenStageFK, 0, 0, 0, 0);
     ASSERT_NE(closed, nullptr);
     EXPECT_EQ(closed->work->flags & kTransporterActive, 0);
     for (int32_t i = 0; i < 80; ++i)
@@ -117,7 +117,7 @@ TEST_F(GardenPlaces, ATransporterWaitsFiftyOneFramesOfTouchThenCountsDownAndWait
 
     SetEventFlag(82);
     SetEventFlag(184);
-    Task* t = al_createtransporter(parent, GardenStageFK, 10, 0, 10, 0);
+    Task* t = al_createtransporter(parent, kGardenStageFK, 10, 0, 10, 0);
     ASSERT_NE((t->work->flags & kTransporterActive), 0);
     // Stepping off before 51 frames starts the count again.
     for (int32_t i = 0; i < 40; ++i)
@@ -148,7 +148,7 @@ TEST_F(GardenPlaces, ATransporterWaitsFiftyOneFramesOfTouchThenCountsDownAndWait
     GetMainLoopBlock().saveRequest = 0;
     Frame(t, -1);
     EXPECT_EQ(t->work->mode, kTransporterGone);
-    EXPECT_EQ(al_getnextstage(), GardenStageFK);
+    EXPECT_EQ(al_getnextstage(), kGardenStageFK);
     EXPECT_EQ(GetGameState().entrance, 1);
 
     // The fortress exit is active whatever the flags say.
@@ -327,7 +327,7 @@ TEST_F(GardenPlaces, TheBookListScrollsAndCancelJumpsToTheExitRowThenCloses) {
         PortPads[0].pressed = 0;
     };
     press(0);
-    EXPECT_EQ(al_gethintbookview(book).state, BookList);
+    EXPECT_EQ(al_gethintbookview(book).state, kBookList);
     EXPECT_EQ(al_gethintbookview(book).listShown, 1);
     // Down runs the cursor to row 5, then scrolls to 7; up at row 0 scrolls back.
     for (int32_t i = 0; i < 7; ++i)
@@ -353,7 +353,7 @@ TEST_F(GardenPlaces, TheBookListScrollsAndCancelJumpsToTheExitRowThenCloses) {
     press(0);
     press(0x4);
     press(0);
-    EXPECT_EQ(al_gethintbookview(book).state, BookPage);
+    EXPECT_EQ(al_gethintbookview(book).state, kBookPage);
     EXPECT_EQ(al_gethintbookview(book).pageShown, 1);
     EXPECT_EQ(al_gethintbookview(book).listShown, 0);
     EXPECT_EQ(al_hinttopicend(8), 34);

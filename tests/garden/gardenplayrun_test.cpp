@@ -41,17 +41,17 @@ class GardenPlayRun : public ProgramRun {
         GardenData* block = al_getgardendata();
         for (int32_t i = 0; i < al_getpomirecordcount(); ++i) {
             auto* r = reinterpret_cast<PomiRecord*>(al_pomirecord(block, i));
-            if (PomiGetU8(r, PomiType) != PomiTypeEgg || PomiGetU8(r, PomiGarden) != kCityGarden) continue;
-            PomiPutU8(r, PomiType, PomiTypeChild);
-            PomiPutU8(r, PomiAwayState, kAwayHere);
-            PomiPutF32(r, PomiGrowth, 0.5f);
-            for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+            if (PomiGetU8(r, kPomiType) != kPomiTypeEgg || PomiGetU8(r, kPomiGarden) != kCityGarden) continue;
+            PomiPutU8(r, kPomiType, kPomiTypeChild);
+            PomiPutU8(r, kPomiAwayState, kAwayHere);
+            PomiPutF32(r, kPomiGrowth, 0.5f);
+            for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
                 al_setrecordparam(r, p, 0);
-            al_setrecordparam(r, ParamTedious, 9000);
-            PomiPutU8(r, PomiKnowSongs, 1);
-            PomiPutU8(r, PomiKnowDances, 1);
-            PomiPutU8(r, PomiKnowInstruments, 1);
-            PomiPutU16(r, PomiKnowToys, 1);
+            al_setrecordparam(r, kParamTedious, 9000);
+            PomiPutU8(r, kPomiKnowSongs, 1);
+            PomiPutU8(r, kPomiKnowDances, 1);
+            PomiPutU8(r, kPomiKnowInstruments, 1);
+            PomiPutU16(r, kPomiKnowToys, 1);
             al_sealgardendata();
             const std::filesystem::path folder =
                 std::filesystem::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA";

@@ -91,13 +91,13 @@ uint16_t Good(int32_t category, int32_t index) {
 
 void EnterShop(Stage& stage) {
     al_requeststage(GardenStageMarket);
-    for (int i = 0; i < 300 && al_shopstate() != ShopMenuInput; ++i) {
+    for (int i = 0; i < 300 && al_shopstate() != kShopMenuInput; ++i) {
         if (al_shopwindowbusy() != 0)
             Press(stage, kNext);
         else
             stage.Step(1);
     }
-    ASSERT_EQ(al_shopstate(), ShopMenuInput) << stage.Last().text;
+    ASSERT_EQ(al_shopstate(), kShopMenuInput) << stage.Last().text;
 }
 
 // Moves the menu cursor to a choice and confirms it.
@@ -110,13 +110,13 @@ void Choose(Stage& stage, int32_t choice) {
 }
 
 void BackToMenu(Stage& stage) {
-    for (int i = 0; i < 60 && al_shopstate() != ShopMenuInput; ++i) {
+    for (int i = 0; i < 60 && al_shopstate() != kShopMenuInput; ++i) {
         if (al_shopwindowbusy() != 0)
             Press(stage, kNext);
         else
             stage.Step(1);
     }
-    ASSERT_EQ(al_shopstate(), ShopMenuInput);
+    ASSERT_EQ(al_shopstate(), kShopMenuInput);
 }
 
 TEST(GardenMarketStage, BuyingSellingAndLeaving) {
@@ -131,27 +131,27 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     EXPECT_TRUE(Has(stage, " shop=5,")) << stage.Last().text;
 
     // Exactly the price: the fruit is bought, the total is 0 and the fruit stays in the stock.
-    Stock({Good(ItemFruit, 5), Good(ItemHat, 3)});
+    Stock({Good(kItemFruit, 5), Good(kItemHat, 3)});
     al_setringtotal(120);
-    Choose(stage, ShopChoiceBuy);
-    ASSERT_EQ(al_shopstate(), ShopListRun);
+    Choose(stage, kShopChoiceBuy);
+    ASSERT_EQ(al_shopstate(), kShopListRun);
     StopSE(kSeRefuse);
     Press(stage, kConfirm);
-    ASSERT_EQ(al_shopliststep(), ShopListConfirm);
+    ASSERT_EQ(al_shopliststep(), kShopListConfirm);
     Press(stage, kConfirm);
     EXPECT_EQ(GetTotalRings(), 0u);
-    EXPECT_EQ(al_getcarrieditemkind(), ItemFruit);
+    EXPECT_EQ(al_getcarrieditemkind(), kItemFruit);
     EXPECT_EQ(al_shoplastmessage(0), 19);
     EXPECT_FALSE(Sounding(kSeRefuse));
     Settle(stage);
     EXPECT_EQ(al_getstockcount(), 2);
-    EXPECT_EQ(al_shopliststep(), ShopListBrowse);
+    EXPECT_EQ(al_shopliststep(), kShopListBrowse);
 
     // Too few rings: the refusal sound and message 20, nothing changes.
     Press(stage, kConfirm);
     EXPECT_TRUE(Sounding(kSeRefuse));
     EXPECT_EQ(al_shoplastmessage(0), 20);
-    EXPECT_EQ(al_shopliststep(), ShopListWait);
+    EXPECT_EQ(al_shopliststep(), kShopListWait);
     EXPECT_EQ(GetTotalRings(), 0u);
     Settle(stage);
 
@@ -167,7 +167,7 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     BackToMenu(stage);
 
     // Selling the fruit for 40.
-    Choose(stage, ShopChoiceSell);
+    Choose(stage, kShopChoiceSell);
     for (int i = 0; i < 30 && al_shoplastmessage(0) != 25; ++i)
         Press(stage, kNext);
     ASSERT_EQ(al_shoplastmessage(0), 25);
@@ -179,15 +179,15 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     BackToMenu(stage);
 
     // Nothing carried: 6 and 7; an egg in the hands cannot be sold: 24.
-    Choose(stage, ShopChoiceSell);
+    Choose(stage, kShopChoiceSell);
     EXPECT_EQ(al_shoplastmessage(1), 6);
     EXPECT_EQ(al_shoplastmessage(0), 7);
     BackToMenu(stage);
-    ObjectRecord* egg = al_findfreeitemslot(ItemFruit);
+    ObjectRecord* egg = al_findfreeitemslot(kItemFruit);
     ASSERT_NE(egg, nullptr);
-    ObjectPut(egg, ObjectId, 2);
-    al_setcarrieditem(ItemEgg, egg);
-    Choose(stage, ShopChoiceSell);
+    ObjectPut(egg, kObjectId, 2);
+    al_setcarrieditem(kItemEgg, egg);
+    Choose(stage, kShopChoiceSell);
     stage.Step(2);
     EXPECT_EQ(al_shoplastmessage(0), 24);
     EXPECT_EQ(GetTotalRings(), 5040u);
@@ -196,13 +196,13 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     al_clearcarrieditem();
 
     // The last good bought closes the list.
-    Stock({Good(ItemHat, 3)});
+    Stock({Good(kItemHat, 3)});
     al_setringtotal(2000);
-    Choose(stage, ShopChoiceBuy);
+    Choose(stage, kShopChoiceBuy);
     Press(stage, kConfirm);
     Press(stage, kConfirm);
     EXPECT_EQ(GetTotalRings(), 0u);
-    EXPECT_EQ(al_getcarrieditemkind(), ItemHat);
+    EXPECT_EQ(al_getcarrieditemkind(), kItemHat);
     BackToMenu(stage);
     EXPECT_EQ(al_getstockcount(), 0);
     al_clearobjectrecord(al_getcarrieditemdata());
@@ -210,13 +210,14 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
 
     // No free record of the good's kind: no room, message 23, nothing bought and the rings kept.
     std::vector<ObjectRecord*> taken;
-    for (ObjectRecord* r = al_findfreeitemslot(ItemFruit); r != nullptr; r = al_findfreeitemslot(ItemFruit)) {
-        ObjectPut(r, ObjectId, 5);
+    for (ObjectRecord* r = al_findfreeitemslot(kItemFruit); r != nullptr;
+         r = al_findfreeitemslot(kItemFruit)) {
+        ObjectPut(r, kObjectId, 5);
         taken.push_back(r);
     }
-    Stock({Good(ItemFruit, 5)});
+    Stock({Good(kItemFruit, 5)});
     al_setringtotal(500);
-    Choose(stage, ShopChoiceBuy);
+    Choose(stage, kShopChoiceBuy);
     Press(stage, kConfirm);
     Press(stage, kConfirm);
     EXPECT_EQ(al_shoplastmessage(0), 23);
@@ -230,9 +231,9 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
         al_clearobjectrecord(r);
 
     // An egg becomes the pending egg.
-    Stock({Good(ItemEgg, 2)});
+    Stock({Good(kItemEgg, 2)});
     al_setringtotal(450);
-    Choose(stage, ShopChoiceBuy);
+    Choose(stage, kShopChoiceBuy);
     Press(stage, kConfirm);
     Press(stage, kConfirm);
     EXPECT_EQ(GetTotalRings(), 50u);
@@ -240,7 +241,7 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     BackToMenu(stage);
 
     // Leaving after a fresh stock: 8, 9 then 15; back in the city garden.
-    Choose(stage, ShopChoiceLeave);
+    Choose(stage, kShopChoiceLeave);
     EXPECT_EQ(al_shoplastmessage(0), 15);
     EXPECT_EQ(al_shoplastmessage(1), 9);
     EXPECT_EQ(al_shoplastmessage(2), 8);
@@ -256,7 +257,7 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
         stage.Step(1);
     EnterShop(stage);
-    Choose(stage, ShopChoiceLeave);
+    Choose(stage, kShopChoiceLeave);
     EXPECT_EQ(al_shoplastmessage(0), 15);
     EXPECT_EQ(al_shoplastmessage(1), 5); // the welcome's last text
     for (int i = 0; i < 300 && !Has(stage, "garden=4,"); ++i) {
@@ -272,7 +273,7 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     SetEmblems(130);
     al_getmarketstate()->restockTime = 0;
     EnterShop(stage);
-    Choose(stage, ShopChoiceLeave);
+    Choose(stage, kShopChoiceLeave);
     EXPECT_EQ(al_shoplastmessage(0), 15);
     EXPECT_NE(al_shoplastmessage(1), 9);
     EXPECT_NE(al_shoplastmessage(2), 8);
@@ -287,9 +288,9 @@ TEST(GardenMarketStage, PreviewHeldStillAndASmallAnimalPlaysItsMotion) {
     ASSERT_TRUE(Has(stage, "garden=4,8,1")) << stage.Last().text;
     al_clearcarrieditem();
     EnterShop(stage);
-    Stock({Good(ItemFruit, 5), Good(ItemHat, 3)});
-    Choose(stage, ShopChoiceBuy);
-    ASSERT_EQ(al_shopstate(), ShopListRun);
+    Stock({Good(kItemFruit, 5), Good(kItemHat, 3)});
+    Choose(stage, kShopChoiceBuy);
+    ASSERT_EQ(al_shopstate(), kShopListRun);
 
     // Left alone the preview turns about y; held with 0x200 (the second stick at rest) it stays still and
     // the list does not move either.
@@ -327,11 +328,11 @@ TEST(GardenMarketStage, PreviewHeldStillAndASmallAnimalPlaysItsMotion) {
     BackToMenu(stage);
 
     // A small animal in the hands cannot be sold, but its preview plays its standing motion, wrapping.
-    ObjectRecord* animal = al_findfreeitemslot(ItemFruit);
+    ObjectRecord* animal = al_findfreeitemslot(kItemFruit);
     ASSERT_NE(animal, nullptr);
-    ObjectPut(animal, ObjectId, 3);
-    al_setcarrieditem(ItemAnimal, animal);
-    Choose(stage, ShopChoiceSell);
+    ObjectPut(animal, kObjectId, 3);
+    al_setcarrieditem(kItemAnimal, animal);
+    Choose(stage, kShopChoiceSell);
     stage.Step(2);
     EXPECT_EQ(al_shoplastmessage(0), 24);
     ASSERT_TRUE(al_shoppreview(&a));
@@ -386,7 +387,7 @@ TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
             const int32_t state = al_shopstate();
             if (state >= 0 && (states.empty() || states.back() != state)) states.push_back(state);
         }
-        if (first < 0 && al_shopstate() == ShopListRun) {
+        if (first < 0 && al_shopstate() == kShopListRun) {
             first = al_getstockgood(0);
             const ItemEntry* e = al_getitemdata(StockCategory(static_cast<uint16_t>(first)),
                                                 StockIndex(static_cast<uint16_t>(first)));
@@ -404,9 +405,9 @@ TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
     const size_t open = walked.find(",7,", menu);
     ASSERT_NE(open, std::string::npos) << walked;
     EXPECT_EQ(walked.find(",8,", open), open + 2) << walked;
-    EXPECT_EQ(StockCategory(static_cast<uint16_t>(first)), ItemFruit);
+    EXPECT_EQ(StockCategory(static_cast<uint16_t>(first)), kItemFruit);
     EXPECT_EQ(GetTotalRings(), 1000u - price) << "bought once";
-    EXPECT_EQ(al_getcarrieditemkind(), ItemFruit);
+    EXPECT_EQ(al_getcarrieditemkind(), kItemFruit);
 
     // Cancel out of the list, the menu and the shop.
     for (int i = 0; i < 40 && al_getstage() == GardenStageMarket; ++i) {
@@ -419,13 +420,13 @@ TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("PomiStgMarket Epilog end"), std::string::npos);
     EXPECT_NE(err.find("PomiStgGarden00QM Prolog begin"), std::string::npos);
-    ASSERT_EQ(al_getcarrieditemkind(), ItemFruit) << stage.Last().text;
+    ASSERT_EQ(al_getcarrieditemkind(), kItemFruit) << stage.Last().text;
     ASSERT_NE(al_getcarrieditemdata(), nullptr);
-    EXPECT_EQ(ObjectGet(al_getcarrieditemdata(), ObjectId), StockIndex(static_cast<uint16_t>(first)));
+    EXPECT_EQ(ObjectGet(al_getcarrieditemdata(), kObjectId), StockIndex(static_cast<uint16_t>(first)));
     const PlayerWork* pw = GetPlayerWork(0);
     ASSERT_NE(pw, nullptr);
     ASSERT_NE(pw->heldObject, nullptr) << "the fruit is in the player's hands";
-    EXPECT_EQ(al_getobjectkind(pw->heldObject), ItemFruit);
+    EXPECT_EQ(al_getobjectkind(pw->heldObject), kItemFruit);
     // The hands emptied for the suites after this one.
     al_clearobjectrecord(al_getcarrieditemdata());
     al_clearcarrieditem();

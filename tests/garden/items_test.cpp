@@ -24,7 +24,7 @@ TEST_F(Items, LookupsStopAtTheTableEdges) {
     for (const Case& c : cases)
         EXPECT_EQ(al_getitemdata(c.category, c.index) != nullptr, c.found) << c.category << "," << c.index;
     int32_t hats = 0;
-    const ItemEntry* table = GardenItemTable(ItemHat, &hats);
+    const ItemEntry* table = GardenItemTable(kItemHat, &hats);
     EXPECT_EQ(hats, kHatItemCount);
     EXPECT_EQ(al_getitemdata(9, 84), &table[84]);
     const ItemEntry* peach = al_getitemdata(3, 5);
@@ -35,32 +35,32 @@ TEST_F(Items, LookupsStopAtTheTableEdges) {
 }
 
 TEST_F(Items, AFruitFromAFreeRecordHasFourBitesAndAnEatenOneIsNotRemade) {
-    ObjectRecord* r = al_findfreeitemslot(ItemFruit);
+    ObjectRecord* r = al_findfreeitemslot(kItemFruit);
     ASSERT_NE(r, nullptr);
     const VECTOR at{10.0f, 1.0f, 60.0f};
     Task* fruit = al_createfruit(7, &at, 0, nullptr, r);
     ASSERT_NE(fruit, nullptr);
     EXPECT_EQ(al_getfruitbites(fruit), 4);
-    EXPECT_EQ(ObjectGet(r, ObjectBites), 4);
-    EXPECT_EQ(ObjectGet(r, ObjectId), 7);
+    EXPECT_EQ(ObjectGet(r, kObjectBites), 4);
+    EXPECT_EQ(ObjectGet(r, kObjectId), 7);
     EXPECT_EQ(al_getobjectdata(fruit), r);
 
     // A record eaten up is cleared at the next entry, not made again.
     FreeTask(fruit);
     al_resetslots();
-    ObjectPut(r, ObjectGarden, GardenStageQM);
-    ObjectPut(r, ObjectBites, 0);
-    al_createobjects(ItemFruit);
-    EXPECT_EQ(al_getobjectcount(ItemFruit), 0);
-    EXPECT_EQ(ObjectGet(r, ObjectId), -1);
+    ObjectPut(r, kObjectGarden, GardenStageQM);
+    ObjectPut(r, kObjectBites, 0);
+    al_createobjects(kItemFruit);
+    EXPECT_EQ(al_getobjectcount(kItemFruit), 0);
+    EXPECT_EQ(ObjectGet(r, kObjectId), -1);
 }
 
 TEST_F(Items, AWholeFruitTakesFourBitesOf182ChewingFrames) {
     const VECTOR at{0.0f, 0.0f, 60.0f};
     Task* eater = CreatePomi(nullptr, 0, &at, 0);
     ASSERT_NE(eater, nullptr);
-    al_setparam(eater, ParamBreed, 0);
-    ObjectRecord* r = al_findfreeitemslot(ItemFruit);
+    al_setparam(eater, kParamBreed, 0);
+    ObjectRecord* r = al_findfreeitemslot(kItemFruit);
     Task* fruit = al_createfruit(10, &at, 0, nullptr, r);
     ASSERT_NE(fruit, nullptr);
     al_pair(eater, fruit);
@@ -75,8 +75,8 @@ TEST_F(Items, AWholeFruitTakesFourBitesOf182ChewingFrames) {
     // The lying fruit notices it was taken, starts being eaten, then four bites of 182 frames each.
     EXPECT_GE(frames, 4 * 182);
     EXPECT_LE(frames, 4 * 182 + 30);
-    EXPECT_EQ(ObjectGet(r, ObjectId), -1) << "the record goes with the fruit";
-    EXPECT_EQ(al_getparam(eater, ParamBreed), 10000);
+    EXPECT_EQ(ObjectGet(r, kObjectId), -1) << "the record goes with the fruit";
+    EXPECT_EQ(al_getparam(eater, kParamBreed), 10000);
 }
 
 } // namespace

@@ -106,11 +106,11 @@ void Press(stageharness::Stage& stage, uint32_t buttons) {
 void HandOverCreature() {
     uint8_t* record = al_pomirecord(al_getgardendata(), 0);
     record[kPomiType] = 2;
-    std::memcpy(record + PomiName, "PIP", 4);
+    std::memcpy(record + kPomiName, "PIP", 4);
     for (int row = 0; row < 5; ++row) {
         const int value = 2000 * (row + 1) - 1;
-        record[PomiSkillPoints + 2 * row] = static_cast<uint8_t>(value);
-        record[PomiSkillPoints + 2 * row + 1] = static_cast<uint8_t>(value >> 8);
+        record[kPomiSkillPoints + 2 * row] = static_cast<uint8_t>(value);
+        record[kPomiSkillPoints + 2 * row + 1] = static_cast<uint8_t>(value >> 8);
     }
     HandheldLinkManagerSetPomiRecord(record);
 }
@@ -129,18 +129,18 @@ bool Shoot(const std::string& list, const std::string& sell, const std::string& 
     if (!Has(stage, "garden=4,8,1")) return false;
     SetTotalRings(1234);
     al_requeststage(GardenStageMarket);
-    for (int i = 0; i < 300 && al_shopstate() != ShopMenuInput; ++i) {
+    for (int i = 0; i < 300 && al_shopstate() != kShopMenuInput; ++i) {
         if (al_shopwindowbusy() != 0)
             Press(stage, 0x400);
         else
             stage.Step(1);
     }
-    if (al_shopstate() != ShopMenuInput) return false;
+    if (al_shopstate() != kShopMenuInput) return false;
     al_clearcarrieditem();
-    ObjectRecord* shell = al_findfreeitemslot(ItemHat);
+    ObjectRecord* shell = al_findfreeitemslot(kItemHat);
     if (shell == nullptr) return false;
-    ObjectPut(shell, ObjectId, 17);
-    al_setcarrieditem(ItemHat, shell);
+    ObjectPut(shell, kObjectId, 17);
+    al_setcarrieditem(kItemHat, shell);
     Press(stage, 0x4);
     stage.StepToPicture(40); // the counter slides in
 
@@ -150,7 +150,7 @@ bool Shoot(const std::string& list, const std::string& sell, const std::string& 
     stage.HoldDrawing(true);
     // Back to the menu, on to selling, and the question asked.
     Press(stage, 0x2);
-    for (int i = 0; i < 100 && al_shopstate() != ShopMenuInput; ++i)
+    for (int i = 0; i < 100 && al_shopstate() != kShopMenuInput; ++i)
         stage.Step(1);
     Press(stage, 0x20);
     Press(stage, 0x4);

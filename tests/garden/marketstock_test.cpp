@@ -93,8 +93,8 @@ TEST_F(MarketStock, EmblemsDecideEggsAndHats) {
                 const ItemEntry* e = al_getitemdata(StockCategory(g), StockIndex(g));
                 ASSERT_NE(e, nullptr);
                 EXPECT_GT(e->buyPrice, 0u) << c.emblems;
-                if (StockCategory(g) == ItemEgg) eggs = true;
-                if (StockCategory(g) == ItemHat) hats.insert(StockIndex(g));
+                if (StockCategory(g) == kItemEgg) eggs = true;
+                if (StockCategory(g) == kItemHat) hats.insert(StockIndex(g));
             }
             better = better || hats.count(13) != 0;
             best = best || hats.count(14) != 0;
@@ -107,7 +107,7 @@ TEST_F(MarketStock, EmblemsDecideEggsAndHats) {
             const std::set<uint16_t> goods = Stock();
             int32_t pair = 0;
             for (int32_t i = 7; i <= 9; ++i)
-                pair += goods.count(Good(ItemFruit, i)) != 0 ? 1 : 0;
+                pair += goods.count(Good(kItemFruit, i)) != 0 ? 1 : 0;
             EXPECT_EQ(pair, 2);
         }
         EXPECT_EQ(eggs, c.eggs) << c.emblems;
@@ -118,11 +118,11 @@ TEST_F(MarketStock, EmblemsDecideEggsAndHats) {
 
 TEST_F(MarketStock, TheListNeverPassesThirtyTwo) {
     for (int32_t i = 0; i < 40; ++i)
-        al_addstock(ItemFruit, 5);
+        al_addstock(kItemFruit, 5);
     EXPECT_EQ(al_getstockcount(), kMarketStockMax);
     uint32_t set[kStockBitWords] = {};
     al_bitset(set, 7);
-    al_addstockbits(set, ItemFruit);
+    al_addstockbits(set, kItemFruit);
     EXPECT_EQ(al_getstockcount(), kMarketStockMax);
     EXPECT_EQ(al_bitpop(set), -1);
 }
@@ -130,7 +130,7 @@ TEST_F(MarketStock, TheListNeverPassesThirtyTwo) {
 TEST_F(MarketStock, AStockFromTheBlockIsCutToThirtyTwo) {
     MarketState& m = *al_getmarketstate();
     for (int32_t i = 0; i < kMarketStockMax; ++i)
-        m.stock[i] = static_cast<int16_t>(Good(ItemFruit, 5));
+        m.stock[i] = static_cast<int16_t>(Good(kItemFruit, 5));
     m.stockCount = 40;
     EXPECT_EQ(al_cleanstock(), 8);
     EXPECT_EQ(al_getstockcount(), kMarketStockMax);
@@ -142,18 +142,18 @@ TEST_F(MarketStock, AStockFromTheBlockIsCutToThirtyTwo) {
 TEST_F(MarketStock, AStockFromTheBlockLosesGoodsWithoutEntryOrPrice) {
     MarketState& m = *al_getmarketstate();
     m.stockCount = 5;
-    m.stock[0] = static_cast<int16_t>(Good(ItemFruit, 5));   // kept
-    m.stock[1] = static_cast<int16_t>(Good(ItemFruit, 200)); // no entry
-    m.stock[2] = static_cast<int16_t>(Good(ItemFruit, 24));  // price 0
-    m.stock[3] = static_cast<int16_t>(Good(12, 1));          // no table
-    m.stock[4] = static_cast<int16_t>(Good(ItemHat, 3));     // kept
+    m.stock[0] = static_cast<int16_t>(Good(kItemFruit, 5));   // kept
+    m.stock[1] = static_cast<int16_t>(Good(kItemFruit, 200)); // no entry
+    m.stock[2] = static_cast<int16_t>(Good(kItemFruit, 24));  // price 0
+    m.stock[3] = static_cast<int16_t>(Good(12, 1));           // no table
+    m.stock[4] = static_cast<int16_t>(Good(kItemHat, 3));     // kept
     EXPECT_EQ(al_cleanstock(), 3);
     ASSERT_EQ(al_getstockcount(), 2);
-    EXPECT_EQ(al_getstockgood(0), Good(ItemFruit, 5));
-    EXPECT_EQ(al_getstockgood(1), Good(ItemHat, 3));
+    EXPECT_EQ(al_getstockgood(0), Good(kItemFruit, 5));
+    EXPECT_EQ(al_getstockgood(1), Good(kItemHat, 3));
     al_removestockgood(0);
     EXPECT_EQ(al_getstockcount(), 1);
-    EXPECT_EQ(al_getstockgood(0), Good(ItemHat, 3));
+    EXPECT_EQ(al_getstockgood(0), Good(kItemHat, 3));
 }
 
 TEST(MarketBits, PopReturnsTheLowestBitFirst) {

@@ -61,12 +61,12 @@ class NamePage : public testing::Test {
 };
 
 TEST_F(NamePage, ASevenByteNameWithoutEndIsReadAndAFullNameTakesNoMore) {
-    std::memcpy(creature + PomiName, "ABCDEFG", 7);
-    creature[PomiName + 7] = 'X'; // the next field, not part of the name
+    std::memcpy(creature + kPomiName, "ABCDEFG", 7);
+    creature[kPomiName + 7] = 'X'; // the next field, not part of the name
     al_nameinit(&r, creature);
     EXPECT_EQ(std::string(r.buffer), "ABCDEFG");
     EXPECT_EQ(r.cursor, 7);
-    EXPECT_EQ(r.button, NameButtonCancel);
+    EXPECT_EQ(r.button, kNameButtonCancel);
     EXPECT_EQ(r.row, 7);
     EXPECT_EQ(r.column, kNameButtonColumn);
     ForgetSounds();
@@ -74,29 +74,29 @@ TEST_F(NamePage, ASevenByteNameWithoutEndIsReadAndAFullNameTakesNoMore) {
     EXPECT_EQ(Name(), "ABCDEFG");
     EXPECT_TRUE(IsSEActive(kSeConfirm, nullptr));
     EXPECT_FALSE(IsSEActive(kSeRefuse, nullptr));
-    Button(NameButtonEnd);
-    EXPECT_EQ(r.result, NameResultWritten);
+    Button(kNameButtonEnd);
+    EXPECT_EQ(r.result, kNameResultWritten);
     EXPECT_EQ(r.active, 0);
-    EXPECT_EQ(creature[PomiName + 7], 'X');
+    EXPECT_EQ(creature[kPomiName + 7], 'X');
 }
 
 TEST_F(NamePage, ABlanksOnlyNameIsNotWrittenAndCancelKeepsTheOldName) {
-    std::memcpy(creature + PomiName, "PIP", 3);
+    std::memcpy(creature + kPomiName, "PIP", 3);
     al_nameinit(&r, creature);
     for (int i = 0; i < 3; ++i)
         Press(kDelete);
     EXPECT_EQ(r.length, 0);
     Enter(kNameBlank);
     Enter(kNameBlank);
-    Button(NameButtonEnd);
-    EXPECT_EQ(r.result, NameResultLeft);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(creature + PomiName), 3), "PIP");
+    Button(kNameButtonEnd);
+    EXPECT_EQ(r.result, kNameResultLeft);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(creature + kPomiName), 3), "PIP");
 
     al_nameinit(&r, creature);
     Enter('Q');
-    Button(NameButtonCancel);
-    EXPECT_EQ(r.result, NameResultLeft);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(creature + PomiName)), "PIP");
+    Button(kNameButtonCancel);
+    EXPECT_EQ(r.result, kNameResultLeft);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(creature + kPomiName)), "PIP");
 }
 
 TEST_F(NamePage, VoicingMarksChangeOnlyCharactersWithSuchForms) {
@@ -120,24 +120,24 @@ TEST_F(NamePage, VoicingMarksChangeOnlyCharactersWithSuchForms) {
 }
 
 TEST_F(NamePage, MovingTheTextCursorPastTheEndPadsWithBlanks) {
-    std::memcpy(creature + PomiName, "AB", 2);
+    std::memcpy(creature + kPomiName, "AB", 2);
     al_nameinit(&r, creature);
-    Button(NameButtonArrows, kNameLastColumn);
-    Button(NameButtonArrows, kNameLastColumn);
+    Button(kNameButtonArrows, kNameLastColumn);
+    Button(kNameButtonArrows, kNameLastColumn);
     EXPECT_EQ(r.cursor, 4);
     EXPECT_EQ(Name(), std::string("AB") + char(kNameBlank) + char(kNameBlank));
-    Button(NameButtonArrows, kNameButtonColumn);
+    Button(kNameButtonArrows, kNameButtonColumn);
     EXPECT_EQ(r.cursor, 3);
     Enter('C');
-    Button(NameButtonEnd);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(creature + PomiName)),
+    Button(kNameButtonEnd);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(creature + kPomiName)),
               std::string("AB") + char(kNameBlank) + "C");
 }
 
 TEST_F(NamePage, TheCursorWrapsAndSkipsTheArrowColumnOffTheArrows) {
     al_nameinit(&r, creature);
     Press(kNamepageUp); // button 2 -> 1
-    EXPECT_EQ(r.button, NameButtonEnd);
+    EXPECT_EQ(r.button, kNameButtonEnd);
     Press(kRight); // 16 -> 17 with button 1: on to column 0
     EXPECT_EQ(r.column, 0);
     Press(kLeft); // 0 -> 17

@@ -95,7 +95,7 @@ bool WindowHoldsMessage(int32_t n) {
         found = found || Cells(win->lines[i].text) == cells;
     for (int16_t i = 0; i < win->commandCount; ++i)
         found =
-            found || (win->commands[i].kind == WindowCommandText && Cells(win->commands[i].text) == cells);
+            found || (win->commands[i].kind == kWindowCommandText && Cells(win->commands[i].text) == cells);
     return found;
 }
 
@@ -172,7 +172,7 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     // A creature handed over: the farewell page.
     uint8_t* record = al_pomirecord(al_getgardendata(), 0);
     record[kPomiType] = 2;
-    std::memcpy(record + PomiName, "PIP", 4);
+    std::memcpy(record + kPomiName, "PIP", 4);
     EnterMenu(stage, record);
     EXPECT_NE(work.odekakeChoice[0], 0);
     EXPECT_NE(work.odekakeChoice[1], 0);
@@ -233,7 +233,7 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     // Naming: a creature named and written.
     uint8_t* other = al_pomirecord(al_getgardendata(), 1);
     other[kPomiType] = 2;
-    std::memset(other + PomiName, 0, 7);
+    std::memset(other + kPomiName, 0, 7);
     EnterMenu(stage, other);
     const int mainParts = LevelThreeTasks();
     Press(stage, kConfirm);
@@ -247,7 +247,7 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     Press(stage, kUp);      // cancel -> end
     Press(stage, kConfirm); // an empty name: not written, back to the main page
     StepUntil(stage, " odekake=0,3,2", 200);
-    EXPECT_EQ(other[PomiName], 0);
+    EXPECT_EQ(other[kPomiName], 0);
 
     // "AB" and the end button: written into the record; back in the garden the machine brings the
     // creature out.
@@ -275,13 +275,13 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     }
     for (int i = 0; i < 40 && al_getnamerecord()->column < kNameButtonColumn; ++i)
         Press(stage, kLeft);
-    for (int i = 0; i < 20 && al_getnamerecord()->button != NameButtonEnd; ++i)
+    for (int i = 0; i < 20 && al_getnamerecord()->button != kNameButtonEnd; ++i)
         Press(stage, kUp);
-    ASSERT_EQ(al_getnamerecord()->button, NameButtonEnd);
+    ASSERT_EQ(al_getnamerecord()->button, kNameButtonEnd);
     Press(stage, kConfirm);
     StepUntil(stage, " odekake=0,3,2", 200);
-    EXPECT_EQ(other[PomiName], 'A');
-    EXPECT_EQ(other[PomiName + 1], 'B');
+    EXPECT_EQ(other[kPomiName], 'A');
+    EXPECT_EQ(other[kPomiName + 1], 'B');
     PressUntil(stage, kDown, " odekake=0,3,3");
     PressUntil(stage, kDown, " odekake=0,3,4");
     Press(stage, kConfirm); // back

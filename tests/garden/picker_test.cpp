@@ -42,9 +42,9 @@ class PickerTest : public GardenFixture {
     // A hatched creature at home in garden stage `garden`.
     PomiRecord* Creature(int32_t i, int32_t garden) {
         auto* r = reinterpret_cast<PomiRecord*>(al_pomirecord(al_getgardendata(), i));
-        PomiPutU8(r, PomiType, PomiTypeChild);
-        PomiPutU8(r, PomiGarden, static_cast<uint8_t>(garden));
-        PomiPutU32(r, PomiAwayState, 0xFFFFFFFFu);
+        PomiPutU8(r, kPomiType, kPomiTypeChild);
+        PomiPutU8(r, kPomiGarden, static_cast<uint8_t>(garden));
+        PomiPutU32(r, kPomiAwayState, 0xFFFFFFFFu);
         return r;
     }
     void Frame(uint32_t pressed = 0) {
@@ -54,16 +54,16 @@ class PickerTest : public GardenFixture {
     }
     // Starts the picker and runs until it takes input (its panels have come in).
     void Open() {
-        al_pickerstart(PickerModeSingle);
-        for (int32_t i = 0; i < 200 && al_getpickerstate() != PickerTakingInput; ++i)
+        al_pickerstart(kPickerModeSingle);
+        for (int32_t i = 0; i < 200 && al_getpickerstate() != kPickerTakingInput; ++i)
             Frame();
-        ASSERT_EQ(al_getpickerstate(), PickerTakingInput);
+        ASSERT_EQ(al_getpickerstate(), kPickerTakingInput);
         // Not before both panels have come in.
-        EXPECT_EQ(al_getcardpanel(GetPomiPlaceState().stadiumCardTask)->state, PickerPanelIdle);
-        EXPECT_EQ(al_getgridpanel(GetPomiPlaceState().stadiumGridTask)->state, PickerPanelIdle);
+        EXPECT_EQ(al_getcardpanel(GetPomiPlaceState().stadiumCardTask)->state, kPickerPanelIdle);
+        EXPECT_EQ(al_getgridpanel(GetPomiPlaceState().stadiumGridTask)->state, kPickerPanelIdle);
     }
     int32_t RunToResult() {
-        for (int32_t i = 0; i < 300 && al_getpickerstate() <= PickerClosing; ++i)
+        for (int32_t i = 0; i < 300 && al_getpickerstate() <= kPickerClosing; ++i)
             Frame();
         return al_getpickerstate();
     }
@@ -81,17 +81,17 @@ TEST_F(PickerTest, ChoosingACreaturePutsItInSlotZero) {
     EXPECT_TRUE(IsSEActive(kRefuse, nullptr));
     Frame(0x8);
     EXPECT_TRUE(IsSEActive(kRefuse, nullptr));
-    EXPECT_EQ(al_getpickerstate(), PickerTakingInput);
+    EXPECT_EQ(al_getpickerstate(), kPickerTakingInput);
     Frame(0x40);
     EXPECT_EQ(al_getpicker()->column, 1);
     Frame(0x8);
-    EXPECT_EQ(al_getpickerstate(), PickerTakingInput);
+    EXPECT_EQ(al_getpickerstate(), kPickerTakingInput);
     Frame(0x4);
     EXPECT_EQ(al_getpomislot(0), second);
     Frame();
-    EXPECT_EQ(al_getpickerstate(), PickerClosing);
+    EXPECT_EQ(al_getpickerstate(), kPickerClosing);
     EXPECT_EQ(al_pickerclosing(), 1);
-    EXPECT_EQ(RunToResult(), PickerChosen);
+    EXPECT_EQ(RunToResult(), kPickerChosen);
     Frame();
     EXPECT_EQ(al_getpicker(), nullptr);
     EXPECT_EQ(GetPomiPlaceState().stadiumCardTask, nullptr);
@@ -134,9 +134,9 @@ TEST_F(PickerTest, CursorTabsAndCancel) {
     Frame(0x2);
     EXPECT_EQ(p->row, kPickerButtonRow);
     EXPECT_EQ(p->column, 3);
-    EXPECT_EQ(al_getpickerstate(), PickerTakingInput);
+    EXPECT_EQ(al_getpickerstate(), kPickerTakingInput);
     Frame(0x2);
-    EXPECT_EQ(RunToResult(), PickerCancelled);
+    EXPECT_EQ(RunToResult(), kPickerCancelled);
     EXPECT_EQ(al_getpomislot(0), nullptr);
 }
 

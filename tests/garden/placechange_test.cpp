@@ -31,7 +31,7 @@ TEST(GardenPlaceChange, TheCityGardenLeadsToTheFortressGardenWithTheGardenKept) 
     ASSERT_TRUE(InPlace(stage, "garden=4,8,1")) << stage.Last().text;
     const int32_t tasksBefore = stage.Last().tasks;
 
-    EXPECT_EQ(al_requeststage(GardenStageFK), GardenStageQM);
+    EXPECT_EQ(al_requeststage(kGardenStageFK), GardenStageQM);
     for (int i = 0; i < 300 && !InPlace(stage, "garden=5,8,1"); ++i)
         stage.Step(1);
     ASSERT_TRUE(InPlace(stage, "garden=5,8,1")) << stage.Last().text;

@@ -37,15 +37,15 @@ bool WaitFor(Stage& stage, const std::string& field, int32_t frames) {
 Task* BoredChild(VECTOR at, int32_t heading) {
     Task* child = CreatePomi(nullptr, 0, &at, heading);
     if (child == nullptr) return nullptr;
-    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+    for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
         al_setparam(child, p, 0);
-    al_setparam(child, ParamTedious, 9000);
+    al_setparam(child, kParamTedious, 9000);
     PomiRecord* r = al_getrecord(child);
-    for (uint32_t field : {PomiKnowArts, PomiKnowDances, PomiKnowSongs, PomiKnowInstruments})
+    for (uint32_t field : {kPomiKnowArts, kPomiKnowDances, kPomiKnowSongs, kPomiKnowInstruments})
         PomiPutU8(r, field, 0);
-    PomiPutU16(r, PomiKnowToys, 0);
-    PomiPutU32(r, PomiAnimalsMetZr, 0);
-    PomiPutU32(r, PomiAnimalsMetYzo, 0);
+    PomiPutU16(r, kPomiKnowToys, 0);
+    PomiPutU32(r, kPomiAnimalsMetZr, 0);
+    PomiPutU32(r, kPomiAnimalsMetYzo, 0);
     return child;
 }
 
@@ -56,7 +56,7 @@ TEST(PlayObjectsStage, EachGardenStandsItsPairOnItsGroundAndFillsTheSlots) {
         int32_t stage;
     };
     const Case cases[] = {{39, "garden=4,8,1", GardenStageQM},
-                          {40, "garden=5,8,1", GardenStageFK},
+                          {40, "garden=5,8,1", kGardenStageFK},
                           {41, "garden=6,8,1", GardenStageJD}};
     for (const Case& c : cases) {
         Stage stage(StageSetup{.level = c.level, .mode = kTopModeField});
@@ -104,7 +104,7 @@ TEST(PlayObjectsStage, ABoredChildTouchingThePlayhouseGoesBehindItAndStays) {
         stage.StepLogicFrames(1);
         if (al_getbehavior(child) == al_bhvwander) al_setbehavior(child, al_bhvidle);
         stayed = stage.Last().text.find(",al_bhvstayatobject0,") != std::string::npos;
-        if (!stayed) al_setparam(child, ParamTedious, 9000);
+        if (!stayed) al_setparam(child, kParamTedious, 9000);
     }
     ASSERT_TRUE(stayed) << stage.Last().text;
     // It stands behind the playhouse, 10 to 13 away.

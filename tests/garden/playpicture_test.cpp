@@ -32,7 +32,7 @@ Task* Calm(float x, float y, float z, int32_t heading) {
     const VECTOR at{x, y, z};
     Task* t = CreatePomi(nullptr, 0, &at, heading);
     if (t == nullptr) return nullptr;
-    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+    for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
         al_setparam(t, p, 0);
     return t;
 }
@@ -64,7 +64,7 @@ TEST(PlayPicture, AReaderABellAndADrumBeforeThePlayhouse) {
         Task* ringer = Calm(15.8f, 2.0f, 110.3f, kTowardCamera);
         Task* drummer = Calm(19.0f, 2.0f, 111.7f, kTowardCamera);
         if (reader == nullptr || ringer == nullptr || drummer == nullptr) return false;
-        PomiPutU8(al_getrecord(ringer), PomiType, 5);
+        PomiPutU8(al_getrecord(ringer), kPomiType, 5);
         // The band's signal keeps the two players playing (a band stops once its signal is gone).
         const VECTOR band{17.4f, 2.0f, 111.0f};
         if (al_createsignalplain(kSignalMusic, &band, 8.0f, 0) == nullptr) return false;

@@ -30,51 +30,51 @@ TEST_F(Pomi, ParametersClampToTheirRanges) {
     struct Case {
         int32_t index, start, delta, stored;
     };
-    for (const Case& c : {Case{ParamAnger, 190, 20, 200}, Case{ParamHunger, 50, -100, 0},
-                          Case{ParamCalm, -95, -10, -100}, Case{ParamTire, 9990, 50, 10000}}) {
+    for (const Case& c : {Case{kParamAnger, 190, 20, 200}, Case{kParamHunger, 50, -100, 0},
+                          Case{kParamCalm, -95, -10, -100}, Case{kParamTire, 9990, 50, 10000}}) {
         al_setparam(task_, c.index, c.start);
         EXPECT_EQ(al_addparam(task_, c.index, c.delta), c.stored) << c.index;
         EXPECT_EQ(al_getparam(task_, c.index), c.stored) << c.index;
     }
-    EXPECT_EQ(PomiGetU8(record_, 311 + ParamCalm), 0x9C);
+    EXPECT_EQ(PomiGetU8(record_, 311 + kParamCalm), 0x9C);
     EXPECT_EQ(al_getparam(task_, 32), -1);
     std::vector<uint8_t> before(record_->bytes, record_->bytes + kPomiRecordUsed);
     al_setparam(task_, 40, 7);
     EXPECT_EQ(std::memcmp(before.data(), record_->bytes, kPomiRecordUsed), 0);
     al_settoy(task_, 11);
-    EXPECT_EQ(PomiGetU16(record_, PomiKnowToys), 1u << 11);
+    EXPECT_EQ(PomiGetU16(record_, kPomiKnowToys), 1u << 11);
     al_setart(task_, 9);
-    EXPECT_EQ(PomiGetU8(record_, PomiKnowArts), 0);
+    EXPECT_EQ(PomiGetU8(record_, kPomiKnowArts), 0);
 }
 
 TEST_F(Pomi, SkillsLifeAndLikeKeepTheirLimits) {
-    PomiPutU16(record_, PomiSkillPoints + 2 * 3, 3990);
+    PomiPutU16(record_, kPomiSkillPoints + 2 * 3, 3990);
     al_growskill(record_, 3);
-    EXPECT_EQ(PomiGetU16(record_, PomiSkillPoints + 2 * 3), 4000);
+    EXPECT_EQ(PomiGetU16(record_, kPomiSkillPoints + 2 * 3), 4000);
     al_addlifemax(task_, -30000);
-    EXPECT_EQ(PomiGetS16(record_, PomiLifeMax), 0);
-    EXPECT_EQ(PomiGetS16(record_, PomiLife), 0);
-    const uint32_t row = PomiPeerRows; // character slot 0
+    EXPECT_EQ(PomiGetS16(record_, kPomiLifeMax), 0);
+    EXPECT_EQ(PomiGetS16(record_, kPomiLife), 0);
+    const uint32_t row = kPomiPeerRows; // character slot 0
     PomiPutU8(record_, row + 1, 150);
     al_addlike(task_, 0);
     al_addlike(task_, -5);
     EXPECT_EQ(PomiGetU8(record_, row + 1), 150);
     EXPECT_EQ(static_cast<int8_t>(PomiGetU8(record_, row)), -5);
-    EXPECT_EQ(PomiGetU8(record_, PomiPeerRowsYzo), PomiGetU8(record_, row)); // mirrored for slot 0
+    EXPECT_EQ(PomiGetU8(record_, kPomiPeerRowsYzo), PomiGetU8(record_, row)); // mirrored for slot 0
     EXPECT_EQ(al_needtickgate(task_), 1);
     EXPECT_EQ(al_needtickgate(task_), 0);
 }
 
 // Routines that log their calls.
 std::vector<int> g_calls;
-int32_t g_result = BhvNext;
+int32_t g_result = kBhvNext;
 int32_t RoutineA(Task*) {
     g_calls.push_back(1);
-    return BhvNext;
+    return kBhvNext;
 }
 int32_t RoutineB(Task*) {
     g_calls.push_back(2);
-    return BhvNext;
+    return kBhvNext;
 }
 int32_t RoutineC(Task*) {
     g_calls.push_back(3);
@@ -83,7 +83,7 @@ int32_t RoutineC(Task*) {
 
 TEST_F(Pomi, QueuedRoutinesRunInOrderThenIdle) {
     g_calls.clear();
-    g_result = BhvNext;
+    g_result = kBhvNext;
     al_setbehavior(task_, RoutineA);
     al_queuebehavior(task_, RoutineB);
     al_queuebehavior(task_, RoutineC);
@@ -95,7 +95,7 @@ TEST_F(Pomi, QueuedRoutinesRunInOrderThenIdle) {
 
 TEST_F(Pomi, AFrameLimitEndsARoutineAndAHeldCreatureKeepsIt) {
     g_calls.clear();
-    g_result = BhvContinue;
+    g_result = kBhvContinue;
     al_setbehaviorparam(task_, RoutineC, 5);
     for (int i = 0; i < 4; ++i)
         al_runbehavior(task_);
@@ -103,10 +103,10 @@ TEST_F(Pomi, AFrameLimitEndsARoutineAndAHeldCreatureKeepsIt) {
     al_runbehavior(task_);
     EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
 
-    g_result = BhvChoose;
+    g_result = kBhvChoose;
     al_setbehavior(task_, RoutineC);
     al_settimer(task_, 0, 10);
-    al_getpomiwork(task_)->flags |= PomiHeld;
+    al_getpomiwork(task_)->flags |= kPomiHeld;
     al_runbehavior(task_);
     al_runbehavior(task_);
     EXPECT_EQ(al_getbehavior(task_), RoutineC);
@@ -116,7 +116,7 @@ TEST_F(Pomi, AFrameLimitEndsARoutineAndAHeldCreatureKeepsIt) {
 
 TEST_F(Pomi, AQueuedRoutineNeverOverwritesAnUnfinishedOne) {
     g_calls.clear();
-    g_result = BhvNext;
+    g_result = kBhvNext;
     al_setbehavior(task_, RoutineA);
     al_queuebehavior(task_, RoutineB);
     al_runbehavior(task_); // A done, B current
@@ -129,7 +129,7 @@ TEST_F(Pomi, AQueuedRoutineNeverOverwritesAnUnfinishedOne) {
 TEST_F(Pomi, APendingChoiceIsTakenAndASetBehaviourKeepsLaterParams) {
     al_setbehavior(task_, RoutineA);
     al_queuebehaviorparam(task_, RoutineB, 7);
-    g_result = BhvChoose;
+    g_result = kBhvChoose;
     al_setbehavior(task_, RoutineC);
     EXPECT_EQ(al_getpomiwork(task_)->queueParam[1], 7);
     EXPECT_EQ(al_getpomiwork(task_)->queue[1], nullptr);
@@ -142,18 +142,18 @@ TEST_F(Pomi, APendingChoiceIsTakenAndASetBehaviourKeepsLaterParams) {
 TEST_F(Pomi, CreationFromNothingMakesAChildWithItsOwnRecord) {
     PomiWork* w = al_getpomiwork(task_);
     EXPECT_EQ(w->ownsRecord, 1);
-    EXPECT_EQ(PomiGetU8(record_, PomiType), PomiTypeChild);
-    EXPECT_EQ(PomiGenes(record_)[GeneExpressed], 1);
+    EXPECT_EQ(PomiGetU8(record_, kPomiType), kPomiTypeChild);
+    EXPECT_EQ(PomiGenes(record_)[kGeneExpressed], 1);
     EXPECT_EQ(al_getobjectcount(0), 1);
     EXPECT_EQ(al_getobject(0, 0), task_);
     EXPECT_EQ(al_getobjectdata(task_), nullptr);
     int32_t pairs = 0;
     for (int i = 0; i < 8; ++i)
-        pairs += PomiGenes(record_)[GeneSkillAlleles + 2 * i];
+        pairs += PomiGenes(record_)[kGeneSkillAlleles + 2 * i];
     EXPECT_GT(pairs, 0) << "the genes were drawn";
 
     PomiRecord bad{};
-    PomiPutU8(&bad, PomiMarker, 255);
+    PomiPutU8(&bad, kPomiMarker, 255);
     EXPECT_EQ(CreatePomi(&bad, 0, nullptr, 0), nullptr);
     FreeTask(task_);
     EXPECT_EQ(al_getobjectcount(0), 0);
@@ -178,9 +178,9 @@ TEST_F(Pomi, TheSpreadBranchHandsOutFourteenPoints) {
         al_randomgenes(g);
         int32_t sum = 0;
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(g[GeneSkillAlleles + 2 * i], g[GeneSkillAlleles + 2 * i + 1]);
-            EXPECT_LE(g[GeneSkillAlleles + 2 * i], 5);
-            sum += g[GeneSkillAlleles + 2 * i];
+            EXPECT_EQ(g[kGeneSkillAlleles + 2 * i], g[kGeneSkillAlleles + 2 * i + 1]);
+            EXPECT_LE(g[kGeneSkillAlleles + 2 * i], 5);
+            sum += g[kGeneSkillAlleles + 2 * i];
         }
         EXPECT_EQ(sum, 14);
     }
@@ -195,46 +195,46 @@ TEST_F(Pomi, EggColourCodesExpressInRange) {
         PomiRecord r{};
         uint8_t* g = PomiGenes(&r);
         al_randomgenes(g);
-        g[GeneEggColor] = c.code;
+        g[kGeneEggColor] = c.code;
         al_expressgenes(g, &r);
-        EXPECT_EQ(PomiGetU8(&r, PomiTintColor), c.tint) << int(c.code);
-        EXPECT_EQ(PomiGetU8(&r, PomiTintFlag), c.flag) << int(c.code);
-        EXPECT_EQ(PomiGetU8(&r, PomiOverlay), c.overlay) << int(c.code);
-        EXPECT_EQ(PomiGetU8(&r, PomiEnvMap), c.env) << int(c.code);
-        EXPECT_EQ(PomiGetU8(&r, PomiEggColor), c.code);
-        EXPECT_EQ(g[GeneEggColor], 0);
+        EXPECT_EQ(PomiGetU8(&r, kPomiTintColor), c.tint) << int(c.code);
+        EXPECT_EQ(PomiGetU8(&r, kPomiTintFlag), c.flag) << int(c.code);
+        EXPECT_EQ(PomiGetU8(&r, kPomiOverlay), c.overlay) << int(c.code);
+        EXPECT_EQ(PomiGetU8(&r, kPomiEnvMap), c.env) << int(c.code);
+        EXPECT_EQ(PomiGetU8(&r, kPomiEggColor), c.code);
+        EXPECT_EQ(g[kGeneEggColor], 0);
     }
 }
 
 TEST_F(Pomi, RebirthAndSkillGainsKeepTheirBounds) {
-    PomiPutU16(record_, PomiSkillPoints + 2 * 2, 7000);
+    PomiPutU16(record_, kPomiSkillPoints + 2 * 2, 7000);
     al_rebirth(PomiGenes(record_), record_);
-    EXPECT_EQ(PomiGetU16(record_, PomiSkillPoints + 2 * 2), 500);
+    EXPECT_EQ(PomiGetU16(record_, kPomiSkillPoints + 2 * 2), 500);
 
     // Item row 24 gives STAMINA 40.
-    PomiPutU8(record_, PomiSkillProgress + 4, 90);
-    PomiPutU8(record_, PomiSkillLevel + 4, 7);
+    PomiPutU8(record_, kPomiSkillProgress + 4, 90);
+    PomiPutU8(record_, kPomiSkillLevel + 4, 7);
     al_gainskills(task_, 1, 24, 0);
-    EXPECT_EQ(PomiGetU8(record_, PomiSkillProgress + 4), 30);
-    EXPECT_EQ(PomiGetU8(record_, PomiSkillLevel + 4), 8);
-    PomiPutU8(record_, PomiSkillProgress + 4, 90);
-    PomiPutU8(record_, PomiSkillLevel + 4, 99);
+    EXPECT_EQ(PomiGetU8(record_, kPomiSkillProgress + 4), 30);
+    EXPECT_EQ(PomiGetU8(record_, kPomiSkillLevel + 4), 8);
+    PomiPutU8(record_, kPomiSkillProgress + 4, 90);
+    PomiPutU8(record_, kPomiSkillLevel + 4, 99);
     al_gainskills(task_, 1, 24, 0);
-    EXPECT_EQ(PomiGetU8(record_, PomiSkillProgress + 4), 99);
-    EXPECT_EQ(PomiGetU8(record_, PomiSkillLevel + 4), 99);
+    EXPECT_EQ(PomiGetU8(record_, kPomiSkillProgress + 4), 99);
+    EXPECT_EQ(PomiGetU8(record_, kPomiSkillLevel + 4), 99);
 }
 
 TEST_F(Pomi, TheLifeTickRunsOnlyWithGrowthOn) {
     PomiWork* w = al_getpomiwork(task_);
-    w->flags &= ~PomiGrowthRuns;
+    w->flags &= ~kPomiGrowthRuns;
     std::vector<uint8_t> before(record_->bytes, record_->bytes + kPomiRecordUsed);
     al_lifetick(task_);
     EXPECT_EQ(std::memcmp(before.data(), record_->bytes, kPomiRecordUsed), 0);
-    w->flags |= PomiGrowthRuns;
-    PomiPutU32(record_, PomiTickCount, 120);
+    w->flags |= kPomiGrowthRuns;
+    PomiPutU32(record_, kPomiTickCount, 120);
     al_lifetick(task_);
-    EXPECT_EQ(PomiGetU16(record_, PomiAgeTicks), 1);
-    EXPECT_FLOAT_EQ(PomiGetF32(record_, PomiGrowth), 0.0166667f);
+    EXPECT_EQ(PomiGetU16(record_, kPomiAgeTicks), 1);
+    EXPECT_FLOAT_EQ(PomiGetF32(record_, kPomiGrowth), 0.0166667f);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ class PomiBehave : public GardenFixture {
         work_ = al_getpomiwork(task_);
         move_ = al_getmovework(task_);
         ASSERT_NE(move_, nullptr);
-        for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+        for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
             al_setparam(task_, p, 0);
         EnableControl();
     }
@@ -49,7 +49,7 @@ class PomiBehave : public GardenFixture {
         }
     }
     void SetLike(int32_t like) {
-        PomiPutU8(record_, PomiPeerRows, static_cast<uint8_t>(static_cast<int8_t>(like)));
+        PomiPutU8(record_, kPomiPeerRows, static_cast<uint8_t>(static_cast<int8_t>(like)));
     }
     Task* task_ = nullptr;
     PomiRecord* record_ = nullptr;
@@ -61,7 +61,7 @@ TEST_F(PomiBehave, NoWishWandersAndSleepinessSetsItsTimerWhateverItScores) {
     al_choosebehavior(task_);
     EXPECT_EQ(al_getbehavior(task_), al_bhvwander);
 
-    al_setparam(task_, ParamSleepy, 9500);
+    al_setparam(task_, kParamSleepy, 9500);
     float best = 0.2f;
     al_setbehavior(task_, al_bhvidle);
     al_wantsleep(task_, &best);
@@ -71,15 +71,15 @@ TEST_F(PomiBehave, NoWishWandersAndSleepinessSetsItsTimerWhateverItScores) {
 }
 
 TEST_F(PomiBehave, TheCocoonBeatsAnyJitteredWishAndAnEqualScoreDoesNotWin) {
-    PomiPutF32(record_, PomiGrowth, 1.3f);
+    PomiPutF32(record_, kPomiGrowth, 1.3f);
     float best = 0.99f;
     al_wantcocoon(task_, &best);
     EXPECT_FLOAT_EQ(best, 1.0f);
-    EXPECT_FLOAT_EQ(PomiGetF32(record_, PomiGrowth), 1.0f);
+    EXPECT_FLOAT_EQ(PomiGetF32(record_, kPomiGrowth), 1.0f);
     EXPECT_STREQ(al_routinename(al_getbehavior(task_)), "al_bhvevolve");
 
     al_setbehavior(task_, al_bhvidle);
-    al_setparam(task_, ParamSleepDepth, 600);
+    al_setparam(task_, kParamSleepDepth, 600);
     host::srand(7);
     const float score = al_jitterscore(al_scoreabove(600, 500) * 0.5f + 0.5f);
     host::srand(7);
@@ -93,19 +93,19 @@ TEST_F(PomiBehave, TheCocoonBeatsAnyJitteredWishAndAnEqualScoreDoesNotWin) {
 }
 
 TEST_F(PomiBehave, AFullGardenClearsTheWishToMate) {
-    PomiPutU8(record_, PomiType, PomiTypeFirstAdult);
+    PomiPutU8(record_, kPomiType, kPomiTypeFirstAdult);
     for (int i = 0; i < 7; ++i)
         ASSERT_NE(CreatePomi(nullptr, 0, nullptr, 0), nullptr);
-    al_setparam(task_, ParamBreed, 10000);
+    al_setparam(task_, kParamBreed, 10000);
     float best = 0.2f;
     al_wantmatesearch(task_, &best);
-    EXPECT_EQ(al_getparam(task_, ParamBreed), 0);
+    EXPECT_EQ(al_getparam(task_, kParamBreed), 0);
     EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
     EXPECT_FLOAT_EQ(best, 0.2f);
 }
 
 TEST_F(PomiBehave, OnlyAKnownDanceStartsAndItsSignalEndsWithItsLifetime) {
-    PomiPutU8(record_, PomiKnowDances, 0);
+    PomiPutU8(record_, kPomiKnowDances, 0);
     EXPECT_EQ(al_startdance(task_), 0);
     EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
     al_setdance(task_, 2);
@@ -123,15 +123,15 @@ TEST_F(PomiBehave, OnlyAKnownDanceStartsAndItsSignalEndsWithItsLifetime) {
 TEST_F(PomiBehave, PostureRoutinesEndAtOnceWhenNothingChangesAndAWornOutRestEndsAfterOneMotion) {
     al_setmotionnow(task_, 0); // standing
     al_setbehavior(task_, al_bhvgetup);
-    EXPECT_EQ(al_bhvgetup(task_), BhvNext);
+    EXPECT_EQ(al_bhvgetup(task_), kBhvNext);
     al_setmotionnow(task_, 62); // seated
     al_setbehavior(task_, al_bhvgetdown);
-    EXPECT_EQ(al_bhvgetdown(task_), BhvNext);
+    EXPECT_EQ(al_bhvgetdown(task_), kBhvNext);
     al_setbehavior(task_, al_bhvidle);
     al_bhvidle(task_);
     EXPECT_EQ(al_getposture(task_), 1) << "a seated creature idles seated";
 
-    al_setparam(task_, ParamTire, 99);
+    al_setparam(task_, kParamTire, 99);
     al_setbehavior(task_, al_bhvrest);
     Run(1);
     const int32_t left = work_->bhv.timer;
@@ -172,7 +172,7 @@ TEST_F(PomiBehave, TheRunSkillPicksTheGait) {
     for (const Case& c : {Case{49, al_bhvgetdown, al_bhvcrawl}, Case{50, al_bhvgetup, al_bhvwalk},
                           Case{666, al_bhvgetup, al_bhvwalk}, Case{667, al_bhvgetup, al_bhvtrot},
                           Case{1333, al_bhvgetup, al_bhvtrot}, Case{1334, al_bhvgetup, al_bhvrun}}) {
-        PomiPutU16(record_, PomiSkillPoints + 4, static_cast<uint16_t>(c.points));
+        PomiPutU16(record_, kPomiSkillPoints + 4, static_cast<uint16_t>(c.points));
         al_startwalk(task_);
         EXPECT_EQ(al_getbehavior(task_), c.first) << c.points;
         EXPECT_EQ(work_->queue[work_->queueIndex + 1], c.gait) << c.points;
@@ -182,13 +182,13 @@ TEST_F(PomiBehave, TheRunSkillPicksTheGait) {
 TEST_F(PomiBehave, AWalkArrivesWithinSixUnitsAndASteepSlopeHops) {
     al_setbehavior(task_, al_bhvwalk);
     move_->target = VECTOR{3.0f, 100.0f, 4.0f};
-    EXPECT_EQ(al_walkstep(task_), BhvNext) << "the height does not count";
+    EXPECT_EQ(al_walkstep(task_), kBhvNext) << "the height does not count";
     move_->target = VECTOR{3.0f, 0.0f, 6.0f};
-    EXPECT_EQ(al_walkstep(task_), BhvContinue);
+    EXPECT_EQ(al_walkstep(task_), kBhvContinue);
 
     move_->target = VECTOR{30.0f, 0.0f, 30.0f};
-    move_->flags |= MoveOnGround;
-    move_->probe[ProbeGround].normal = VECTOR{0.0f, 0.6f, 0.8f};
+    move_->flags |= kMoveOnGround;
+    move_->probe[kProbeGround].normal = VECTOR{0.0f, 0.6f, 0.8f};
     al_walkstep(task_);
     EXPECT_EQ(al_getbehavior(task_), al_bhvhop);
     EXPECT_GT(move_->velocity.y, 0.5f);
@@ -210,25 +210,25 @@ TEST_F(PomiBehave, AStumbleHandsBackToTheWalkItInterrupted) {
 TEST_F(PomiBehave, AClimberGivesUpAtWallsAndWandersOnFlatGround) {
     al_setbehavior(task_, al_bhvclimb);
     int32_t frames = 0;
-    int32_t result = BhvContinue;
-    while (result == BhvContinue && frames < 300) {
-        move_->flags |= MoveWallAhead;
+    int32_t result = kBhvContinue;
+    while (result == kBhvContinue && frames < 300) {
+        move_->flags |= kMoveWallAhead;
         result = al_bhvclimb(task_);
         ++frames;
     }
-    EXPECT_EQ(result, BhvNext);
+    EXPECT_EQ(result, kBhvNext);
     EXPECT_EQ(frames, 241);
 
     al_setbehavior(task_, al_bhvclimb);
-    move_->flags &= ~(MoveWallAhead | MoveAtWall);
+    move_->flags &= ~(kMoveWallAhead | kMoveAtWall);
     for (int i = 0; i < 10 && work_->bhv.mode != 2; ++i)
         al_bhvclimb(task_);
     ASSERT_EQ(work_->bhv.mode, 2);
     for (int i = 0; i < 3; ++i)
         al_bhvclimb(task_);
     ASSERT_EQ(al_getbehavior(task_), al_bhvclimb) << "three frames in are not enough";
-    move_->flags |= MoveOnGround;
-    move_->probe[ProbeGround].normal = VECTOR{0.0f, 0.8f, 0.6f};
+    move_->flags |= kMoveOnGround;
+    move_->probe[kProbeGround].normal = VECTOR{0.0f, 0.8f, 0.6f};
     al_bhvclimb(task_);
     EXPECT_EQ(al_getbehavior(task_), al_bhvwander);
 }
@@ -236,13 +236,13 @@ TEST_F(PomiBehave, AClimberGivesUpAtWallsAndWandersOnFlatGround) {
 TEST_F(PomiBehave, ADislikedCarrierMakesItCryAndAHungryCryIsDropped) {
     EnterGarden();
     SetLike(-60);
-    work_->head.flags |= PomiStatusHeld;
+    work_->head.flags |= kPomiStatusHeld;
     EXPECT_EQ(al_checkheld(task_), 1);
     EXPECT_EQ(al_getbehavior(task_), al_bhvheldstart);
     EXPECT_NE(al_getstatuspanel(), nullptr);
     Run(1);
     EXPECT_EQ(al_getbehavior(task_), al_bhvheldcry);
-    al_setparam(task_, ParamHunger, 10000);
+    al_setparam(task_, kParamHunger, 10000);
     Run(601);
     EXPECT_EQ(al_getbehavior(task_), al_bhvheldcry);
     Run(1);
@@ -252,8 +252,8 @@ TEST_F(PomiBehave, ADislikedCarrierMakesItCryAndAHungryCryIsDropped) {
 
 TEST_F(PomiBehave, ADeepSleeperSleepsFourHundredFramesInTheArms) {
     EnterGarden();
-    al_setparam(task_, ParamSleepDepth, 800);
-    work_->head.flags |= PomiStatusHeld;
+    al_setparam(task_, kParamSleepDepth, 800);
+    work_->head.flags |= kPomiStatusHeld;
     al_checkheld(task_);
     Run(1);
     ASSERT_EQ(al_getbehavior(task_), al_bhvheldsleep);
@@ -267,11 +267,11 @@ TEST_F(PomiBehave, ADeepSleeperSleepsFourHundredFramesInTheArms) {
 
 TEST_F(PomiBehave, LetGoWithoutControlItHopsAndFreezes) {
     EnterGarden();
-    work_->head.flags |= PomiStatusHeld;
+    work_->head.flags |= kPomiStatusHeld;
     al_checkheld(task_);
     Run(2);
     DisableControl();
-    work_->head.flags &= ~PomiStatusHeld;
+    work_->head.flags &= ~kPomiStatusHeld;
     const float y = work_->head.position.y;
     Run(1);
     EXPECT_EQ(al_getbehavior(task_), al_bhvfreeze);
@@ -281,18 +281,18 @@ TEST_F(PomiBehave, LetGoWithoutControlItHopsAndFreezes) {
 }
 
 TEST_F(PomiBehave, AThrownDecorationFallsAtAWallAndAKnockedCreatureIsNotKnockedAgain) {
-    PomiPutU8(record_, PomiHead, 5);
+    PomiPutU8(record_, kPomiHead, 5);
     al_setbehavior(task_, al_bhvthrown);
     Run(1);
-    EXPECT_EQ(PomiGetU8(record_, PomiHead), 5);
-    move_->flags |= MoveAtWall;
+    EXPECT_EQ(PomiGetU8(record_, kPomiHead), 5);
+    move_->flags |= kMoveAtWall;
     Run(1);
-    EXPECT_EQ(PomiGetU8(record_, PomiHead), 0);
+    EXPECT_EQ(PomiGetU8(record_, kPomiHead), 0);
 
     al_setbehavior(task_, al_bhvhitback);
-    work_->head.flags |= PomiStatusDamaged;
+    work_->head.flags |= kPomiStatusDamaged;
     EXPECT_EQ(al_checkhit(task_), 0);
-    EXPECT_NE(work_->head.flags & PomiStatusDamaged, 0) << "the damage waits for another routine";
+    EXPECT_NE(work_->head.flags & kPomiStatusDamaged, 0) << "the damage waits for another routine";
 }
 
 TEST_F(PomiBehave, ASecondPanelClosesTheFirstAndTwoLevelsShowTwoStarsAndOneJingle) {
@@ -302,16 +302,16 @@ TEST_F(PomiBehave, ASecondPanelClosesTheFirstAndTwoLevelsShowTwoStarsAndOneJingl
     Task* first = al_getstatuspanel();
     al_showstatuspanel(other);
     ASSERT_NE(al_getstatuspanel(), first);
-    EXPECT_EQ(al_getpanelrecord(first)->state, PanelFadingOut);
+    EXPECT_EQ(al_getpanelrecord(first)->state, kPanelFadingOut);
 
     Task* panel = al_getstatuspanel();
     StatusPanel* p = al_getpanelrecord(panel);
     PomiRecord* r = al_getrecord(other);
-    PomiPutU8(r, PomiSkillLevel + 0, static_cast<uint8_t>(p->rows[0].level + 2));
+    PomiPutU8(r, kPomiSkillLevel + 0, static_cast<uint8_t>(p->rows[0].level + 2));
     p->creature = nullptr; // kept on the screen
     int32_t stars = 0;
     int32_t jingles = 0;
-    for (int i = 0; i < 2000 && al_getpanelrecord(panel) == p && p->state < PanelFadingOut; ++i) {
+    for (int i = 0; i < 2000 && al_getpanelrecord(panel) == p && p->state < kPanelFadingOut; ++i) {
         const int32_t hold = p->jingleHold;
         const int32_t level = p->rows[0].level;
         panel->exec(panel);

@@ -54,9 +54,9 @@ Task* SleepyChild(int32_t sleepy) {
     const VECTOR at{5.0f, 2.0f, 5.0f};
     Task* child = CreatePomi(nullptr, 0, &at, 0);
     if (child == nullptr) return nullptr;
-    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+    for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
         al_setparam(child, p, 0);
-    al_setparam(child, ParamSleepy, sleepy);
+    al_setparam(child, kParamSleepy, sleepy);
     return child;
 }
 
@@ -106,7 +106,7 @@ TEST(PomiChooseStage, AVerySleepyChildWalksToTheGardensOwnTreeBeforeItSleeps) {
     Task* tree = nullptr;
     for (int32_t n = 0; n < al_getobjectcount(5) && tree == nullptr; ++n) {
         TreeView v{};
-        if (al_gettreeview(al_getobject(5, n), &v) && v.state == TreeGarden) tree = al_getobject(5, n);
+        if (al_gettreeview(al_getobject(5, n), &v) && v.state == kTreeGarden) tree = al_getobject(5, n);
     }
     ASSERT_NE(tree, nullptr) << "a new city garden has trees of its own";
     tree->work->position = VECTOR{0.0f, 0.0f, 12.0f}; // onto the test land
@@ -114,7 +114,7 @@ TEST(PomiChooseStage, AVerySleepyChildWalksToTheGardensOwnTreeBeforeItSleeps) {
     for (int attempt = 0; attempt < 8 && !walked; ++attempt) {
         Task* child = SleepyChild(9999);
         ASSERT_NE(child, nullptr);
-        al_setparam(child, ParamAgressive, -100);
+        al_setparam(child, kParamAgressive, -100);
         // 12 in front of the tree's foot, facing it (heading 0 looks along +z).
         child->work->position = VECTOR{tree->work->position.x, 2.0f, tree->work->position.z - 12.0f};
         child->work->angle.y = 0;
@@ -185,7 +185,7 @@ Task* CreatureByThePlayer(int32_t like) {
     Task* t = SleepyChild(0);
     if (t == nullptr) return nullptr;
     t->work->position = at;
-    PomiPutU8(al_getrecord(t), PomiPeerRows, static_cast<uint8_t>(static_cast<int8_t>(like)));
+    PomiPutU8(al_getrecord(t), kPomiPeerRows, static_cast<uint8_t>(static_cast<int8_t>(like)));
     return t;
 }
 
@@ -210,9 +210,9 @@ TEST(PomiChooseStage, ACallIsHeardByAllAndAnsweredByTheFondAndAFollowerStopsNear
 
     al_setbehavior(fond, al_bhvfollowplayer);
     fond->work->position.z = player->work->position.z + 7.9f;
-    EXPECT_EQ(al_bhvfollowplayer(fond), BhvNext);
+    EXPECT_EQ(al_bhvfollowplayer(fond), kBhvNext);
     fond->work->position.z = player->work->position.z + 8.1f;
-    EXPECT_EQ(al_bhvfollowplayer(fond), BhvContinue);
+    EXPECT_EQ(al_bhvfollowplayer(fond), kBhvContinue);
 }
 
 } // namespace

@@ -64,11 +64,11 @@ TEST(PomiMotionControl, AHeldEntryReportsEndAndLoopedOnEveryStep) {
     al_motionset(&m, 1);
     for (int i = 0; i < 2; ++i) {
         al_motionadvance(&m);
-        EXPECT_EQ(m.flags & (MotionEnded | MotionHolding), 0) << "step " << i;
+        EXPECT_EQ(m.flags & (kMotionEnded | kMotionHolding), 0) << "step " << i;
     }
     for (int i = 0; i < 5; ++i) {
         al_motionadvance(&m);
-        EXPECT_EQ(m.flags & (MotionEnded | MotionHolding), MotionEnded | MotionHolding) << "step " << i;
+        EXPECT_EQ(m.flags & (kMotionEnded | kMotionHolding), kMotionEnded | kMotionHolding) << "step " << i;
         EXPECT_EQ(m.cur.frame, 3.0f);
     }
 }
@@ -89,10 +89,10 @@ TEST(PomiMotionControl, ANegativeBlendLengthFadesOverFifteenFrames) {
     al_motionblendto(&m, 2);
     for (int i = 0; i < 14; ++i)
         al_motionadvance(&m);
-    EXPECT_NE(m.flags & MotionFading, 0);
+    EXPECT_NE(m.flags & kMotionFading, 0);
     EXPECT_EQ(m.current, 0);
     al_motionadvance(&m);
-    EXPECT_EQ(m.flags & MotionFading, 0);
+    EXPECT_EQ(m.flags & kMotionFading, 0);
     EXPECT_EQ(m.current, 2);
     EXPECT_EQ(m.posture, 1);
 }
@@ -103,7 +103,7 @@ TEST(PomiMotionControl, ASyncedBlendKeepsTheRelativeFrameAndPlaysBothSides) {
     al_motionframe(&m, 25.0f);
     al_motionblendsync(&m, 3);
     EXPECT_EQ(m.target.frame, 25.0f);
-    EXPECT_EQ(m.flags, MotionFading | MotionBothPlay);
+    EXPECT_EQ(m.flags, kMotionFading | kMotionBothPlay);
     al_motionadvance(&m);
     EXPECT_EQ(m.cur.frame, 26.0f);
     EXPECT_EQ(m.target.frame, 26.0f);
@@ -125,9 +125,9 @@ TEST_F(PomiDraw, AChildOfAlignmentZeroShowsTheGrowthBlendOfTheChildPalettes) {
         al_setpalettecolour(2, i, 0xFFFFFFFFu); // the hero child: must not show
         al_setpalettecolour(8, i, 0xFF000000u); // the dark child: must not show
     }
-    PomiPutU8(record_, PomiType, PomiTypeChild);
-    PomiPutF32(record_, PomiGrowth, 0.25f);
-    PomiPutF32(record_, PomiAlignment, 0.0f);
+    PomiPutU8(record_, kPomiType, kPomiTypeChild);
+    PomiPutF32(record_, kPomiGrowth, 0.25f);
+    PomiPutF32(record_, kPomiAlignment, 0.0f);
     al_buildpalette(task_, record_, 2);
     for (int i = 0; i < kPomiPalColours; ++i) {
         const uint32_t r = uint32_t(std::lround(i * 5 * 0.75f + 0xC0 * 0.25f));
@@ -140,7 +140,7 @@ TEST_F(PomiDraw, AChildOfAlignmentZeroShowsTheGrowthBlendOfTheChildPalettes) {
 }
 
 TEST_F(PomiDraw, ADarkAdultGetsNoPalette) {
-    PomiPutU8(record_, PomiType, 7);
+    PomiPutU8(record_, kPomiType, 7);
     std::memset(body_->paletteBuf, 0xAB, sizeof body_->paletteBuf);
     al_buildpalette(task_, record_, 0);
     for (uint16_t c : body_->paletteBuf)
@@ -158,8 +158,8 @@ TEST(PomiShapeChoice, AxesChooseTreesAndWeights) {
     EXPECT_EQ(c.wR, 0.5f);
     EXPECT_EQ(c.a, 0.000001f);
     EXPECT_EQ(c.e, 0.000001f);
-    PomiPutF32(&r, PomiSwimFly, -0.5f);
-    PomiPutF32(&r, PomiRunPower, -1.5f);
+    PomiPutF32(&r, kPomiSwimFly, -0.5f);
+    PomiPutF32(&r, kPomiRunPower, -1.5f);
     c = al_shapechoice(&r);
     EXPECT_EQ(c.sfTree, 2);
     EXPECT_EQ(c.rpTree, 4);
@@ -168,17 +168,17 @@ TEST(PomiShapeChoice, AxesChooseTreesAndWeights) {
 }
 
 TEST_F(PomiDraw, AChildOfGrowthZeroMixesTreeZeroOfBothSetsByItsAlignment) {
-    PomiPutU8(record_, PomiType, PomiTypeChild);
-    PomiPutU8(record_, PomiTintColor, 0);
-    PomiPutF32(record_, PomiGrowth, 0.0f);
+    PomiPutU8(record_, kPomiType, kPomiTypeChild);
+    PomiPutU8(record_, kPomiTintColor, 0);
+    PomiPutF32(record_, kPomiGrowth, 0.0f);
     for (const float alignment : {0.5f, -0.25f}) {
-        PomiPutF32(record_, PomiAlignment, alignment);
+        PomiPutF32(record_, kPomiAlignment, alignment);
         al_shapeblend(task_);
         const PomiModelTables* t = GetPomiModelTables();
         const OBJECT* side = alignment >= 0.0f ? t->heroTrees[0] : t->darkTrees[0];
         const OBJECT* list[kPomiNodeCount];
         const OBJECT* sideList[kPomiNodeCount];
-        al_listnodes(t->trees[PomiTypeChild][0], list, kPomiNodeCount);
+        al_listnodes(t->trees[kPomiTypeChild][0], list, kPomiNodeCount);
         al_listnodes(side, sideList, kPomiNodeCount);
         uint8_t n[4], h[4], out[4];
         std::memcpy(n, list[1]->chunkModel->plist + 2, 4);
@@ -203,7 +203,7 @@ TEST_F(PomiDraw, ATreeOfMoreThanFortyNodesIsRefused) {
     OBJECT extra{};
     extra.scl = VECTOR{1, 1, 1};
     last->sibling = &extra;
-    PomiPutU8(record_, PomiType, 0);
+    PomiPutU8(record_, kPomiType, 0);
     const int32_t built = al_buildmodel(task_);
     body_ = al_getbodywork(task_);
     const PomiNode* root41 = body_ != nullptr ? body_->root : nullptr;
@@ -218,23 +218,23 @@ TEST_F(PomiDraw, ATreeOfMoreThanFortyNodesIsRefused) {
 
 TEST_F(PomiDraw, TypeChangesOutsideTheListKeepTheModel) {
     PomiNode* root = body_->root;
-    const uint8_t type = PomiGetU8(record_, PomiType);
+    const uint8_t type = PomiGetU8(record_, kPomiType);
     EXPECT_EQ(al_changetype(task_, 3), 0);
     EXPECT_EQ(al_changetype(task_, 26), 0);
     EXPECT_EQ(body_->root, root);
-    EXPECT_EQ(PomiGetU8(record_, PomiType), type);
+    EXPECT_EQ(PomiGetU8(record_, kPomiType), type);
     EXPECT_EQ(al_changetype(task_, 6), 1);
-    EXPECT_EQ(PomiGetU8(record_, PomiType), 6);
+    EXPECT_EQ(PomiGetU8(record_, kPomiType), 6);
     EXPECT_EQ(body_->nodeCount, kPomiNodeCount);
 }
 
 TEST_F(PomiDraw, AVariantOutsideTheRowsClearsTheSlot) {
     al_setpartvariant(task_, 0, 2);
-    EXPECT_EQ(PomiGetU8(record_, PomiPartZr), 2);
+    EXPECT_EQ(PomiGetU8(record_, kPomiPartZr), 2);
     EXPECT_NE(body_->node[3]->partModel, nullptr);
     EXPECT_NE(body_->node[10]->partModel, nullptr);
     al_setpartvariant(task_, 0, 15);
-    EXPECT_EQ(PomiGetU8(record_, PomiPartZr), 255);
+    EXPECT_EQ(PomiGetU8(record_, kPomiPartZr), 255);
     EXPECT_EQ(body_->node[3]->partModel, nullptr);
     EXPECT_EQ(body_->node[10]->partModel, nullptr);
 }
@@ -301,7 +301,7 @@ TEST_F(PomiDraw, ABlinkClosesAndOpensInEightFramesEachAndKindFourNeverBlinks) {
     PomiFace& f = body_->face;
     f.eyeDefault = 0;
     f.lidAngle = f.lidTarget = 0;
-    f.blinkState = BlinkClosing;
+    f.blinkState = kBlinkClosing;
     f.lidBlink = 0;
     int closed = 0;
     while (f.lidBlink < 0x8000 && closed < 20) {
@@ -322,7 +322,7 @@ TEST_F(PomiDraw, ABlinkClosesAndOpensInEightFramesEachAndKindFourNeverBlinks) {
         al_facestep(task_);
         ASSERT_EQ(f.lidBlink, 0) << i;
     }
-    EXPECT_EQ(f.blinkState, BlinkSuspended);
+    EXPECT_EQ(f.blinkState, kBlinkSuspended);
 }
 
 // A driver's block (a racer's): its lid angles while their frames run, its default angles after, the lids
@@ -353,12 +353,12 @@ TEST_F(PomiDraw, ADrivingBlockSetsTheLidsForItsFramesAndShowsEachRequestOnTheIco
         uint16_t kind;
         int16_t icon;
     };
-    const Case cases[] = {{ExpressionPain, IconUnhappy},
-                          {ExpressionSurprise, kIconExclaim},
-                          {ExpressionJoy, IconHappy},
-                          {ExpressionFun, IconHappy},
-                          {ExpressionTears, IconUnhappy},
-                          {ExpressionDejected, IconUnhappy},
+    const Case cases[] = {{kExpressionPain, kIconUnhappy},
+                          {kExpressionSurprise, kIconExclaim},
+                          {kExpressionJoy, kIconHappy},
+                          {kExpressionFun, kIconHappy},
+                          {kExpressionTears, kIconUnhappy},
+                          {kExpressionDejected, kIconUnhappy},
                           {4, kIconNeutral}};
     for (const Case& c : cases) {
         al_iconinit(task_);
@@ -374,10 +374,10 @@ TEST_F(PomiDraw, ADrivingBlockSetsTheLidsForItsFramesAndShowsEachRequestOnTheIco
     }
     for (int32_t repeat = 0; repeat < 2; ++repeat) {
         al_iconinit(task_);
-        e.request[0] = ExpressionJoy;
+        e.request[0] = kExpressionJoy;
         e.request[1] = e.request[2] = 0;
         al_facestep(task_);
-        EXPECT_EQ(body_->icon.requested, repeat == 0 ? IconHappy : kIconNeutral)
+        EXPECT_EQ(body_->icon.requested, repeat == 0 ? kIconHappy : kIconNeutral)
             << "the same emotion still showing";
     }
     al_linkfaceexpression(task_, nullptr);
@@ -462,10 +462,10 @@ TEST_F(PomiDraw, ARequestDuringAnIconWaitsUntilItHasShrunkAway) {
 }
 
 TEST_F(PomiDraw, AClearedRequestEndsInTheNeutralMode) {
-    al_setemotionicon(task_, IconHappy, 5);
+    al_setemotionicon(task_, kIconHappy, 5);
     for (int i = 0; i < 3; ++i)
         al_iconmove(task_);
-    ASSERT_EQ(al_geticonmode(task_), IconHappy);
+    ASSERT_EQ(al_geticonmode(task_), kIconHappy);
     al_clearemotionicon(task_);
     for (int i = 0; i < 200; ++i)
         al_iconmove(task_);
@@ -541,7 +541,7 @@ const float* Drawn(PomiBodyWork* b, int32_t n, uint32_t v) {
 TEST_F(PomiDraw, SoftPartsStayStillAtRestAndSwingThenSettleAfterAMove) {
     constexpr int32_t kHead = 16, kEye = 18;
     PomiWork* w = al_getpomiwork(task_);
-    w->flags |= PomiFlag20 | PomiDrawn;
+    w->flags |= kPomiFlag20 | kPomiDrawn;
     ASSERT_NE(body_->node[kHead]->model, nullptr);
     al_posebody(task_);
     al_posebody(task_);

@@ -52,7 +52,7 @@ class Scene : public vytest::BackendTest {
         const pvrwrite::Bytes archive = pvrwrite::Pvm(icons);
         static TextureEntry table[kIconListRoom];
         hxInitTextureTable(table, int32_t(kIconListRoom));
-        TEXLIST* list = al_gardentexlist(GardenListIcon);
+        TEXLIST* list = al_gardentexlist(kGardenListIcon);
         list->nbTexture = kIconListRoom;
         if (ParsePvmArchive(archive.data(), archive.size(), list) != 1) return false;
         task_ = CreatePomi(nullptr, 0, nullptr, 0);
@@ -102,7 +102,7 @@ TEST(PomiDrawn, ACreatureHeldByThePlayerIsDrawnHalfAUnitLower) {
 
 TEST(PomiDrawn, HeadTwentyDrawsTheShellInColourFour) {
     InChild([](Scene& s) {
-        PomiPutU8(al_getrecord(s.task_), PomiHead, 20);
+        PomiPutU8(al_getrecord(s.task_), kPomiHead, 20);
         s.device_->draws.clear();
         al_drawbody(s.task_);
         const uint32_t want = al_tintcolour(4);
@@ -129,7 +129,7 @@ TEST(PomiDrawn, HeadThirteenShowsTheSignButNoMark) {
         size_t draws[2] = {};
         const int32_t heads[2] = {0, 13};
         for (int k = 0; k < 2; ++k) {
-            PomiPutU8(al_getrecord(s.task_), PomiHead, uint8_t(heads[k]));
+            PomiPutU8(al_getrecord(s.task_), kPomiHead, uint8_t(heads[k]));
             s.device_->draws.clear();
             al_queueicon(s.task_);
             CloseLateDraw();

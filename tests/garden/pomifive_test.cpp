@@ -53,19 +53,19 @@ enum Look { Plain, Sheen, Spots, Stone, Shell, Looks };
 constexpr float kBandX[Looks] = {-8.0f, -4.0f, 0.0f, 4.0f, 8.0f};
 
 void Dress(PomiRecord* r, Look look) {
-    PomiPutU8(r, PomiTintColor, 0);
+    PomiPutU8(r, kPomiTintColor, 0);
     switch (look) {
     case Sheen:
-        PomiPutU8(r, PomiEnvMap, 3);
+        PomiPutU8(r, kPomiEnvMap, 3);
         break;
     case Spots:
-        PomiPutU8(r, PomiOverlay, 1);
+        PomiPutU8(r, kPomiOverlay, 1);
         break;
     case Stone:
-        PomiPutU8(r, PomiBodyForm, 1);
+        PomiPutU8(r, kPomiBodyForm, 1);
         break;
     case Shell:
-        PomiPutU8(r, PomiHead, 20);
+        PomiPutU8(r, kPomiHead, 20);
         break;
     default:
         break;
@@ -106,7 +106,7 @@ bool Shoot(const std::string& shot, int32_t children, bool dressed) {
                         return false;
                     }
                     Dress(al_getrecord(child[k]), dressed ? Look(k) : Plain);
-                    al_getpomiwork(child[k])->shapeFlags |= ShapeRebuild;
+                    al_getpomiwork(child[k])->shapeFlags |= kShapeRebuild;
                 }
                 // Held in place: no speed is left to carry a child away within the frame.
                 child[k]->work->position = at;

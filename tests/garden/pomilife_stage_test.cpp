@@ -57,7 +57,7 @@ std::string PomiField(const std::string& line, int n) {
 Task* Child(VECTOR at, int32_t heading) {
     Task* child = CreatePomi(nullptr, 0, &at, heading);
     if (child == nullptr) return nullptr;
-    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+    for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
         al_setparam(child, p, 0);
     return child;
 }
@@ -78,10 +78,10 @@ Evolution Evolve(float alignment) {
     Task* child = Child(VECTOR{5.0f, 2.0f, 5.0f}, 0);
     if (child == nullptr) return e;
     PomiRecord* r = al_getrecord(child);
-    PomiPutF32(r, PomiGrowth, 1.0f);
-    PomiPutF32(r, PomiRunPower, 0.7f);
-    PomiPutF32(r, PomiSwimFly, 0.2f);
-    PomiPutF32(r, PomiAlignment, alignment);
+    PomiPutF32(r, kPomiGrowth, 1.0f);
+    PomiPutF32(r, kPomiRunPower, 0.7f);
+    PomiPutF32(r, kPomiSwimFly, 0.2f);
+    PomiPutF32(r, kPomiAlignment, alignment);
     GardenPutU32(al_getgardendata()->bytes, kGardenEventBits, 0);
     const size_t first = stage.Trace().size();
     stage.StepLogicFrames(4200);
@@ -126,7 +126,7 @@ TEST(PomiLifeStage, AHungryChildFetchesTheFruitBesideItAndEatsIt) {
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* child = Child(VECTOR{5.0f, 2.0f, 5.0f}, 0);
     ASSERT_NE(child, nullptr);
-    al_setparam(child, ParamHunger, 9000);
+    al_setparam(child, kParamHunger, 9000);
     al_settimer(child, 14, 100000); // no searching: the fruit in sight is what it wants
     const VECTOR at{5.0f, 2.0f, 12.0f};
     Task* fruit = al_createfruit(0, &at, 0, nullptr, nullptr);
@@ -170,14 +170,14 @@ TEST(PomiLifeStage, FearOfTheSeenCharacterCountsFromAbove75AndPlayerFoodIsBegged
     ASSERT_NE(t, nullptr);
     al_updatesight(t);
     ASSERT_NE(al_getseenplayer(t), nullptr);
-    al_setparam(t, ParamFear, 150);
+    al_setparam(t, kParamFear, 150);
     ASSERT_EQ(al_getcharacterslot(), 0);
-    PomiPutU8(al_getrecord(t), PomiPeerRows + 1, 75);
+    PomiPutU8(al_getrecord(t), kPomiPeerRows + 1, 75);
     ASSERT_EQ(al_getfear(t), 75);
     float best = 0.0f;
     al_wantfear(t, &best);
     EXPECT_EQ(best, 0.0f) << "fear of the character at 75 scores nothing";
-    PomiPutU8(al_getrecord(t), PomiPeerRows + 1, 76);
+    PomiPutU8(al_getrecord(t), kPomiPeerRows + 1, 76);
     al_wantfear(t, &best);
     EXPECT_GT(best, 0.0f);
     EXPECT_STREQ(al_routinename(al_getbehavior(t)), "al_bhvcower");
@@ -192,7 +192,7 @@ TEST(PomiLifeStage, FearOfTheSeenCharacterCountsFromAbove75AndPlayerFoodIsBegged
     Task* fruit = al_createfruit(0, &at, 0, nullptr, nullptr);
     ASSERT_NE(fruit, nullptr);
     t->work->position.z = p.z + 18.0f;
-    al_setparam(t, ParamHunger, 9000);
+    al_setparam(t, kParamHunger, 9000);
     al_settimer(t, 14, 100000);
     int32_t begged = 0;
     float nearest2 = 1e9f;
@@ -222,11 +222,11 @@ TEST(PomiLifeStage, ACallerAndItsSuitorPairDanceAndLayAnEgg) {
     Task* suitor = Child(VECTOR{8.0f, 2.0f, 0.0f}, 0xC000);
     ASSERT_NE(caller, nullptr);
     ASSERT_NE(suitor, nullptr);
-    PomiPutU8(al_getrecord(caller), PomiType, 5);
-    PomiPutU8(al_getrecord(suitor), PomiType, 5);
+    PomiPutU8(al_getrecord(caller), kPomiType, 5);
+    PomiPutU8(al_getrecord(suitor), kPomiType, 5);
     stage.StepLogicFrames(2);
-    al_setparam(caller, ParamBreed, 10000);
-    al_setparam(suitor, ParamBreed, 8000);
+    al_setparam(caller, kParamBreed, 10000);
+    al_setparam(suitor, kParamBreed, 8000);
     al_setbehavior(caller, al_bhvcourted);
     const int32_t eggs = al_getobjectcount(1);
     bool courted = false, paired = false;
@@ -240,7 +240,7 @@ TEST(PomiLifeStage, ACallerAndItsSuitorPairDanceAndLayAnEgg) {
     EXPECT_TRUE(courted);
     EXPECT_TRUE(paired) << "the suitor touched the caller";
     EXPECT_EQ(al_getobjectcount(1), eggs + 1) << "an egg in front of the suitor";
-    EXPECT_EQ(al_getparam(caller, ParamBreed) < 100, true);
+    EXPECT_EQ(al_getparam(caller, kParamBreed) < 100, true);
 }
 
 // A suitor that reaches a caller already paired with another creature gives up.
@@ -253,9 +253,9 @@ TEST(PomiLifeStage, ASuitorWhoseCallerPairedElsewhereStopsOnTouchingIt) {
     Task* suitor = Child(VECTOR{8.0f, 2.0f, 0.0f}, 0xC000);
     ASSERT_TRUE(caller != nullptr && other != nullptr && suitor != nullptr);
     for (Task* t : {caller, other, suitor})
-        PomiPutU8(al_getrecord(t), PomiType, 5);
+        PomiPutU8(al_getrecord(t), kPomiType, 5);
     stage.StepLogicFrames(2);
-    al_setparam(suitor, ParamBreed, 8000);
+    al_setparam(suitor, kParamBreed, 8000);
     al_setbehavior(caller, al_bhvcourted);
     stage.StepLogicFrames(20);
     al_pair(caller, other);
@@ -284,15 +284,15 @@ TEST(PomiLifeStage, AHappyCreatureAtTheEndOfItsLifeIsRebornAsAnEgg) {
     uint8_t* slot = al_allocpomirecord();
     ASSERT_NE(slot, nullptr);
     auto* record = reinterpret_cast<PomiRecord*>(slot);
-    PomiPutU8(record, PomiType, PomiTypeChild);
+    PomiPutU8(record, kPomiType, kPomiTypeChild);
     const VECTOR at{5.0f, 2.0f, 5.0f};
     Task* t = CreatePomi(record, 0, &at, 0);
     ASSERT_NE(t, nullptr);
-    PomiPutU8(record, PomiType, 5);
-    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+    PomiPutU8(record, kPomiType, 5);
+    for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
         al_setparam(t, p, 0);
-    PomiPutS16(record, PomiHappiness, 50);
-    PomiPutS16(record, PomiLife, 0);
+    PomiPutS16(record, kPomiHappiness, 50);
+    PomiPutS16(record, kPomiLife, 0);
     const int32_t eggs = al_getobjectcount(1);
     bool ended = false;
     for (int32_t i = 0; i < 4600 && !ended; ++i) {
@@ -301,8 +301,8 @@ TEST(PomiLifeStage, AHappyCreatureAtTheEndOfItsLifeIsRebornAsAnEgg) {
     }
     EXPECT_TRUE(ended) << "the creature's task is gone";
     EXPECT_EQ(al_getobjectcount(1), eggs + 1) << "a rebirth egg";
-    EXPECT_EQ(PomiGetU8(record, PomiType), PomiTypeEgg) << "the egg keeps the record";
-    EXPECT_EQ(PomiGetU8(record, PomiRebirths), 1);
+    EXPECT_EQ(PomiGetU8(record, kPomiType), kPomiTypeEgg) << "the egg keeps the record";
+    EXPECT_EQ(PomiGetU8(record, kPomiRebirths), 1);
 }
 
 } // namespace

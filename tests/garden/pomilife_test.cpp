@@ -46,7 +46,7 @@ class PomiLife : public GardenFixture {
     static Task* MakeCreature(VECTOR at) {
         Task* t = CreatePomi(nullptr, 0, &at, 0);
         if (t == nullptr) return nullptr;
-        for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+        for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
             al_setparam(t, p, 0);
         return t;
     }
@@ -55,17 +55,17 @@ class PomiLife : public GardenFixture {
         al_commitstage();
         al_buildareagrids();
     }
-    void OpenTickGate() { PomiPutU16(record_, PomiNeedTick, 0); }
-    void CloseTickGate() { PomiPutU16(record_, PomiNeedTick, 1); }
-    // Runs routine r (with the motion) until it returns something other than BhvContinue or n frames pass;
+    void OpenTickGate() { PomiPutU16(record_, kPomiNeedTick, 0); }
+    void CloseTickGate() { PomiPutU16(record_, kPomiNeedTick, 1); }
+    // Runs routine r (with the motion) until it returns something other than kBhvContinue or n frames pass;
     // returns the result and the frames run.
     std::pair<int32_t, int32_t> RunRoutine(PomiRoutine r, int32_t n) {
         for (int32_t i = 1; i <= n; ++i) {
             const int32_t result = r(task_);
             al_motionupdate(task_);
-            if (result != BhvContinue) return {result, i};
+            if (result != kBhvContinue) return {result, i};
         }
-        return {BhvContinue, n};
+        return {kBhvContinue, n};
     }
     bool SoundQueued(int32_t id) {
         for (int32_t e = 0; e < kSoundQueueSize; ++e)
@@ -87,23 +87,23 @@ TEST_F(PomiLife, AnAbsorbedAnimalMovesTheAxesByTypeAndKind) {
         float swimFly, runPower;
     };
     const Case cases[] = {
-        {PomiTypeChild, 4, 0.1f, 0.0f},  {5, 4, 0.05f, 0.0f},  {5, 1, -0.05f, 0.0f},
-        {PomiTypeChild, 7, 0.0f, -0.1f}, {9, 10, 0.0f, 0.05f},
+        {kPomiTypeChild, 4, 0.1f, 0.0f},  {5, 4, 0.05f, 0.0f},  {5, 1, -0.05f, 0.0f},
+        {kPomiTypeChild, 7, 0.0f, -0.1f}, {9, 10, 0.0f, 0.05f},
     };
     for (const Case& c : cases) {
-        PomiPutU8(record_, PomiType, c.type);
-        PomiPutF32(record_, PomiSwimFly, 0.0f);
-        PomiPutF32(record_, PomiRunPower, 0.0f);
+        PomiPutU8(record_, kPomiType, c.type);
+        PomiPutF32(record_, kPomiSwimFly, 0.0f);
+        PomiPutF32(record_, kPomiRunPower, 0.0f);
         al_absorbaxes(task_, c.kind);
-        EXPECT_NEAR(PomiGetF32(record_, PomiSwimFly), c.swimFly, 1e-6f) << int(c.type) << " " << c.kind;
-        EXPECT_NEAR(PomiGetF32(record_, PomiRunPower), c.runPower, 1e-6f) << int(c.type) << " " << c.kind;
+        EXPECT_NEAR(PomiGetF32(record_, kPomiSwimFly), c.swimFly, 1e-6f) << int(c.type) << " " << c.kind;
+        EXPECT_NEAR(PomiGetF32(record_, kPomiRunPower), c.runPower, 1e-6f) << int(c.type) << " " << c.kind;
     }
-    PomiPutU8(record_, PomiType, 5);
-    PomiPutF32(record_, PomiSwimFly, 0.0f);
-    PomiPutF32(record_, PomiRunPower, 0.0f);
+    PomiPutU8(record_, kPomiType, 5);
+    PomiPutF32(record_, kPomiSwimFly, 0.0f);
+    PomiPutF32(record_, kPomiRunPower, 0.0f);
     al_absorbaxes(task_, 13);
     const float moved =
-        std::fabs(PomiGetF32(record_, PomiSwimFly)) + std::fabs(PomiGetF32(record_, PomiRunPower));
+        std::fabs(PomiGetF32(record_, kPomiSwimFly)) + std::fabs(PomiGetF32(record_, kPomiRunPower));
     EXPECT_NEAR(moved, 0.05f, 1e-6f) << "kinds 12..14 move one axis either way";
 }
 
@@ -125,19 +125,19 @@ TEST_F(PomiLife, AnAnimalWithoutABodyPartStillTakesTheCreaturesAwayAFifthOfTheTi
         }
         ASSERT_EQ(al_partmodelzr(c.kind, 4), 0) << c.kind;
         ASSERT_EQ(al_partmodelzr(c.kind, 0), 1) << c.kind;
-        PomiPutU8(record_, PomiType, 5);
+        PomiPutU8(record_, kPomiType, 5);
         int32_t cleared = 0, taken = 0;
         constexpr int32_t kTrials = 2000;
         for (int32_t i = 0; i < kTrials; ++i) {
-            PomiPutU8(record_, PomiBody, 3);
-            PomiPutU8(record_, PomiPartZr + 4, 7);
-            PomiPutU8(record_, PomiPartZr + 0, 7);
+            PomiPutU8(record_, kPomiBody, 3);
+            PomiPutU8(record_, kPomiPartZr + 4, 7);
+            PomiPutU8(record_, kPomiPartZr + 0, 7);
             al_absorbparts(task_, c.kind);
-            if (PomiGetU8(record_, PomiBody) == 0) {
+            if (PomiGetU8(record_, kPomiBody) == 0) {
                 ++cleared;
-                EXPECT_EQ(PomiGetU8(record_, PomiPartZr + 4), kNoPartVariant);
+                EXPECT_EQ(PomiGetU8(record_, kPomiPartZr + 4), kNoPartVariant);
             }
-            if (PomiGetU8(record_, PomiPartZr + 0) == c.kind) ++taken;
+            if (PomiGetU8(record_, kPomiPartZr + 0) == c.kind) ++taken;
         }
         tables->partAdult[c.kind][kLegColumn] = legs;
         EXPECT_GT(cleared, kTrials * 15 / 100) << c.kind;
@@ -151,9 +151,9 @@ TEST_F(PomiLife, ANewHeadDecorationIsWornOnlyByAKnowingCreatureWithABareHead) {
     EXPECT_EQ(al_hatchoice(task_), al_bhvdiscardhat) << "no animal known";
     al_setanimalzr(task_, 13);
     EXPECT_EQ(al_hatchoice(task_), al_bhvwearhat);
-    PomiPutU8(record_, PomiHead, 4);
+    PomiPutU8(record_, kPomiHead, 4);
     EXPECT_EQ(al_hatchoice(task_), al_bhvdiscardhat) << "already wearing one";
-    PomiPutU8(record_, PomiHead, 0);
+    PomiPutU8(record_, kPomiHead, 0);
     al_clearanimalzr(task_, 13);
     al_setanimalyzo(task_, 16);
     EXPECT_EQ(al_hatchoice(task_), al_bhvwearhat);
@@ -162,7 +162,7 @@ TEST_F(PomiLife, ANewHeadDecorationIsWornOnlyByAKnowingCreatureWithABareHead) {
 TEST_F(PomiLife, PickingUpGivesUpAfter1800Frames) {
     al_setbehavior(task_, al_bhvpickup);
     const auto [result, frames] = RunRoutine(al_bhvpickup, 2000);
-    EXPECT_EQ(result, BhvIdle);
+    EXPECT_EQ(result, kBhvIdle);
     EXPECT_EQ(frames, 1800);
 }
 
@@ -181,7 +181,7 @@ class PomiEat : public PomiLife {
     bool RunToMode(uint16_t m, int32_t n) {
         for (int32_t i = 0; i < n; ++i) {
             if (work_->bhv.mode == m) return true;
-            if (al_bhveat(task_) != BhvContinue) {
+            if (al_bhveat(task_) != kBhvContinue) {
                 ADD_FAILURE() << "ended in mode " << work_->bhv.mode << " at frame " << i;
                 return false;
             }
@@ -192,43 +192,43 @@ class PomiEat : public PomiLife {
 };
 
 TEST_F(PomiEat, ADarkCreatureSpitsOutItemFiveAfterLookingAndIsLessHappy) {
-    PomiPutU8(record_, PomiType, 7);
-    PomiPutS16(record_, PomiHappiness, 50);
+    PomiPutU8(record_, kPomiType, 7);
+    PomiPutS16(record_, kPomiHappiness, 50);
     ASSERT_NE(GiveFruit(5), nullptr);
     ASSERT_TRUE(RunToMode(10, 2000)) << "mode " << work_->bhv.mode;
-    EXPECT_EQ(PomiGetS16(record_, PomiHappiness), 49);
+    EXPECT_EQ(PomiGetS16(record_, kPomiHappiness), 49);
     EXPECT_TRUE(SoundQueued(935));
 }
 
 TEST_F(PomiEat, AFullCreatureAfterOneBiteSpitsTheRestOut) {
-    al_setparam(task_, ParamGlutton, -10);
-    al_setparam(task_, ParamCuriosity, -5);
-    al_setparam(task_, ParamHunger, 2000);
+    al_setparam(task_, kParamGlutton, -10);
+    al_setparam(task_, kParamCuriosity, -5);
+    al_setparam(task_, kParamHunger, 2000);
     CloseTickGate();
     ASSERT_NE(GiveFruit(0), nullptr);
     ASSERT_TRUE(RunToMode(6, 2000)) << "no look: straight to biting";
     OpenTickGate();
-    ASSERT_EQ(al_bhveat(task_), BhvContinue);
-    EXPECT_EQ(al_getparam(task_, ParamHunger), 0);
+    ASSERT_EQ(al_bhveat(task_), kBhvContinue);
+    EXPECT_EQ(al_getparam(task_, kParamHunger), 0);
     EXPECT_EQ(work_->bhv.mode, 9);
     EXPECT_EQ(al_getbhvvalue(task_), 2) << "small bites";
 }
 
 TEST_F(PomiEat, TakingTheFruitBackAngersAndSaddensAtOnce) {
-    al_setparam(task_, ParamAnger, 150);
-    al_setparam(task_, ParamSorrow, 0);
-    al_setparam(task_, ParamGlutton, -10);
-    al_setparam(task_, ParamCuriosity, -5);
-    al_setparam(task_, ParamHunger, 3000);
+    al_setparam(task_, kParamAnger, 150);
+    al_setparam(task_, kParamSorrow, 0);
+    al_setparam(task_, kParamGlutton, -10);
+    al_setparam(task_, kParamCuriosity, -5);
+    al_setparam(task_, kParamHunger, 3000);
     CloseTickGate();
     Task* fruit = GiveFruit(0);
     ASSERT_NE(fruit, nullptr);
     ASSERT_TRUE(RunToMode(6, 2000));
     al_sendsignal(fruit, kSignalTakenAway);
     al_unpair(fruit);
-    EXPECT_EQ(al_bhveat(task_), BhvNext);
-    EXPECT_EQ(al_getparam(task_, ParamAnger), 200);
-    EXPECT_EQ(al_getparam(task_, ParamSorrow), 200);
+    EXPECT_EQ(al_bhveat(task_), kBhvNext);
+    EXPECT_EQ(al_getparam(task_, kParamAnger), 200);
+    EXPECT_EQ(al_getparam(task_, kParamSorrow), 200);
 }
 
 TEST_F(PomiEat, DislikedItemsFollowTypeAndFirstTrait) {
@@ -239,8 +239,8 @@ TEST_F(PomiEat, DislikedItemsFollowTypeAndFirstTrait) {
     const Case cases[] = {{7, 0, 5, 1}, {6, 0, 5, 0}, {6, 0, 6, 1}, {5, 2, 7, 1}, {5, 4, 7, 1}, {5, 0, 8, 1},
                           {5, 5, 8, 1}, {5, 1, 9, 1}, {5, 3, 9, 1}, {5, 1, 7, 0}, {7, 0, 0, 0}};
     for (const Case& c : cases) {
-        PomiPutU8(record_, PomiType, c.type);
-        PomiPutU8(record_, PomiGeneTraits, c.trait);
+        PomiPutU8(record_, kPomiType, c.type);
+        PomiPutU8(record_, kPomiGeneTraits, c.trait);
         EXPECT_EQ(al_dislikesitem(task_, c.item), c.dislikes)
             << int(c.type) << " " << int(c.trait) << " " << c.item;
     }
@@ -271,13 +271,13 @@ TEST_F(PomiLife, TheSwimStyleFollowsTheSwimSkill) {
     // Skill value = 3 x points.
     const Case cases[] = {{99, al_bhvswimpaddle}, {667, al_bhvswimcrawl}};
     for (const Case& c : cases) {
-        PomiPutU16(record_, PomiSkillPoints, c.points);
+        PomiPutU16(record_, kPomiSkillPoints, c.points);
         al_setbehavior(task_, al_bhvswimchoose);
         al_bhvswimchoose(task_);
         EXPECT_EQ(al_getbehavior(task_), c.style) << c.points;
     }
     int32_t breast = 0, floatback = 0;
-    PomiPutU16(record_, PomiSkillPoints, 100);
+    PomiPutU16(record_, kPomiSkillPoints, 100);
     for (int32_t i = 0; i < 200; ++i) {
         al_setbehavior(task_, al_bhvswimchoose);
         al_bhvswimchoose(task_);
@@ -290,19 +290,19 @@ TEST_F(PomiLife, TheSwimStyleFollowsTheSwimSkill) {
 
 TEST_F(PomiLife, AThirstlessSwimmerHeadsForLandAndAFarOneChoosesAgainOnFrame301) {
     EnterGarden();
-    al_setparam(task_, ParamThirsty, 50);
+    al_setparam(task_, kParamThirsty, 50);
     al_pickswimtarget(task_);
     EXPECT_EQ(al_getareacode(&move_->target), 1);
 
-    al_setparam(task_, ParamThirsty, 5000);
+    al_setparam(task_, kParamThirsty, 5000);
     task_->work->position = VECTOR{0.0f, -3.0f, 0.0f};
-    work_->bhv.spare0 = WaterEntered | WaterInside;
+    work_->bhv.spare0 = kWaterEntered | kWaterInside;
     al_setbehavior(task_, al_bhvswimbreast);
     const VECTOR far{500.0f, -3.0f, 500.0f};
     int32_t frame = 0;
     for (frame = 1; frame <= 400; ++frame) {
         al_settarget(task_, &far);
-        work_->bhv.spare0 = WaterEntered | WaterInside;
+        work_->bhv.spare0 = kWaterEntered | kWaterInside;
         al_bhvswimbreast(task_);
         if (al_getbehavior(task_) != al_bhvswimbreast) break;
     }
@@ -317,33 +317,33 @@ TEST_F(PomiLife, JoyPlaysOneCycleAtTwentyFiveAndNeverMoreThanTen) {
         int32_t pleasure, cycles;
     };
     for (const Case c : {Case{25, 1}, Case{200, 10}}) {
-        al_setparam(task_, ParamPleasure, c.pleasure);
+        al_setparam(task_, kParamPleasure, c.pleasure);
         al_setbehavior(task_, al_bhvjoy);
         int32_t cycles = 0;
-        int32_t result = BhvContinue;
-        for (int32_t i = 0; i < 20000 && result == BhvContinue; ++i) {
+        int32_t result = kBhvContinue;
+        for (int32_t i = 0; i < 20000 && result == kBhvContinue; ++i) {
             const bool ending = work_->bhv.mode == 5;
             result = al_bhvjoy(task_);
             al_motionupdate(task_);
-            if (ending && (result != BhvContinue || work_->bhv.mode == 0)) ++cycles;
+            if (ending && (result != kBhvContinue || work_->bhv.mode == 0)) ++cycles;
         }
-        EXPECT_EQ(result, BhvNext);
+        EXPECT_EQ(result, kBhvNext);
         EXPECT_EQ(cycles, c.cycles) << c.pleasure;
     }
 }
 
 TEST_F(PomiLife, FearUnseenScoresByAggressionAndSorrowChoosesACry) {
-    al_setparam(task_, ParamFear, 100);
+    al_setparam(task_, kParamFear, 100);
     float best = 0.2f;
     al_wantfear(task_, &best);
     EXPECT_FLOAT_EQ(best, 0.2f) << "FEAR 100 is not above its threshold";
-    al_setparam(task_, ParamFear, 150);
-    al_setparam(task_, ParamAgressive, 0);
+    al_setparam(task_, kParamFear, 150);
+    al_setparam(task_, kParamAgressive, 0);
     al_wantfear(task_, &best);
     EXPECT_FLOAT_EQ(best, 1.0f - 0.3f * 100.0f * 0.005f);
     EXPECT_EQ(al_getbehavior(task_), al_bhvcower);
 
-    al_setparam(task_, ParamSorrow, 150);
+    al_setparam(task_, kParamSorrow, 150);
     best = 0.2f;
     al_wantsorrow(task_, &best);
     ASSERT_EQ(al_getbehavior(task_), al_bhvsorrow);
@@ -355,7 +355,7 @@ TEST_F(PomiLife, FearUnseenScoresByAggressionAndSorrowChoosesACry) {
 TEST_F(PomiLife, TheSearchCoolDownIsShorterTheHungrierTheCreature) {
     int32_t most = 0, least = 1 << 30;
     for (int32_t hunger : {10000, 0}) {
-        al_setparam(task_, ParamHunger, hunger);
+        al_setparam(task_, kParamHunger, hunger);
         for (int32_t i = 0; i < 200; ++i) {
             al_sethungertimer(task_);
             const int32_t t = al_gettimer(task_, 14);
@@ -370,7 +370,7 @@ TEST_F(PomiLife, TheSearchCoolDownIsShorterTheHungrierTheCreature) {
 }
 
 TEST_F(PomiLife, AStarvingCreatureSearchesOrCriesWhenItsTimerIsFree) {
-    al_setparam(task_, ParamHunger, 10000);
+    al_setparam(task_, kParamHunger, 10000);
     int32_t searched = 0, cried = 0;
     for (int32_t i = 0; i < 100; ++i) {
         al_settimer(task_, 14, 0);
@@ -392,22 +392,22 @@ TEST_F(PomiLife, AStarvingCreatureSearchesOrCriesWhenItsTimerIsFree) {
 // ---- Courtship -----------------------------------------------------------------------------------------
 
 TEST_F(PomiLife, AnUnansweredCallEndsAfter9000FramesWithBreedClearedAt4500) {
-    PomiPutU8(record_, PomiType, 5);
-    al_setparam(task_, ParamBreed, 10000);
+    PomiPutU8(record_, kPomiType, 5);
+    al_setparam(task_, kParamBreed, 10000);
     al_setbehavior(task_, al_bhvcourted);
     int32_t frame = 0;
-    int32_t result = BhvContinue;
+    int32_t result = kBhvContinue;
     int32_t breedAt4000 = -1;
-    for (frame = 1; frame <= 9100 && result == BhvContinue; ++frame) {
+    for (frame = 1; frame <= 9100 && result == kBhvContinue; ++frame) {
         result = al_bhvcourted(task_);
         RunChildTasks(task_);
-        if (frame == 4000) breedAt4000 = al_getparam(task_, ParamBreed);
+        if (frame == 4000) breedAt4000 = al_getparam(task_, kParamBreed);
         if (frame == 4600) {
-            EXPECT_EQ(al_getparam(task_, ParamBreed), 0);
+            EXPECT_EQ(al_getparam(task_, kParamBreed), 0);
         }
     }
     EXPECT_EQ(breedAt4000, 10000);
-    EXPECT_EQ(result, BhvNext);
+    EXPECT_EQ(result, kBhvNext);
     EXPECT_EQ(frame - 1, 2 + 9002) << "two set-up frames, then more than 9000";
     ASSERT_NE(task_->child, nullptr) << "the flower ring";
 }
@@ -435,8 +435,8 @@ TEST_F(PomiLife, TheFlowerRingPlantsTenFlowersAndWithersWhenNoLongerWanted) {
 TEST_F(PomiLife, WithEveryRecordInUseTheSuitorDancesButLaysNoEgg) {
     Task* caller = MakeCreature(VECTOR{3.0f, 0.0f, 0.0f});
     ASSERT_NE(caller, nullptr);
-    PomiPutU8(record_, PomiType, 5);
-    PomiPutU8(al_getrecord(caller), PomiType, 5);
+    PomiPutU8(record_, kPomiType, 5);
+    PomiPutU8(al_getrecord(caller), kPomiType, 5);
     for (int32_t fill : {1, 0}) {
         if (fill != 0) {
             for (int32_t i = 0; i < kPomiRecordCount; ++i)
@@ -476,17 +476,17 @@ TEST_F(PomiLife, EvolutionFollowsTheAxesAlignmentAndAnimals) {
         {0.0f, 0.0f, 0.6f, 0x7FFF, 90, 2, 21},
     };
     for (const Case& c : cases) {
-        PomiPutU8(record_, PomiType, PomiTypeChild);
-        PomiPutF32(record_, PomiRunPower, c.run);
-        PomiPutF32(record_, PomiSwimFly, c.swim);
-        PomiPutF32(record_, PomiAlignment, c.alignment);
-        PomiPutU32(record_, PomiAnimalsMetZr, c.animals);
-        PomiPutS16(record_, PomiHappiness, c.happiness);
-        PomiPutU8(record_, PomiRebirths, c.rebirths);
+        PomiPutU8(record_, kPomiType, kPomiTypeChild);
+        PomiPutF32(record_, kPomiRunPower, c.run);
+        PomiPutF32(record_, kPomiSwimFly, c.swim);
+        PomiPutF32(record_, kPomiAlignment, c.alignment);
+        PomiPutU32(record_, kPomiAnimalsMetZr, c.animals);
+        PomiPutS16(record_, kPomiHappiness, c.happiness);
+        PomiPutU8(record_, kPomiRebirths, c.rebirths);
         GardenPutU32(al_getgardendata()->bytes, kGardenEventBits, 0);
         EXPECT_EQ(al_decideevolution(task_), c.type) << c.run << " " << c.swim << " " << c.alignment;
-        EXPECT_EQ(PomiGetU8(record_, PomiType), c.type);
-        EXPECT_EQ(PomiGetF32(record_, PomiRunPower), 0.0f);
+        EXPECT_EQ(PomiGetU8(record_, kPomiType), c.type);
+        EXPECT_EQ(PomiGetF32(record_, kPomiRunPower), 0.0f);
         const uint32_t events = GardenGetU32(al_getgardendata()->bytes, kGardenEventBits);
         EXPECT_EQ(events, c.alignment >= 0.5f ? 16u : c.alignment <= -0.5f ? 64u : 0u);
     }
@@ -499,24 +499,24 @@ void CocoonFrame(Task* c) {
 }
 
 TEST_F(PomiLife, ACocoonIsMadeOnceAndGrowsFillsOpensAndShrinks) {
-    Task* c = al_createcocoon(task_, CocoonEvolve);
+    Task* c = al_createcocoon(task_, kCocoonEvolve);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(al_createcocoon(task_, CocoonDeath), nullptr);
+    EXPECT_EQ(al_createcocoon(task_, kCocoonDeath), nullptr);
     CocoonView v{};
     for (int32_t i = 0; i < 40; ++i)
         CocoonFrame(c);
     ASSERT_TRUE(al_getcocoonview(c, &v));
-    EXPECT_EQ(v.state, CocoonFilling);
+    EXPECT_EQ(v.state, kCocoonFilling);
     EXPECT_FLOAT_EQ(v.size, 1.0f);
     for (int32_t i = 0; i < 1800; ++i)
         CocoonFrame(c);
     ASSERT_TRUE(al_getcocoonview(c, &v));
-    EXPECT_EQ(v.state, CocoonClosed);
+    EXPECT_EQ(v.state, kCocoonClosed);
     al_opencocoon(task_);
     int32_t opening = 0;
-    for (; opening < 1000 && al_getcocoonview(c, &v) && v.state != CocoonShrinking; ++opening)
+    for (; opening < 1000 && al_getcocoonview(c, &v) && v.state != kCocoonShrinking; ++opening)
         CocoonFrame(c);
-    EXPECT_EQ(v.state, CocoonShrinking);
+    EXPECT_EQ(v.state, kCocoonShrinking);
     EXPECT_NEAR(opening, 900, 2);
     for (int32_t i = 0; i < 20 && work_->cocoonTask != nullptr; ++i)
         CocoonFrame(work_->cocoonTask);
@@ -526,8 +526,8 @@ TEST_F(PomiLife, ACocoonIsMadeOnceAndGrowsFillsOpensAndShrinks) {
 TEST_F(PomiLife, AfterADeathTheWholeRecordSlotIsZero) {
     uint8_t* slot = al_pomirecord(al_getgardendata(), 3);
     std::memset(slot, 0x5A, kPomiRecordSize);
-    PomiPutU8(reinterpret_cast<PomiRecord*>(slot), PomiType, 5);
-    PomiPutS16(reinterpret_cast<PomiRecord*>(slot), PomiHappiness, 0);
+    PomiPutU8(reinterpret_cast<PomiRecord*>(slot), kPomiType, 5);
+    PomiPutS16(reinterpret_cast<PomiRecord*>(slot), kPomiHappiness, 0);
     Task* dying = CreatePomi(reinterpret_cast<PomiRecord*>(slot), 0, nullptr, 0);
     ASSERT_NE(dying, nullptr);
     al_setbehavior(dying, al_bhvendoflife);

@@ -42,7 +42,7 @@ TEST(PomiLifePicture, FlowersRingTheCallerAndACocoonStandsRoundTheGrowingOne) {
         const VECTOR growingAt{12.0f, 2.0f, 106.0f};
         Task* growing = CreatePomi(nullptr, 0, &growingAt, 0);
         if (caller == nullptr || growing == nullptr) return false;
-        PomiPutU8(al_getrecord(caller), PomiType, 5);
+        PomiPutU8(al_getrecord(caller), kPomiType, 5);
         for (int i = 0; i < 200; ++i) {
             stage.HoldDrawing(i < 200 - stageharness::kPicturedFrames);
             // Player 1 looks west at the two creatures.
@@ -52,7 +52,7 @@ TEST(PomiLifePicture, FlowersRingTheCallerAndACocoonStandsRoundTheGrowingOne) {
                 al_setbehavior(caller, al_bhvcourted);
                 al_setbehavior(growing, al_bhvevolve);
             }
-            if (i == 10) al_createcocoon(growing, CocoonEvolve);
+            if (i == 10) al_createcocoon(growing, kCocoonEvolve);
             stage.Step(1);
         }
         if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;

@@ -37,16 +37,16 @@ class PomiMove : public GardenFixture {
 TEST_F(PomiMove, ARestingObjectWakesOnlyAboveTheRestSpeed) {
     Task* t = Mover({1.0f, 2.0f, 3.0f});
     GardenMoveWork* m = al_getmovework(t);
-    m->flags = MoveMayRest | MoveResting;
+    m->flags = kMoveMayRest | kMoveResting;
     m->gravity = -0.055f; // a resting object takes no gravity
     m->velocity = {0.005f, 0.0f, 0.0f};
     al_moveobject(t);
     EXPECT_FLOAT_EQ(t->work->position.x, 1.0f);
     EXPECT_FLOAT_EQ(t->work->position.y, 2.0f);
-    EXPECT_NE(m->flags & MoveResting, 0);
+    EXPECT_NE(m->flags & kMoveResting, 0);
     m->velocity = {0.02f, 0.0f, 0.0f};
     al_moveobject(t);
-    EXPECT_EQ(m->flags & MoveResting, 0);
+    EXPECT_EQ(m->flags & kMoveResting, 0);
     EXPECT_FLOAT_EQ(t->work->position.x, 1.02f);
 }
 
@@ -60,7 +60,7 @@ TEST_F(PomiMove, AFlatLandingBouncesWithFriction) {
     EXPECT_NEAR(t->work->position.y, 0.0f, 1e-6f);
     EXPECT_NEAR(m->velocity.y, 0.8f, 1e-6f);
     EXPECT_NEAR(m->velocity.x, 0.4f, 1e-6f);
-    EXPECT_NE(m->flags & MoveOnGround, 0);
+    EXPECT_NE(m->flags & kMoveOnGround, 0);
     EXPECT_NE(t->work->flags & kTaskWorkOnGround, 0);
 }
 
@@ -72,7 +72,7 @@ TEST_F(PomiMove, AWallInsideTheSideRadiusPushesOut) {
     GardenMoveWork* m = al_getmovework(t);
     al_objectphysics(t);
     EXPECT_NEAR(t->work->position.x, -1.2f - 0.95f, 1e-5f);
-    EXPECT_NE(m->flags & MoveAtWall, 0);
+    EXPECT_NE(m->flags & kMoveAtWall, 0);
 }
 
 TEST_F(PomiMove, WaterUnderTheProbeSetsTheLevelAndKeepsTheGround) {
@@ -83,9 +83,9 @@ TEST_F(PomiMove, WaterUnderTheProbeSetsTheLevelAndKeepsTheGround) {
     GardenMoveWork* m = al_getmovework(t);
     al_objectphysics(t);
     EXPECT_FLOAT_EQ(m->waterLevel, 1.5f);
-    EXPECT_NE(m->flags & MoveInWater, 0);
-    EXPECT_EQ(m->probe[ProbeGround].hit, 1u);
-    EXPECT_FLOAT_EQ(m->probe[ProbeGround].coordinate, 0.0f);
+    EXPECT_NE(m->flags & kMoveInWater, 0);
+    EXPECT_EQ(m->probe[kProbeGround].hit, 1u);
+    EXPECT_FLOAT_EQ(m->probe[kProbeGround].coordinate, 0.0f);
 }
 
 TEST_F(PomiMove, TurningTowardATargetBehindStepsAndReportsTheRest) {
@@ -120,8 +120,8 @@ TEST_F(PomiSight, ThePlayerIsSeenInsideTheRangeAndTheCone) {
         al_updatesight(pomi_);
         EXPECT_EQ(al_getseenplayer(pomi_) != nullptr, c.seen) << c.pos.z;
     }
-    EXPECT_EQ(al_getpomiwork(pomi_)->sight.lists[SightCreatures].found, 0);
-    EXPECT_EQ(al_getpomiwork(pomi_)->sight.lists[SightCreatures].nearestIndex, -1);
+    EXPECT_EQ(al_getpomiwork(pomi_)->sight.lists[kSightCreatures].found, 0);
+    EXPECT_EQ(al_getpomiwork(pomi_)->sight.lists[kSightCreatures].nearestIndex, -1);
 }
 
 TEST_F(PomiSight, OfTwoObjectsTheOneInFrontIsTheNearest) {
@@ -133,7 +133,7 @@ TEST_F(PomiSight, OfTwoObjectsTheOneInFrontIsTheNearest) {
     ASSERT_EQ(al_enterslot(3, front, 0, nullptr), 1);
     al_updatesight(pomi_);
     EXPECT_EQ(al_getnearestobject3task(pomi_), front);
-    EXPECT_EQ(al_getpomiwork(pomi_)->sight.lists[SightObjects3].count, 1);
+    EXPECT_EQ(al_getpomiwork(pomi_)->sight.lists[kSightObjects3].count, 1);
 }
 
 TEST_F(PomiSight, ThePathFollowerTracksTheSegmentAndStopsAtTheLastLine) {

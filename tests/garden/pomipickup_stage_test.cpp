@@ -62,7 +62,7 @@ TEST(PomiPickUpStage, TheGrabBesideAChildLiftsItOpensItsPanelAndPutsItDownAgain)
     const VECTOR at{player->work->position.x + 4.0f, player->work->position.y, player->work->position.z};
     Task* child = CreatePomi(nullptr, 0, &at, 0x8000);
     ASSERT_NE(child, nullptr);
-    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+    for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
         al_setparam(child, p, 0);
 
     StepTo(stage, kLiftPress - 1);

@@ -55,15 +55,15 @@ Task* BoredChild(float x, float z, int32_t heading) {
     const VECTOR at{x, 2.0f, z};
     Task* child = CreatePomi(nullptr, 0, &at, heading);
     if (child == nullptr) return nullptr;
-    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+    for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
         al_setparam(child, p, 0);
-    al_setparam(child, ParamTedious, 9000);
+    al_setparam(child, kParamTedious, 9000);
     PomiRecord* r = al_getrecord(child);
-    for (uint32_t at : {PomiKnowArts, PomiKnowDances, PomiKnowSongs, PomiKnowInstruments})
+    for (uint32_t at : {kPomiKnowArts, kPomiKnowDances, kPomiKnowSongs, kPomiKnowInstruments})
         PomiPutU8(r, at, 0);
-    PomiPutU16(r, PomiKnowToys, 0);
-    PomiPutU32(r, PomiAnimalsMetZr, 0);
-    PomiPutU32(r, PomiAnimalsMetYzo, 0);
+    PomiPutU16(r, kPomiKnowToys, 0);
+    PomiPutU32(r, kPomiAnimalsMetZr, 0);
+    PomiPutU32(r, kPomiAnimalsMetYzo, 0);
     return child;
 }
 
@@ -87,7 +87,7 @@ TEST(PomiPlayStage, ASingerIsHeardByABoredChildBesideIt) {
         KeepHere(listener);
         sang = sang || stage.Last().text.find(",al_bhvsong1,") != std::string::npos;
         // Keep the listener bored and awake while it waits for the song.
-        if (!listened) al_setparam(listener, ParamTedious, 9000);
+        if (!listened) al_setparam(listener, kParamTedious, 9000);
         listened = listened || al_getbehavior(al_getobject(0, 1)) == al_bhvlistensong;
     }
     EXPECT_TRUE(sang) << stage.Last().text;
@@ -107,7 +107,7 @@ TEST(PomiPlayStage, AChildThatKnowsOnlyTheCrayonDrawsOnTheGround) {
         stage.StepLogicFrames(1);
         KeepHere(painter);
         drew = al_getdrawingcount() > before;
-        if (!drew) al_setparam(painter, ParamTedious, 9000);
+        if (!drew) al_setparam(painter, kParamTedious, 9000);
     }
     EXPECT_TRUE(drew) << stage.Last().text;
 }

@@ -43,16 +43,16 @@ class PomiPlay : public GardenFixture {
     static Task* NewChild() {
         Task* t = CreatePomi(nullptr, 0, nullptr, 0);
         if (t == nullptr) return nullptr;
-        for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+        for (int32_t p = kParamSleepy; p <= kParamThirsty; ++p)
             al_setparam(t, p, 0);
         PomiRecord* r = al_getrecord(t);
-        for (uint32_t at : {PomiKnowArts, PomiKnowDances, PomiKnowSongs, PomiKnowInstruments})
+        for (uint32_t at : {kPomiKnowArts, kPomiKnowDances, kPomiKnowSongs, kPomiKnowInstruments})
             PomiPutU8(r, at, 0);
-        PomiPutU16(r, PomiKnowToys, 0);
-        PomiPutU32(r, PomiAnimalsMetZr, 0);
-        PomiPutU32(r, PomiAnimalsMetYzo, 0);
+        PomiPutU16(r, kPomiKnowToys, 0);
+        PomiPutU32(r, kPomiAnimalsMetZr, 0);
+        PomiPutU32(r, kPomiAnimalsMetYzo, 0);
         for (int32_t slot = 0; slot < 6; ++slot)
-            PomiPutU8(r, PomiPeerRows + 6 * slot, 0);
+            PomiPutU8(r, kPomiPeerRows + 6 * slot, 0);
         return t;
     }
     // The signal's sphere touches the task (its only hit).
@@ -79,12 +79,12 @@ class PomiPlay : public GardenFixture {
 };
 
 TEST_F(PomiPlay, BoredomScoresAboveItsThresholdRaisedBelow7000) {
-    al_setparam(task_, ParamTedious, 2000);
+    al_setparam(task_, kParamTedious, 2000);
     EXPECT_EQ(al_boredscore(task_, kPlayThreshold), 0.0f);
-    al_setparam(task_, ParamTedious, 1500);
+    al_setparam(task_, kParamTedious, 1500);
     EXPECT_EQ(al_boredscore(task_, kPlayThreshold), 0.0f);
     EXPECT_GT(al_boredscore(task_, kPlayThreshold / 2), 0.0f) << "music joins from 1000";
-    al_setparam(task_, ParamTedious, 5000);
+    al_setparam(task_, kParamTedious, 5000);
     host::srand(11);
     const float expected = al_jitterscore(0.99f * 6000.0f / 8000.0f);
     host::srand(11);
@@ -95,7 +95,7 @@ TEST_F(PomiPlay, ALittleBoredCreatureNeverJoinsADanceOrASongButMayJoinMusic) {
     Task* dance = FreeSignal(kSignalDance);
     Task* song = FreeSignal(kSignalSong);
     for (int32_t tedious : {0, 1500, 2000}) {
-        al_setparam(task_, ParamTedious, tedious);
+        al_setparam(task_, kParamTedious, tedious);
         for (int i = 0; i < 50; ++i) {
             float best = 0.0f;
             Touch(task_, dance);
@@ -106,7 +106,7 @@ TEST_F(PomiPlay, ALittleBoredCreatureNeverJoinsADanceOrASongButMayJoinMusic) {
             EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
         }
     }
-    al_setparam(task_, ParamTedious, 1500);
+    al_setparam(task_, kParamTedious, 1500);
     Task* music = FreeSignal(kSignalMusic);
     Touch(task_, music);
     float best = 0.0f;
@@ -124,7 +124,7 @@ TEST_F(PomiPlay, TheSongIsTheNumberOfSongsKnownAndANearSongBlocksIt) {
     const Case cases[] = {
         {{1, 4}, al_bhvsong2}, {{0, 1, 2, 3, 4}, al_bhvsong5}, {{4}, al_bhvsong1}, {{0, 2, 4}, al_bhvsong3}};
     for (const Case& c : cases) {
-        PomiPutU8(al_getrecord(task_), PomiKnowSongs, 0);
+        PomiPutU8(al_getrecord(task_), kPomiKnowSongs, 0);
         for (int32_t s : c.songs)
             al_setsong(task_, s);
         Touch(task_, nullptr);
@@ -141,21 +141,21 @@ TEST_F(PomiPlay, TheSongIsTheNumberOfSongsKnownAndANearSongBlocksIt) {
 TEST_F(PomiPlay, AParrotMetGivesTheParrotSongsAndADarkOneIsHatedByTheBored) {
     EXPECT_EQ(al_startsong(task_), 0) << "no song and no parrot";
     al_setanimalzr(task_, 5);
-    PomiPutF32(al_getrecord(task_), PomiAlignment, 0.0f);
+    PomiPutF32(al_getrecord(task_), kPomiAlignment, 0.0f);
     EXPECT_EQ(al_startsong(task_), 1);
     EXPECT_EQ(al_getbehavior(task_), al_bhvparrotsong);
-    PomiPutF32(al_getrecord(task_), PomiAlignment, -0.6f);
+    PomiPutF32(al_getrecord(task_), kPomiAlignment, -0.6f);
     EXPECT_EQ(al_startsong(task_), 1);
     EXPECT_EQ(al_getbehavior(task_), al_bhvdarkparrotsong);
 
     Task* listener = NewChild();
     ASSERT_NE(listener, nullptr);
     Touch(listener, work_->effectTask);
-    al_setparam(listener, ParamTedious, 2000);
+    al_setparam(listener, kParamTedious, 2000);
     float best = 0.0f;
     al_wantdarksong(listener, &best);
     EXPECT_EQ(best, 0.0f) << "only the bored mind it";
-    al_setparam(listener, ParamTedious, 2001);
+    al_setparam(listener, kParamTedious, 2001);
     int32_t hated = 0;
     for (int i = 0; i < 100; ++i) {
         best = 0.0f;
@@ -172,9 +172,9 @@ TEST_F(PomiPlay, AKnownDanceIsJoinedAndAnUnknownOneWatched) {
     al_setbehavior(dancer, al_bhvdance2);
     const VECTOR at{0.0f, 0.0f, 8.0f};
     Task* signal = al_createsignal(dancer, kSignalDance, &at, 20.0f, 100);
-    al_setparam(task_, ParamTedious, 10000);
-    al_setparam(task_, ParamLonely, 5000);
-    al_setparam(dancer, ParamLonely, 5000);
+    al_setparam(task_, kParamTedious, 10000);
+    al_setparam(task_, kParamLonely, 5000);
+    al_setparam(dancer, kParamLonely, 5000);
     al_setdance(task_, 1);
     Touch(task_, signal);
     float best = 0.0f;
@@ -182,35 +182,35 @@ TEST_F(PomiPlay, AKnownDanceIsJoinedAndAnUnknownOneWatched) {
     EXPECT_FLOAT_EQ(best, 0.99f);
     EXPECT_EQ(al_getbehavior(task_), al_bhvturntotarget);
     EXPECT_EQ(Queued(1), al_bhvdance2);
-    EXPECT_EQ(al_getparam(task_, ParamTedious), 6000);
-    EXPECT_EQ(al_getparam(task_, ParamLonely), 1000);
-    EXPECT_EQ(al_getparam(dancer, ParamLonely), 2000);
+    EXPECT_EQ(al_getparam(task_, kParamTedious), 6000);
+    EXPECT_EQ(al_getparam(task_, kParamLonely), 1000);
+    EXPECT_EQ(al_getparam(dancer, kParamLonely), 2000);
 
     al_cleardance(task_, 1);
     al_setbehavior(task_, al_bhvidle);
-    al_setparam(task_, ParamTedious, 10000);
+    al_setparam(task_, kParamTedious, 10000);
     best = 0.0f;
     al_wantjoindance(task_, &best);
     EXPECT_EQ(Queued(1), al_bhvgetdown);
     EXPECT_TRUE(Queued(2) == al_bhvwatchdance1 || Queued(2) == al_bhvwatchdance2);
-    EXPECT_EQ(al_getparam(task_, ParamTedious), 10000);
+    EXPECT_EQ(al_getparam(task_, kParamTedious), 10000);
 }
 
 TEST_F(PomiPlay, APlayThatStartsTakesBoredomAndOneThatDoesNotChangesNothing) {
-    al_setparam(task_, ParamTedious, 10000);
+    al_setparam(task_, kParamTedious, 10000);
     for (int i = 0; i < 20; ++i) {
         float best = 0.2f;
         al_wantplay(task_, &best);
         EXPECT_FLOAT_EQ(best, 0.2f) << "it knows no play";
     }
-    EXPECT_EQ(al_getparam(task_, ParamTedious), 10000);
+    EXPECT_EQ(al_getparam(task_, kParamTedious), 10000);
     al_settoy(task_, 5);
     float best = 0.0f;
     for (int i = 0; i < 100 && best == 0.0f; ++i)
         al_wantplay(task_, &best);
     EXPECT_FLOAT_EQ(best, 0.99f);
     EXPECT_EQ(al_getbehavior(task_), al_bhvhouki);
-    EXPECT_EQ(al_getparam(task_, ParamTedious), 5000);
+    EXPECT_EQ(al_getparam(task_, kParamTedious), 5000);
 }
 
 TEST_F(PomiPlay, AToyInSightIsPlayedOnlyOnceItsCoolDownIsOver) {
@@ -219,7 +219,7 @@ TEST_F(PomiPlay, AToyInSightIsPlayedOnlyOnceItsCoolDownIsOver) {
     ASSERT_NE(toy, nullptr);
     toy->work->position = at;
     ASSERT_NE(al_enterslot(6, toy, 8, nullptr), 0);
-    al_setparam(task_, ParamTedious, 10000);
+    al_setparam(task_, kParamTedious, 10000);
     al_settimer(task_, kToyTimer, 100);
     for (int i = 0; i < 20; ++i) {
         al_updatesight(task_);
@@ -235,7 +235,7 @@ TEST_F(PomiPlay, AToyInSightIsPlayedOnlyOnceItsCoolDownIsOver) {
     al_wanttoy(task_, &best);
     EXPECT_GT(best, 0.0f);
     EXPECT_EQ(al_getbehavior(task_), al_bhvtoykind8);
-    EXPECT_EQ(al_getparam(task_, ParamTedious), 5000);
+    EXPECT_EQ(al_getparam(task_, kParamTedious), 5000);
 }
 
 TEST_F(PomiPlay, ToyPlaysNeedTheirPlayObjectAndARideEndsWhenItsToyGoes) {
@@ -269,7 +269,7 @@ TEST_F(PomiPlay, APlayObjectDrawsTheBoredToAPointBehindIt) {
     object->work->angle.y = 0;
     const VECTOR at{10.0f, 0.0f, 4.0f};
     Task* shape = al_createsignalplain(kPlayObjectKey0, &at, 20.0f, 0);
-    al_setparam(task_, ParamTedious, 9000);
+    al_setparam(task_, kParamTedious, 9000);
     float best = 0.0f;
     Touch(task_, shape);
     al_wantplayobject0(task_, &best);
@@ -339,9 +339,9 @@ TEST_F(PomiPlay, ADrawingGrowsOpaqueWhileItsPainterDrawsAndStaysFaintWhenLeft) {
 
 TEST_F(PomiPlay, APortraitIsOfTheBestLikedAndLowLikesGiveTheTypePicture) {
     PomiRecord* r = al_getrecord(task_);
-    PomiPutU8(r, PomiPeerRows + 6 * 1, 70);
-    PomiPutU8(r, PomiPeerRows + 6 * 4, 70);
-    PomiPutU8(r, PomiPeerRows + 6 * 2, 30);
+    PomiPutU8(r, kPomiPeerRows + 6 * 1, 70);
+    PomiPutU8(r, kPomiPeerRows + 6 * 4, 70);
+    PomiPutU8(r, kPomiPeerRows + 6 * 2, 30);
     int32_t portraits = 0;
     for (int i = 0; i < 1000; ++i) {
         const int32_t code = al_chooseartpicture(task_);
@@ -349,8 +349,8 @@ TEST_F(PomiPlay, APortraitIsOfTheBestLikedAndLowLikesGiveTheTypePicture) {
         portraits += code != 6 ? 1 : 0;
     }
     EXPECT_NEAR(portraits, 800, 50);
-    PomiPutU8(r, PomiPeerRows + 6 * 1, 49);
-    PomiPutU8(r, PomiPeerRows + 6 * 4, 49);
+    PomiPutU8(r, kPomiPeerRows + 6 * 1, 49);
+    PomiPutU8(r, kPomiPeerRows + 6 * 4, 49);
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(al_chooseartpicture(task_), 6) << "a child's type picture";
 }

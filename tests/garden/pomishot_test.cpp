@@ -82,9 +82,9 @@ bool Shoot(const std::string& shot, bool creature, float alignment) {
                     return false;
                 }
                 // No tint: the body shows its own blended colours.
-                PomiPutU8(al_getrecord(child), PomiTintColor, 0);
-                PomiPutF32(al_getrecord(child), PomiAlignment, alignment);
-                al_getpomiwork(child)->shapeFlags |= ShapeRebuild;
+                PomiPutU8(al_getrecord(child), kPomiTintColor, 0);
+                PomiPutF32(al_getrecord(child), kPomiAlignment, alignment);
+                al_getpomiwork(child)->shapeFlags |= kShapeRebuild;
             }
             if (child != nullptr) child->work->position = at;
             stage.Step(1);

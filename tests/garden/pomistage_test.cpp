@@ -61,7 +61,7 @@ TEST(PomiStage, AChildFallsLandsAndRestsAndWaterIsFound) {
     EXPECT_EQ(TraceY(stage.Last().text), y) << "the creature rests";
     const GardenMoveWork* m = al_getmovework(child);
     ASSERT_NE(m, nullptr);
-    EXPECT_NE(m->flags & MoveOnGround, 0);
+    EXPECT_NE(m->flags & kMoveOnGround, 0);
     EXPECT_NE(child->work->flags & kTaskWorkOnGround, 0);
 
     const VECTOR overWater{kPomiTestWaterX, 6.0f, 0.0f};
@@ -69,7 +69,7 @@ TEST(PomiStage, AChildFallsLandsAndRestsAndWaterIsFound) {
     ASSERT_NE(swimmer, nullptr);
     stage.StepLogicFrames(60);
     // The probe found the water entry; the garden's own level then stands for it.
-    EXPECT_NE(al_getmovework(swimmer)->flags & MoveInWater, 0);
+    EXPECT_NE(al_getmovework(swimmer)->flags & kMoveInWater, 0);
     EXPECT_FLOAT_EQ(al_getmovework(swimmer)->waterLevel, al_waterlevel());
 }
 

@@ -148,7 +148,7 @@ struct Glyphs final : DrawBackEnd {
 };
 
 TEST(PomiFontText, AShortTextShowsSevenLettersAndAWholeOneAllFromTheGardenFont) {
-    EXPECT_EQ(al_spritefonttexlist(), al_gardentexlist(GardenListSpriteFont)) << "the font the garden loads";
+    EXPECT_EQ(al_spritefonttexlist(), al_gardentexlist(kGardenListSpriteFont)) << "the font the garden loads";
     struct Case {
         const char* text;
         bool whole;

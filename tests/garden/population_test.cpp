@@ -34,24 +34,24 @@ class Population : public ObjectFixture {
         for (int32_t g = 0; g < 3; ++g)
             for (int32_t k = 0; k < counts[g]; ++k) {
                 PomiRecord* r = Slot(slot++);
-                PomiPutU8(r, PomiType, PomiTypeChild);
-                PomiPutU8(r, PomiGarden, static_cast<uint8_t>(GardenStageQM + g));
-                std::memset(r->bytes + PomiAwayState, 0xFF, 4);
+                PomiPutU8(r, kPomiType, kPomiTypeChild);
+                PomiPutU8(r, kPomiGarden, static_cast<uint8_t>(GardenStageQM + g));
+                std::memset(r->bytes + kPomiAwayState, 0xFF, 4);
             }
     }
 };
 
 TEST_F(Population, AFruitStoredFifteenTimesRotsOnTheSixteenth) {
-    ObjectRecord* r = al_findfreeitemslot(ItemFruit);
+    ObjectRecord* r = al_findfreeitemslot(kItemFruit);
     const VECTOR at{10.0f, 0.0f, 60.0f};
     ASSERT_NE(al_createfruit(3, &at, 0, nullptr, r), nullptr);
     for (int i = 0; i < 15; ++i)
-        al_recordobjects(ItemFruit);
-    EXPECT_EQ(ObjectGet(r, ObjectId), 3);
-    EXPECT_EQ(ObjectGet(r, ObjectAge), 15);
-    EXPECT_EQ(ObjectGet(r, ObjectGarden), GardenStageQM);
-    al_recordobjects(ItemFruit);
-    EXPECT_EQ(ObjectGet(r, ObjectId), -1);
+        al_recordobjects(kItemFruit);
+    EXPECT_EQ(ObjectGet(r, kObjectId), 3);
+    EXPECT_EQ(ObjectGet(r, kObjectAge), 15);
+    EXPECT_EQ(ObjectGet(r, kObjectGarden), GardenStageQM);
+    al_recordobjects(kItemFruit);
+    EXPECT_EQ(ObjectGet(r, kObjectId), -1);
 }
 
 TEST_F(Population, AHatComesBackWhereItLayOnlyOnLawnOrPond) {
@@ -66,11 +66,11 @@ TEST_F(Population, AHatComesBackWhereItLayOnlyOnLawnOrPond) {
                           {{10.0f, -150.0f, 60.0f}, false}};
     for (const Case& c : cases) {
         al_resetslots();
-        al_clearobjectrecords(ItemHat);
-        ObjectRecord* r = al_findfreeitemslot(ItemHat);
+        al_clearobjectrecords(kItemHat);
+        ObjectRecord* r = al_findfreeitemslot(kItemHat);
         Task* hat = al_createhat(2, &c.at, 0, nullptr, r);
         ASSERT_NE(hat, nullptr);
-        al_recordobjects(ItemHat);
+        al_recordobjects(kItemHat);
         const VECTOR p = ObjectGetPos(r);
         if (c.stays) {
             EXPECT_FLOAT_EQ(p.x, c.at.x);
@@ -83,12 +83,12 @@ TEST_F(Population, AHatComesBackWhereItLayOnlyOnLawnOrPond) {
 }
 
 TEST_F(Population, ARecordWithoutATableRowIsClearedNotMade) {
-    ObjectRecord* r = al_objectrecord(ItemHat, 0);
-    ObjectPut(r, ObjectId, 120);
-    ObjectPut(r, ObjectGarden, GardenStageQM);
-    al_createobjects(ItemHat);
-    EXPECT_EQ(al_getobjectcount(ItemHat), 0);
-    EXPECT_EQ(ObjectGet(r, ObjectId), -1);
+    ObjectRecord* r = al_objectrecord(kItemHat, 0);
+    ObjectPut(r, kObjectId, 120);
+    ObjectPut(r, kObjectGarden, GardenStageQM);
+    al_createobjects(kItemHat);
+    EXPECT_EQ(al_getobjectcount(kItemHat), 0);
+    EXPECT_EQ(ObjectGet(r, kObjectId), -1);
 }
 
 TEST_F(Population, ACreatureBroughtIntoAFullGardenMovesOneOut) {
@@ -113,7 +113,7 @@ TEST_F(Population, ACreatureBroughtIntoAFullGardenMovesOneOut) {
             ASSERT_NE(carried, nullptr);
             al_holdpomitask(carried);
             FreeTask(carried);
-            PomiPutU8(held, PomiGarden, GardenStageFK); // making the task here marked it as garden 4's
+            PomiPutU8(held, kPomiGarden, kGardenStageFK); // making the task here marked it as garden 4's
             al_resetslots();
             ASSERT_EQ(al_getheldpomi(), held);
             al_placegardenpomi();
@@ -121,7 +121,7 @@ TEST_F(Population, ACreatureBroughtIntoAFullGardenMovesOneOut) {
             EXPECT_EQ(al_countpomiingarden(GardenStageQM), 7);
             int32_t moved = 0;
             for (int32_t i = 0; i < 8; ++i) {
-                const int32_t g = PomiGetU8(Slot(i), PomiGarden);
+                const int32_t g = PomiGetU8(Slot(i), kPomiGarden);
                 if (g == GardenStageQM) continue;
                 ++moved;
                 EXPECT_TRUE(g == c.allowed[0] || g == c.allowed[1]) << "seed " << seed << " went to " << g;
@@ -134,10 +134,10 @@ TEST_F(Population, ACreatureBroughtIntoAFullGardenMovesOneOut) {
 
 TEST_F(Population, EggsAreMadeWhateverTheirAwayStateAdultsOnlyAtHome) {
     Gardens(3, 0, 0);
-    PomiPutU8(Slot(0), PomiType, PomiTypeEgg);
-    PomiPutU8(Slot(0), PomiAwayState, 0);
-    PomiPutU8(Slot(1), PomiType, PomiTypeFirstAdult);
-    PomiPutU8(Slot(1), PomiAwayState, 0);
+    PomiPutU8(Slot(0), kPomiType, kPomiTypeEgg);
+    PomiPutU8(Slot(0), kPomiAwayState, 0);
+    PomiPutU8(Slot(1), kPomiType, kPomiTypeFirstAdult);
+    PomiPutU8(Slot(1), kPomiAwayState, 0);
     al_placegardenpomi();
     EXPECT_EQ(al_getobjectcount(1), 1);
     EXPECT_EQ(al_getobjectcount(0), 1);
@@ -152,26 +152,26 @@ TEST_F(Population, WhatPlayerOneCarriesOutComesInInItsHands) {
     EXPECT_EQ(al_placecarrieditem(), nullptr) << "nothing carried";
 
     // Leaving garden 5 with a bitten fruit in the hands: its record goes along, not the task.
-    ObjectRecord* r = al_findfreeitemslot(ItemFruit);
+    ObjectRecord* r = al_findfreeitemslot(kItemFruit);
     const VECTOR at{0.0f, 0.0f, 0.0f};
     Task* fruit = al_createfruit(5, &at, 0, nullptr, r);
-    ObjectPut(r, ObjectBites, 3);
-    ObjectPut(r, ObjectGarden, GardenStageFK);
+    ObjectPut(r, kObjectBites, 3);
+    ObjectPut(r, kObjectGarden, kGardenStageFK);
     pw.heldObject = fruit;
     al_handoverheld();
-    EXPECT_EQ(al_getcarrieditemkind(), ItemFruit);
+    EXPECT_EQ(al_getcarrieditemkind(), kItemFruit);
     EXPECT_EQ(al_getcarrieditemid(), 5);
     FreeTask(fruit);
     al_resetslots();
 
     // The next garden makes it 3 in front of the player and hands it over; its own set-up skips it.
-    al_createobjects(ItemFruit);
-    EXPECT_EQ(al_getobjectcount(ItemFruit), 0);
+    al_createobjects(kItemFruit);
+    EXPECT_EQ(al_getobjectcount(kItemFruit), 0);
     Task* t = al_placecarrieditem();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(al_getfruitbites(t), 3);
     EXPECT_FLOAT_EQ(t->work->position.z, 63.0f);
-    EXPECT_EQ(ObjectGet(r, ObjectGarden), GardenStageQM);
+    EXPECT_EQ(ObjectGet(r, kObjectGarden), GardenStageQM);
     EXPECT_EQ(pw.heldObject, nullptr);
 
     // A carried record freed meanwhile is not made.

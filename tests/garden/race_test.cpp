@@ -46,8 +46,8 @@ TEST(RaceSpeedCap, FormulaBelowTheFixedStatAndFixedAtOrAboveIt) {
         {10001, 0, kRacerRun, 0.0f, 0.9f},
         {9999, 0, kRacerClimb, 0.0f, 0.75f},
         {9999, 0, kRacerRun, 1300.0f, 0.75f},
-        {100, RacerDashing, kRacerRun, 0.0f, 0.9f},
-        {100, RacerDashing, kRacerRun, 1250.0f, 0.75f},
+        {100, kRacerDashing, kRacerRun, 0.0f, 0.9f},
+        {100, kRacerDashing, kRacerRun, 1250.0f, 0.75f},
     };
     for (const Case& c : cases) {
         TaskWork work{};
@@ -57,7 +57,7 @@ TEST(RaceSpeedCap, FormulaBelowTheFixedStatAndFixedAtOrAboveIt) {
         racer.progress = c.progress;
         racer.work = &work;
         EXPECT_NEAR(al_racerspeedcap(&racer, c.stat, 0.25f, 0.5f), c.want, 1e-5f) << c.stat;
-        EXPECT_EQ(racer.flags & RacerDashing, 0) << "the cap clears the dash";
+        EXPECT_EQ(racer.flags & kRacerDashing, 0) << "the cap clears the dash";
     }
 }
 
@@ -65,14 +65,14 @@ TEST(RacerState, RequestStatesTurnIntoTheirNextStateAndPostTheirCommand) {
     struct Case {
         uint8_t from, to, command;
     };
-    const Case cases[] = {{RacerLineUp, RacerInLine, RacerCmdLineUp},
-                          {RacerTooFar, RacerHeld, RacerCmdJog},
-                          {RacerHeld, RacerHeld, RacerCmdJog},
-                          {RacerGo, RacerRunning, RacerCmdRun},
-                          {RacerFinish, RacerCelebrating, RacerCmdFinish},
-                          {RacerResults, RacerOnPodium, RacerCmdPodium},
-                          {RacerOnPodium, RacerOnPodium, RacerCmdPodium},
-                          {RacerRunning, RacerRunning, RacerCmdNone}};
+    const Case cases[] = {{kRacerLineUp, kRacerInLine, kRacerCmdLineUp},
+                          {kRacerTooFar, kRacerHeld, kRacerCmdJog},
+                          {kRacerHeld, kRacerHeld, kRacerCmdJog},
+                          {kRacerGo, kRacerRunning, kRacerCmdRun},
+                          {kRacerFinish, kRacerCelebrating, kRacerCmdFinish},
+                          {kRacerResults, kRacerOnPodium, kRacerCmdPodium},
+                          {kRacerOnPodium, kRacerOnPodium, kRacerCmdPodium},
+                          {kRacerRunning, kRacerRunning, kRacerCmdNone}};
     for (const Case& c : cases) {
         // A lane without a creature changes state and runs nothing else (no guide, no emitter).
         PomiRacer racer{};
@@ -248,14 +248,14 @@ TEST(RacePhases, WithNobodyFinishingTheRaceEndsOnTimeAndThePhasesOnlyMoveOn) {
     GameHeapInit();
     TaskPoolInit();
     PomiRaceWork work{};
-    work.phase = RacePhaseRace;
+    work.phase = kRacePhaseRace;
     // One entrant of the player's in lane 0, generated opponents beside it.
     work.entrantCount = 1;
     for (int lane = 1; lane < kRaceLanes; ++lane)
         work.lanes[lane].kind = 4;
     std::vector<std::pair<int, int>> changes; // (phase, phase frames when it was left)
     int lastPhase = work.phase;
-    for (int i = 0; i < 40000 && (work.flags & RaceEndRequested) == 0; ++i) {
+    for (int i = 0; i < 40000 && (work.flags & kRaceEndRequested) == 0; ++i) {
         const uint16_t frames = static_cast<uint16_t>(work.phaseFrames + 1);
         al_racephasestep(&work);
         if (work.phase != lastPhase) {
@@ -264,15 +264,15 @@ TEST(RacePhases, WithNobodyFinishingTheRaceEndsOnTimeAndThePhasesOnlyMoveOn) {
             lastPhase = work.phase;
         }
     }
-    const std::vector<std::pair<int, int>> want = {{RacePhaseRace, 36001},
-                                                   {RacePhaseFinish, 169},
-                                                   {RacePhaseResultsStart, 1},
-                                                   {RacePhaseSix, 1},
-                                                   {RacePhaseResults, 541}};
+    const std::vector<std::pair<int, int>> want = {{kRacePhaseRace, 36001},
+                                                   {kRacePhaseFinish, 169},
+                                                   {kRacePhaseResultsStart, 1},
+                                                   {kRacePhaseSix, 1},
+                                                   {kRacePhaseResults, 541}};
     EXPECT_EQ(changes, want);
-    EXPECT_EQ(work.phase, RacePhaseNotices);
+    EXPECT_EQ(work.phase, kRacePhaseNotices);
     for (const PomiRacer& r : work.racers)
-        EXPECT_EQ(r.state, RacerResults);
+        EXPECT_EQ(r.state, kRacerResults);
 }
 
 // 12-F6: a race work that cannot be made sends the stage back to the entrance at once.
@@ -299,7 +299,7 @@ TEST(RaceStageTask, WithoutARaceWorkTheStageAsksForTheEntrance) {
 
 TEST(RaceEffects, ADropStartingWithoutAStartPointKeepsItsPositionAndVelocity) {
     PomiParticle p{};
-    p.state = ParticleFlying;
+    p.state = kParticleFlying;
     p.age = 0;
     p.position = VECTOR{1.0f, 2.0f, 3.0f};
     p.velocity = VECTOR{0.5f, 0.0f, 0.0f};
@@ -309,7 +309,7 @@ TEST(RaceEffects, ADropStartingWithoutAStartPointKeepsItsPositionAndVelocity) {
     // With a start point the drop leaves from it, its speed turned by at most about 10 degrees.
     const VECTOR start{10.0f, 0.0f, 0.0f}, velocity{0.0f, 1.0f, 0.0f};
     PomiParticle q{};
-    q.state = ParticleFlying;
+    q.state = kParticleFlying;
     al_dropstep(&q, &start, &velocity);
     EXPECT_NEAR(q.position.x, 10.0f, 0.2f);
     EXPECT_GT(q.velocity.y, 0.8f);
@@ -401,13 +401,13 @@ TEST_F(RaceRun, DebugEntrySeventyEightLinesUpEightRacersAndStartsTheRace) {
         std::string lanes = f.order;
         std::sort(lanes.begin(), lanes.end());
         EXPECT_EQ(lanes, "01234567") << "the board holds every lane once: " << line;
-        if (f.phase == RacePhaseLineUp) {
+        if (f.phase == kRacePhaseLineUp) {
             EXPECT_GE(f.focused, lastFocused) << line;
             maxFocused = std::max(maxFocused, f.focused);
             lastFocused = f.focused;
         }
-        if (f.phase == RacePhaseRace && raceStart < 0) raceStart = n;
-        if (f.phase == RacePhaseRace && allOut < 0 && AllOutOfModeZero(f.modes)) allOut = n;
+        if (f.phase == kRacePhaseRace && raceStart < 0) raceStart = n;
+        if (f.phase == kRacePhaseRace && allOut < 0 && AllOutOfModeZero(f.modes)) allOut = n;
         lastPhase = f.phase;
     }
     EXPECT_EQ(maxFocused, 7);
@@ -435,9 +435,9 @@ TEST_F(RaceRun, EntrySeventyEightRunsToTheResultsAndBackToTheEntrance) {
         RaceField f;
         if (!ParseRace(line, &f) || f.phase < 0 || f.phase >= 16) continue;
         seen[f.phase] = true;
-        if (f.phase == RacePhaseResults && resultsFrame < 0) resultsFrame = n;
+        if (f.phase == kRacePhaseResults && resultsFrame < 0) resultsFrame = n;
     }
-    for (int phase : {RacePhaseRace, RacePhaseFinish, RacePhaseResultsStart, RacePhaseResults})
+    for (int phase : {kRacePhaseRace, kRacePhaseFinish, kRacePhaseResultsStart, kRacePhaseResults})
         EXPECT_TRUE(seen[phase]) << "phase " << phase;
     EXPECT_NE(last.find(" garden=2,"), std::string::npos) << last;
     ASSERT_GT(resultsFrame, 0);

@@ -63,23 +63,23 @@ TEST(RaceCelebration, ThePlayersCreatureSecondFiresTheCrackersAndEveryConfettiPi
     Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterRace(stage, 0));
-    for (int i = 0; i < 1000 && al_getracework() != nullptr && al_getracework()->phase != RacePhaseRace; ++i)
+    for (int i = 0; i < 1000 && al_getracework() != nullptr && al_getracework()->phase != kRacePhaseRace; ++i)
         stage.StepLogicFrames(1);
     PomiRaceWork* w = al_getracework();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->phase, RacePhaseRace);
+    ASSERT_EQ(w->phase, kRacePhaseRace);
     w->phaseFrames = kRaceFramesMax - 10; // the race's time runs out
-    for (int i = 0; i < 100 && w->phase == RacePhaseRace; ++i)
+    for (int i = 0; i < 100 && w->phase == kRacePhaseRace; ++i)
         stage.StepLogicFrames(1);
-    ASSERT_EQ(w->phase, RacePhaseFinish);
+    ASSERT_EQ(w->phase, kRacePhaseFinish);
     // Of the eight racers only the runner-up is the player's.
     for (int32_t lane = 0; lane < kRaceLanes; ++lane)
         w->lanes[lane].kind = lane == w->board.order[1] ? kPlayersKind : kGeneratedKind;
-    for (int i = 0; i < 300 && w->phase < RacePhaseResults; ++i)
+    for (int i = 0; i < 300 && w->phase < kRacePhaseResults; ++i)
         stage.StepLogicFrames(1);
-    ASSERT_EQ(w->phase, RacePhaseResults);
+    ASSERT_EQ(w->phase, kRacePhaseResults);
     EXPECT_EQ(al_raceiscelebrating(), 1);
-    EXPECT_EQ(al_racegetresultclass(), PodiumPlaced);
+    EXPECT_EQ(al_racegetresultclass(), kPodiumPlaced);
 
     ModelCounter counter(ConfettiModels());
     DrawBackEnd* previous = SetDrawBackEnd(&counter);

@@ -44,11 +44,11 @@ class RaceEntryTest : public ::testing::Test {
     PomiRecord* Player(int32_t n, int32_t type, uint16_t swim, uint16_t fly, uint16_t run, uint16_t power,
                        uint16_t stamina = 100) {
         PomiRecord* r = reinterpret_cast<PomiRecord*>(records_[n]);
-        PomiPutU8(r, PomiType, static_cast<uint8_t>(type));
+        PomiPutU8(r, kPomiType, static_cast<uint8_t>(type));
         const uint16_t v[5] = {swim, fly, run, power, stamina};
         for (int32_t i = 0; i < 5; ++i)
-            PomiPutU16(r, PomiSkillPoints + 2 * i, v[i]);
-        std::memcpy(r->bytes + PomiName, "ABCDEFGH", 8);
+            PomiPutU16(r, kPomiSkillPoints + 2 * i, v[i]);
+        std::memcpy(r->bytes + kPomiName, "ABCDEFGH", 8);
         al_setpomislot(n, r);
         return r;
     }
@@ -59,9 +59,9 @@ class RaceEntryTest : public ::testing::Test {
     }
     int32_t Kind(int32_t n) {
         const PomiRaceEntry* e = al_getraceentry(n);
-        if ((e->flags & RaceEntryKind5) != 0) return OpponentMaster;
-        if ((e->flags & RaceEntryKind4) != 0) return OpponentStrong;
-        if ((e->flags & RaceEntrySpecial) != 0) return OpponentSpecial;
+        if ((e->flags & kRaceEntryKind5) != 0) return kOpponentMaster;
+        if ((e->flags & kRaceEntryKind4) != 0) return kOpponentStrong;
+        if ((e->flags & kRaceEntrySpecial) != 0) return kOpponentSpecial;
         return -1;
     }
     alignas(8) uint8_t records_[kRaceLanes][2048];
@@ -72,7 +72,7 @@ TEST_F(RaceEntryTest, KindsFollowTheBestEntryAndTheSpecialOpponentComesOnce) {
     ClearedJewel(1);
     Player(0, 8, 6750 / 4, 6750 / 4, 6750 / 4, 6750 / 4);
     Build();
-    EXPECT_EQ(Kind(1), OpponentSpecial);
+    EXPECT_EQ(Kind(1), kOpponentSpecial);
     for (int32_t n = 2; n < kRaceLanes; ++n) {
         EXPECT_EQ(Kind(n), -1) << n;
         EXPECT_GE(al_getraceentry(n)->swim, 3000) << n;
@@ -82,12 +82,12 @@ TEST_F(RaceEntryTest, KindsFollowTheBestEntryAndTheSpecialOpponentComesOnce) {
     Player(0, 8, 7600 / 4, 7600 / 4, 7600 / 4, 7604 / 4);
     Build();
     for (int32_t n = 1; n < kRaceLanes; ++n)
-        EXPECT_EQ(Kind(n), OpponentMaster) << n;
+        EXPECT_EQ(Kind(n), kOpponentMaster) << n;
     // Above 27000 with one below 7600: kind 4.
     Player(0, 8, 9000 / 4, 9000 / 4, 9000 / 4, 1000 / 4);
     Build();
     for (int32_t n = 1; n < kRaceLanes; ++n)
-        EXPECT_EQ(Kind(n), OpponentStrong) << n;
+        EXPECT_EQ(Kind(n), kOpponentStrong) << n;
 }
 
 TEST_F(RaceEntryTest, PlayerEntriesComeFromTheRecords) {
@@ -100,8 +100,8 @@ TEST_F(RaceEntryTest, PlayerEntriesComeFromTheRecords) {
                           {11, 3}, {14, 4}, {17, 5}, {20, 6}, {25, 6}};
     for (const Case& c : cases) {
         PomiRecord* r = Player(0, c.type, 10, 20, 30, 40, 50);
-        al_setrecordparam(r, ParamHunger, 5000);
-        al_setrecordparam(r, ParamCharm, -20);
+        al_setrecordparam(r, kParamHunger, 5000);
+        al_setrecordparam(r, kParamCharm, -20);
         Build();
         const PomiRaceEntry* e = al_getraceentry(0);
         EXPECT_EQ(e->raceClass, c.raceClass) << c.type;
@@ -131,10 +131,10 @@ TEST_F(RaceEntryTest, OpponentAbilities) {
     best.swim = 5000;
     best.fly = best.run = best.power = 500;
     best.staminaLimit = 3000;
-    best.raceClass = RaceClassSwim;
+    best.raceClass = kRaceClassSwim;
     for (int32_t i = 0; i < 200; ++i) {
         PomiRaceEntry e{};
-        al_makeopponententry(&e, &best, OpponentWeak);
+        al_makeopponententry(&e, &best, kOpponentWeak);
         EXPECT_GE(e.swim, 990);
         EXPECT_LE(e.swim, 1009);
         EXPECT_GE(e.fly, 495);
@@ -153,7 +153,7 @@ TEST_F(RaceEntryTest, OpponentAbilities) {
         bool sawExact = false, sawShift = false;
         for (int32_t i = 0; i < 100; ++i) {
             PomiRaceEntry e{};
-            al_makeopponententry(&e, &best, OpponentSpecial);
+            al_makeopponententry(&e, &best, kOpponentSpecial);
             for (uint16_t v : {e.swim, e.fly, e.run, e.power}) {
                 const bool exact = v == c.exact;
                 const bool shifted = v >= c.exact + 2 && v <= c.exact + 3;
@@ -161,7 +161,7 @@ TEST_F(RaceEntryTest, OpponentAbilities) {
                 sawExact |= exact;
                 sawShift |= shifted;
             }
-            EXPECT_EQ(e.flags, RaceEntrySpecial);
+            EXPECT_EQ(e.flags, kRaceEntrySpecial);
             EXPECT_STREQ(e.name, "SHADOWY");
             EXPECT_EQ(e.kindness, 0);
         }
@@ -171,7 +171,7 @@ TEST_F(RaceEntryTest, OpponentAbilities) {
 
 TEST_F(RaceEntryTest, OpponentRecords) {
     PomiRaceEntry e{};
-    e.raceClass = RaceClassChild;
+    e.raceClass = kRaceClassChild;
     for (int32_t i = 0; i < kRaceEntryParts; ++i)
         e.parts[i] = static_cast<uint8_t>(10 + i);
     std::vector<uint8_t> record(2048, 0xAA);
@@ -181,29 +181,30 @@ TEST_F(RaceEntryTest, OpponentRecords) {
     EXPECT_EQ(PomiGetU32(r, 1244), 255u);
     EXPECT_EQ(record[1259], 255);
     EXPECT_EQ(record[2047], 0); // the whole slot is cleared
-    EXPECT_EQ(record[PomiType], 2);
+    EXPECT_EQ(record[kPomiType], 2);
     const int32_t slotOf[kRaceEntryParts] = {2, 3, 1, 6, 0, 4, 5};
     for (int32_t i = 0; i < kRaceEntryParts; ++i)
         EXPECT_EQ(record[1252 + slotOf[i]], 10 + i) << i;
-    for (uint16_t flag : {uint16_t{RaceEntrySpecial}, uint16_t{RaceEntryKind5}, uint16_t{RaceEntryKind4}}) {
+    for (uint16_t flag :
+         {uint16_t{kRaceEntrySpecial}, uint16_t{kRaceEntryKind5}, uint16_t{kRaceEntryKind4}}) {
         e.flags = flag;
         al_makeopponentrecord(r, &e);
         for (int32_t s = 0; s < 8; ++s)
             EXPECT_EQ(record[1252 + s], 255) << flag << " " << s;
     }
-    e.flags = RaceEntrySpecial;
-    e.raceClass = RaceClassPower;
+    e.flags = kRaceEntrySpecial;
+    e.raceClass = kRaceClassPower;
     e.growth = 0.5f;
     al_makeopponentrecord(r, &e);
     EXPECT_EQ(record[216], 13);
     EXPECT_EQ(record[209], 9);
-    EXPECT_EQ(record[PomiType], 2);
+    EXPECT_EQ(record[kPomiType], 2);
     EXPECT_EQ(PomiGetF32(r, 192), 0.0f);
-    e.flags = RaceEntryKind4;
+    e.flags = kRaceEntryKind4;
     al_makeopponentrecord(r, &e);
     EXPECT_EQ(record[218], 2);
-    EXPECT_GE(record[PomiType], 17);
-    EXPECT_LE(record[PomiType], 19);
+    EXPECT_GE(record[kPomiType], 17);
+    EXPECT_LE(record[kPomiType], 19);
 }
 
 } // namespace

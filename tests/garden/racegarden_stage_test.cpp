@@ -59,7 +59,7 @@ TEST(RaceFromAGarden, TheRunnerRacesOnCourseZeroAndTheGardenGoesBackToTheEntranc
     ASSERT_TRUE(Has(stage, "garden=4,8,1")) << stage.Last().text;
     auto* record = reinterpret_cast<PomiRecord*>(al_allocpomirecord());
     ASSERT_NE(record, nullptr);
-    PomiPutU8(record, PomiType, 2);
+    PomiPutU8(record, kPomiType, 2);
     PomiPutU16(record, kRunPoints, 2000);
     al_setpomislot(0, record);
     al_setracecourse(0);
@@ -81,7 +81,7 @@ TEST(RaceFromAGarden, TheRunnerRacesOnCourseZeroAndTheGardenGoesBackToTheEntranc
         ASSERT_EQ(lanes, std::string("\0\1\2\3\4\5\6\7", 8)) << "frame " << frames;
         maxBalls = std::max(maxBalls, LiveBalls());
         maxObjects = std::max(maxObjects, LiveLayoutObjects());
-        if (w->phase >= RacePhaseResultsStart) winnerLane = w->board.order[0];
+        if (w->phase >= kRacePhaseResultsStart) winnerLane = w->board.order[0];
         EXPECT_EQ(stage.Last().level, 39) << "the race runs on the level it was entered from";
     }
     const std::string err = testing::internal::GetCapturedStderr();
@@ -94,7 +94,7 @@ TEST(RaceFromAGarden, TheRunnerRacesOnCourseZeroAndTheGardenGoesBackToTheEntranc
     EXPECT_EQ(err.find("Bad STAGE-ACT Number!"), std::string::npos);
     const uint8_t* time = reinterpret_cast<const uint8_t*>(record) + kCourseZeroTime;
     const bool timeSet = time[0] != 0 || time[1] != 0 || time[2] != 0;
-    PomiPutU8(record, PomiType, 0); // the record is free again
+    PomiPutU8(record, kPomiType, 0); // the record is free again
     // The entries and the slot are the process's: later races start from none.
     al_clearraceentries();
     al_setpomislot(0, nullptr);

@@ -37,7 +37,7 @@ TEST(RacePicture, TheRacersAreDrawnOnTheStadium) {
         // Into the race: the racers have left the start line.
         for (int i = 0; i < 600; ++i)
             stage.Step(1);
-        if (al_getracework() == nullptr || al_getracework()->phase != RacePhaseRace) return false;
+        if (al_getracework() == nullptr || al_getracework()->phase != kRacePhaseRace) return false;
         // The race camera follows the focused creature from close by.
         al_racesetcameramode(al_getracework(), 5);
         stage.StepToPicture(30);

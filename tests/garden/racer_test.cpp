@@ -106,7 +106,7 @@ TEST_F(Racer, BelowTheFloorOutsideWaterIsWaterAtLevelZero) {
     Frame(task);
     EXPECT_FLOAT_EQ(task->work->position.y, -0.25f);
     const PomiRacerBody* body = al_racerbodyof(task);
-    EXPECT_NE(body->probe.flags & ProbeSubmerged, 0);
+    EXPECT_NE(body->probe.flags & kProbeSubmerged, 0);
     EXPECT_FLOAT_EQ(al_racerwaterlevel(body), 0.0f);
 }
 
@@ -115,7 +115,7 @@ TEST_F(Racer, AChildNeverJogsOrPushesAndAGrownRacerDoes) {
         uint8_t command;
         uint8_t grownMode;
     };
-    for (const Case& c : {Case{RacerCmdJog, kRacerJog}, Case{RacerCmdPush, kRacerPush}})
+    for (const Case& c : {Case{kRacerCmdJog, kRacerJog}, Case{kRacerCmdPush, kRacerPush}})
         for (uint8_t raceClass : {uint8_t{0}, uint8_t{1}}) {
             entry_.raceClass = raceClass;
             Task* task = Make(kOnField);
@@ -151,7 +151,7 @@ TEST_F(Racer, TheMarkedRacerWaitsForTheLeadersHeadStartOnEachCourse) {
         race->racers[kLeader].progress = c.leader;
         Task* task = Make(kOnField);
         ASSERT_NE(task, nullptr);
-        racer_.flags |= RacerMarked;
+        racer_.flags |= kRacerMarked;
         task->work->mode = kRacerWaitStart;
         task->work->subMode = 2;
         al_racerbodyof(task)->frameTimer = 100;
@@ -186,8 +186,8 @@ TEST_F(Racer, WallMarginsAreThreeWhileClimbingAndOneAndAHalfOtherwise) {
         al_racerterrain(task->work, body);
         if (c.pushed) {
             EXPECT_FLOAT_EQ(task->work->position.x, -476.0f - 1.35f) << int(c.mode) << " " << c.x;
-            EXPECT_NE(task->work->flags & RacerWorkWallToAim, 0);
-            EXPECT_EQ(task->work->flags & RacerWorkDrop, 0) << "no drop toward a wall";
+            EXPECT_NE(task->work->flags & kRacerWorkWallToAim, 0);
+            EXPECT_EQ(task->work->flags & kRacerWorkDrop, 0) << "no drop toward a wall";
         } else {
             EXPECT_FLOAT_EQ(task->work->position.x, c.x) << int(c.mode);
         }

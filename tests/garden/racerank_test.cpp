@@ -25,9 +25,9 @@ struct Board {
         al_raceboardinit(&work.board);
         for (int32_t i = 0; i < kRaceLanes; ++i) {
             work.racers[i].lane = static_cast<uint8_t>(i);
-            work.racers[i].state = RacerRunning;
+            work.racers[i].state = kRacerRunning;
             work.racers[i].work = &bodies[i];
-            work.racers[i].flags = RacerLinked;
+            work.racers[i].flags = kRacerLinked;
             work.lanes[i].kind = i == 0 ? 0 : 4;
         }
         work.entrantCount = 1;
@@ -56,7 +56,7 @@ TEST(RaceBoard, SortsByProgressKeepsEqualKeysAndNeverDisplacesFinishers) {
     for (int32_t p = 0; p < kRaceLanes; ++p)
         EXPECT_EQ(b.work.racers[b.work.board.order[p]].place, p);
     // Lane 6 finishes last in progress: it moves up to the first place held by a running racer and stays.
-    b.work.racers[6].state = RacerFinish;
+    b.work.racers[6].state = kRacerFinish;
     al_raceupdateplaces(&b.work);
     EXPECT_EQ(b.Order(), "64712053");
     b.work.racers[3].progress = 1000.0f;
@@ -89,18 +89,18 @@ TEST(RacePace, ALeaderOverOneSixtyIsHeldUntilItFallsBackOrAChanceOpens) {
     r.progress = 400.0f;
     b.work.averageProgress = 200.0f;
     al_racepacerule(&b.work);
-    EXPECT_EQ(r.state, RacerTooFar);
-    r.state = RacerHeld; // the racer step's answer
+    EXPECT_EQ(r.state, kRacerTooFar);
+    r.state = kRacerHeld; // the racer step's answer
     al_racepacerule(&b.work);
-    EXPECT_EQ(r.state, RacerHeld);
+    EXPECT_EQ(r.state, kRacerHeld);
     b.work.cheer.state = 1;
     al_racepacerule(&b.work);
-    EXPECT_EQ(r.state, RacerGo) << "an open chance lets it go";
-    r.state = RacerHeld;
+    EXPECT_EQ(r.state, kRacerGo) << "an open chance lets it go";
+    r.state = kRacerHeld;
     b.work.cheer.state = 0;
     b.work.averageProgress = 250.0f;
     al_racepacerule(&b.work);
-    EXPECT_EQ(r.state, RacerGo) << "back within 160";
+    EXPECT_EQ(r.state, kRacerGo) << "back within 160";
 }
 
 TEST(RaceCheer, FirstChanceComesBetweenTwentyAndThirtySeconds) {
@@ -126,8 +126,8 @@ TEST(RaceCheer, ABurstEndsAfterThirtyFramesWithoutARoundAndHoldsTheCamera) {
         ++frames;
     }
     EXPECT_EQ(frames, 32) << "the timer must have been above 30";
-    EXPECT_NE(b.work.racers[0].flags & RacerDashing, 0);
-    EXPECT_NE(b.work.flags & RaceCheerBurst, 0);
+    EXPECT_NE(b.work.racers[0].flags & kRacerDashing, 0);
+    EXPECT_NE(b.work.flags & kRaceCheerBurst, 0);
 }
 
 // A cheer press opens the burst of an open chance: face buttons newly pressed on any of the four pads, or
@@ -267,18 +267,18 @@ TEST(RaceClock, CountsFramesSecondsAndMinutesUpToOneHundred) {
 void WinAt(int32_t frames) {
     Board b;
     b.work.path.finish.x = kNoFinishX; // every point is at the finish
-    b.work.racers[0].state = RacerToFinishPoint;
+    b.work.racers[0].state = kRacerToFinishPoint;
     b.work.racers[0].place = 0;
     b.work.clock.minutes = static_cast<uint8_t>(frames / 3600);
     b.work.clock.seconds = static_cast<uint8_t>(frames / 60 % 60);
     b.work.clock.frames = static_cast<uint8_t>(frames % 60);
-    b.work.phase = RacePhaseRace;
+    b.work.phase = kRacePhaseRace;
     al_racefinishstep(&b.work);
-    EXPECT_EQ(b.work.racers[0].state, RacerFinish);
-    EXPECT_EQ(b.work.phase, RacePhaseFinish);
+    EXPECT_EQ(b.work.racers[0].state, kRacerFinish);
+    EXPECT_EQ(b.work.phase, kRacePhaseFinish);
     EXPECT_EQ(b.work.focusedLane, 0);
     if (al_getracemode() == 1) {
-        EXPECT_NE(b.work.flags & RaceJewelWon, 0);
+        EXPECT_NE(b.work.flags & kRaceJewelWon, 0);
     }
 }
 
@@ -314,15 +314,15 @@ TEST(RaceFinish, AGeneratedWinnerDoesNotEndTheRaceAndOtherRacersKeepFinishingLat
     al_setracemode(0);
     Board b;
     b.work.path.finish.x = kNoFinishX;
-    b.work.phase = RacePhaseRace;
-    b.work.racers[3].state = RacerRunning;
+    b.work.phase = kRacePhaseRace;
+    b.work.racers[3].state = kRacerRunning;
     b.work.racers[3].progress = 1.0e6f;
     al_racefinishstep(&b.work);
-    EXPECT_EQ(b.work.racers[3].state, RacerFinish) << "past the length, then at the finish";
-    EXPECT_EQ(b.work.phase, RacePhaseRace);
-    b.work.racers[5].state = RacerToFinishPoint;
+    EXPECT_EQ(b.work.racers[3].state, kRacerFinish) << "past the length, then at the finish";
+    EXPECT_EQ(b.work.phase, kRacePhaseRace);
+    b.work.racers[5].state = kRacerToFinishPoint;
     al_racelatefinishstep(&b.work);
-    EXPECT_EQ(b.work.racers[5].state, RacerFinish);
+    EXPECT_EQ(b.work.racers[5].state, kRacerFinish);
 }
 
 } // namespace
@@ -331,7 +331,7 @@ namespace {
 
 TEST(RaceCamera, StartAndWinnerViewsTurnIntoTheOverviewAndABurstHoldsTheFocus) {
     Board b;
-    b.work.phase = RacePhaseRace;
+    b.work.phase = kRacePhaseRace;
     al_racesetcameramode(&b.work, kRaceCameraStart);
     int32_t frames = 0;
     while (b.work.camera.mode == kRaceCameraStart && frames < 400) {
@@ -350,7 +350,7 @@ TEST(RaceCamera, StartAndWinnerViewsTurnIntoTheOverviewAndABurstHoldsTheFocus) {
     }
     EXPECT_EQ(frames, 152);
     EXPECT_EQ(b.work.focusedLane, 2) << "the previous focus comes back";
-    b.work.flags |= RaceCheerBurst;
+    b.work.flags |= kRaceCheerBurst;
     al_racefocusnext(&b.work);
     EXPECT_EQ(b.work.focusedLane, 2);
     b.work.flags = 0;
@@ -363,7 +363,7 @@ TEST(RaceCamera, StartAndWinnerViewsTurnIntoTheOverviewAndABurstHoldsTheFocus) {
 
 TEST(RaceCamera, AFocusChangeWhileFollowingJumpsToTheOverviewOnlyForAFarRacer) {
     Board b;
-    b.work.phase = RacePhaseRace;
+    b.work.phase = kRacePhaseRace;
     b.bodies[0].position = VECTOR{0.0f, 60.0f, 0.0f};
     b.bodies[1].position = VECTOR{10.0f, 60.0f, 0.0f};
     b.bodies[2].position = VECTOR{500.0f, 60.0f, 0.0f};
@@ -398,7 +398,7 @@ TEST(RaceCamera, AFocusChangeJumpsForAFarRacerOrOneInAnotherSection) {
     } cases[] = {{10.0f, 3, false}, {500.0f, 3, true}, {10.0f, 4, true}, {60.0f, 3, false}};
     for (const auto& c : cases) {
         Board b;
-        b.work.phase = RacePhaseRace;
+        b.work.phase = kRacePhaseRace;
         b.bodies[0].position = VECTOR{0.0f, 60.0f, 0.0f};
         b.bodies[1].position = VECTOR{c.x, 60.0f, 0.0f};
         for (PomiRacer& r : b.work.racers) {
@@ -447,14 +447,14 @@ TEST(RaceRewards, AnEmblemAlreadyWonEndsTheResultsAtFrame541AndANewOneWaitsInPha
         const int32_t character = GetPlayerCharacter(0);
         if (c.wonBefore) SetEmblemWon(GetSaveData(), character, c.level, course);
         PomiRaceWork work{};
-        work.phase = RacePhaseResults;
-        work.flags = RaceJewelWon;
+        work.phase = kRacePhaseResults;
+        work.flags = kRaceJewelWon;
         work.phaseFrames = 539;
         al_racephasestep(&work); // frame 540
-        EXPECT_EQ(work.phase, RacePhaseResults);
+        EXPECT_EQ(work.phase, kRacePhaseResults);
         al_racephasestep(&work); // frame 541
-        EXPECT_EQ(work.phase, RacePhaseNotices) << c.level;
-        EXPECT_EQ((work.flags & RaceEndRequested) != 0, c.ends) << c.level;
+        EXPECT_EQ(work.phase, kRacePhaseNotices) << c.level;
+        EXPECT_EQ((work.flags & kRaceEndRequested) != 0, c.ends) << c.level;
         EXPECT_EQ(IsEmblemWon(GetSaveData(), character, c.level, course), c.level != 42 ? 1 : 0) << c.level;
         TaskKillAll();
     }
@@ -568,20 +568,20 @@ TEST(RaceLottery, ThreeToysArePaddedToEightAndFiveLanesGetNone) {
     GameHeapInit();
     TaskPoolInit();
     Task* early = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
-    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyWait) << "no lottery yet";
+    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), kToyWait) << "no lottery yet";
     al_createtoylottery(1);
     Task* toys[3];
     for (int32_t i = 0; i < 3; ++i) {
         toys[i] = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
         ASSERT_NE(toys[i], nullptr);
         toys[i]->work->position = VECTOR{static_cast<float>(i), 0.0f, 0.0f};
-        EXPECT_EQ(al_toylotteryregister(toys[i], Dealt, 3 + i), ToyRegistered);
+        EXPECT_EQ(al_toylotteryregister(toys[i], Dealt, 3 + i), kToyRegistered);
     }
     VECTOR at{};
     EXPECT_EQ(al_gettoyposition(&at, 0), 0) << "before the deal";
     TaskExecAll();
-    EXPECT_EQ(al_toylotterystate(), LotteryDealt);
-    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyDestroy) << "dealt: late toys go";
+    EXPECT_EQ(al_toylotterystate(), kLotteryDealt);
+    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), kToyDestroy) << "dealt: late toys go";
     std::memset(g_dealt, 0, sizeof g_dealt);
     int32_t with = 0;
     for (int32_t lane = 0; lane < 8; ++lane)
@@ -593,9 +593,9 @@ TEST(RaceLottery, ThreeToysArePaddedToEightAndFiveLanesGetNone) {
     EXPECT_EQ(al_gettoyposition(&at, 8), 0);
     EXPECT_EQ(al_gettoyposition(nullptr, 0), 0);
     TaskKillAll();
-    EXPECT_EQ(al_toylotterystate(), LotteryClosed);
+    EXPECT_EQ(al_toylotterystate(), kLotteryClosed);
     al_createtoylottery(0);
-    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyDestroy) << "a disabled lottery takes no toy";
+    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), kToyDestroy) << "a disabled lottery takes no toy";
     TaskKillAll();
 }
 

@@ -49,7 +49,7 @@ class RaceStadium : public GardenFixture {
     void TearDown() override {
         TaskKillAll();
         CameraTaskWork = nullptr;
-        al_setnextstage(GardenStageNone);
+        al_setnextstage(kGardenStageNone);
         al_resetstagewords();
         GardenFixture::TearDown();
     }
@@ -391,7 +391,7 @@ TEST_F(RaceStadium, AJewelWinGivesTheCoursesMedalToTheWinner) {
     body.pomi = pomi;
     al_raceboardinit(&work.board);
     work.racers[0].body = &body;
-    work.racers[0].flags = RacerLinked;
+    work.racers[0].flags = kRacerLinked;
     const uint8_t medals[kRaceCourses] = {11, 12, 15, 14, 13};
     for (int32_t course = 0; course < kRaceCourses; ++course) {
         al_setracecourse(course);
@@ -399,7 +399,7 @@ TEST_F(RaceStadium, AJewelWinGivesTheCoursesMedalToTheWinner) {
         work.flags = 0;
         al_raceawardmedal(&work);
         EXPECT_EQ(PomiGetU8(record, 215), 0) << "no jewel, no medal";
-        work.flags = RaceJewelWon;
+        work.flags = kRaceJewelWon;
         al_raceawardmedal(&work);
         EXPECT_EQ(PomiGetU8(record, 215), medals[course]) << course;
     }
@@ -408,20 +408,20 @@ TEST_F(RaceStadium, AJewelWinGivesTheCoursesMedalToTheWinner) {
 
 TEST_F(RaceStadium, TheNoticePhaseWaitsOverThreeHundredFramesAndForTheNoticeToGo) {
     PomiRaceWork work{};
-    work.phase = RacePhaseNotices;
+    work.phase = kRacePhaseNotices;
     work.phaseFrames = 299;
     al_racephasestep(&work); // frame 300
-    EXPECT_EQ(work.flags & RaceEndRequested, 0);
+    EXPECT_EQ(work.flags & kRaceEndRequested, 0);
     ASSERT_EQ(StartUnlockNotice(), 1);
     ASSERT_EQ(IsUnlockNoticeShowing(), 1);
     al_racephasestep(&work);
-    EXPECT_EQ(work.flags & RaceEndRequested, 0) << "the notice still shows";
+    EXPECT_EQ(work.flags & kRaceEndRequested, 0) << "the notice still shows";
     for (int32_t i = 0; i < 600 && IsUnlockNoticeShowing() != 0; ++i)
         TaskExecAll();
     ASSERT_EQ(IsUnlockNoticeShowing(), 0);
     al_racephasestep(&work);
-    EXPECT_NE(work.flags & RaceEndRequested, 0);
-    EXPECT_EQ(work.phase, RacePhaseOver);
+    EXPECT_NE(work.flags & kRaceEndRequested, 0);
+    EXPECT_EQ(work.phase, kRacePhaseOver);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ std::string RunCourse(int32_t course, bool check) {
         if (w == nullptr) break;
         if (!check) continue;
         EXPECT_GE(w->phase, lastPhase) << course << " frame " << f;
-        if (w->phase == RacePhaseRace && w->phaseFrames <= kGoalCheckFrame) {
+        if (w->phase == kRacePhaseRace && w->phaseFrames <= kGoalCheckFrame) {
             if (const TaskWork* t0 = al_racergetwork(&w->racers[0])) g_laneZeroZ[course] = t0->position.z;
         }
         lastPhase = w->phase;
@@ -59,7 +59,7 @@ std::string RunCourse(int32_t course, bool check) {
             const PomiRacerBody* b = al_racergetbody(&r);
             if (t == nullptr || b == nullptr) continue;
             EXPECT_TRUE(KnownMode(t->mode)) << course << " lane " << int(r.lane) << " mode " << int(t->mode);
-            const bool water = (b->probe.flags & (ProbeSubmerged | ProbeOnWater)) != 0;
+            const bool water = (b->probe.flags & (kProbeSubmerged | kProbeOnWater)) != 0;
             if (!water) {
                 EXPECT_GE(t->position.y, -0.25f) << course << " lane " << int(r.lane);
             }
@@ -110,21 +110,21 @@ TEST(RaceStage, TheLineUpShowsEveryLaneInTurnAndTheStartFollowsOnTime) {
         const PomiRaceWork* w = al_getracework();
         ASSERT_NE(w, nullptr);
         ++frame;
-        if (w->phase == RacePhaseLineUp && lineUp < 0) {
+        if (w->phase == kRacePhaseLineUp && lineUp < 0) {
             lineUp = frame;
             for (const PomiRacer& r : w->racers) {
-                EXPECT_EQ(r.state, RacerInLine);
+                EXPECT_EQ(r.state, kRacerInLine);
                 linedUp = true;
             }
         }
-        if (w->phase == RacePhaseLineUp && w->focusedLane != lastFocus) {
+        if (w->phase == kRacePhaseLineUp && w->focusedLane != lastFocus) {
             focusAt.push_back(frame - lineUp);
             lastFocus = w->focusedLane;
         }
-        if (w->phase == RacePhaseRace) {
+        if (w->phase == kRacePhaseRace) {
             start = frame;
             for (const PomiRacer& r : w->racers)
-                EXPECT_EQ(r.state, RacerRunning);
+                EXPECT_EQ(r.state, kRacerRunning);
         }
     }
     EXPECT_TRUE(linedUp);
@@ -138,18 +138,18 @@ TEST(RaceStage, TheLineUpShowsEveryLaneInTurnAndTheStartFollowsOnTime) {
 TEST(RaceStage, TheMarkedRacerWaitsForTheLeadersHeadStartExceptOnCourseZero) {
     for (int32_t course : {1, 0}) {
         al_clearraceentries();
-        al_getraceentry(0)->flags = RaceEntrySpecial;
+        al_getraceentry(0)->flags = kRaceEntrySpecial;
         Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
         ASSERT_TRUE(stage.Ready());
         ASSERT_TRUE(EnterRace(stage, course));
         const PomiRaceWork* w = al_getracework();
         ASSERT_NE(w, nullptr);
-        EXPECT_NE(w->racers[0].flags & RacerMarked, 0);
-        EXPECT_EQ(w->racers[1].flags & RacerMarked, 0);
+        EXPECT_NE(w->racers[0].flags & kRacerMarked, 0);
+        EXPECT_EQ(w->racers[1].flags & kRacerMarked, 0);
         stage.StepLogicFrames(383 + 300);
         w = al_getracework();
         ASSERT_NE(w, nullptr);
-        ASSERT_EQ(w->phase, RacePhaseRace);
+        ASSERT_EQ(w->phase, kRacePhaseRace);
         EXPECT_LT(w->racers[0].progress, al_raceheadstart(1));
         const TaskWork* marked = al_racergetwork(&w->racers[0]);
         const TaskWork* other = al_racergetwork(&w->racers[1]);
@@ -170,11 +170,11 @@ TEST(RaceStage, ARaceWithoutAFinisherEndsOnTimeAndGoesBackToTheEntrance) {
     Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterRace(stage, 0));
-    for (int i = 0; i < 1000 && al_getracework() != nullptr && al_getracework()->phase != RacePhaseRace; ++i)
+    for (int i = 0; i < 1000 && al_getracework() != nullptr && al_getracework()->phase != kRacePhaseRace; ++i)
         stage.StepLogicFrames(1);
     PomiRaceWork* w = al_getracework();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->phase, RacePhaseRace);
+    ASSERT_EQ(w->phase, kRacePhaseRace);
     w->phaseFrames = kRaceFramesMax - 10;
     int32_t lastPhase = w->phase, frames = 0;
     for (; frames < 2000 && al_getracework() != nullptr; ++frames) {
@@ -185,7 +185,7 @@ TEST(RaceStage, ARaceWithoutAFinisherEndsOnTimeAndGoesBackToTheEntrance) {
         }
     }
     EXPECT_EQ(al_getracework(), nullptr) << "the race work is gone with its stage";
-    EXPECT_GE(lastPhase, RacePhaseNotices);
+    EXPECT_GE(lastPhase, kRacePhaseNotices);
     EXPECT_GT(frames, 10 + 169 + 541);
     for (int i = 0; i < 120 && al_getstage() != GardenStageEntrance; ++i)
         stage.Step(1);

@@ -66,10 +66,10 @@ TEST(SkillPanelPicture, TheFrameRowsGaugesAndThePromptBackdropAreDrawn) {
         if (child == nullptr) return false;
         PomiRecord* r = al_getrecord(child);
         // Swim level 3 with 40 % of the next, fly level 0 with nothing.
-        PomiPutU8(r, PomiSkillLevel + 0, 3);
-        PomiPutU8(r, PomiSkillProgress + 0, 40);
-        PomiPutU8(r, PomiSkillLevel + 1, 0);
-        PomiPutU8(r, PomiSkillProgress + 1, 0);
+        PomiPutU8(r, kPomiSkillLevel + 0, 3);
+        PomiPutU8(r, kPomiSkillProgress + 0, 40);
+        PomiPutU8(r, kPomiSkillLevel + 1, 0);
+        PomiPutU8(r, kPomiSkillProgress + 1, 0);
         al_showstatuspanel(child);
         for (int i = 0; i < 40; ++i) {
             stage.HoldDrawing(i < 40 - stageharness::kPicturedFrames);

@@ -212,8 +212,8 @@ TEST_F(GardenWindowTest, AWaitEndsOnANewlyPressedButtonOfItsMaskOnly) {
 
 TEST_F(GardenWindowTest, TheQueueRefusesA33rdCommand) {
     for (int i = 0; i < kWindowCommandMax; ++i)
-        ASSERT_EQ(al_win_addcommand(&win_, WindowCommandShow), 1);
-    EXPECT_EQ(al_win_addcommand(&win_, WindowCommandHide), 0);
+        ASSERT_EQ(al_win_addcommand(&win_, kWindowCommandShow), 1);
+    EXPECT_EQ(al_win_addcommand(&win_, kWindowCommandHide), 0);
     al_win_addtext(&win_, "lost", 0);
     EXPECT_EQ(win_.commandCount, kWindowCommandMax);
 }
@@ -224,7 +224,7 @@ TEST_F(GardenWindowTest, ShrinkToFitHalvesAScaleForATextTwiceTheWidth) {
     al_settext(&probe, "ABCDEFGH", 0, 9999);
     al_win_setsize(&win_, static_cast<float>(probe.width) / 2, 100);
     al_freetext(&probe);
-    al_win_addtextex(&win_, "ABCDEFGH", 0, 0, 0, 1, 1, WindowTextShrink | WindowTextSquare);
+    al_win_addtextex(&win_, "ABCDEFGH", 0, 0, 0, 1, 1, kWindowTextShrink | kWindowTextSquare);
     EXPECT_FLOAT_EQ(win_.commands[0].scaleX, 0.5f);
     EXPECT_FLOAT_EQ(win_.commands[0].scaleY, 0.5f);
 }

@@ -22,7 +22,7 @@ TEST_F(Trees, ANewGardensTreesAreFullyWateredAndTheirThirdFruitNeverGrows) {
     for (int32_t i = 0; i < kTreesPerGarden; ++i) {
         const uint8_t* rec = al_treerecord(GardenStageQM, i);
         const TreeView v = View(al_getobject(5, i));
-        EXPECT_EQ(v.state, TreeGarden);
+        EXPECT_EQ(v.state, kTreeGarden);
         EXPECT_EQ(v.water, 10000);
         EXPECT_FLOAT_EQ(v.fruitSize[0], static_cast<int8_t>(rec[4]) * 0.02f);
         EXPECT_FLOAT_EQ(v.fruitSize[1], static_cast<int8_t>(rec[5]) * 0.02f);
@@ -32,7 +32,7 @@ TEST_F(Trees, ANewGardensTreesAreFullyWateredAndTheirThirdFruitNeverGrows) {
     for (int32_t i = 0; i < kTreesPerGarden; ++i) {
         const TreeView v = View(al_getobject(5, i));
         EXPECT_FLOAT_EQ(v.fruitSize[2], -0.2f);
-        EXPECT_EQ(v.state, TreeGarden) << "the garden's own trees never wither";
+        EXPECT_EQ(v.state, kTreeGarden) << "the garden's own trees never wither";
         EXPECT_EQ(al_treerecord(GardenStageQM, i)[6], 246) << "written back every frame";
     }
 }
@@ -40,18 +40,18 @@ TEST_F(Trees, ANewGardensTreesAreFullyWateredAndTheirThirdFruitNeverGrows) {
 TEST_F(Trees, AGrownTreeAtHealthOneAndLittleWaterWithersAtTheNextPeriod) {
     uint8_t* rec = al_treerecord(GardenStageQM, 0);
     rec[0] = 3; // a planted tree, not one of the garden's own
-    rec[1] = TreeGrown;
+    rec[1] = kTreeGrown;
     Task* t = al_createtree(0, rec);
     ASSERT_NE(t, nullptr);
     al_settreehealthwater(t, 1, 1000);
     int frames = 0;
-    while (View(t).state == TreeGrown && frames < 200) {
+    while (View(t).state == kTreeGrown && frames < 200) {
         t->exec(t);
         ++frames;
     }
     EXPECT_EQ(frames, 102);
-    EXPECT_EQ(View(t).mode, TreeModeWithering);
-    EXPECT_EQ(rec[1], TreeSeed);
+    EXPECT_EQ(View(t).mode, kTreeModeWithering);
+    EXPECT_EQ(rec[1], kTreeSeed);
 }
 
 TEST_F(Trees, TenLyingFruitsStopTheGrowthButRipeFruitStillFalls) {
@@ -68,13 +68,13 @@ TEST_F(Trees, TenLyingFruitsStopTheGrowthButRipeFruitStillFalls) {
         t->exec(t);
     EXPECT_FLOAT_EQ(View(t).fruitSize[1], small);
     // Shakes until the ripe fruit's countdown (11..24 edges) runs out.
-    for (int i = 0; i < 30 && al_getobjectcount(ItemFruit) == kMostLiveFruit; ++i) {
+    for (int i = 0; i < 30 && al_getobjectcount(kItemFruit) == kMostLiveFruit; ++i) {
         const VECTOR push{1.0f, 0.0f, 0.0f};
         al_pushtree(t, &push);
         t->exec(t);
         t->exec(t);
     }
-    EXPECT_EQ(al_getobjectcount(ItemFruit), kMostLiveFruit + 1);
+    EXPECT_EQ(al_getobjectcount(kItemFruit), kMostLiveFruit + 1);
     EXPECT_LT(View(t).fruitSize[0], 0.0f) << "it regrows from below 0";
 }
 

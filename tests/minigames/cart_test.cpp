@@ -67,11 +67,11 @@ TEST_F(Cart, AHeldDriftBuildsBoostAndEndsWhenTheStickComesBack) {
     Pad(0x04 | 0x10000, 127);
     CartDriveControl(&w, &cart, p);
     EXPECT_EQ(cart.driftState, 1);
-    EXPECT_NE(cart.flags & CartFlagDriftRight, 0u);
+    EXPECT_NE(cart.flags & kCartFlagDriftRight, 0u);
     for (int i = 0; i < 3; ++i)
         CartDriveControl(&w, &cart, p);
     EXPECT_EQ(cart.driftState, 2) << "taken after the stick held three frames";
-    EXPECT_NE(cart.flags & CartFlagDrifting, 0u);
+    EXPECT_NE(cart.flags & kCartFlagDrifting, 0u);
     for (int i = 0; i < 3; ++i)
         CartDriveControl(&w, &cart, p);
     ASSERT_EQ(cart.driftState, 3);

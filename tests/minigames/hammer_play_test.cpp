@@ -114,7 +114,7 @@ TEST(HammerPlay, SwingsOnRisenFiguresScoreAndTheResultScreenEntersTheBestThree) 
     for (int frame = 0; frame < 1800 && g->score < 1000; ++frame) {
         const HammerHole* up = nullptr;
         for (const HammerHole& h : g->holes)
-            if (h.state == HoleUp && h.value > 0 && h.hitChild != nullptr && h.hitChild->work != nullptr)
+            if (h.state == kHoleUp && h.value > 0 && h.hitChild != nullptr && h.hitChild->work != nullptr)
                 up = &h;
         if (up == nullptr) {
             stage.Step(1);

@@ -54,7 +54,7 @@ class Hammer : public ObjectTest {
     // Holds every figure below the rim for a long time so that single holes can be set by hand.
     static void Quiet(HammerGame* g) {
         for (HammerHole& h : g->holes) {
-            h.state = HoleWaiting;
+            h.state = kHoleWaiting;
             h.timer = 100000;
             h.value = 0;
         }
@@ -111,11 +111,11 @@ TEST_F(Hammer, TheCostlyFigureNeverTakesTheScoreBelowZeroButFlashes) {
     Quiet(g);
     g->score = 100;
     HammerHole& h = g->holes[3];
-    h = HammerHole{HoleUp, 30, -200, 2, 0, 0.0f, 10.0f, 1.0f, 30.0f, h.bodyChild, h.hitChild};
+    h = HammerHole{kHoleUp, 30, -200, 2, 0, 0.0f, 10.0f, 1.0f, 30.0f, h.bodyChild, h.hitChild};
     Damage(h);
     Run(m);
     EXPECT_EQ(g->score, 0);
-    EXPECT_EQ(h.state, HoleHit);
+    EXPECT_EQ(h.state, kHoleHit);
     EXPECT_EQ(h.value, 0);
     EXPECT_EQ(GetHammerResultRow(2).hits, 1u);
     EXPECT_EQ(g->flash, 1) << "the backdrop took the flash in the same frame and returns next";
@@ -129,11 +129,11 @@ TEST_F(Hammer, AFigureScoresOnceEvenWhenHitAgainWhileBreaking) {
     g->timeLeft = 1000;
     Quiet(g);
     HammerHole& h = g->holes[0];
-    h = HammerHole{HoleRising, 0, 500, 0, 0, 0.0f, 2.0f, 1.2f, 0.0f, h.bodyChild, h.hitChild};
+    h = HammerHole{kHoleRising, 0, 500, 0, 0, 0.0f, 2.0f, 1.2f, 0.0f, h.bodyChild, h.hitChild};
     Damage(h);
     Run(m);
     EXPECT_EQ(g->score, 500);
-    EXPECT_EQ(h.state, HoleHit);
+    EXPECT_EQ(h.state, kHoleHit);
     Damage(h);
     Run(m);
     EXPECT_EQ(g->score, 500);
@@ -147,16 +147,16 @@ TEST_F(Hammer, AWaitingFigureScoresWithoutBeingKnockedAndLaterOnlyBreaks) {
     g->timeLeft = 1000;
     Quiet(g);
     HammerHole& h = g->holes[5];
-    h = HammerHole{HoleWaiting, 3, 100, 1, 0, 0.0f, -4.0f, 0.0f, 0.0f, h.bodyChild, h.hitChild};
+    h = HammerHole{kHoleWaiting, 3, 100, 1, 0, 0.0f, -4.0f, 0.0f, 0.0f, h.bodyChild, h.hitChild};
     Damage(h);
     Run(m);
     EXPECT_EQ(g->score, 100);
-    EXPECT_EQ(h.state, HoleWaiting) << "not knocked below the rim";
+    EXPECT_EQ(h.state, kHoleWaiting) << "not knocked below the rim";
     Run(m, 3);
-    ASSERT_EQ(h.state, HoleRising);
+    ASSERT_EQ(h.state, kHoleRising);
     Damage(h);
     Run(m);
-    EXPECT_EQ(h.state, HoleHit);
+    EXPECT_EQ(h.state, kHoleHit);
     EXPECT_EQ(g->score, 100) << "the figure had scored already";
 }
 
@@ -171,15 +171,15 @@ TEST_F(Hammer, AGameLastsTwentyOneHundredFramesLessOnePerFigureAndTheLastHundred
         int32_t before[kHammerHoles];
         for (int32_t i = 0; i < kHammerHoles; ++i) {
             before[i] = g->holes[i].state;
-            if (before[i] == HoleChoose && g->timeLeft >= -100) ++chosen;
+            if (before[i] == kHoleChoose && g->timeLeft >= -100) ++chosen;
         }
         const bool late = g->timeLeft <= 1;
         Run(m);
         if (m->work->mode != kHammerPlaying) break;
         ++frames;
         for (int32_t i = 0; i < kHammerHoles; ++i)
-            if (late && before[i] == HoleWaiting) {
-                EXPECT_EQ(g->holes[i].state, HoleWaiting) << i;
+            if (late && before[i] == kHoleWaiting) {
+                EXPECT_EQ(g->holes[i].state, kHoleWaiting) << i;
             }
     }
     EXPECT_EQ(m->work->mode, kHammerResults);

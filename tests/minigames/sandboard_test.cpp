@@ -70,7 +70,7 @@ TEST_F(SandBoard, TheManagerEndsWithTheActAndSpawnsNothingWithoutIt) {
 
 TEST_F(SandBoard, AFallBelowTheLineDefeatsPlayerOneOnceEvenInTheAir) {
     Task* master = CreateTask(kTaskFlagTaskWork, 0, SandMaster);
-    master->work->mode = static_cast<uint8_t>(SandMasterMode::Ride);
+    master->work->mode = static_cast<uint8_t>(SandMasterMode::kRide);
     PlacePlayer({0.0f, kSandFallOutHeight + 1.0f, 0.0f});
     master->exec(master);
     EXPECT_TRUE(BossKillPlayerOnce(0)) << "above the line nothing happened";

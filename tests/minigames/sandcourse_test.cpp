@@ -39,14 +39,14 @@ TEST_F(SandCourse, APillarMovesOnceByItsSecondParameterAndOnlyLargeOnesRaiseDust
         Task* pillar = Place(SandPillarLoad, kLandWork, 2, base, {0.0f, c.p2, 0.0f});
         ASSERT_EQ(pillar->exec, SandPillarExec);
         pillar->exec(pillar);
-        EXPECT_EQ(pillar->work->mode, static_cast<uint8_t>(SandPillarMode::Waiting))
+        EXPECT_EQ(pillar->work->mode, static_cast<uint8_t>(SandPillarMode::kWaiting))
             << "the board is 900 away";
         PlacePlayer({base.x + 700.0f, base.y, 0.0f});
         pillar->exec(pillar);
-        ASSERT_EQ(pillar->work->mode, static_cast<uint8_t>(SandPillarMode::Moving));
+        ASSERT_EQ(pillar->work->mode, static_cast<uint8_t>(SandPillarMode::kMoving));
         EXPECT_EQ(Children(pillar, SandDustExec), c.dust ? 1 : 0);
         int32_t frames = 0;
-        while (pillar->work->mode == static_cast<uint8_t>(SandPillarMode::Moving) && frames < 100) {
+        while (pillar->work->mode == static_cast<uint8_t>(SandPillarMode::kMoving) && frames < 100) {
             pillar->exec(pillar);
             ++frames;
         }
