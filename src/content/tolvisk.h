@@ -42,6 +42,10 @@ inline constexpr float kTolviskAct0Run = 848.52814f;
 inline constexpr float kTolviskGoalRun = 1200.0f;
 // The facing of every start row: along the run.
 inline constexpr int32_t kTolviskStartAngle = kTolviskCourseTurn;
+// A player's facing angle a looks along (cos a, 0, sin a): this one along the run (-x, -z). Act 1's start
+// rows face so, and the act's camera starts at the player's back (the act is carried into by act 0's
+// change point, whose camera looked elsewhere).
+inline constexpr int32_t kTolviskRunFacing = 0xA000;
 
 // Where act `act` (0-2) starts; the origin for any other act.
 VECTOR TolviskActStart(int32_t act);

@@ -285,8 +285,12 @@ std::vector<Placement> ActPlacements(int32_t act) {
         out.push_back(OnCourse(act, TypeOf("O AO KILL"), run - 150.0f, 0.0f, 0.0f));
     }
     if (act == 1) {
+        // Its touch reaches (8 + 1) x 14 = 126 about it, most of the way across the sand: a runner carried
+        // in by act 0's change point comes along the beach a little off the course's line (the camera
+        // settles behind him as he goes) and still takes it.
+        constexpr float kFigureTouchScale = 8.0f;
         Placement figure = OnCourse(act, TypeGoalFigure, run, 0.0f, 0.0f);
-        figure.scaleX = 1.0f;
+        figure.scaleX = kFigureTouchScale;
         out.push_back(figure);
     }
     if (act == 2) {
@@ -317,5 +321,8 @@ const ObjectList* GetTolviskObjectList() {
 bool WriteTolviskLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kTolviskActs; ++act)
         if (!WriteActLayoutFiles(folder, kTolviskLevel, act, "TO", BuildLayout(act))) return false;
-    return true;
+    // Act 1 is carried into by act 0's change point as well as entered at its start: its camera starts at
+    // the player's back, who faces along the run, so the stick held forward runs on toward the goal figure
+    // (act 0's camera looked at the change point from far off the new start).
+    return WriteActCamFile(folder, kTolviskLevel, 1, "TO", BuildBehindFollowCamFile());
 }

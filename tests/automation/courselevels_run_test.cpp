@@ -36,10 +36,12 @@ struct LevelRow {
 // (Level 3's act 0 is the cart ride, ridden below; act 1's way down from the entry is railed on both
 // sides and the script stays on it, so level 3 keeps only its picture, as does level 4's act 0, fenced
 // along its road; level 4's run off the course is taken on act 1's roof, high over the street; there,
-// and on level 5's fenced start pad, the stick is held back, off the pad's open side.)
-constexpr LevelRow kLevels[] = {{1, 0, 1, 1300, 420, Stick::kForward}, {2, 0, 4, 1650, 420, Stick::kForward},
-                                {3, 1, 8, 950, 420, Stick::kNone},     {4, 0, 10, 1000, 460, Stick::kNone},
-                                {4, 1, 11, 1200, 0, Stick::kBack},     {5, 0, 13, 1450, 560, Stick::kBack}};
+// and on level 5's fenced start pad, the stick is held back, off the pad's open side; level 1's beach
+// leads a runner held forward through act 0's change point to act 1's goal figure, so there the stick is
+// held back, off the beach's end behind the start.)
+constexpr LevelRow kLevels[] = {{1, 0, 1, 1300, 420, Stick::kBack}, {2, 0, 4, 1650, 420, Stick::kForward},
+                                {3, 1, 8, 950, 420, Stick::kNone},  {4, 0, 10, 1000, 460, Stick::kNone},
+                                {4, 1, 11, 1200, 0, Stick::kBack},  {5, 0, 13, 1450, 560, Stick::kBack}};
 // The row whose script is played twice.
 constexpr size_t kPlayedTwice = 0;
 constexpr int kCartRideEntry = 7;

@@ -2,18 +2,24 @@
 // character whose story plays it, by a pad script: the act's change or goal takes the play on to the next
 // act or out of the level, with no life lost on the way, and the next act holds. A script plays the same
 // game twice, and on an OpenGL device as on the null device.
+//   1.0 as Torvo: the stick held forward runs the beach into the change point and on along act 1's beach,
+//       whose camera comes round behind him, to the goal figure; the clear and the hub.
 //   1.0 as Kipo: the stick held forward runs into the change point, and act 1 ends his visit at once.
 //   1.0 as Q408: the stick held forward runs the beach into the change point to act 1.
 //   1.1 as Kipo: act 1 ends his visit on its first frame.
+//   1.1 as Q408: the stick held forward walks the beach to the goal figure.
 //   1.2 as Torvo: the stick held forward runs the beach onto the frog in its barrier.
 //   1.2 as Dunmo: the stick held forward runs the beach to the frog; nothing rams him in the scene after.
 //   2.0 as Q408: steered (tests/fixtures/thimbray_duel_q408.pads) into the arena, where he beats Q-409
 //       with five lock-on hits and no life lost; the defeat and the results end the visit.
+//   2.0 as Torvo: the stick held forward runs into the whirlwind, which carries him into act 1, up the
+//       wind stream into act 2 and along its course onto the gem; the clear and the hub.
 //   2.2 as Kipo: the stick held forward wins the race to the goal gem.
 //   3.1 as Torvo: steered (tests/fixtures/pompell_release_torvo.pads) down the entry ramp to the release
 //       box on the plaza, where high jumps beside it land on its button.
 //   3.1 as Dunmo: steered (tests/fixtures/pompell_frog_dunmo.pads) to the pond's edge, where he fishes
 //       out the frog: the stage clear and the results end the visit.
+//   3.1 as Lirra: the stick held forward runs from her start to the mirror hall's door, into act 2.
 //   3.2 as Lirra: steered through the mirror hall (tests/fixtures/pompell_hall_exit_lirra.pads) to its
 //       exit, which takes her back into the park, act 1.
 //   4.0 as Kipo: the stick held forward wins the race down the road.
@@ -21,6 +27,8 @@
 //       tests/fixtures/rastovin_road_and_tower.pads) into act 1, where the stick held forward with a hop
 //       now and then (course_forward_hops.pads) runs off the roof, down the tower's face and along the
 //       street's side wall into act 2.
+//   4.2 as Torvo: the stick held forward down the street, and a long jump onto the release box's button
+//       (tests/fixtures/rastovin_release_torvo.pads); the results and the hub.
 //   4.2 as Brudo: steered (tests/fixtures/rastovin_hunt_brudo.pads) to the gas tank that hides the run's
 //       first piece, punched until it blows up, then to the two pieces on his square.
 //   5.0 as Torvo: steered (tests/fixtures/kaldreth_change_torvo.pads) up the ramps, onto the crater pieces
@@ -88,20 +96,25 @@ std::string FixtureUntil(const std::string& name, const std::string& until) {
 
 std::vector<StoryAct> Cases() {
     return {
+        {1, 0, 0, 1, 0, kForward, kHub, 0, 2030},
         {1, kKipoSteps, 2, 1, 0, kForward, kHub, 0, 760},
         {1, kQ408Steps, 6, 1, 0, kForward, 1, 1, 820},
         {2, kKipoSteps, 2, 1, 1, kForward, kHub, 0, 460},
+        {2, kQ408Steps, 6, 1, 1, kForward, kHub, 0, 2020},
         {3, 0, 0, 1, 2, kForward, kHub, 0, 1880},
         {3, kDunmoSteps, 7, 1, 2, kForward, kHub, 0, 3000},
+        {4, 0, 0, 2, 0, kForward, kHub, 0, 2970},
         {4, kQ408Steps, 6, 2, 0, Fixture("thimbray_duel_q408.pads"), kHub, 0, 3400},
         {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
         {8, 0, 0, 3, 1, Fixture("pompell_release_torvo.pads"), kHub, 0, 1850},
         {8, kDunmoSteps, 7, 3, 1, Fixture("pompell_frog_dunmo.pads"), kHub, 0, 3260},
+        {8, kLirraSteps, 5, 3, 1, kForward, 3, 2, 660},
         {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
         {10, 0, 0, 4, 0,
          FixtureUntil("rastovin_road_and_tower.pads", "# Act 1") + Fixture("course_forward_hops.pads"), 4, 2,
          3960},
+        {12, 0, 0, 4, 2, Fixture("rastovin_release_torvo.pads"), kHub, 0, 1870},
         {12, kBrudoSteps, 3, 4, 2, Fixture("rastovin_hunt_brudo.pads"), kHub, 0, 2140},
         {13, 0, 0, 5, 0, Fixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
         {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
@@ -109,6 +122,14 @@ std::vector<StoryAct> Cases() {
         {14, kQ408Steps, 6, 5, 1, Fixture("kaldreth_duel_q408.pads"), kHub, 0, 4380},
         {15, kBrudoSteps, 3, 5, 2, Fixture("kaldreth_hunt_brudo.pads"), kHub, 0, 2320},
     };
+}
+
+// The table's row of a character on an act.
+StoryAct Find(int character, int level, int act) {
+    for (const StoryAct& c : Cases())
+        if (c.character == character && c.level == level && c.act == act) return c;
+    ADD_FAILURE() << "no row of character " << character << " on " << level << "." << act;
+    return {};
 }
 
 std::string Pads(const StoryAct& c) {
@@ -212,10 +233,7 @@ TEST_F(StoryActs15, HoldingForwardFromAnActsStartLosesNoLife) {
 
 // The same story script twice gives the same trace, frame for frame (Torvo's run onto level 1's frog).
 TEST_F(StoryActs15, TwoRunsOfAStoryScriptGiveTheSameTrace) {
-    const std::vector<StoryAct> cases = Cases();
-    const StoryAct& c = cases[3];
-    ASSERT_EQ(c.level, 1);
-    ASSERT_EQ(c.act, 2);
+    const StoryAct c = Find(0, 1, 2);
     std::string traces[2];
     for (std::string& t : traces) {
         Play(c);
@@ -228,10 +246,7 @@ TEST_F(StoryActs15, TwoRunsOfAStoryScriptGiveTheSameTrace) {
 // A script plays the same game on an OpenGL device as on the null device (Kipo's visit to level 1 act 1,
 // the shortest of the table: an OpenGL run of it lasts half a minute on the software renderer).
 TEST_F(StoryActs15, AScriptPlaysTheSameOnOffscreenGLAsOnTheNullDevice) {
-    const std::vector<StoryAct> cases = Cases();
-    const StoryAct& c = cases[2];
-    ASSERT_EQ(c.level, 1);
-    ASSERT_EQ(c.act, 1);
+    const StoryAct c = Find(2, 1, 1);
     Play(c);
     const std::string null = Read("trace.txt");
     Play(c, "SDL_VIDEODRIVER=offscreen ");
