@@ -103,7 +103,9 @@ bool CandidateOk(const Task* owner, const Task* cursor) {
     if (!InFront(p)) return false;
     VECTOR2 s{};
     hxProjectScreen(nullptr, &p, &s);
-    const float dx = s.x - cursor->work->position.x, dy = s.y - cursor->work->position.y;
+    // The reach is in the 640 x 480 screen the cursor's speed and limits are scaled from, so the same
+    // play locks the same targets at every window size.
+    const float dx = (s.x - cursor->work->position.x) / Sx(), dy = (s.y - cursor->work->position.y) / Sy();
     return dx * dx + dy * dy < kScreenReachSq;
 }
 

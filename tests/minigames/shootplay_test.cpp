@@ -114,8 +114,9 @@ TEST(ShootPlay, ALockedTargetFreedByAnotherHandGivesItsSlotBackAndItsMarkerGoes)
     Task* target = nullptr;
     while (target == nullptr && stage.Last().frame < 880) {
         stage.Step(2);
+        // A target of its own (one with parts would take them along when freed).
         for (Task* t : ShootState.lockTargets)
-            if (t != nullptr && target == nullptr) target = t;
+            if (t != nullptr && t->child == nullptr && target == nullptr) target = t;
     }
     ASSERT_NE(target, nullptr);
     ASSERT_EQ(ShootHasLockMarker(target), 1);
