@@ -29,7 +29,7 @@ struct GroundProbe {
     float groundHeight;   // kNoGround when none
     uint32_t prevAboveFlags;
     uint32_t prevGroundFlags;
-    float shadowSize; // set by the character code
+    float shadowSize; // the drop shadow's size; a player's is set when it is created
 };
 
 // The shared shadow: a one-node tree (flags 0x17) whose model is a 10 by 10 quad in the xz plane of two

@@ -97,6 +97,8 @@ bool ValidSlot(int32_t n) {
 
 constexpr int32_t kDrownTaskLevel = 0;
 constexpr int32_t SupportTaskLevel = 2;
+// A player's drop shadow is a fifth of its collision radius across (Torvo 0.8, Dunmo 1.9).
+constexpr float kShadowSizePerRadius = 0.2f;
 
 } // namespace
 
@@ -170,7 +172,7 @@ void PlayerInit(int32_t n, Task* task) {
     player->anim.joinState = 0;
     player->anim.speedRefA = &player->localSpeed.x;
     player->anim.speedRefB = &player->chargeSpeed;
-    player->radiusFifth = player->params.radius * 0.2f;
+    player->ground.shadowSize = player->params.radius * kShadowSizePerRadius;
     player->upgrades = UpgradesFromStoryFlags(character);
     player->localSpeed = {0.0f, 0.0f, 0.0f};
     motion->weight = 1.0f;

@@ -189,9 +189,8 @@ struct PlayerWork {
     // The ground-probe fields: angleX/angleZ are the ground tilt (groundTiltX/Z), aboveFlags the land
     // flags of the water the player is in (waterSurfaceFlags), aboveHeight the water surface height
     // (waterHeight), groundHeight the ground below, prevAboveFlags the water flags the underwater count
-    // tests (waterFlags).
+    // tests (waterFlags), shadowSize the drop shadow's size: a fifth of the radius, set at creation.
     GroundProbe ground;
-    float radiusFifth;
 };
 
 // Builds the player records of a task whose TaskWork and MotionWork exist and whose character id is set,

@@ -3,6 +3,8 @@
 #include "collision/shadow.h"
 #include "drawfixture.h"
 #include "gameheap.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
 #include "realland.h"
 #include "task.h"
 
@@ -173,6 +175,30 @@ TEST_F(ShadowDraw, CharacterShadowNeedsGroundWithin20000) {
     probe.groundHeight = 101.0f;
     DrawCharacterShadow(&work, &probe);
     EXPECT_EQ(Shadows().size(), 1u);
+}
+
+TEST_F(ShadowDraw, ANewPlayerDrawsItsShadowAFifthOfItsRadiusAcross) {
+    struct Case {
+        int32_t character;
+        float radius;
+    };
+    for (const Case c : {Case{0, 4.0f}, Case{7, 9.5f}}) {
+        SetUp();
+        ClearPlayerTables();
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
+        t->work->value = static_cast<uint32_t>(c.character) << 8;
+        t->work->position = work.position;
+        PlayerInit(0, t);
+        ASSERT_NE(PlayerWorks[0], nullptr);
+        ProbeGroundAndDrawShadow(t->work, &PlayerWorks[0]->ground);
+        const std::vector<DrawCall> drawn = Shadows();
+        ASSERT_EQ(drawn.size(), 1u);
+        // 11 units above the floor (the probe adds 1): the size shrinks by 1 / 1.33.
+        EXPECT_FLOAT_EQ(drawn[0].world.m[0][0], 0.2f * c.radius / 1.33f);
+        EXPECT_FLOAT_EQ(drawn[0].world.m[2][2], 0.8f * 0.2f * c.radius / 1.33f);
+        PlayerFree(0);
+        TearDown();
+    }
 }
 
 TEST_F(ShadowDraw, ShadowAtScalesTwice) {

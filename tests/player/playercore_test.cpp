@@ -84,7 +84,7 @@ TEST_F(PlayerCore, InitCopiesTheRowAndSetsTheDefaults) {
     PlayerWork* p = PlayerWorks[0];
     EXPECT_EQ(t->motionWork->playerWork, p);
     EXPECT_FLOAT_EQ(p->params.maxSpeedXZ, 5.0f);
-    EXPECT_FLOAT_EQ(p->radiusFifth, 9.5f * 0.2f);
+    EXPECT_FLOAT_EQ(p->ground.shadowSize, 9.5f * 0.2f);
     EXPECT_EQ(t->work->id, 1);
     EXPECT_FLOAT_EQ(t->motionWork->weight, 1.0f);
     EXPECT_EQ(p->anim.speedRefA, &p->localSpeed.x);
