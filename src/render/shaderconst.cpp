@@ -34,9 +34,20 @@ void SendFlag(uint32_t stage, uint32_t reg, bool on) {
     SendVector(stage, reg, on ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
+// Every byte value over 255 (the same division, done once), so a colour set of every material takes four
+// loads instead of four divisions.
+struct ByteScale {
+    float of[256];
+    constexpr ByteScale() : of{} {
+        for (uint32_t i = 0; i < 256; ++i)
+            of[i] = static_cast<float>(i) / 255.0f;
+    }
+};
+constexpr ByteScale kByteScale;
+
 // Packed ARGB to four floats in the order the register wants.
 float Byte(uint32_t argb, int shift) {
-    return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f;
+    return kByteScale.of[(argb >> shift) & 0xFFu];
 }
 
 void SendSwitches(const Renderer& r) {

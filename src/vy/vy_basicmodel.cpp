@@ -336,16 +336,19 @@ uint32_t MeshsetVertexCount(const MESHSET* meshset) {
     }
 }
 
-void WriteMeshsetVertices(const MODEL* model, const MESHSET* m, uint8_t* out, uint32_t colour,
-                          bool perCorner) {
+namespace {
+
+// The vertex writer for one layout: which of normals, per-corner colours and texture coordinates the
+// vertices carry is fixed for the whole walk, so the walk's loops test none of them per vertex.
+template <bool kNormals, bool kColours, bool kUvs>
+void WriteVerticesOf(const MODEL* model, const MESHSET* m, uint8_t* out, uint32_t colour, bool add) {
     // The model's and set's arrays in locals: the colour's byte copy into the output could otherwise be
     // taken to change them, and each would be read again for every vertex.
     const VECTOR* const points = model->points;
     const VECTOR* const normals = model->normals;
     const uint32_t pointCount = model->pointCount;
-    const uint32_t* const colours = perCorner ? m->colors : nullptr;
+    const uint32_t* const colours = m->colors;
     const MESHSET_UV* const uvs = m->uvs;
-    const bool add = (g_basic.mode & kBasicColourAdd) != 0;
     const VECTOR zero{0.0f, 0.0f, 0.0f};
     auto* f = reinterpret_cast<float*>(out);
     // (Inlined into each of the walk's loops: a call per vertex was most of the cost of a busy frame's
@@ -355,13 +358,31 @@ void WriteMeshsetVertices(const MODEL* model, const MESHSET* m, uint8_t* out, ui
             // A point index outside the model's points gives the origin.
             const bool inside = index >= 0 && (pointCount == 0 || uint32_t(index) < pointCount);
             f = Put3(f, inside ? points[index] : zero);
-            if (normals != nullptr) f = Put3(f, inside ? normals[index] : zero);
+            if constexpr (kNormals) f = Put3(f, inside ? normals[index] : zero);
             uint32_t c = colour;
-            if (colours != nullptr) c = add ? AddConstantColor(colours[corner]) : colours[corner];
+            if constexpr (kColours) c = add ? AddConstantColor(colours[corner]) : colours[corner];
             std::memcpy(f++, &c, sizeof c);
-            if (uvs != nullptr) {
+            if constexpr (kUvs) {
                 *f++ = static_cast<float>(uvs[corner].u) * kUvScale;
                 *f++ = static_cast<float>(uvs[corner].v) * kUvScale;
             }
         });
+}
+
+} // namespace
+
+void WriteMeshsetVertices(const MODEL* model, const MESHSET* m, uint8_t* out, uint32_t colour,
+                          bool perCorner) {
+    const bool normals = model->normals != nullptr;
+    const bool colours = perCorner && m->colors != nullptr;
+    const bool uvs = m->uvs != nullptr;
+    const bool add = (g_basic.mode & kBasicColourAdd) != 0;
+    using Writer = void (*)(const MODEL*, const MESHSET*, uint8_t*, uint32_t, bool);
+    static constexpr Writer kWriters[8] = {
+        WriteVerticesOf<false, false, false>, WriteVerticesOf<false, false, true>,
+        WriteVerticesOf<false, true, false>,  WriteVerticesOf<false, true, true>,
+        WriteVerticesOf<true, false, false>,  WriteVerticesOf<true, false, true>,
+        WriteVerticesOf<true, true, false>,   WriteVerticesOf<true, true, true>,
+    };
+    kWriters[(normals ? 4 : 0) | (colours ? 2 : 0) | (uvs ? 1 : 0)](model, m, out, colour, add);
 }

@@ -1003,8 +1003,8 @@ void ClaimFloatRegisters(const ConstantRecord& r, uint32_t registers, uint32_t e
 
 } // namespace
 
-void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
-                              uint32_t registers) {
+size_t RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
+                                uint32_t registers) {
     const uint32_t kept = std::min(registers, 4u);
     ConstantRecord* r = FindConstantRun(stage, reg);
     if (r == nullptr) {
@@ -1033,6 +1033,7 @@ void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, 
     }
     for (uint32_t n = HeldRegisters(*r); n < before; ++n)
         std::memcpy(r->data + n * kRegisterBytes, kZeroRegister, kRegisterBytes);
+    return static_cast<size_t>(r - RecordedConstants.data());
 }
 
 bool RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
@@ -1067,10 +1068,10 @@ bool RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, ui
 // (most material, light and matrix sets of a busy frame repeat the last ones).
 void RenderDevice_DX9::SendFloatRun(uint32_t stage, uint32_t reg, const float* values, uint32_t registers) {
     if (device_ != nullptr && FloatRunHeld(stage, reg, values, registers, epoch_)) return;
-    Record(stage, kValueFloat, reg, values, registers);
-    if (SetShaderConstants(stage, kValueFloat, reg, values, registers)) {
-        if (const ConstantRecord* r = FindConstantRun(stage, reg)) ClaimFloatRegisters(*r, registers, epoch_);
-    }
+    // Sending touches no record, so the one just written is still at its index.
+    const size_t at = Record(stage, kValueFloat, reg, values, registers);
+    if (SetShaderConstants(stage, kValueFloat, reg, values, registers))
+        ClaimFloatRegisters(RecordedConstants[at], registers, epoch_);
 }
 
 void RenderDevice_DX9::SetMatrixConstant(uint32_t stage, uint32_t reg, const float* m16) {

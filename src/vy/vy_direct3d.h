@@ -546,7 +546,8 @@ class RenderDevice_DX9 : public RenderDevice {
     // True when the device took the values.
     bool SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
                             uint32_t registers);
-    void Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data, uint32_t registers);
+    // The record's index in RecordedConstants.
+    size_t Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data, uint32_t registers);
     void SendFloatRun(uint32_t stage, uint32_t reg, const float* values, uint32_t registers);
     void SendRenderState(uint32_t deviceId, uint32_t deviceValue);
     void SendSamplerState(uint32_t sampler, host::gfx::SamplerState state, uint32_t value);
