@@ -67,13 +67,13 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kStoryactsPlayHub = 26;      // where a cleared level's story goes on
-constexpr int kStoryactsPlayHeld = 60;     // frames the next act is still checked for
-constexpr int kStoryactsPlayKipoSteps = 1; // B presses in the select from Torvo
-constexpr int kStoryactsPlayBrudoSteps = 2;
-constexpr int kStoryactsPlayDunmoSteps = 3;
-constexpr int kStoryactsPlayLirraSteps = 4;
-constexpr int kStoryactsPlayQ408Steps = 5;
+constexpr int kHub = 26;      // where a cleared level's story goes on
+constexpr int kHeld = 60;     // frames the next act is still checked for
+constexpr int kKipoSteps = 1; // B presses in the select from Torvo
+constexpr int kBrudoSteps = 2;
+constexpr int kDunmoSteps = 3;
+constexpr int kLirraSteps = 4;
+constexpr int kQ408Steps = 5;
 // Without Lirra's cutscene of level 12's end the hub follows about 45 frames after she reaches act 1's
 // changer, with it about 315.
 constexpr int kLirraEndScene = 250;
@@ -83,7 +83,7 @@ constexpr int kKipoEndScene = 600;
 // Dunmo's cutscene of level 12's end: he has the frog back.
 constexpr char kDunmoFrogScene[] = "ev00DA";
 
-struct StoryactsPlayStoryAct {
+struct StoryAct {
     int entry, characterSteps, character, level, act;
     std::string play;
     int nextLevel, nextAct, frames;
@@ -102,52 +102,39 @@ struct StoryactsPlayStoryAct {
     const char* scene = nullptr;
 };
 
-std::string StoryactsPlayRepeat(const std::string& lines, int times) {
+std::string Repeat(const std::string& lines, int times) {
     std::string out;
     for (int i = 0; i < times; ++i)
         out += lines;
     return out;
 }
 
-std::string StoryactsPlayFixture(const std::string& name) {
+std::string Fixture(const std::string& name) {
     std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::vector<StoryactsPlayStoryAct> StoryactsPlayCases() {
-    std::vector<StoryactsPlayStoryAct> cases = {
-        {17, kStoryactsPlayQ408Steps, 6, 6, 1, "400 0\n3000 0 0 -128\n", 6, 2, 1400},
-        {18, kStoryactsPlayBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n",
-         kStoryactsPlayHub, 0, 2600},
-        {21, 0, 0, 7, 2, "500 0\n" + StoryactsPlayRepeat("30 0 0 -128\n20 4 0 -128\n", 40), kStoryactsPlayHub,
-         0, 3000},
-        {23, kStoryactsPlayBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
-        {24, kStoryactsPlayKipoSteps, 2, 8, 2,
-         "4043 0 0 -128\n56 0 -127 0\n279 0 0 -128\n73 0 -127 0\n4000 0 0 -128\n", kStoryactsPlayHub, 0,
-         8760},
-        {26, kStoryactsPlayBrudoSteps, 3, 9, 0, "400 0\n187 0 127 0\n600 0 0 -128\n", kStoryactsPlayHub, 0,
-         2450},
-        {27, kStoryactsPlayKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0,
-         1300},
-        {30, kStoryactsPlayLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
-        {20, kStoryactsPlayBrudoSteps, 3, 7, 1, "400 0\n3000 0 0 -128\n", kStoryactsPlayHub, 0, 2400},
-        {25, kStoryactsPlayDunmoSteps, 7, 8, 3, "400 0\n3000 0 0 -128\n", kStoryactsPlayHub, 0, 2150},
-        {31, kStoryactsPlayLirraSteps, 5, 10, 1, "400 0\n", 10, 2, 1250},
-        {32, kStoryactsPlayQ408Steps, 6, 10, 2, "400 0\n3000 0 0 -128\n", kStoryactsPlayHub, 0, 2390},
-        {32, kStoryactsPlayLirraSteps, 5, 10, 2,
-         "400 0\n320 0 0 -128\n110 0 -20 -127\n95 0 127 -60\n600 0 0 -127\n", kStoryactsPlayHub, 0, 2600},
+std::vector<StoryAct> Cases() {
+    std::vector<StoryAct> cases = {
+        {17, kQ408Steps, 6, 6, 1, "400 0\n3000 0 0 -128\n", 6, 2, 1400},
+        {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2600},
+        {21, 0, 0, 7, 2, "500 0\n" + Repeat("30 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 3000},
+        {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
+        {24, kKipoSteps, 2, 8, 2, "4043 0 0 -128\n56 0 -127 0\n279 0 0 -128\n73 0 -127 0\n4000 0 0 -128\n",
+         kHub, 0, 8760},
+        {26, kBrudoSteps, 3, 9, 0, "400 0\n187 0 127 0\n600 0 0 -128\n", kHub, 0, 2450},
+        {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
+        {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
+        {20, kBrudoSteps, 3, 7, 1, "400 0\n3000 0 0 -128\n", kHub, 0, 2400},
+        {25, kDunmoSteps, 7, 8, 3, "400 0\n3000 0 0 -128\n", kHub, 0, 2150},
+        {31, kLirraSteps, 5, 10, 1, "400 0\n", 10, 2, 1250},
+        {32, kQ408Steps, 6, 10, 2, "400 0\n3000 0 0 -128\n", kHub, 0, 2390},
+        {32, kLirraSteps, 5, 10, 2, "400 0\n320 0 0 -128\n110 0 -20 -127\n95 0 127 -60\n600 0 0 -127\n", kHub,
+         0, 2600},
     };
-    StoryactsPlayStoryAct way{34,
-                              kStoryactsPlayLirraSteps,
-                              5,
-                              12,
-                              1,
-                              StoryactsPlayFixture("cobbrith_lirra_way.pads"),
-                              kStoryactsPlayHub,
-                              0,
-                              3660};
+    StoryAct way{34, kLirraSteps, 5, 12, 1, Fixture("cobbrith_lirra_way.pads"), kHub, 0, 3660};
     way.at[0] = kCobbrithAct1WayEnd.x;
     way.at[1] = kCobbrithAct1WayEnd.y;
     way.at[2] = kCobbrithAct1WayEnd.z;
@@ -158,7 +145,7 @@ std::vector<StoryactsPlayStoryAct> StoryactsPlayCases() {
     const std::string descent =
         "400 0\n350 0 0 -128\n71 0 -20 -127\n50 0 -60 -110\n3655 0 0 -128\n56 0 -127 0\n"
         "279 0 0 -128\n73 0 -127 0\n4000 0 0 -128\n";
-    StoryactsPlayStoryAct board{23, kStoryactsPlayKipoSteps, 2, 8, 1, descent, kStoryactsPlayHub, 0, 9240};
+    StoryAct board{23, kKipoSteps, 2, 8, 1, descent, kHub, 0, 9240};
     board.at[0] = kYorrelEndPad.x;
     board.at[1] = kYorrelEndPad.y;
     board.at[2] = kYorrelEndPad.z;
@@ -166,26 +153,10 @@ std::vector<StoryactsPlayStoryAct> StoryactsPlayCases() {
     board.endScene = kKipoEndScene;
     board.endAct = 2;
     cases.push_back(board);
-    StoryactsPlayStoryAct frog{33,
-                               kStoryactsPlayDunmoSteps,
-                               7,
-                               12,
-                               0,
-                               StoryactsPlayFixture("cobbrith_dunmo_frog.pads"),
-                               kStoryactsPlayHub,
-                               0,
-                               3960};
+    StoryAct frog{33, kDunmoSteps, 7, 12, 0, Fixture("cobbrith_dunmo_frog.pads"), kHub, 0, 3960};
     frog.scene = kDunmoFrogScene;
     cases.push_back(frog);
-    StoryactsPlayStoryAct cargo{35,
-                                kStoryactsPlayQ408Steps,
-                                6,
-                                12,
-                                2,
-                                StoryactsPlayFixture("cobbrith_q411_win.pads"),
-                                kStoryactsPlayHub,
-                                0,
-                                6650};
+    StoryAct cargo{35, kQ408Steps, 6, 12, 2, Fixture("cobbrith_q411_win.pads"), kHub, 0, 6650};
     cargo.fight = true;
     cargo.at[0] = kQ411ArenaCentre.x;
     cargo.at[1] = kCobbrithArena.y;
@@ -198,10 +169,10 @@ std::vector<StoryactsPlayStoryAct> StoryactsPlayCases() {
 class StoryActs : public ProgramRun {};
 
 TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
-    for (const StoryactsPlayStoryAct& c : StoryactsPlayCases()) {
+    for (const StoryAct& c : Cases()) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry << " character " << c.character);
-        const std::string pads = "80 0\n" + StoryactsPlayRepeat("1 20\n10 0\n", c.entry) +
-                                 StoryactsPlayRepeat("1 2\n10 0\n", c.characterSteps) + "1 8\n" + c.play;
+        const std::string pads = "80 0\n" + Repeat("1 20\n10 0\n", c.entry) +
+                                 Repeat("1 2\n10 0\n", c.characterSteps) + "1 8\n" + c.play;
         const Replay replay{"act" + std::to_string(c.level) + "." + std::to_string(c.act) + "-" +
                                 ReplayCharacter(c.character),
                             "select", pads, c.frames};
@@ -235,10 +206,9 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
         for (size_t i = first; i <= next; ++i)
             ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
         // The next act holds: one act change, not two.
-        ASSERT_LT(next + kStoryactsPlayHeld, frames.size());
-        EXPECT_EQ(frames[next + kStoryactsPlayHeld].level, c.nextLevel)
-            << frames[next + kStoryactsPlayHeld].text;
-        EXPECT_EQ(frames[next + kStoryactsPlayHeld].act, c.nextAct) << frames[next + kStoryactsPlayHeld].text;
+        ASSERT_LT(next + kHeld, frames.size());
+        EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
+        EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
         auto inReach = [&](const TraceFrame& f) {
             return f.level == c.level && f.act == (c.endAct >= 0 ? c.endAct : c.act) && f.player &&
                    std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
@@ -285,7 +255,7 @@ TEST_F(StoryActs, TheStartsOfLevels7And10ShowGroundBackdropAndPlayer) {
     for (const Shot& c : {Shot{19, 560}, Shot{30, 680}}) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);
         const std::string shot = dir_ + "/start" + std::to_string(c.entry) + ".png";
-        Write("pads.txt", "80 0\n" + StoryactsPlayRepeat("1 20\n10 0\n", c.entry) + "1 8\n400 0\n");
+        Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + "1 8\n400 0\n");
         ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
                           "/pads.txt' BRAKMOOR_SCREENSHOT='" + shot + "'",
                       c.frames),
@@ -322,13 +292,13 @@ TEST_F(StoryActs, TheStartsOfLevels7And10ShowGroundBackdropAndPlayer) {
 // The same story script twice gives the same trace, frame for frame (Lirra's entry scene and her run into
 // level 10's changer).
 TEST_F(StoryActs, TwoRunsOfAStoryScriptGiveTheSameTrace) {
-    const std::vector<StoryactsPlayStoryAct> cases = StoryactsPlayCases();
+    const std::vector<StoryAct> cases = Cases();
     const auto row = std::find_if(cases.begin(), cases.end(),
-                                  [](const StoryactsPlayStoryAct& a) { return a.level == 10 && a.act == 0; });
+                                  [](const StoryAct& a) { return a.level == 10 && a.act == 0; });
     ASSERT_NE(row, cases.end()) << "a row for level 10 act 0";
-    const StoryactsPlayStoryAct& c = *row;
-    Write("pads.txt", "80 0\n" + StoryactsPlayRepeat("1 20\n10 0\n", c.entry) +
-                          StoryactsPlayRepeat("1 2\n10 0\n", c.characterSteps) + "1 8\n" + c.play);
+    const StoryAct& c = *row;
+    Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps) +
+                          "1 8\n" + c.play);
     std::string traces[2];
     for (std::string& t : traces) {
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
