@@ -6,7 +6,9 @@
 # Two sources share a batch only when neither's file-local names (in an unnamed namespace, or declared
 # static, const or constexpr at namespace scope) are named anywhere in the other or declared in a
 # project header the other includes: a batch then neither redeclares a name, nor makes a name of a
-# header ambiguous, nor lets one file's local overload win a call of another. The scan is
+# header ambiguous, nor lets one file's local overload win a call of another. Nor does a source share
+# one with a source that names what its using-directive (at namespace scope) brings in, unless that one
+# makes the same directive: the directive reaches the code of every source after it in the batch. The scan is
 # textual and errs on the side of more batches. A source that defines a macro or ends in an open
 # namespace compiles alone. Usage: awk -v size=N [-v ordered=1] -v roots="INCLUDE_DIR ..." -f tools/batches.awk LIST
 BEGIN { FS = "\t" }
@@ -79,6 +81,10 @@ function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, e
                 sub(/^[ \t]*/, "", after)
                 if (paren == 0 && (depth == 0 || (in_enum && depth == enum_depth + 1))) {
                     if (word == "namespace") {
+                        # A using-directive at namespace scope reaches every source after it in a
+                        # batch: sources batch only with sources that make the same directives.
+                        if (prev_word == "using" && match(after, /^[A-Za-z_][A-Za-z0-9_:]*/))
+                            directive_of[path, substr(after, RSTART, RLENGTH)] = 1
                         pending_ns = (after ~ /^\{/) ? "anon" : "named"
                         pending_name = ""
                         continue
@@ -216,15 +222,27 @@ function reaches(a, b,    n, i, names, q, qns) {
     return 0
 }
 
+# Whether a using-directive of `a` (at namespace scope) names a namespace whose names, declared in a
+# header `a` includes, `b` names but does not reach through a directive of its own: in one batch the
+# directive would reach `b`'s code and could make such a name ambiguous or change a call.
+function directive_reaches(a, b,    n, i, pair, q) {
+    n = split(directive_names[a], pair, " ")
+    for (i = 1; i <= n; i++) {
+        q = index(pair[i], "@")
+        if ((b, substr(pair[i], 1, q - 1)) in used && !((b, substr(pair[i], q + 1)) in directive_of)) return 1
+    }
+    return 0
+}
+
 function clash(a, b) {
-    return reaches(a, b) || reaches(b, a)
+    return reaches(a, b) || reaches(b, a) || directive_reaches(a, b) || directive_reaches(b, a)
 }
 
 {
     count++
+    alone[count] = scan($2)
     key_of[count] = $1
     path_of[count] = $2
-    alone[count] = scan($2)
 }
 
 END {
@@ -242,6 +260,25 @@ END {
                 if (!(names[i] in any_local)) continue
                 if (!((path_of[f], names[i]) in met)) met[path_of[f], names[i]] = decl_ns[hs[j], names[i]]
                 else if (met[path_of[f], names[i]] != decl_ns[hs[j], names[i]]) met[path_of[f], names[i]] = "*"
+            }
+        }
+    }
+    # The names each source's using-directives bring in from the headers it includes ("name@namespace").
+    for (f = 1; f <= count; f++) {
+        if (alone[f]) continue
+        m = split(headers(path_of[f]), hs, " ")
+        for (j = 1; j <= m; j++) {
+            n = split(declnames[hs[j]], names, " ")
+            for (i = 1; i <= n; i++) {
+                ns = decl_ns[hs[j], names[i]]
+                if (ns == "*") {
+                    for (key in directive_of) {
+                        split(key, part, SUBSEP)
+                        if (part[1] == path_of[f])
+                            directive_names[path_of[f]] = directive_names[path_of[f]] " " names[i] "@" part[2]
+                    }
+                } else if ((path_of[f], ns) in directive_of)
+                    directive_names[path_of[f]] = directive_names[path_of[f]] " " names[i] "@" ns
             }
         }
     }

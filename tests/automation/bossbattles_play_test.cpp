@@ -20,7 +20,7 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kColumn = 28; // entries per column of the select
+constexpr int kBossbattlesPlayColumn = 28; // entries per column of the select
 constexpr int kPlayMode = 4;
 constexpr int kFieldMode = 5;
 constexpr int kStoryEndMode = 21;
@@ -93,7 +93,7 @@ const Battle kBattles[] = {
      1960, 742.09f},
 };
 
-std::string Fixture(const std::string& name) {
+std::string BossbattlesPlayFixture(const std::string& name) {
     std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
     std::stringstream script;
     script << in.rdbuf();
@@ -105,9 +105,9 @@ class BossBattles : public ProgramRun {
     // The whole script: the select's way to the battle's entry and character, then `play`.
     static std::string Pads(const Battle& b, const std::string& play) {
         std::string pads = "80 0\n";
-        for (int i = 0; i < b.entry / kColumn; ++i)
+        for (int i = 0; i < b.entry / kBossbattlesPlayColumn; ++i)
             pads += "1 80\n10 0\n";
-        for (int i = 0; i < b.entry % kColumn; ++i)
+        for (int i = 0; i < b.entry % kBossbattlesPlayColumn; ++i)
             pads += "1 20\n10 0\n";
         for (int i = 0; i < b.turns; ++i)
             pads += "1 2\n10 0\n";
@@ -138,7 +138,7 @@ TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoR
     for (const Battle& b : kBattles) {
         if (b.win == nullptr) continue;
         SCOPED_TRACE(b.name);
-        const std::string script = Fixture(b.win);
+        const std::string script = BossbattlesPlayFixture(b.win);
         ASSERT_FALSE(script.empty()) << b.win;
         Replay replay{"boss-", "select", Pads(b, script), b.winFrames};
         for (const char* c = b.name; *c != '\0'; ++c)
@@ -173,7 +173,7 @@ TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoR
 TEST_F(BossBattles, EachLosingScriptLosesALifeToTheBoss) {
     for (const Battle& b : kBattles) {
         SCOPED_TRACE(b.name);
-        const std::string script = Fixture(b.lose);
+        const std::string script = BossbattlesPlayFixture(b.lose);
         ASSERT_FALSE(script.empty()) << b.lose;
         const std::vector<TraceFrame> frames = Parse(Play(b, script, b.loseFrames));
         size_t start = 0;

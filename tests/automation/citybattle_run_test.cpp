@@ -13,7 +13,7 @@ namespace {
 
 class CityBattleRun : public ProgramRun {};
 
-std::map<std::string, std::string> Fields(const std::string& line) {
+std::map<std::string, std::string> CitybattleRunFields(const std::string& line) {
     std::map<std::string, std::string> fields;
     std::istringstream words(line);
     for (std::string word; words >> word;) {
@@ -38,7 +38,7 @@ TEST_F(CityBattleRun, ThePoliceScenePlaysBeforeTheBattleAndLeavesTorvoWhereItBeg
     std::istringstream trace(Read("trace.txt"));
     bool placed = false, battleOn = false;
     for (std::string line; std::getline(trace, line) && !battleOn;) {
-        std::map<std::string, std::string> f = Fields(line);
+        std::map<std::string, std::string> f = CitybattleRunFields(line);
         if (f["level"] != "15") continue;
         placed = placed || f["pos"] == "268,0,363";
         const std::string& boss = f["boss"];

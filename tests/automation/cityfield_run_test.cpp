@@ -18,7 +18,7 @@ class CityFieldRun : public ProgramRun {};
 
 // Once the select's fade has ended: right to the second column (entry 28), down 21 to entry 49, decide;
 // then the title card and the fade, and the stick held forward.
-std::string Pads() {
+std::string CityfieldRunPads() {
     std::string pads = "80 0\n1 80\n10 0\n";
     for (int i = 0; i < 21; ++i)
         pads += "1 20\n10 0\n";
@@ -26,7 +26,7 @@ std::string Pads() {
 }
 
 TEST_F(CityFieldRun, AreaZerosVolumeLeadsToTheAreaThreePier) {
-    Write("pads.txt", Pads());
+    Write("pads.txt", CityfieldRunPads());
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
                   1500),

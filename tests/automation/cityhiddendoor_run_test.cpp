@@ -24,7 +24,7 @@ constexpr float kSwitchX = 336.0f, kSwitchZ = 353.0f, kSwitchTop = 4.5f;
 
 // The stage select to entry 49 as the city's run test does it; then the stick held back (away from the
 // camera) into the door, forward onto the switch, released, and back again through the door.
-std::string Pads() {
+std::string CityhiddendoorRunPads() {
     std::string pads = "80 0\n1 80\n10 0\n";
     for (int i = 0; i < 21; ++i)
         pads += "1 20\n10 0\n";
@@ -32,7 +32,7 @@ std::string Pads() {
 }
 
 TEST_F(CityHiddenDoorRun, TheDoorStopsTheWalkUntilItsSwitchIsPressedAndTheKartChangerLeavesForTheRace) {
-    Write("pads.txt", Pads());
+    Write("pads.txt", CityhiddendoorRunPads());
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
                   1400),

@@ -20,14 +20,14 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr const char* kForward = "400 0\n1200 0 0 -128\n";
+constexpr const char* kCobbrithchangersPlayForward = "400 0\n1200 0 0 -128\n";
 
 struct ChangerCase {
     int entry, fromAct, toAct;
     bool bridgeRoute;
     int frames;
 };
-const ChangerCase kCases[] = {
+const ChangerCase kCobbrithchangersPlayCases[] = {
     {33, 0, 1, false, 1500},
     {34, 1, 3, true, 2100},
     {36, 3, 2, false, 1500},
@@ -36,9 +36,9 @@ const ChangerCase kCases[] = {
 class CobbrithChangers : public ProgramRun {};
 
 TEST_F(CobbrithChangers, EveryActLeadsOnByItsChanger) {
-    for (const ChangerCase& c : kCases) {
+    for (const ChangerCase& c : kCobbrithchangersPlayCases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);
-        std::string play = kForward;
+        std::string play = kCobbrithchangersPlayForward;
         if (c.bridgeRoute) {
             std::ifstream in(std::string(TestFixturesDir()) + "/cobbrith_bridge_turn.pads");
             ASSERT_TRUE(in) << "no route script";

@@ -57,7 +57,7 @@ class DrummetPlay : public ProgramRun {
     }
 };
 
-size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+size_t DrummetplayFirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
     size_t first = 0;
     while (first < frames.size() && !(frames[first].level == kDrummetLevel && frames[first].player))
         ++first;
@@ -92,7 +92,7 @@ int LongestCarry(const std::vector<TraceFrame>& frames, size_t from, float step)
 
 TEST_F(DrummetPlay, Entry30StartsOnABeltThatCarriesThePlayerWithoutInput) {
     const std::vector<TraceFrame> frames = Play(30, "", 1400);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = DrummetplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 10 never began";
     EXPECT_EQ(frames[first].act, 0);
     EXPECT_EQ(frames[first].character, 0);
@@ -101,7 +101,7 @@ TEST_F(DrummetPlay, Entry30StartsOnABeltThatCarriesThePlayerWithoutInput) {
 
 TEST_F(DrummetPlay, Entry31RidesTheElevatorDownIntoAct2) {
     const std::vector<TraceFrame> frames = Play(31, "", 1700);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = DrummetplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 10 never began";
     EXPECT_EQ(frames[first].act, 1);
     EXPECT_EQ(frames[first].character, 0);
@@ -126,7 +126,7 @@ constexpr int kEntry32Frames = 1400, kEntry32Bounce = 1200;
 TEST_F(DrummetPlay, Entry32RunsIntoTheCapsuleRobotAndBouncesUpOffIt) {
     std::vector<TraceFrame> frames = Play(32, "2000 0 0 -128\n", kEntry32Frames);
     frames.resize(std::min<size_t>(frames.size(), kEntry32Bounce));
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = DrummetplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 10 never began";
     // The bounce: player 0's y speed set to 1.2 (less a frame's fall at most) on the hall's floor.
     bool bounced = false;
@@ -139,7 +139,7 @@ TEST_F(DrummetPlay, Entry32RunsIntoTheCapsuleRobotAndBouncesUpOffIt) {
 TEST_F(DrummetPlay, Entry32RidesDownAndRunsToTheReleaseBoxWhichClears) {
     // The ride takes about 400 frames with control cut; the stick is held forward from the start.
     const std::vector<TraceFrame> frames = Play(32, "2000 0 0 -128\n", kEntry32Frames);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = DrummetplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 10 never began";
     EXPECT_EQ(frames[first].act, 2);
     size_t at = first;

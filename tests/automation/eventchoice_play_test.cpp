@@ -14,8 +14,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;          // the title card and the fade from black
-constexpr int32_t kFirstChoice = 0; // message 2, event flag 165
+constexpr int kEventchoicePlayWait = 220; // the title card and the fade from black
+constexpr int32_t kFirstChoice = 0;       // message 2, event flag 165
 constexpr int32_t kFirstChoiceFlag = 165;
 constexpr int32_t kFirstChoiceMessage = 2;
 
@@ -25,10 +25,11 @@ TEST(EventChoice, YesSetsTheFlagAndNoKeepsTheQuestionPending) {
         bool yes;
     } cases[] = {{"1 4\n", true}, {"1 80\n3 0\n1 4\n", false}};
     for (const auto& c : cases) {
-        Stage stage(StageSetup{.level = kTestLevel,
-                               .pads = std::to_string(kWait + 40) + " 0\n" + c.answer + "60 0\n"});
+        Stage stage(
+            StageSetup{.level = kTestLevel,
+                       .pads = std::to_string(kEventchoicePlayWait + 40) + " 0\n" + c.answer + "60 0\n"});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kEventchoicePlayWait);
         ClearEventFlag(kFirstChoiceFlag);
         StartEventByIndex(kFirstChoice);
         EXPECT_EQ(GetStoryProgress().pendingChoice, kFirstChoiceMessage);

@@ -43,7 +43,7 @@ constexpr int kMenuFrames = 748;
 constexpr int kToControl = 400, kBrudoToControl = 460;
 constexpr uint16_t kNoDestination = 0xFFFF;
 constexpr int kCityAreas = 6;
-constexpr int kTorvo = 0, kBrudo = 3;
+constexpr int kFieldholdRunTorvo = 0, kFieldholdRunBrudo = 3;
 // Steps of the two characters' stories in the past.
 constexpr int kTorvoPastStep = 13, kBrudoPastStep = 8;
 
@@ -173,14 +173,14 @@ class FieldHoldRun : public ProgramRun {
         std::string pads = "230 0\n1 8\n60 0\n1 4\n60 0\n1 4\n90 0\n1 4\n90 0\n1 4\n90 0\n";
         int frames = kMenuFrames;
         // The ring of the character select holds Torvo, Kipo, Brudo, ... a step to the right each.
-        const int turns = story.character == kBrudo ? 2 : 0;
+        const int turns = story.character == kFieldholdRunBrudo ? 2 : 0;
         pads += "1 0\n";
         for (int i = 0; i < turns; ++i) {
             pads += "30 0\n1 80\n";
             frames += 31;
         }
         // Brudo's story takes longer to load.
-        const int toControl = story.character == kBrudo ? kBrudoToControl : kToControl;
+        const int toControl = story.character == kFieldholdRunBrudo ? kBrudoToControl : kToControl;
         pads += "60 0\n1 4\n60 0\n1 4\n" + std::to_string(toControl) + " 0\n" + exit.walk;
         std::istringstream walk(exit.walk);
         for (std::string line; std::getline(walk, line);)
@@ -203,7 +203,7 @@ class FieldHoldRun : public ProgramRun {
             const std::string what =
                 "level " + std::to_string(start.level) + " area " + std::to_string(start.act);
             WalkSaved({what.c_str(),
-                       {kTorvo, kTorvoPastStep, start.level, start.act, 0, {}},
+                       {kFieldholdRunTorvo, kTorvoPastStep, start.level, start.act, 0, {}},
                        hold,
                        w.route,
                        {kAnywhere}});
@@ -273,22 +273,22 @@ TEST_F(CityHoldRun, FlagGatedExitsFromASavedStory) {
     // introduction as seen.
     const SavedExit exits[] = {
         {"area 3's boat (flag 162) to the fortress, entrance 7",
-         {kTorvo, kTorvoPastStep, 26, 3, 0, {162}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 26, 3, 0, {162}},
          FixtureWalk("city_boat_walk.pads", 300),
          {{26, 3}, {29, 0}},
          {306.0f, 570.0f, -722.0f}},
         {"area 3's high elevator (flag 140) to level 4",
-         {kTorvo, kTorvoPastStep, 26, 3, 5, {140}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 26, 3, 5, {140}},
          FixtureWalk("city_high_elevator_walk.pads", 400),
          {{26, 3}, {4, 0}},
          {kAnywhere}},
         {"area 1's train (flag 161) to the jungle, entrance 0",
-         {kTorvo, kTorvoPastStep, 26, 1, 1, {161}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 26, 1, 1, {161}},
          FixtureWalk("city_train_walk.pads", 500),
          {{26, 1}, {33, 0}},
          {-9.0f, 213.0f, 1200.0f}},
         {"area 3's observation elevator, Brudo's (flag 300), to level 16",
-         {kBrudo, kBrudoPastStep, 26, 3, 5, {66, 67, 74, 300}},
+         {kFieldholdRunBrudo, kBrudoPastStep, 26, 3, 5, {66, 67, 74, 300}},
          FixtureWalk("city_observation_elevator_walk.pads", 300),
          {{26, 3}, {16, 0}},
          {kAnywhere}},
@@ -336,7 +336,8 @@ TEST_F(CityHoldRun, TheHotelsFrontDoorLetsHimThroughOnlyWithItsFlag) {
     constexpr float kFrontX = -280.0f, kFrontZ = 1600.0f, kDoorwayHalf = 30.0f, kClear = 6.0f;
     for (const bool flag : {true, false}) {
         WalkSaved({flag ? "with flag 129" : "without it",
-                   {kTorvo, kTorvoPastStep, 26, 4, 1, flag ? std::vector<int>{129} : std::vector<int>{}},
+                   {kFieldholdRunTorvo, kTorvoPastStep, 26, 4, 1,
+                    flag ? std::vector<int>{129} : std::vector<int>{}},
                    FixtureWalk("city_hotel_front_door_walk.pads", 100),
                    {{26, 4}},
                    {kAnywhere}});
@@ -359,7 +360,7 @@ TEST_F(CityHoldRun, BrudoGoesInByTheOfficeDoorOnceItsBarricadeIsBroken) {
     constexpr float kOfficeX = 400.0f, kOfficeZ = 780.0f, kDoorwayHalf = 20.0f, kClear = 6.0f;
     constexpr float kWellPast = 100.0f;
     WalkSaved({"the office door",
-               {kBrudo, kBrudoPastStep, 26, 2, 0, {66, 67, 74, 256}},
+               {kFieldholdRunBrudo, kBrudoPastStep, 26, 2, 0, {66, 67, 74, 256}},
                FixtureWalk("city_office_door_walk.pads", 1) + "120 0 0 -128\n100 0\n",
                {{26, 2}},
                {kAnywhere}});
@@ -412,12 +413,12 @@ TEST_F(FortressHoldRun, TheBoatAndTheRaftOfActZeroFromASavedStory) {
     // (the raft), which leaves for the city's area 3, entrance 6 (the jungle's act 0, entrance 7).
     const SavedExit exits[] = {
         {"the boat",
-         {kTorvo, kTorvoPastStep, 29, 0, 7, {147, 162}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 29, 0, 7, {147, 162}},
          FixtureWalk("fortress_boat_walk.pads", 500),
          {{29, 0}, {26, 3}},
          {156.0f, 10.0f, 1862.0f}},
         {"the raft",
-         {kTorvo, kTorvoPastStep, 29, 0, 6, {147, 163}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 29, 0, 6, {147, 163}},
          FixtureWalk("fortress_raft_walk.pads", 500),
          {{29, 0}, {33, 0}},
          {-64.0f, -400.0f, 1256.0f}},
@@ -431,7 +432,7 @@ TEST_F(FortressHoldRun, TheSeaOffThePierCostsALifeAndTheAreaStartsAgainAtItsEntr
     // down the pier's stairs and off the landing goes into the sea, which holds no one. A little under
     // its surface he dies, and the area starts again at the entrance with one life fewer.
     WalkSaved({"into the sea",
-               {kTorvo, kTorvoPastStep, 29, 0, 7, {147}},
+               {kFieldholdRunTorvo, kTorvoPastStep, 29, 0, 7, {147}},
                FixtureWalk("fortress_boat_walk.pads", 300),
                {{29, 0}},
                {kAnywhere}});
@@ -471,7 +472,7 @@ TEST_F(FortressHoldRun, TheBackRoomsDoorsOfKindsTwoAndThreeHoldWhileShut) {
     };
     for (const DoorWalk& w : walks) {
         WalkSaved({w.walk,
-                   {kTorvo, kTorvoPastStep, 29, 5, 0, {}},
+                   {kFieldholdRunTorvo, kTorvoPastStep, 29, 5, 0, {}},
                    FixtureWalk(w.walk, 100),
                    {{29, 5}},
                    {kAnywhere}});
@@ -537,27 +538,27 @@ TEST_F(JungleHoldRun, ActOnesSecondUpdraftUpItsRampLeadsBackToActZerosEntranceOn
 TEST_F(JungleHoldRun, FlagGatedExitsFromASavedStory) {
     const SavedExit exits[] = {
         {"act 0's scene change by entrance 4 (flag 153) to level 5",
-         {kTorvo, kTorvoPastStep, 33, 0, 4, {153}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 33, 0, 4, {153}},
          "300 0 0 -128\n300 0\n",
          {{33, 0}, {5, 0}},
          {kAnywhere}},
         {"act 2's scene change (flag 157) to act 3's entrance 0",
-         {kTorvo, kTorvoPastStep, 33, 2, 1, {157}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 33, 2, 1, {157}},
          "100 0 -90 90\n300 0\n",
          {{33, 2}, {33, 3}},
          {0.0f, 108.0f, 143.0f}},
         {"act 0's whirlwind by entrance 1 (flag 148, before flag 167) to level 2",
-         {kTorvo, kTorvoPastStep, 33, 0, 1, {148}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 33, 0, 1, {148}},
          "60 0 90 90\n300 0\n",
          {{33, 0}, {2, 0}},
          {kAnywhere}},
         {"act 0's raft by entrance 4 (flag 163) to the fortress, entrance 6",
-         {kTorvo, kTorvoPastStep, 33, 0, 4, {163}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 33, 0, 4, {163}},
          FixtureWalk("jungle_raft_walk.pads", 500),
          {{33, 0}, {29, 0}},
          {-306.0f, 570.0f, -722.0f}},
         {"act 3's scene change (flag 160) to level 10",
-         {kTorvo, kTorvoPastStep, 33, 3, 3, {160}},
+         {kFieldholdRunTorvo, kTorvoPastStep, 33, 3, 3, {160}},
          "100 0 -90 90\n300 0\n",
          {{33, 3}, {10, 0}},
          {kAnywhere}},

@@ -20,14 +20,14 @@
 #include <filesystem>
 #include <string>
 
-namespace {
-
 namespace fs = std::filesystem;
 
-constexpr int32_t kEntry = 42;
-constexpr int32_t kTorvo = 0;
+namespace {
+
+constexpr int32_t kFinalformshotEntry = 42;
+constexpr int32_t kFinalformshotTorvo = 0;
 constexpr int32_t kAltTexListSet = 8;
-constexpr int32_t kFrames = 660; // the fight has begun and the lock-on camera is behind him
+constexpr int32_t kFinalformshotFrames = 660; // the fight has begun and the lock-on camera is behind him
 constexpr uint32_t kBackground = 0x46787E;
 
 TEST(FinalFormShot, InTheFinalFormTorvoAndTheSeaAreDrawn) {
@@ -36,15 +36,15 @@ TEST(FinalFormShot, InTheFinalFormTorvoAndTheSeaAreDrawn) {
     const std::string shot = (folder / "fight.png").string();
     fs::remove(shot);
     ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
-        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        const DebugStageEntry& entry = GetDebugStageEntry(kFinalformshotEntry);
         stageharness::Stage stage(stageharness::StageSetup{.level = entry.level,
                                                            .act = entry.act,
-                                                           .character = kTorvo,
+                                                           .character = kFinalformshotTorvo,
                                                            .pads = "30 0\n20000 0 0 -127\n",
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
-        stage.StepToPicture(kFrames);
+        stage.StepToPicture(kFinalformshotFrames);
         const PlayerWork* pw = GetPlayerWork(0);
         if (pw == nullptr || (pw->upgrades & kUpgradeAlternateForm) == 0) return false;
         // The form's animations draw with the second list set: it has to be there.

@@ -14,7 +14,7 @@ namespace {
 
 class FinalMachineRun : public ProgramRun {};
 
-std::map<std::string, std::string> Fields(const std::string& line) {
+std::map<std::string, std::string> FinalmachineRunFields(const std::string& line) {
     std::map<std::string, std::string> fields;
     std::istringstream words(line);
     for (std::string word; words >> word;) {
@@ -38,7 +38,7 @@ TEST_F(FinalMachineRun, TheArenasOpeningPlaysAndTheBattleBeginsWhereItPutsTorvo)
     std::istringstream trace(Read("trace.txt"));
     std::string battleStart, lives;
     for (std::string line; std::getline(trace, line);) {
-        std::map<std::string, std::string> f = Fields(line);
+        std::map<std::string, std::string> f = FinalmachineRunFields(line);
         if (f["level"] != "22") continue;
         if (lives.empty()) lives = f["lives"];
         EXPECT_EQ(f["lives"], lives) << "no life lost in the scene: " << line;

@@ -19,7 +19,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kFrameLimit = 400; // the title card and the fade from black come before play
+constexpr int kItemiconrowPlayFrameLimit = 400; // the title card and the fade from black come before play
 constexpr int32_t kPushedItem = 6;
 
 // Counts the row's icons of one id among every draw of the frames stepped while it is selected. A late
@@ -46,7 +46,7 @@ TEST(ItemIconRowPlay, TheStageStartMakesTheRowAndAPushedIconIsDrawn) {
     do {
         stage.Step(1);
         ++frames;
-    } while (frames < kFrameLimit && stage.Last().state != kStageModePlay);
+    } while (frames < kItemiconrowPlayFrameLimit && stage.Last().state != kStageModePlay);
     ASSERT_EQ(stage.Last().state, kStageModePlay);
     stage.Step(1);
     EXPECT_EQ(CountTasksWithExec(ItemIconRowExec), 1);

@@ -23,7 +23,7 @@ class JDFieldRun : public ProgramRun {};
 
 // Once the select's fade has ended: right twice to the third column (entry 56), down 11 to entry 67,
 // decide; then the title card and the fade, and the stick held forward.
-std::string Pads() {
+std::string JdfieldRunPads() {
     std::string pads = "80 0\n1 80\n10 0\n1 80\n10 0\n";
     for (int i = 0; i < 11; ++i)
         pads += "1 20\n10 0\n";
@@ -37,7 +37,7 @@ bool InUpdraft(const TraceFrame& f) {
 }
 
 TEST_F(JDFieldRun, CaveUpdraftLiftsTorvoIntoActOne) {
-    Write("pads.txt", Pads());
+    Write("pads.txt", JdfieldRunPads());
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
                   1200),

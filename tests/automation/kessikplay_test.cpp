@@ -15,19 +15,19 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kEntry = 46;
-constexpr int kColumn = 28; // entries per column of the select
-constexpr int kTurnsToLirra = 4;
+constexpr int kKessikplayEntry = 46;
+constexpr int kKessikplayColumn = 28; // entries per column of the select
+constexpr int kKessikplayTurnsToLirra = 4;
 
 class KessikPlay : public ProgramRun {
   protected:
     std::vector<TraceFrame> Play(const std::string& play, int frames) {
         std::string pads = "80 0\n";
-        for (int i = 0; i < kEntry / kColumn; ++i)
+        for (int i = 0; i < kKessikplayEntry / kKessikplayColumn; ++i)
             pads += "1 80\n10 0\n";
-        for (int i = 0; i < kEntry % kColumn; ++i)
+        for (int i = 0; i < kKessikplayEntry % kKessikplayColumn; ++i)
             pads += "1 20\n10 0\n";
-        for (int i = 0; i < kTurnsToLirra; ++i)
+        for (int i = 0; i < kKessikplayTurnsToLirra; ++i)
             pads += "1 2\n10 0\n";
         Write("pads.txt", pads + "1 8\n" + play);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
 namespace fs = std::filesystem;
+
+namespace {
 
 class LogoRun : public ProgramRun {
   protected:

@@ -66,7 +66,7 @@ class LumbrioPlay : public ProgramRun {
 // hold a ball a while).
 constexpr int kThreeBalls = 7000;
 
-size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+size_t LumbrioplayFirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
     size_t first = 0;
     while (first < frames.size() && !(frames[first].level == kLumbrioLevel && frames[first].player))
         ++first;
@@ -75,7 +75,7 @@ size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
 
 TEST_F(LumbrioPlay, Entry26WalksOntoTheTeleporterAndTheFirstTableBegins) {
     const std::vector<TraceFrame> frames = Play(26, true, 1000);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = LumbrioplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 9 never began";
     EXPECT_EQ(frames[first].act, 0);
     size_t centre = first;
@@ -99,7 +99,7 @@ TEST_F(LumbrioPlay, Entry26WalksOntoTheTeleporterAndTheFirstTableBegins) {
 
 TEST_F(LumbrioPlay, Entry28DrainsThreeBallsThenTheLowerAreaBegins) {
     const std::vector<TraceFrame> frames = Play(28, false, kThreeBalls);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = LumbrioplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 9 never began";
     EXPECT_EQ(frames[first].act, 2);
     int drains = 0;
@@ -124,7 +124,7 @@ size_t FirstDrain(const std::vector<TraceFrame>& frames, size_t from) {
 
 TEST_F(LumbrioPlay, Entry28TheStartShotThrowsTheBallThroughTheKickersAndTheFlippersKeepItLonger) {
     const std::vector<TraceFrame> idle = Play(28, std::string(), 3000);
-    const size_t first = FirstFrameOfLevel(idle);
+    const size_t first = LumbrioplayFirstFrameOfLevel(idle);
     ASSERT_LT(first, idle.size()) << "level 9 never began";
     const size_t drain = FirstDrain(idle, first);
     ASSERT_LT(drain, idle.size()) << "the first ball never drained: " << idle.back().text;
@@ -138,7 +138,7 @@ TEST_F(LumbrioPlay, Entry28TheStartShotThrowsTheBallThroughTheKickersAndTheFlipp
     for (int i = 0; i < 200; ++i)
         flipping += "10 4\n10 0\n";
     const std::vector<TraceFrame> played = Play(28, flipping, 4500);
-    const size_t playedFirst = FirstFrameOfLevel(played);
+    const size_t playedFirst = LumbrioplayFirstFrameOfLevel(played);
     ASSERT_LT(playedFirst, played.size());
     EXPECT_GT(FirstDrain(played, playedFirst) - playedFirst, drain - first);
 }
@@ -148,7 +148,7 @@ TEST_F(LumbrioPlay, Entry28TheStartShotThrowsTheBallThroughTheKickersAndTheFlipp
 // let down again.
 TEST_F(LumbrioPlay, Entry26TheHandOverSwitch1ShakesTheRingsOutOfThePlayer) {
     const std::vector<TraceFrame> frames = Play(26, std::string("300 0 127 0\n2000 0 0 0\n"), 1200);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = LumbrioplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 9 never began";
     auto onSwitch = [](const TraceFrame& f) {
         return std::hypot(f.pos[0] - kLumbrioHandSwitch.x, f.pos[2] - kLumbrioHandSwitch.z) < 8.0f &&
@@ -183,7 +183,7 @@ TEST_F(LumbrioPlay, Entry26TheHandOverSwitch1ShakesTheRingsOutOfThePlayer) {
 TEST_F(LumbrioPlay, Entry27TheFanLiftsAPlayerStandingInItsColumnOnceItHasSpedUp) {
     // Still for the start, then the stick to the left into the column.
     const std::vector<TraceFrame> frames = Play(27, std::string("230 0\n120 0 -113 -60\n600 0\n"), 1100);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = LumbrioplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 9 never began";
     EXPECT_EQ(frames[first].act, 1);
     // The start stands on the floor: nothing lifts the player waiting there.

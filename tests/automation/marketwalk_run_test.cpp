@@ -38,13 +38,13 @@ class MarketWalkRun : public ProgramRun {
     }
 };
 
-bool Has(const TraceFrame& f, const char* field) {
+bool MarketwalkRunHas(const TraceFrame& f, const char* field) {
     return f.text.find(field) != std::string::npos;
 }
 
 // The first frame from `i` on with the field, or the end.
-size_t Find(const std::vector<TraceFrame>& frames, size_t i, const char* field) {
-    while (i < frames.size() && !Has(frames[i], field))
+size_t MarketwalkRunFind(const std::vector<TraceFrame>& frames, size_t i, const char* field) {
+    while (i < frames.size() && !MarketwalkRunHas(frames[i], field))
         ++i;
     return i;
 }
@@ -60,29 +60,30 @@ TEST_F(MarketWalkRun, TheGateLeadsToTheMarketAndTheMachineToTheGoingOutMenu) {
               0)
         << Read("err.txt");
     const std::vector<TraceFrame> frames = Trace();
-    const size_t garden = Find(frames, 0, " garden=4,8,1");
+    const size_t garden = MarketwalkRunFind(frames, 0, " garden=4,8,1");
     ASSERT_LT(garden, frames.size()) << "the city garden never began";
-    const size_t market = Find(frames, garden, " garden=7,");
+    const size_t market = MarketwalkRunFind(frames, garden, " garden=7,");
     ASSERT_LT(market, frames.size()) << frames.back().text;
     // The walk left the garden through the gate: its northmost point lies beyond the wall, west of the
     // city-side door.
     size_t north = garden;
     for (size_t k = garden; k < market; ++k)
-        if (frames[k].player && Has(frames[k], " garden=4,") && frames[k].pos[2] > frames[north].pos[2])
+        if (frames[k].player && MarketwalkRunHas(frames[k], " garden=4,") &&
+            frames[k].pos[2] > frames[north].pos[2])
             north = k;
     EXPECT_GT(frames[north].pos[2], 159.0f) << frames[north].text;
     EXPECT_LT(frames[north].pos[0], -40.0f) << frames[north].text;
     // The goods list, then the market left for the city garden.
-    const size_t list = Find(frames, market, " shop=8,");
+    const size_t list = MarketwalkRunFind(frames, market, " shop=8,");
     ASSERT_LT(list, frames.size());
     EXPECT_LE(list, size_t(kListShown - 40));
-    EXPECT_TRUE(Has(frames[kListShown - 1], " shop=8,")) << frames[kListShown - 1].text;
-    const size_t back = Find(frames, list, " garden=4,");
+    EXPECT_TRUE(MarketwalkRunHas(frames[kListShown - 1], " shop=8,")) << frames[kListShown - 1].text;
+    const size_t back = MarketwalkRunFind(frames, list, " garden=4,");
     ASSERT_LT(back, frames.size());
     // Onto the machine and into the menu, whose main page takes input with empty hands.
-    const size_t menu = Find(frames, back, " odekake=0,3,2");
+    const size_t menu = MarketwalkRunFind(frames, back, " odekake=0,3,2");
     ASSERT_LT(menu, frames.size()) << frames.back().text;
-    EXPECT_TRUE(Has(frames[menu], " garden=3,")) << frames[menu].text;
+    EXPECT_TRUE(MarketwalkRunHas(frames[menu], " garden=3,")) << frames[menu].text;
     const std::string err = Read("err.txt");
     for (const char* line : {"PomiStgMarket Prolog end", "PomiStgMarket Epilog end", "PomiStgOdekake Prolog"})
         EXPECT_NE(err.find(line), std::string::npos) << line;
@@ -98,8 +99,8 @@ bool Yellow(int r, int g, int b) {
     return r > 200 && g > 200 && b < 150;
 }
 
-int Count(const std::vector<uint32_t>& px, uint32_t w, uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1,
-          bool (*test)(int, int, int)) {
+int MarketwalkRunCount(const std::vector<uint32_t>& px, uint32_t w, uint32_t x0, uint32_t x1, uint32_t y0,
+                       uint32_t y1, bool (*test)(int, int, int)) {
     int n = 0;
     for (uint32_t y = y0; y < y1; ++y)
         for (uint32_t x = x0; x < x1; ++x) {
@@ -124,9 +125,9 @@ TEST_F(MarketWalkRun, TheGoodsListShowsTheRingCounterAndTheChosenGood) {
     ASSERT_EQ(px.size(), size_t(w) * h);
     // The ring counter's gold ring right of the header, the highlight bar behind the first row and the
     // first good's name on it in yellow.
-    EXPECT_GT(Count(px, w, 420, 460, 60, 115, Gold), 30);
-    EXPECT_GT(Count(px, w, 60, 320, 130, 160, Orange), 3000);
-    EXPECT_GT(Count(px, w, 96, 200, 136, 156, Yellow), 40);
+    EXPECT_GT(MarketwalkRunCount(px, w, 420, 460, 60, 115, Gold), 30);
+    EXPECT_GT(MarketwalkRunCount(px, w, 60, 320, 130, 160, Orange), 3000);
+    EXPECT_GT(MarketwalkRunCount(px, w, 96, 200, 136, 156, Yellow), 40);
 }
 
 } // namespace

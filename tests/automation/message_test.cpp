@@ -20,9 +20,9 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kMessageAct = 2;
-constexpr int32_t kPlayState = 15;
-constexpr int32_t kPauseState = 16;
-constexpr int32_t kFrameLimit = 1500;
+constexpr int32_t kMessagePlayState = 15;
+constexpr int32_t kMessagePauseState = 16;
+constexpr int32_t kMessageFrameLimit = 1500;
 
 struct MessageSpan {
     int32_t first = -1; // the first frame in which the message runs
@@ -32,7 +32,7 @@ struct MessageSpan {
 // Plays act 2 until the board's message has ended.
 MessageSpan PlayUntilTheMessageEnds(Stage& stage) {
     MessageSpan span;
-    for (int32_t frame = 1; frame <= kFrameLimit && span.end < 0; ++frame) {
+    for (int32_t frame = 1; frame <= kMessageFrameLimit && span.end < 0; ++frame) {
         stage.Step(1);
         if (span.first < 0 && IsMessageRunning()) span.first = frame;
         if (span.first >= 0 && !IsMessageRunning()) span.end = frame;
@@ -62,10 +62,11 @@ TEST(MessageBoard, StartPausesOnlyOnceThePagesAreOver) {
     stage.Step(after + 20);
     const std::vector<stageharness::TraceFrame>& trace = stage.Trace();
     for (int32_t f = during; f < span.end; ++f)
-        ASSERT_EQ(trace[static_cast<size_t>(f)].state, kPlayState) << trace[static_cast<size_t>(f)].text;
+        ASSERT_EQ(trace[static_cast<size_t>(f)].state, kMessagePlayState)
+            << trace[static_cast<size_t>(f)].text;
     bool paused = false;
     for (int32_t f = after; f < after + 20; ++f)
-        paused = paused || trace[static_cast<size_t>(f)].state == kPauseState;
+        paused = paused || trace[static_cast<size_t>(f)].state == kMessagePauseState;
     EXPECT_TRUE(paused) << "START pauses once the pages are over";
 }
 
@@ -83,7 +84,7 @@ TEST(MessageBoard, TheSecondPageShowsItsTextInTheBand) {
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
         stage.HoldDrawing(true);
-        for (int32_t frame = 0; frame < kFrameLimit && !IsMessageRunning(); ++frame)
+        for (int32_t frame = 0; frame < kMessageFrameLimit && !IsMessageRunning(); ++frame)
             stage.Step(1);
         if (!IsMessageRunning()) return false;
         // Past the first page (its 60 frames, fades and wait): the second page shows.

@@ -26,7 +26,7 @@ std::string Up(int presses) {
     return out;
 }
 
-std::string Repeat(const std::string& lines, int times) {
+std::string MinigamesPlayRepeat(const std::string& lines, int times) {
     std::string out;
     for (int i = 0; i < times; ++i)
         out += lines;
@@ -41,14 +41,14 @@ struct MiniGame {
     int index, atLeast;
 };
 
-std::vector<MiniGame> Cases() {
-    const std::string lirra = Repeat("1 2\n10 0\n", 4);
+std::vector<MiniGame> MinigamesPlayCases() {
+    const std::string lirra = MinigamesPlayRepeat("1 2\n10 0\n", 4);
     return {
         {"hammer", "80 0\n" + lirra + "1 8\n300 0\n150 0 -90 90\n20 4 -90 90\n40 0 -40 40\n1 4\n", 900,
          "hammer", 0, 3},
         {"cartrace", "80 0\n" + Up(8) + "1 8\n1000 4\n", 1000, "cart", 0, 3},
-        {"shooting", "80 0\n" + Up(7) + "1 8\n300 0\n200 2\n1 0\n" + Repeat("1 2\n5 0\n", 60), 1000, "shoot",
-         2, 1},
+        {"shooting", "80 0\n" + Up(7) + "1 8\n300 0\n200 2\n1 0\n" + MinigamesPlayRepeat("1 2\n5 0\n", 60),
+         1000, "shoot", 2, 1},
         {"sandboard", "80 0\n" + Up(5) + "1 8\n300 0\n600 0 0 -127\n", 900, "sand", 1, 1},
     };
 }
@@ -68,7 +68,7 @@ int FieldValue(const std::string& line, const std::string& name, int index) {
 class MiniGames : public ProgramRun {};
 
 TEST_F(MiniGames, EachScriptPlaysItsGame) {
-    for (const MiniGame& c : Cases()) {
+    for (const MiniGame& c : MinigamesPlayCases()) {
         SCOPED_TRACE(c.name);
         const Replay replay{c.name, "select", c.pads, c.frames};
         if (ListReplay(replay)) continue;

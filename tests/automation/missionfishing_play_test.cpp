@@ -30,7 +30,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kMissionMode = 10;
+constexpr int32_t kMissionfishingPlayMissionMode = 10;
 constexpr int32_t kDunmo = 7;
 constexpr int32_t kSeaAct = 1;
 constexpr uint8_t kMission14 = 13;
@@ -38,7 +38,7 @@ constexpr uint16_t kCardObject = 0, kFishObject = 9;
 constexpr uint32_t kRod = 0x2, kClose = 0x4;
 constexpr int16_t kFullTilt = 127;
 constexpr float kWarnTension = 0.8f;
-constexpr int32_t kPlaying = 15;
+constexpr int32_t kMissionfishingPlayPlaying = 15;
 // Mission 14's fish lies 90 along the act; the rocks end 250 across to the left.
 constexpr float kFishAlong = 90.0f;
 constexpr float kEdgeAcross = -246.0f;
@@ -46,14 +46,14 @@ constexpr float kEdgeAcross = -246.0f;
 // rather than onto the next stretch of rocks along the coast.
 constexpr float kShortOfAbreast = 16.0f;
 
-struct Row {
+struct MissionfishingPlayRow {
     uint16_t object;
     VECTOR at;
     uint8_t mission;
 };
 
-std::vector<Row> Rows(const MissionActLayout& l) {
-    std::vector<Row> out;
+std::vector<MissionfishingPlayRow> MissionfishingPlayRows(const MissionActLayout& l) {
+    std::vector<MissionfishingPlayRow> out;
     const size_t n = size_t(l.set[0] | l.set[1] << 8);
     for (size_t i = 0; i < n; ++i) {
         const size_t at = 32 + 32 * i;
@@ -64,14 +64,15 @@ std::vector<Row> Rows(const MissionActLayout& l) {
     return out;
 }
 
-void Frame(Stage& stage, uint32_t buttons, int16_t sx = 0, int16_t sy = 0) {
+void MissionfishingPlayFrame(Stage& stage, uint32_t buttons, int16_t sx = 0, int16_t sy = 0) {
     host::InstallPadScript({host::PadScriptStep{1, buttons, sx, sy}});
     stage.Step(1);
 }
 
 // The stick that moves something at `from` toward `to` as seen through the camera (up on the stick is the
 // camera's look along the ground toward player 0); centred within `near`.
-void StickToward(const VECTOR& from, const VECTOR& to, float near, int16_t* sx, int16_t* sy) {
+void MissionfishingPlayStickToward(const VECTOR& from, const VECTOR& to, float near, int16_t* sx,
+                                   int16_t* sy) {
     *sx = *sy = 0;
     const TaskWork* p = PlayerTaskWorks[0];
     if (p == nullptr || CameraTaskWork == nullptr) return;
@@ -87,7 +88,7 @@ void StickToward(const VECTOR& from, const VECTOR& to, float near, int16_t* sx, 
     *sy = static_cast<int16_t>(-ahead / m * kFullTilt);
 }
 
-float Flat(const VECTOR& a, const VECTOR& b) {
+float MissionfishingPlayFlat(const VECTOR& a, const VECTOR& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));
 }
 
@@ -105,8 +106,8 @@ TEST(MissionFishing, DunmoCatchesMission14sFishAndTheMissionIsCleared) {
     for (const MissionActLayout& l : layouts)
         if (l.level == kTolviskLevel && l.act == kSeaAct && l.character == kDunmo) layout = &l;
     ASSERT_NE(layout, nullptr);
-    const std::vector<Row> rows = Rows(*layout);
-    const Row *card = nullptr, *fishRow = nullptr;
+    const std::vector<MissionfishingPlayRow> rows = MissionfishingPlayRows(*layout);
+    const MissionfishingPlayRow *card = nullptr, *fishRow = nullptr;
     int32_t fishEntry = -1;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].mission != kMission14) continue;
@@ -115,24 +116,24 @@ TEST(MissionFishing, DunmoCatchesMission14sFishAndTheMissionIsCleared) {
     }
     ASSERT_TRUE(card != nullptr && fishRow != nullptr);
 
-    Stage stage(
-        StageSetup{.level = kTolviskLevel, .act = kSeaAct, .character = kDunmo, .mode = kMissionMode});
+    Stage stage(StageSetup{
+        .level = kTolviskLevel, .act = kSeaAct, .character = kDunmo, .mode = kMissionfishingPlayMissionMode});
     ASSERT_TRUE(stage.Ready());
-    for (int i = 0; i < 400 && stage.Last().state != kPlaying; ++i)
-        Frame(stage, 0);
-    ASSERT_EQ(stage.Last().state, kPlaying);
+    for (int i = 0; i < 400 && stage.Last().state != kMissionfishingPlayPlaying; ++i)
+        MissionfishingPlayFrame(stage, 0);
+    ASSERT_EQ(stage.Last().state, kMissionfishingPlayPlaying);
 
     // The card starts the mission; its text is closed with a press once it holds.
     bool started = false;
     for (int i = 0; i < 60 && !started; ++i) {
         SetPlayerPosition(0, card->at.x, card->at.y + 2.0f, card->at.z);
-        Frame(stage, 0);
+        MissionfishingPlayFrame(stage, 0);
         started = (MissionProgressBytes[kMission14] & kMissionRunning) != 0;
     }
     ASSERT_TRUE(started);
     int32_t text = -1;
     for (int i = 0; i < 600 && (text == -1 || GetMissionTextState() != MissionTextClosed); ++i) {
-        Frame(stage, i % 25 == 24 ? kClose : 0);
+        MissionfishingPlayFrame(stage, i % 25 == 24 ? kClose : 0);
         if (GetMissionTextNumber() != -1) text = GetMissionTextNumber();
     }
     EXPECT_EQ(text, kMission14);
@@ -146,12 +147,12 @@ TEST(MissionFishing, DunmoCatchesMission14sFishAndTheMissionIsCleared) {
     for (int i = 0; i < 40; ++i) {
         SetPlayerPosition(0, edge.x, edge.y + 1.0f, edge.z);
         int16_t sx = 0, sy = 0;
-        StickToward(PlayerTaskWorks[0]->position, sea, 1.0f, &sx, &sy);
-        Frame(stage, 0, int16_t(sx / 4), int16_t(sy / 4));
+        MissionfishingPlayStickToward(PlayerTaskWorks[0]->position, sea, 1.0f, &sx, &sy);
+        MissionfishingPlayFrame(stage, 0, int16_t(sx / 4), int16_t(sy / 4));
     }
     for (int i = 0; i < 30; ++i)
-        Frame(stage, 0);
-    ASSERT_LT(Flat(PlayerTaskWorks[0]->position, edge), 3.0f) << stage.Last().text;
+        MissionfishingPlayFrame(stage, 0);
+    ASSERT_LT(MissionfishingPlayFlat(PlayerTaskWorks[0]->position, edge), 3.0f) << stage.Last().text;
     ASSERT_GT(PlayerTaskWorks[0]->position.y, -0.5f) << "still on the rocks";
     Task* spawner = GetMissionSetStatus(fishEntry)->task;
     ASSERT_NE(spawner, nullptr) << "the spawner is out while the mission runs";
@@ -160,22 +161,22 @@ TEST(MissionFishing, DunmoCatchesMission14sFishAndTheMissionIsCleared) {
     // The rod readied, the marker steered over the fish's water, the cast.
     Task* cursor = nullptr;
     for (int i = 0; i < 60 && cursor == nullptr; ++i) {
-        Frame(stage, kRod);
+        MissionfishingPlayFrame(stage, kRod);
         cursor = CastCursor();
     }
     ASSERT_NE(cursor, nullptr) << stage.Last().text;
     int32_t over = 0;
     for (int i = 0; i < 200 && over < 3; ++i) {
         int16_t sx, sy;
-        StickToward(cursor->work->position, fishHome, 3.0f, &sx, &sy);
-        Frame(stage, kRod, sx, sy);
-        over = Flat(cursor->work->position, fishHome) < 4.0f ? over + 1 : 0;
+        MissionfishingPlayStickToward(cursor->work->position, fishHome, 3.0f, &sx, &sy);
+        MissionfishingPlayFrame(stage, kRod, sx, sy);
+        over = MissionfishingPlayFlat(cursor->work->position, fishHome) < 4.0f ? over + 1 : 0;
     }
     ASSERT_EQ(over, 3) << "marker at " << cursor->work->position.x << "," << cursor->work->position.z;
-    Frame(stage, 0);
+    MissionfishingPlayFrame(stage, 0);
     bool fishing = false;
     for (int i = 0; i < 300 && !fishing; ++i) {
-        Frame(stage, 0);
+        MissionfishingPlayFrame(stage, 0);
         fishing = (FishingWork.fishingFlags & LURE_FISHING) != 0;
     }
     ASSERT_TRUE(fishing) << "the lure reached the water";
@@ -185,7 +186,7 @@ TEST(MissionFishing, DunmoCatchesMission14sFishAndTheMissionIsCleared) {
     for (int i = 0; i < 4000 && !hooked; ++i) {
         Task* fish = GetMissionFishOf(spawner);
         const bool coming = fish != nullptr && fish->work->mode == FishGoingForLure;
-        Frame(stage, !coming && i % 4 == 0 ? kRod : 0);
+        MissionfishingPlayFrame(stage, !coming && i % 4 == 0 ? kRod : 0);
         hooked = (FishingWork.fishingFlags & FISH_HOOKED) != 0;
     }
     ASSERT_TRUE(hooked) << "the fish bit";
@@ -194,7 +195,7 @@ TEST(MissionFishing, DunmoCatchesMission14sFishAndTheMissionIsCleared) {
     ASSERT_EQ(FishingWork.fish, fish);
     bool struck = false;
     for (int i = 0; i < 60 && !struck; ++i) {
-        Frame(stage, 0, 0, kFullTilt);
+        MissionfishingPlayFrame(stage, 0, 0, kFullTilt);
         struck = fish->work->mode == FishFighting || fish->work->mode == FishRunningOut;
     }
     ASSERT_TRUE(struck) << "struck while on the hook";
@@ -205,7 +206,7 @@ TEST(MissionFishing, DunmoCatchesMission14sFishAndTheMissionIsCleared) {
         const uint16_t f = FishingWork.fishingFlags;
         ASSERT_EQ(f & (LINE_TOO_LONG | TENSION_MAXED), 0) << "the line held, step " << i;
         const bool reel = !(f & FISH_DRAGS_LURE) && FishingWork.tension < kWarnTension;
-        Frame(stage, reel ? kRod : 0);
+        MissionfishingPlayFrame(stage, reel ? kRod : 0);
         landed = (FishingWork.fishingFlags & FISH_LANDED) != 0;
     }
     ASSERT_TRUE(landed) << stage.Last().text << " fish " << +fish->work->mode << " flags "
@@ -214,12 +215,12 @@ TEST(MissionFishing, DunmoCatchesMission14sFishAndTheMissionIsCleared) {
     EXPECT_FLOAT_EQ(fish->motionWork->weight, 800.0f) << "the layout's weight";
     bool clearing = false;
     for (int i = 0; i < 60 && !clearing; ++i) {
-        Frame(stage, 0);
+        MissionfishingPlayFrame(stage, 0);
         clearing = IsMissionClearFlagSet();
     }
     ASSERT_TRUE(clearing) << "the landed fish clears the mission";
     for (int i = 0; i < 600 && IsMissionClearFlagSet(); ++i)
-        Frame(stage, i % 25 == 24 ? kClose : 0);
+        MissionfishingPlayFrame(stage, i % 25 == 24 ? kClose : 0);
     EXPECT_EQ(MissionProgressBytes[kMission14] & (kMissionCleared | kMissionRunning), kMissionCleared);
 }
 

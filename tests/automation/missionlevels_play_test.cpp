@@ -32,7 +32,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kMissionMode = 10;
+constexpr int32_t kMissionlevelsPlayMissionMode = 10;
 enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Fish = 9, Timer = 10, Person = 11 };
 constexpr float kDeepestFish = 30.0f;
 constexpr float kDroneHeight = 20.0f, kRingHeight = 10.0f;
@@ -40,7 +40,7 @@ constexpr uint8_t kMissionList = 1;
 constexpr int32_t kTen = 10;
 constexpr uint32_t kJump = 0x4;
 
-struct Row {
+struct MissionlevelsPlayRow {
     uint16_t object;
     float x, y, z;
     uint8_t mission, list;
@@ -55,8 +55,8 @@ float F32(const std::vector<uint8_t>& b, size_t at) {
     return f;
 }
 
-std::vector<Row> Rows(const MissionActLayout& l) {
-    std::vector<Row> out;
+std::vector<MissionlevelsPlayRow> MissionlevelsPlayRows(const MissionActLayout& l) {
+    std::vector<MissionlevelsPlayRow> out;
     const size_t n = size_t(l.set[0] | l.set[1] << 8);
     for (size_t i = 0; i < n; ++i) {
         const size_t at = 32 + 32 * i;
@@ -71,22 +71,22 @@ std::vector<Row> Rows(const MissionActLayout& l) {
 constexpr int32_t kMarkerCharacter[6] = {0, 2, 3, 5, 7, 6};
 
 // Steps past the title card into play (in-stage state 15).
-constexpr int32_t kPlaying = 15;
+constexpr int32_t kMissionlevelsPlayPlaying = 15;
 void PlayFrom(Stage& stage) {
-    for (int i = 0; i < 400 && stage.Last().state != kPlaying; ++i)
+    for (int i = 0; i < 400 && stage.Last().state != kMissionlevelsPlayPlaying; ++i)
         stage.Step(1);
-    ASSERT_EQ(stage.Last().state, kPlaying);
+    ASSERT_EQ(stage.Last().state, kMissionlevelsPlayPlaying);
 }
 
 TEST(MissionLevels, EveryCardIsLaidOutOnceForItsCharacterAndEveryObjectStandsOnTheLand) {
     const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
     std::vector<int32_t> cards(kMissionCount, 0);
     for (const MissionActLayout& l : layouts) {
-        Stage stage(
-            StageSetup{.level = l.level, .act = l.act, .character = l.character, .mode = kMissionMode});
+        Stage stage(StageSetup{
+            .level = l.level, .act = l.act, .character = l.character, .mode = kMissionlevelsPlayMissionMode});
         ASSERT_TRUE(stage.Ready()) << l.level << " " << l.act;
         PlayFrom(stage);
-        for (const Row& r : Rows(l)) {
+        for (const MissionlevelsPlayRow& r : MissionlevelsPlayRows(l)) {
             ASSERT_LT(r.mission, kMissionCount);
             SetPlayerPosition(0, r.x, r.y + 10.0f, r.z);
             stage.Step(1);
@@ -121,7 +121,8 @@ TEST(MissionLevels, EveryCardIsLaidOutOnceForItsCharacterAndEveryObjectStandsOnT
 }
 
 // Stands player 0 on `r` for up to `frames` frames, until `done` holds.
-template <typename Done> bool StandOn(Stage& stage, const Row& r, int32_t frames, Done done) {
+template <typename Done>
+bool StandOn(Stage& stage, const MissionlevelsPlayRow& r, int32_t frames, Done done) {
     for (int32_t i = 0; i < frames; ++i) {
         SetPlayerPosition(0, r.x, r.y + 2.0f, r.z);
         stage.Step(1);
@@ -130,8 +131,10 @@ template <typename Done> bool StandOn(Stage& stage, const Row& r, int32_t frames
     return false;
 }
 
-const Row* Find(const std::vector<Row>& rows, uint8_t mission, uint16_t object, uint8_t list = kMissionList) {
-    for (const Row& r : rows)
+const MissionlevelsPlayRow* MissionlevelsPlayFind(const std::vector<MissionlevelsPlayRow>& rows,
+                                                  uint8_t mission, uint16_t object,
+                                                  uint8_t list = kMissionList) {
+    for (const MissionlevelsPlayRow& r : rows)
         if (r.mission == mission && r.object == object && r.list == list) return &r;
     return nullptr;
 }
@@ -140,17 +143,18 @@ TEST(MissionLevels, OnLevel1TheCardStartsAMissionTheSwitchRunsTheClockAndTheGoal
     std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
     const MissionActLayout l = BuildMissionLayouts().front();
     ASSERT_EQ(l.level, 1);
-    const std::vector<Row> rows = Rows(l);
+    const std::vector<MissionlevelsPlayRow> rows = MissionlevelsPlayRows(l);
     // A button pressed now and then closes each mission text once it holds.
     std::string pads;
     for (int i = 0; i < 120; ++i)
         pads += "24 0\n1 4\n";
-    Stage stage(StageSetup{.level = 1, .act = 0, .character = 0, .mode = kMissionMode, .pads = pads});
+    Stage stage(StageSetup{
+        .level = 1, .act = 0, .character = 0, .mode = kMissionlevelsPlayMissionMode, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     PlayFrom(stage);
 
     // Mission 3: its card opens the mission with its banner and its text.
-    const Row* card = Find(rows, 2, Card);
+    const MissionlevelsPlayRow* card = MissionlevelsPlayFind(rows, 2, Card);
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(StandOn(stage, *card, 60, [] { return (MissionProgressBytes[2] & kMissionRunning) != 0; }));
     EXPECT_EQ(MissionProgressBytes[2], kMissionRunning | kMissionCardFound);
@@ -163,9 +167,9 @@ TEST(MissionLevels, OnLevel1TheCardStartsAMissionTheSwitchRunsTheClockAndTheGoal
 
     // The switch beside it starts forty seconds on the clock, which counts down.
     uint16_t switchEntry = 0xFFFF;
-    for (const Row& r : rows)
+    for (const MissionlevelsPlayRow& r : rows)
         if (r.mission == 2 && r.list != kMissionList) switchEntry = r.object;
-    const Row* sw = Find(rows, 2, switchEntry, 0);
+    const MissionlevelsPlayRow* sw = MissionlevelsPlayFind(rows, 2, switchEntry, 0);
     ASSERT_NE(sw, nullptr);
     ASSERT_TRUE(StandOn(stage, *sw, 60, [] { return GetMissionTimerState() == MissionTimerCounting; }));
     const MissionStateView started = GetMissionStateView();
@@ -177,7 +181,7 @@ TEST(MissionLevels, OnLevel1TheCardStartsAMissionTheSwitchRunsTheClockAndTheGoal
     EXPECT_LE(later.timerSeconds, started.timerSeconds - 1);
 
     // The goal at the end of the beach clears it: the clock pauses and the clear is stored.
-    const Row* goal = Find(rows, 2, Goal);
+    const MissionlevelsPlayRow* goal = MissionlevelsPlayFind(rows, 2, Goal);
     ASSERT_NE(goal, nullptr);
     ASSERT_TRUE(StandOn(stage, *goal, 60, [] { return IsMissionClearFlagSet(); }));
     EXPECT_EQ(GetMissionTimerState(), MissionTimerPaused);
@@ -188,16 +192,16 @@ TEST(MissionLevels, OnLevel1TheCardStartsAMissionTheSwitchRunsTheClockAndTheGoal
     EXPECT_EQ(GetMissionTimerState(), MissionTimerIdle);
 
     // Mission 1: its card, then its ten balloons, the tenth of which clears it.
-    card = Find(rows, 0, Card);
+    card = MissionlevelsPlayFind(rows, 0, Card);
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(StandOn(stage, *card, 60, [] { return (MissionProgressBytes[0] & kMissionRunning) != 0; }));
     for (int i = 0; i < 400 && GetMissionTextState() != MissionTextClosed; ++i)
         stage.Step(1);
     int32_t popped = 0;
-    for (const Row& r : rows) {
+    for (const MissionlevelsPlayRow& r : rows) {
         if (r.mission != 0 || r.object != Balloon) continue;
         const uint8_t before = GetMissionStateView().takenCount;
-        Row at = r;
+        MissionlevelsPlayRow at = r;
         at.y += 12.0f;
         EXPECT_TRUE(StandOn(
             stage, at, 30,
@@ -221,16 +225,17 @@ TEST(MissionLevels, OnLevel1TheLostOneBroughtToItsGoalClearsTheCarryMission) {
     for (const MissionActLayout& l : layouts)
         if (l.level == 1 && l.act == 0 && l.character == 3) brudo = &l;
     ASSERT_NE(brudo, nullptr);
-    const std::vector<Row> rows = Rows(*brudo);
+    const std::vector<MissionlevelsPlayRow> rows = MissionlevelsPlayRows(*brudo);
     std::string pads;
     for (int i = 0; i < 60; ++i)
         pads += "24 0\n1 4\n";
-    Stage stage(StageSetup{.level = 1, .act = 0, .character = 3, .mode = kMissionMode, .pads = pads});
+    Stage stage(StageSetup{
+        .level = 1, .act = 0, .character = 3, .mode = kMissionlevelsPlayMissionMode, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     PlayFrom(stage);
-    const Row* card = Find(rows, 4, Card);
-    const Row* person = Find(rows, 4, Person);
-    const Row* goal = Find(rows, 4, Goal);
+    const MissionlevelsPlayRow* card = MissionlevelsPlayFind(rows, 4, Card);
+    const MissionlevelsPlayRow* person = MissionlevelsPlayFind(rows, 4, Person);
+    const MissionlevelsPlayRow* goal = MissionlevelsPlayFind(rows, 4, Goal);
     ASSERT_TRUE(card != nullptr && person != nullptr && goal != nullptr);
     ASSERT_TRUE(StandOn(stage, *card, 60, [] { return (MissionProgressBytes[4] & kMissionRunning) != 0; }));
     for (int i = 0; i < 400 && GetMissionTextState() != MissionTextClosed; ++i)
@@ -264,8 +269,8 @@ void PadFrame(Stage& stage, uint32_t buttons) {
 }
 
 // Starts mission m at its card and waits out its text (a press now and then closes it).
-void StartAtCard(Stage& stage, const std::vector<Row>& rows, uint8_t m) {
-    const Row* card = Find(rows, m, Card);
+void StartAtCard(Stage& stage, const std::vector<MissionlevelsPlayRow>& rows, uint8_t m) {
+    const MissionlevelsPlayRow* card = MissionlevelsPlayFind(rows, m, Card);
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(StandOn(stage, *card, 60, [m] { return (MissionProgressBytes[m] & kMissionRunning) != 0; }));
     for (int i = 0; i < 600 && (GetMissionTextNumber() == -1 || GetMissionTextState() != MissionTextClosed);
@@ -288,15 +293,15 @@ TEST(MissionLevels, OnLevel2TorvoDestroysTheTenDronesAndTheTenthClearsTheMission
     const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
     const MissionActLayout* l = LayoutFor(layouts, 2, 0, 0);
     ASSERT_NE(l, nullptr);
-    const std::vector<Row> rows = Rows(*l);
+    const std::vector<MissionlevelsPlayRow> rows = MissionlevelsPlayRows(*l);
     constexpr uint8_t kMission36 = 35;
-    Stage stage(StageSetup{.level = 2, .act = 0, .character = 0, .mode = kMissionMode});
+    Stage stage(StageSetup{.level = 2, .act = 0, .character = 0, .mode = kMissionlevelsPlayMissionMode});
     ASSERT_TRUE(stage.Ready());
     PlayFrom(stage);
     StartAtCard(stage, rows, kMission36);
     int32_t destroyed = 0;
     for (size_t e = 0; e < rows.size(); ++e) {
-        const Row& r = rows[e];
+        const MissionlevelsPlayRow& r = rows[e];
         if (r.mission != kMission36 || r.object != DroneA) continue;
         const uint8_t before = GetMissionStateView().enemyCount;
         bool hit = false;
@@ -341,20 +346,20 @@ TEST(MissionLevels, OnLevel7TheRingGoalWantsTheTenRingsTheMissionLaysOut) {
     const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
     const MissionActLayout* l = LayoutFor(layouts, 7, 2, 6);
     ASSERT_NE(l, nullptr);
-    const std::vector<Row> rows = Rows(*l);
+    const std::vector<MissionlevelsPlayRow> rows = MissionlevelsPlayRows(*l);
     constexpr uint8_t kMission7 = 6;
-    Stage stage(StageSetup{.level = 7, .act = 2, .character = 6, .mode = kMissionMode});
+    Stage stage(StageSetup{.level = 7, .act = 2, .character = 6, .mode = kMissionlevelsPlayMissionMode});
     ASSERT_TRUE(stage.Ready());
     PlayFrom(stage);
     StartAtCard(stage, rows, kMission7);
-    const Row* goal = Find(rows, kMission7, Goal);
+    const MissionlevelsPlayRow* goal = MissionlevelsPlayFind(rows, kMission7, Goal);
     ASSERT_NE(goal, nullptr);
     EXPECT_FALSE(StandOn(stage, *goal, 60, [] { return IsMissionClearFlagSet(); })) << "no rings yet";
     int32_t taken = 0;
-    for (const Row& r : rows) {
+    for (const MissionlevelsPlayRow& r : rows) {
         if (r.mission != kMission7 || r.list == kMissionList) continue;
         const int32_t before = stage.Last().rings;
-        Row at = r;
+        MissionlevelsPlayRow at = r;
         at.y -= 2.0f;
         EXPECT_TRUE(StandOn(stage, at, 30, [&] { return stage.Last().rings > before; })) << "ring " << taken;
         ++taken;
@@ -379,10 +384,10 @@ TEST(MissionLevels, OnLevel12Q408ShootsTheFiveDronesAndTheFifthClearsTheMission)
     const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
     const MissionActLayout* l = LayoutFor(layouts, 12, 1, 6);
     ASSERT_NE(l, nullptr);
-    const std::vector<Row> rows = Rows(*l);
+    const std::vector<MissionlevelsPlayRow> rows = MissionlevelsPlayRows(*l);
     constexpr uint8_t kMission39 = 38;
     constexpr uint32_t kWeapon = 0x400;
-    Stage stage(StageSetup{.level = 12, .act = 1, .character = 6, .mode = kMissionMode});
+    Stage stage(StageSetup{.level = 12, .act = 1, .character = 6, .mode = kMissionlevelsPlayMissionMode});
     ASSERT_TRUE(stage.Ready());
     PlayFrom(stage);
     StartAtCard(stage, rows, kMission39);
@@ -392,7 +397,7 @@ TEST(MissionLevels, OnLevel12Q408ShootsTheFiveDronesAndTheFifthClearsTheMission)
     // Each volley at the first drone still flying (a volley may take two).
     int32_t volleys = 0;
     for (; volleys < 10 && !IsMissionClearFlagSet(); ++volleys) {
-        const Row* r = nullptr;
+        const MissionlevelsPlayRow* r = nullptr;
         const Task* drone = nullptr;
         for (size_t e = 0; e < rows.size() && drone == nullptr; ++e) {
             if (rows[e].mission != kMission39 || rows[e].object != DroneA) continue;

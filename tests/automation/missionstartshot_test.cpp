@@ -14,14 +14,15 @@
 #include <filesystem>
 #include <string>
 
+namespace fs = std::filesystem;
+
 namespace {
 
-namespace fs = std::filesystem;
 using stageharness::Device;
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kMissionMode = 10;
+constexpr int32_t kMissionstartshotMissionMode = 10;
 
 TEST(MissionStartShot, OneHundredFiftyFramesIntoPlayTheBannerAndTheTextShow) {
     const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "missionstartshot";
@@ -32,7 +33,7 @@ TEST(MissionStartShot, OneHundredFiftyFramesIntoPlayTheBannerAndTheTextShow) {
         std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
         Stage stage(StageSetup{.level = kTestLevel,
                                .act = 0,
-                               .mode = kMissionMode,
+                               .mode = kMissionstartshotMissionMode,
                                .pads = "600 0\n",
                                .device = Device::OffscreenGL,
                                .screenshot = shot});

@@ -19,27 +19,27 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kEntry = 38;
-constexpr int kColumn = 28; // entries per column of the select
+constexpr int kNyru2playEntry = 38;
+constexpr int kNyru2playColumn = 28; // entries per column of the select
 constexpr int kTurnsToBrudo = 2;
 constexpr int kRunFrames = 650; // along the wall, out of the ball's way, from the skip
 constexpr int kStillAfter = 60; // frames into the walk before the knock-back is looked for
 // Brudo's story scene plays on entering the level; START skips it once its skip grace is over. The battle
 // then opens kSkipDelay frames later than it did with no scene, so the runs are that much longer.
-constexpr int kSkipAfter = 115; // frames from choosing the entry to the START press
+constexpr int kNyru2playSkipAfter = 115; // frames from choosing the entry to the START press
 constexpr int kSkipDelay = 77;
 
 class Nyru2Play : public ProgramRun {
   protected:
     std::vector<TraceFrame> Play(const std::string& play, int frames) {
         std::string pads = "80 0\n";
-        for (int i = 0; i < kEntry / kColumn; ++i)
+        for (int i = 0; i < kNyru2playEntry / kNyru2playColumn; ++i)
             pads += "1 80\n10 0\n";
-        for (int i = 0; i < kEntry % kColumn; ++i)
+        for (int i = 0; i < kNyru2playEntry % kNyru2playColumn; ++i)
             pads += "1 20\n10 0\n";
         for (int i = 0; i < kTurnsToBrudo; ++i)
             pads += "1 2\n10 0\n";
-        pads += "1 8\n" + std::to_string(kSkipAfter) + " 0\n1 8\n";
+        pads += "1 8\n" + std::to_string(kNyru2playSkipAfter) + " 0\n1 8\n";
         Write("pads.txt", pads + play);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",

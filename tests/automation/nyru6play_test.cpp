@@ -19,14 +19,15 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kEntry = 40;
-constexpr int kColumn = 28; // entries per column of the select
-// Torvo's story scene plays on entering the level; START skips it kSkipAfter frames after the entry is
-// chosen, and a Torvo run's pad script follows that press, so the run is kSkipped frames longer. The
+constexpr int kNyru6playEntry = 40;
+constexpr int kNyru6playColumn = 28; // entries per column of the select
+// Torvo's story scene plays on entering the level; START skips it kNyru6playSkipAfter frames after the entry
+// is chosen, and a Torvo run's pad script follows that press, so the run is kSkipped frames longer. The
 // committed scripts are timed to the fight as it opens after this skip.
-constexpr int kSkipAfter = 262;
-constexpr int kSkipped = kSkipAfter + 1;
-constexpr uint32_t kSkipPress = 80 + 11 * (kEntry / kColumn + kEntry % kColumn) + 1 + kSkipped;
+constexpr int kNyru6playSkipAfter = 262;
+constexpr int kSkipped = kNyru6playSkipAfter + 1;
+constexpr uint32_t kSkipPress =
+    80 + 11 * (kNyru6playEntry / kNyru6playColumn + kNyru6playEntry % kNyru6playColumn) + 1 + kSkipped;
 
 class Nyru6Play : public ProgramRun {
   protected:
@@ -34,14 +35,14 @@ class Nyru6Play : public ProgramRun {
     // (no turn) START skips his story scene before `play` begins.
     std::vector<TraceFrame> Play(const std::string& play, int frames, int turns = 0) {
         std::string pads = "80 0\n";
-        for (int i = 0; i < kEntry / kColumn; ++i)
+        for (int i = 0; i < kNyru6playEntry / kNyru6playColumn; ++i)
             pads += "1 80\n10 0\n";
-        for (int i = 0; i < kEntry % kColumn; ++i)
+        for (int i = 0; i < kNyru6playEntry % kNyru6playColumn; ++i)
             pads += "1 20\n10 0\n";
         for (int i = 0; i < turns; ++i)
             pads += "1 2\n10 0\n";
         pads += "1 8\n";
-        if (turns == 0) pads += std::to_string(kSkipAfter) + " 0\n1 8\n";
+        if (turns == 0) pads += std::to_string(kNyru6playSkipAfter) + " 0\n1 8\n";
         Write("pads.txt", pads + play);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
@@ -58,7 +59,7 @@ class Nyru6Play : public ProgramRun {
     }
 };
 
-std::string Fixture(const char* name) {
+std::string Nyru6playFixture(const char* name) {
     std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
     std::stringstream script;
     script << in.rdbuf();
@@ -96,7 +97,7 @@ TEST_F(Nyru6Play, Entry40OpensTheFightWithFourHitPointsAndAStandingPlayerIsThrow
 }
 
 TEST_F(Nyru6Play, AStruckBombInTheWalkingCreaturesMouthFreezesItAndAStrikeThenTakesOneHitPoint) {
-    const std::string script = Fixture("nyru6_mouth_bomb.pads");
+    const std::string script = Nyru6playFixture("nyru6_mouth_bomb.pads");
     ASSERT_FALSE(script.empty());
     const std::vector<TraceFrame> frames = Play(script, 2150 + kSkipped);
     size_t frozen = 1;
@@ -123,7 +124,7 @@ TEST_F(Nyru6Play, AStruckBombInTheWalkingCreaturesMouthFreezesItAndAStrikeThenTa
 }
 
 TEST_F(Nyru6Play, AsDunmoACastAfterTheFrogsFirst600FramesHooksItAndTheLandedFrogClearsTheStage) {
-    const std::string script = Fixture("nyru6_frog_cast.pads");
+    const std::string script = Nyru6playFixture("nyru6_frog_cast.pads");
     ASSERT_FALSE(script.empty());
     const std::vector<TraceFrame> frames = Play(script, 2700, 3);
     size_t start = 0; // the intro's end: the battle and the frog begin

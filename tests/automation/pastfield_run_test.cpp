@@ -19,7 +19,7 @@ class PastFieldRun : public ProgramRun {};
 
 // Once the select's fade has ended: right twice to the third column (entry 56), down 13 to entry 69,
 // decide; then the title card and the fade, and the stick held forward.
-std::string Pads() {
+std::string PastfieldRunPads() {
     std::string pads = "80 0\n1 80\n10 0\n1 80\n10 0\n";
     for (int i = 0; i < 13; ++i)
         pads += "1 20\n10 0\n";
@@ -27,7 +27,7 @@ std::string Pads() {
 }
 
 TEST_F(PastFieldRun, JungleGateThenSceneChangeReachPastActsZeroAndOne) {
-    Write("pads.txt", Pads());
+    Write("pads.txt", PastfieldRunPads());
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
                   1800),

@@ -18,29 +18,30 @@
 #include <filesystem>
 #include <string>
 
+namespace fs = std::filesystem;
+
 namespace {
 
-namespace fs = std::filesystem;
 using stageharness::Device;
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade from black
-constexpr int kPlayState = 15;
-constexpr int kPauseState = 16;
+constexpr int kPausePlayWait = 220; // the title card and the fade from black
+constexpr int kPausePlayPlayState = 15;
+constexpr int kPausePlayPauseState = 16;
 
 TEST(PausePlay, StartPausesTheCursorWrapsAndCancelResumes) {
     // Start; down three times (restart, quit, then the top item); up once; start; cancel; start again.
     Stage stage(StageSetup{
         .level = kTestLevel,
-        .pads = std::to_string(kWait) +
+        .pads = std::to_string(kPausePlayWait) +
                 " 0\n1 8\n2 0\n1 20\n2 0\n1 20\n2 0\n1 20\n2 0\n1 10\n2 0\n1 2\n3 0\n1 8\n20 0\n"});
     ASSERT_TRUE(stage.Ready());
     GetSaveData().lives[0] = 4; // a life to restart with
-    stage.Step(kWait);
-    ASSERT_EQ(stage.Last().state, kPlayState) << stage.Last().text;
+    stage.Step(kPausePlayWait);
+    ASSERT_EQ(stage.Last().state, kPausePlayPlayState) << stage.Last().text;
     stage.Step(1);
-    EXPECT_EQ(stage.Last().state, kPauseState) << "start pauses";
+    EXPECT_EQ(stage.Last().state, kPausePlayPauseState) << "start pauses";
     EXPECT_EQ(GetGameState().pauseSelection, PauseItemContinue);
     stage.Step(2);
     ASSERT_NE(GetPauseTipsAtlas(PauseTipsAtlas), nullptr) << "the first paused frame reads the atlas";
@@ -55,10 +56,10 @@ TEST(PausePlay, StartPausesTheCursorWrapsAndCancelResumes) {
     EXPECT_EQ(GetGameState().pauseSelection, PauseItemQuit) << "up from the top wraps to quit";
     stage.Step(2);
     stage.Step(1);
-    EXPECT_EQ(stage.Last().state, kPlayState) << "cancel resumes play in the same frame's step";
+    EXPECT_EQ(stage.Last().state, kPausePlayPlayState) << "cancel resumes play in the same frame's step";
     stage.Step(3);
     stage.Step(1);
-    EXPECT_EQ(stage.Last().state, kPauseState);
+    EXPECT_EQ(stage.Last().state, kPausePlayPauseState);
     EXPECT_EQ(GetGameState().pauseSelection, PauseItemContinue) << "each pause starts on continue";
     stage.Step(2);
     EXPECT_EQ(GetPauseTipsAtlas(PauseTipsAtlas), atlas) << "pausing again reads no atlas file";
@@ -66,13 +67,13 @@ TEST(PausePlay, StartPausesTheCursorWrapsAndCancelResumes) {
 
 TEST(PausePlay, TheOptionsItemRunsTheOptionsInsideThePause) {
     // Start; up to options; confirm; down twice to settings; confirm; cancel twice; cancel again.
-    std::string pads = std::to_string(kWait) + " 0\n1 8\n2 0\n1 10\n2 0\n1 4\n2 0\n";
+    std::string pads = std::to_string(kPausePlayWait) + " 0\n1 8\n2 0\n1 10\n2 0\n1 4\n2 0\n";
     pads += "1 20\n2 0\n1 20\n2 0\n1 4\n2 0\n1 2\n2 0\n1 2\n2 0\n1 2\n20 0\n";
     Stage stage(StageSetup{.level = kTestLevel, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     GetSaveData().lives[0] = 0; // continue, quit and options
-    stage.Step(kWait + 1);
-    ASSERT_EQ(stage.Last().state, kPauseState) << stage.Last().text;
+    stage.Step(kPausePlayWait + 1);
+    ASSERT_EQ(stage.Last().state, kPausePlayPauseState) << stage.Last().text;
     stage.Step(3);
     ASSERT_EQ(GetGameState().pauseSelection, PauseItemOptions) << "up from continue wraps to options";
     stage.Step(3);
@@ -89,9 +90,9 @@ TEST(PausePlay, TheOptionsItemRunsTheOptionsInsideThePause) {
     EXPECT_EQ(GetPauseOptionsView().cursor, 2) << "back on the settings item";
     stage.Step(3);
     EXPECT_FALSE(GetPauseOptionsView().open);
-    EXPECT_EQ(stage.Last().state, kPauseState) << "cancel on the options goes back to the list";
+    EXPECT_EQ(stage.Last().state, kPausePlayPauseState) << "cancel on the options goes back to the list";
     stage.Step(3);
-    EXPECT_EQ(stage.Last().state, kPlayState) << "and cancel there resumes play";
+    EXPECT_EQ(stage.Last().state, kPausePlayPlayState) << "and cancel there resumes play";
 }
 
 TEST(PausePlay, TheContinueStripShowsOnTheScreen) {
@@ -102,13 +103,13 @@ TEST(PausePlay, TheContinueStripShowsOnTheScreen) {
     fs::remove(shot);
     ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
         Stage stage(StageSetup{.level = kTestLevel,
-                               .pads = std::to_string(kWait) + " 0\n1 8\n40 0\n",
+                               .pads = std::to_string(kPausePlayWait) + " 0\n1 8\n40 0\n",
                                .device = Device::OffscreenGL,
                                .screenshot = shot});
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
-        stage.StepToPicture(kWait + 30);
-        if (stage.Last().state != kPauseState) return false;
+        stage.StepToPicture(kPausePlayWait + 30);
+        if (stage.Last().state != kPausePlayPauseState) return false;
         WriteScreenshotIfRequested(); // what the game does at shut-down
         return true;
     }));

@@ -29,7 +29,7 @@ struct TableCase {
     int entry, act;
 };
 const TableCase kTables[] = {{28, 2}, {29, 3}};
-constexpr int kFrames = 1400;
+constexpr int kPinballscorePlayFrames = 1400;
 
 class PinballScore : public ProgramRun {};
 
@@ -40,12 +40,12 @@ TEST_F(PinballScore, TheBallScoresRingsOnEachTable) {
         for (int i = 0; i < c.entry; ++i)
             pads += "1 20\n10 0\n";
         const Replay replay{"pinball-act" + std::to_string(c.act), "select",
-                            pads + "1 8\n" + FlipperStrokes(), kFrames};
+                            pads + "1 8\n" + FlipperStrokes(), kPinballscorePlayFrames};
         if (ListReplay(replay)) continue;
         Write("pads.txt", replay.pads);
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
-                      kFrames),
+                      kPinballscorePlayFrames),
                   0)
             << Read("err.txt");
         ExpectReplay(replay, dir_ + "/trace.txt");

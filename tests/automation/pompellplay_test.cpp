@@ -20,7 +20,7 @@ namespace {
 using stageharness::TraceFrame;
 
 constexpr int kParkEntry = 8;
-constexpr int kTurnsToLirra = 4;
+constexpr int kPompellplayTurnsToLirra = 4;
 constexpr int kTurnsToDunmo = 3;
 
 class PompellPlay : public ProgramRun {
@@ -49,7 +49,7 @@ class PompellPlay : public ProgramRun {
 };
 
 TEST_F(PompellPlay, Character5RunsForwardIntoTheMirrorHall) {
-    const std::vector<TraceFrame> frames = Play(kTurnsToLirra, "1200 0 0 -128\n", 1000);
+    const std::vector<TraceFrame> frames = Play(kPompellplayTurnsToLirra, "1200 0 0 -128\n", 1000);
     size_t park = 0;
     while (park < frames.size() && !(frames[park].level == 3 && frames[park].player))
         ++park;

@@ -44,7 +44,7 @@ class RastovinPlay : public ProgramRun {
     }
 };
 
-size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+size_t RastovinplayFirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
     size_t first = 0;
     while (first < frames.size() && !(frames[first].level == kRastovinLevel && frames[first].player))
         ++first;
@@ -53,7 +53,7 @@ size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
 
 TEST_F(RastovinPlay, Entry10EntersAct0OnTheRoadAsCharacter0) {
     const std::vector<TraceFrame> frames = Play(10, "", 700);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = RastovinplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 4 never began";
     EXPECT_EQ(frames[first].act, 0);
     EXPECT_EQ(frames[first].character, 0);
@@ -72,7 +72,7 @@ TEST_F(RastovinPlay, Entry10EntersAct0OnTheRoadAsCharacter0) {
 TEST_F(RastovinPlay, Entry11FirstStepsOnTheRoofCostNoLife) {
     constexpr size_t kStood = 300;
     const std::vector<TraceFrame> frames = Play(11, "400 0\n60 0 -128 0\n", 1000);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = RastovinplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 4 never began";
     EXPECT_EQ(frames[first].act, 1);
     for (size_t i = first; i < frames.size(); ++i)
@@ -96,7 +96,7 @@ TEST_F(RastovinPlay, Entry10RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
     std::stringstream route;
     route << in.rdbuf();
     const std::vector<TraceFrame> frames = Play(10, route.str(), 3900);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = RastovinplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 4 never began";
     EXPECT_EQ(frames[first].act, 0);
     EXPECT_EQ(frames[first].character, 0);
@@ -131,7 +131,7 @@ TEST_F(RastovinPlay, Entry12RunsForwardToTheReleaseBoxAndClears) {
     for (int i = 0; i < 40; ++i)
         play += "40 0 0 -128\n20 4 0 -128\n";
     const std::vector<TraceFrame> frames = Play(12, play, 1900);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = RastovinplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 4 never began";
     EXPECT_EQ(frames[first].act, 2);
     // On the box: the clock stops once the clear has begun and player 0 stays on top of it.

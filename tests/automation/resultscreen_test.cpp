@@ -14,9 +14,10 @@
 #include <filesystem>
 #include <string>
 
+namespace fs = std::filesystem;
+
 namespace {
 
-namespace fs = std::filesystem;
 using stageharness::Device;
 using stageharness::Stage;
 using stageharness::StageSetup;

@@ -19,7 +19,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kPlayFrames = 300; // past the title card into play
-constexpr int32_t kPlayState = 15;
+constexpr int32_t kStagecyclePlayState = 15;
 
 // Plays the entry's stage and leaves it; the count of textures in use while it ran, and the most seen.
 int32_t PlayAndLeave(int32_t entry, int32_t* most) {
@@ -34,7 +34,7 @@ int32_t PlayAndLeave(int32_t entry, int32_t* most) {
                 stage.Step(20);
                 *most = std::max(*most, CountTexturesInUse());
             }
-            EXPECT_EQ(stage.Last().state, kPlayState) << stage.Last().text;
+            EXPECT_EQ(stage.Last().state, kStagecyclePlayState) << stage.Last().text;
             inStage = CountTexturesInUse();
         }
     }

@@ -17,15 +17,20 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kHub = 26;     // where a cleared level's story goes on
-constexpr size_t kHeld = 60; // frames the next act is still checked for
+constexpr int kStageendsPlayHub = 26;     // where a cleared level's story goes on
+constexpr size_t kStageendsPlayHeld = 60; // frames the next act is still checked for
 
 struct EndCase {
     int entry, level, act, nextLevel, nextAct, frames;
 };
 const EndCase kEnds[] = {
-    {19, 7, 0, 7, 1, 1100}, {20, 7, 1, 7, 2, 1100},   {22, 8, 0, 8, 1, 1100},     {25, 8, 3, kHub, 0, 2300},
-    {26, 9, 0, 9, 2, 1200}, {31, 10, 1, 10, 2, 1400}, {32, 10, 2, kHub, 0, 2600},
+    {19, 7, 0, 7, 1, 1100},
+    {20, 7, 1, 7, 2, 1100},
+    {22, 8, 0, 8, 1, 1100},
+    {25, 8, 3, kStageendsPlayHub, 0, 2300},
+    {26, 9, 0, 9, 2, 1200},
+    {31, 10, 1, 10, 2, 1400},
+    {32, 10, 2, kStageendsPlayHub, 0, 2600},
 };
 
 class StageEnds : public ProgramRun {};
@@ -61,9 +66,10 @@ TEST_F(StageEnds, HoldingForwardReachesTheActsEnd) {
         ASSERT_LT(next, frames.size()) << "the act never ended: " << frames.back().text;
         EXPECT_EQ(frames[next].lives, frames[first].lives);
         // The next act holds a second later: one act change, not two.
-        ASSERT_LT(next + kHeld, frames.size());
-        EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
-        EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
+        ASSERT_LT(next + kStageendsPlayHeld, frames.size());
+        EXPECT_EQ(frames[next + kStageendsPlayHeld].level, c.nextLevel)
+            << frames[next + kStageendsPlayHeld].text;
+        EXPECT_EQ(frames[next + kStageendsPlayHeld].act, c.nextAct) << frames[next + kStageendsPlayHeld].text;
     }
 }
 
@@ -82,7 +88,7 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
     constexpr float kReach = 50.0f;
     const Through cases[] = {
         {19, 7, 2, 1060, {88.0f, 88.0f}, -1},
-        {31, 10, 2, 2900, {852.0f, -741.0f}, kHub},
+        {31, 10, 2, 2900, {852.0f, -741.0f}, kStageendsPlayHub},
         {22, 8, 2, 1600, {481.0f, -202.0f}, -1}, // the cave's exit, at the corridor's far end
         {11, 4, 2, 2700, {72.0f, 192.0f}, -1},   // off 4.1's roof, down the tower, into act 2 at its start
     };

@@ -20,21 +20,21 @@ struct FallCase {
     const char* stick; // the pad script after the start
     int caught = 0;    // when not 0: the life is lost within this many frames of dropping 30 below the start
 };
-constexpr char kForward[] = "3000 0 0 -128\n", kBack[] = "3000 0 0 127\n";
+constexpr char kStagefallsPlayForward[] = "3000 0 0 -128\n", kStagefallsPlayBack[] = "3000 0 0 127\n";
 // A zone's catch and the life's loss some 170 frames after it: 10.0's fall off the start floor's back
 // ends in the sheet a little under it, not 3000 lower.
 constexpr int kPromptCatch = 300;
-const FallCase kCases[] = {
-    {20, 7, 1, 1, 1500, kBack},
-    {23, 8, 1, 1, 1500, kForward},
-    {30, 10, 0, 0, 1700, kBack, kPromptCatch},
-    {34, 12, 1, 1, 2000, kBack},
+const FallCase kStagefallsPlayCases[] = {
+    {20, 7, 1, 1, 1500, kStagefallsPlayBack},
+    {23, 8, 1, 1, 1500, kStagefallsPlayForward},
+    {30, 10, 0, 0, 1700, kStagefallsPlayBack, kPromptCatch},
+    {34, 12, 1, 1, 2000, kStagefallsPlayBack},
 };
 
 class StageFalls : public ProgramRun {};
 
 TEST_F(StageFalls, AFallOffTheLandCostsOneLifeAndRestartsTheAct) {
-    for (const FallCase& c : kCases) {
+    for (const FallCase& c : kStagefallsPlayCases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);
         std::string pads = "80 0\n";
         for (int i = 0; i < c.entry; ++i)

@@ -19,9 +19,9 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kStoryStageMode = 9; // a stage entered from the menus
-constexpr int32_t kPlayState = 15;
+constexpr int32_t kStageharnessPlayState = 15;
 // The title card (122 frames) and the fade from black (54) come before play.
-constexpr int kFramesToPlay = 200;
+constexpr int kStageharnessFramesToPlay = 200;
 const char* const kPads = "30 0 127 0\n10 4\n";
 
 std::string PlayTestLevel(Device device, int frames) {
@@ -34,19 +34,19 @@ std::string PlayTestLevel(Device device, int frames) {
 TEST(StageHarness, TheTestLevelLoadsAndPlaysWithCharacter0) {
     Stage stage(StageSetup{.level = kTestLevel, .pads = kPads});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kFramesToPlay);
-    ASSERT_EQ(stage.Trace().size(), static_cast<size_t>(kFramesToPlay));
+    stage.Step(kStageharnessFramesToPlay);
+    ASSERT_EQ(stage.Trace().size(), static_cast<size_t>(kStageharnessFramesToPlay));
     for (size_t i = 0; i < stage.Trace().size(); ++i)
         EXPECT_EQ(stage.Trace()[i].frame, i + 1);
     const stageharness::TraceFrame& last = stage.Last();
     EXPECT_EQ(last.mode, kStoryStageMode);
-    EXPECT_EQ(last.state, kPlayState) << last.text;
+    EXPECT_EQ(last.state, kStageharnessPlayState) << last.text;
     EXPECT_EQ(last.level, kTestLevel);
     EXPECT_EQ(last.act, 0);
     EXPECT_EQ(last.character, 0);
     EXPECT_GT(last.tasks, 0);
     stage.Step(10);
-    EXPECT_EQ(stage.Trace().size(), static_cast<size_t>(kFramesToPlay + 10));
+    EXPECT_EQ(stage.Trace().size(), static_cast<size_t>(kStageharnessFramesToPlay + 10));
 }
 
 TEST(StageHarness, EachStageEntersByItsOwnEntranceNotTheLastOnesExit) {
@@ -64,9 +64,9 @@ TEST(StageHarness, EachStageEntersByItsOwnEntranceNotTheLastOnesExit) {
 }
 
 TEST(StageHarness, TheSamePadScriptPlaysTheSameTwice) {
-    const std::string first = PlayTestLevel(Device::Null, kFramesToPlay);
+    const std::string first = PlayTestLevel(Device::Null, kStageharnessFramesToPlay);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(PlayTestLevel(Device::Null, kFramesToPlay), first);
+    EXPECT_EQ(PlayTestLevel(Device::Null, kStageharnessFramesToPlay), first);
 }
 
 TEST(StageHarness, TheOffscreenGLDevicePlaysAsTheNullDeviceDoes) {
@@ -75,13 +75,13 @@ TEST(StageHarness, TheOffscreenGLDevicePlaysAsTheNullDeviceDoes) {
     const std::string path = std::string(TestBuildDir()) + "/automation-gl-trace.txt";
     ASSERT_TRUE(stageharness::RunInChildProcess([&path] {
         std::ofstream out(path, std::ios::trunc);
-        out << PlayTestLevel(Device::OffscreenGL, kFramesToPlay);
+        out << PlayTestLevel(Device::OffscreenGL, kStageharnessFramesToPlay);
         return out.good();
     }));
     std::ifstream in(path);
     std::stringstream onGL;
     onGL << in.rdbuf();
-    EXPECT_EQ(onGL.str(), PlayTestLevel(Device::Null, kFramesToPlay));
+    EXPECT_EQ(onGL.str(), PlayTestLevel(Device::Null, kStageharnessFramesToPlay));
 }
 
 void MakeStage(const char* pads, Device device) {

@@ -13,22 +13,22 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 namespace fs = std::filesystem;
+
+namespace {
 
 class StageSelectShot : public ProgramRun {};
 
-struct Rgb {
+struct StageselectshotRgb {
     int r, g, b;
 };
 
 // Pixels of the 4:3 picture that pass the test. The background is a blue gradient, so warm and grey
 // pixels come from the text (drawn filtered, so its edges blend into the background).
-template <typename Test> int Count(const std::vector<uint32_t>& px, Test test) {
+template <typename Test> int StageselectshotCount(const std::vector<uint32_t>& px, Test test) {
     int n = 0;
     for (uint32_t p : px)
-        n += test(Rgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}) ? 1 : 0;
+        n += test(StageselectshotRgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}) ? 1 : 0;
     return n;
 }
 
@@ -43,13 +43,20 @@ TEST_F(StageSelectShot, TheDebugTextShowsInItsColours) {
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
     ASSERT_EQ(px.size(), size_t(w) * h);
     // The header 0xd0b072, the name 0xc0c0c0, the marker 0xe04054.
-    EXPECT_GT(Count(px, [](Rgb c) { return c.r > 150 && c.g > 110 && c.b < c.g - 30; }), 20)
+    EXPECT_GT(StageselectshotCount(
+                  px, [](StageselectshotRgb c) { return c.r > 150 && c.g > 110 && c.b < c.g - 30; }),
+              20)
         << "no header text";
-    EXPECT_GT(
-        Count(px, [](Rgb c) { return c.r > 150 && std::abs(c.r - c.b) < 12 && std::abs(c.g - c.b) < 12; }),
-        20)
+    EXPECT_GT(StageselectshotCount(px,
+                                   [](StageselectshotRgb c) {
+                                       return c.r > 150 && std::abs(c.r - c.b) < 12 &&
+                                              std::abs(c.g - c.b) < 12;
+                                   }),
+              20)
         << "no character name";
-    EXPECT_GT(Count(px, [](Rgb c) { return c.r > 150 && c.g < 100 && c.b < 120; }), 5) << "no cursor marker";
+    EXPECT_GT(
+        StageselectshotCount(px, [](StageselectshotRgb c) { return c.r > 150 && c.g < 100 && c.b < 120; }), 5)
+        << "no cursor marker";
 }
 
 TEST_F(StageSelectShot, PlayOnLevelOneShowsItsSkyColourAboveTheTexturedSand) {
@@ -67,18 +74,20 @@ TEST_F(StageSelectShot, PlayOnLevelOneShowsItsSkyColourAboveTheTexturedSand) {
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
     ASSERT_EQ(px.size(), size_t(w) * h);
-    const int sky =
-        Count(px, [](Rgb c) { return c.r < 16 && std::abs(c.g - 0x39) < 12 && std::abs(c.b - 0x46) < 12; });
+    const int sky = StageselectshotCount(px, [](StageselectshotRgb c) {
+        return c.r < 16 && std::abs(c.g - 0x39) < 12 && std::abs(c.b - 0x46) < 12;
+    });
     EXPECT_GT(sky, static_cast<int>(px.size() / 50))
         << "the sky colour covers " << sky << " of " << px.size();
     // The sand: warm pixels, not the sky's; its texture's grains give it many shades, where an untextured
     // beach under the stage light would show a handful.
-    auto sand = [](Rgb c) { return c.r > 120 && c.r > c.g && c.g > c.b && c.r - c.b > 40; };
-    const int sandPixels = Count(px, sand);
+    auto sand = [](StageselectshotRgb c) { return c.r > 120 && c.r > c.g && c.g > c.b && c.r - c.b > 40; };
+    const int sandPixels = StageselectshotCount(px, sand);
     EXPECT_GT(sandPixels, static_cast<int>(px.size() / 5)) << "the sand covers " << sandPixels;
     std::set<uint32_t> shades;
     for (uint32_t p : px)
-        if (sand(Rgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)})) shades.insert(p & 0xFFFFFFu);
+        if (sand(StageselectshotRgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}))
+            shades.insert(p & 0xFFFFFFu);
     EXPECT_GT(shades.size(), 200u) << "the sand shows " << shades.size() << " shades";
 
     // The ring counter's three digits from (81, 62) of the 640 x 480 layout: white glyphs, tinted towards

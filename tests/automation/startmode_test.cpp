@@ -19,7 +19,7 @@ namespace {
 class StartModeRun : public ProgramRun {};
 
 // The fields of a trace line by name ("mode" -> "3").
-std::map<std::string, std::string> Fields(const std::string& line) {
+std::map<std::string, std::string> StartmodeFields(const std::string& line) {
     std::map<std::string, std::string> fields;
     std::istringstream words(line);
     for (std::string word; words >> word;) {
@@ -40,7 +40,7 @@ TEST_F(StartModeRun, TheStageSelectStartsPlayOnTheChosenStage) {
     std::istringstream trace(Read("trace.txt"));
     std::vector<std::map<std::string, std::string>> frames;
     for (std::string line; std::getline(trace, line);)
-        frames.push_back(Fields(line));
+        frames.push_back(StartmodeFields(line));
     ASSERT_EQ(frames.size(), 600u);
     size_t i = 0;
     while (i < frames.size() && frames[i]["mode"] != "3")
@@ -79,7 +79,7 @@ TEST_F(StartModeRun, TheMissionSelectStartsMissionPlayOnTheChosenStage) {
     std::istringstream trace(Read("trace.txt"));
     std::vector<std::map<std::string, std::string>> frames;
     for (std::string line; std::getline(trace, line);)
-        frames.push_back(Fields(line));
+        frames.push_back(StartmodeFields(line));
     ASSERT_EQ(frames.size(), 400u);
     size_t i = 0;
     while (i < frames.size() && frames[i]["mode"] != "3")
@@ -116,7 +116,7 @@ TEST_F(StartModeRun, TheStageSelectEntersTheParkAsCharacter5) {
     std::istringstream trace(Read("trace.txt"));
     std::vector<std::map<std::string, std::string>> frames;
     for (std::string line; std::getline(trace, line);)
-        frames.push_back(Fields(line));
+        frames.push_back(StartmodeFields(line));
     ASSERT_EQ(frames.size(), 800u);
     size_t i = 0;
     while (i < frames.size() && frames[i]["mode"] != "4")

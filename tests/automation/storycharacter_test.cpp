@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 namespace fs = std::filesystem;
+
+namespace {
 
 class StoryCharacterRun : public ProgramRun {
   protected:

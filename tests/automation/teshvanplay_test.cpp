@@ -42,7 +42,7 @@ class TeshvanPlay : public ProgramRun {
     }
 };
 
-size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+size_t TeshvanplayFirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
     size_t first = 0;
     while (first < frames.size() && !(frames[first].level == kTeshvanLevel && frames[first].player))
         ++first;
@@ -57,7 +57,7 @@ TEST_F(TeshvanPlay, Entries19And20RunToTheirExitAndTheNextActBegins) {
     };
     for (const Case& c : {Case{19, 0, kTeshvanExitAct0}, Case{20, 1, kTeshvanExitAct1}}) {
         const std::vector<TraceFrame> frames = Play(c.entry, "2000 0 0 -128\n", 800);
-        const size_t first = FirstFrameOfLevel(frames);
+        const size_t first = TeshvanplayFirstFrameOfLevel(frames);
         ASSERT_LT(first, frames.size()) << "level 7 never began";
         EXPECT_EQ(frames[first].act, c.act);
         EXPECT_EQ(frames[first].character, 0);
@@ -78,7 +78,7 @@ TEST_F(TeshvanPlay, Entry21RunsToTheReleaseBoxAndClears) {
     for (int i = 0; i < 40; ++i)
         play += "30 0 0 -128\n20 4 0 -128\n";
     const std::vector<TraceFrame> frames = Play(21, play, 1900);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = TeshvanplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 7 never began";
     EXPECT_EQ(frames[first].act, 2);
     size_t on = first;

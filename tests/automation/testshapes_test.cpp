@@ -18,27 +18,28 @@
 #include <sstream>
 #include <string>
 
+namespace fs = std::filesystem;
+
 namespace {
 
-namespace fs = std::filesystem;
 using stageharness::Device;
 using stageharness::Stage;
 using stageharness::StageSetup;
 
 // The title card (122 frames) and the fade from black (54) come before play.
-constexpr int kFramesToPlay = 250;
+constexpr int kTestshapesFramesToPlay = 250;
 
-struct Rgb {
+struct TestshapesRgb {
     int r, g, b;
 };
 
-Rgb Split(uint32_t px) {
+TestshapesRgb Split(uint32_t px) {
     return {int(px >> 16 & 0xFF), int(px >> 8 & 0xFF), int(px & 0xFF)};
 }
 
 // One of the three primaries the models are coloured with: that channel strong, the others weak.
 bool IsPrimary(uint32_t px, int channel) {
-    const Rgb c = Split(px);
+    const TestshapesRgb c = Split(px);
     const int v[3] = {c.r, c.g, c.b};
     for (int i = 0; i < 3; ++i) {
         if (i == channel ? v[i] < 150 : v[i] > 110) return false;
@@ -49,20 +50,20 @@ bool IsPrimary(uint32_t px, int channel) {
 // The lit strip's magenta (full red and blue, no green): neither the primaries' blends (red and blue add up
 // to at most one full channel between them) nor any other surface of the level gives it.
 bool IsLitStripMagenta(uint32_t px) {
-    const Rgb c = Split(px);
+    const TestshapesRgb c = Split(px);
     return c.r > 150 && c.b > 150 && c.g < 40;
 }
 
 // A colour as the 16-bit (red 5, green 6, blue 5 bits) texture holds it, widened back to 8 bits.
-Rgb Through565(uint32_t argb) {
-    const Rgb c = Split(argb);
+TestshapesRgb Through565(uint32_t argb) {
+    const TestshapesRgb c = Split(argb);
     const int r = c.r >> 3, g = c.g >> 2, b = c.b >> 3;
     return {r << 3 | r >> 2, g << 2 | g >> 4, b << 3 | b >> 2};
 }
 
 // The pixel is the texel lit by some factor between a fifth and full light: each channel k x texel.
-bool IsLitTexel(uint32_t px, const Rgb& texel) {
-    const Rgb p = Split(px);
+bool IsLitTexel(uint32_t px, const TestshapesRgb& texel) {
+    const TestshapesRgb p = Split(px);
     const double dot = double(p.r) * texel.r + double(p.g) * texel.g + double(p.b) * texel.b;
     const double norm = double(texel.r) * texel.r + double(texel.g) * texel.g + double(texel.b) * texel.b;
     const double k = norm > 0.0 ? dot / norm : 0.0;
@@ -85,7 +86,7 @@ TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
         Stage stage(StageSetup{.level = kTestLevel, .device = Device::OffscreenGL, .screenshot = shot});
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
-        stage.StepToPicture(kFramesToPlay);
+        stage.StepToPicture(kTestshapesFramesToPlay);
         WriteScreenshotIfRequested(); // what the game does at shut-down
         return true;
     }));
@@ -100,7 +101,7 @@ TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
     // The textured meshset and strips show texture 0 of the level's first object list, a checkerboard.
     const CheckerColours checker = ArchiveCheckerColours("OBJ_SHORE", 0);
     ASSERT_NE(checker.a, 0u);
-    const Rgb cells[2] = {Through565(checker.a), Through565(checker.b)};
+    const TestshapesRgb cells[2] = {Through565(checker.a), Through565(checker.b)};
     int textured[2] = {};
     std::set<uint32_t> shades;
     for (uint32_t y = 0; y < h; ++y) {

@@ -18,7 +18,7 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kLevel = 12, kAct = 0, kLirra = 5;
+constexpr int kLevel = 12, kAct = 0, kTitledemoLirra = 5;
 
 class TitleDemoRun : public ProgramRun {
   protected:
@@ -61,7 +61,7 @@ TEST_F(TitleDemoRun, TheRecordingSteersThePlayerAndItsEndBringsTheMenusBack) {
     ASSERT_LT(first, frames.size()) << "no demo play";
     EXPECT_EQ(frames[first].level, kLevel);
     EXPECT_EQ(frames[first].act, kAct);
-    EXPECT_EQ(frames[first].character, kLirra);
+    EXPECT_EQ(frames[first].character, kTitledemoLirra);
     // The pad script presses nothing from here on: whatever moves the player is the recording.
     std::set<std::string> positions;
     float travelled = 0.0f;

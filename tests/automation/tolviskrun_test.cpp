@@ -16,10 +16,10 @@ namespace {
 
 class TolviskRun : public ProgramRun {};
 
-using Frame = std::map<std::string, std::string>;
+using TolviskrunFrame = std::map<std::string, std::string>;
 
-Frame Fields(const std::string& line) {
-    Frame fields;
+TolviskrunFrame TolviskrunFields(const std::string& line) {
+    TolviskrunFrame fields;
     std::istringstream words(line);
     for (std::string word; words >> word;) {
         const size_t eq = word.find('=');
@@ -28,33 +28,33 @@ Frame Fields(const std::string& line) {
     return fields;
 }
 
-struct Point {
+struct TolviskrunPoint {
     double x = 0.0, y = 0.0, z = 0.0;
 };
 
 // Player 0's position of a frame; false when the frame has none.
-bool Position(const Frame& f, Point* p) {
+bool TolviskrunPosition(const TolviskrunFrame& f, TolviskrunPoint* p) {
     const auto it = f.find("pos");
     if (it == f.end() || it->second == "-") return false;
     return std::sscanf(it->second.c_str(), "%lf,%lf,%lf", &p->x, &p->y, &p->z) == 3;
 }
 
-double Distance(const Point& a, const Point& b) {
+double Distance(const TolviskrunPoint& a, const TolviskrunPoint& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
 
-std::vector<Frame> Frames(const std::string& text) {
-    std::vector<Frame> frames;
+std::vector<TolviskrunFrame> Frames(const std::string& text) {
+    std::vector<TolviskrunFrame> frames;
     std::istringstream trace(text);
     for (std::string line; std::getline(trace, line);)
-        frames.push_back(Fields(line));
+        frames.push_back(TolviskrunFields(line));
     return frames;
 }
 
 // The select's entries 1 and 2 (level 1 acts 0 and 1, Torvo) are one and two steps down once the fade has
 // ended; after the choice the stick is held forward through the title card and the run, then a button that
 // hurries the result screen on.
-std::string Pads(int entry) {
+std::string TolviskrunPads(int entry) {
     std::string pads = "80 0\n";
     for (int i = 0; i < entry; ++i)
         pads += "1 20\n10 0\n";
@@ -62,25 +62,25 @@ std::string Pads(int entry) {
 }
 
 TEST_F(TolviskRun, ActZerosRunReachesTheChangePointAndPlayGoesOnInActOne) {
-    Write("pads.txt", Pads(1));
+    Write("pads.txt", TolviskrunPads(1));
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
                   800),
               0)
         << Read("err.txt");
-    std::vector<Frame> frames = Frames(Read("trace.txt"));
-    const Point changePoint{5746.0, 406.0, 655.0};
+    std::vector<TolviskrunFrame> frames = Frames(Read("trace.txt"));
+    const TolviskrunPoint changePoint{5746.0, 406.0, 655.0};
     size_t i = 0;
     while (i < frames.size() && !(frames[i]["mode"] == "4" && frames[i]["state"] == "15"))
         ++i;
     ASSERT_LT(i, frames.size()) << "play begins";
     ASSERT_EQ(frames[i]["act"], "0");
-    Point start;
-    ASSERT_TRUE(Position(frames[i], &start));
+    TolviskrunPoint start;
+    ASSERT_TRUE(TolviskrunPosition(frames[i], &start));
     // The run stays on the beach of act 0 (at the start's height) until the act changes.
-    Point last = start;
+    TolviskrunPoint last = start;
     for (; i < frames.size() && frames[i]["act"] == "0"; ++i) {
-        ASSERT_TRUE(Position(frames[i], &last)) << "frame " << i + 1;
+        ASSERT_TRUE(TolviskrunPosition(frames[i], &last)) << "frame " << i + 1;
         ASSERT_NEAR(last.y, start.y, 2.0) << "off the beach at frame " << i + 1;
     }
     ASSERT_LT(i, frames.size()) << "the act never changed; the run ended at " << last.x << ", " << last.z;
@@ -92,27 +92,27 @@ TEST_F(TolviskRun, ActZerosRunReachesTheChangePointAndPlayGoesOnInActOne) {
 }
 
 TEST_F(TolviskRun, ActOnesRunReachesTheGoalFigureAndTheStageEnds) {
-    Write("pads.txt", Pads(2));
+    Write("pads.txt", TolviskrunPads(2));
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
                   1800),
               0)
         << Read("err.txt");
-    std::vector<Frame> frames = Frames(Read("trace.txt"));
+    std::vector<TolviskrunFrame> frames = Frames(Read("trace.txt"));
     size_t i = 0;
     while (i < frames.size() && !(frames[i]["mode"] == "4" && frames[i]["state"] == "15"))
         ++i;
     ASSERT_LT(i, frames.size()) << "play begins";
     ASSERT_EQ(frames[i]["level"], "1");
     ASSERT_EQ(frames[i]["act"], "1");
-    Point start;
-    ASSERT_TRUE(Position(frames[i], &start));
+    TolviskrunPoint start;
+    ASSERT_TRUE(TolviskrunPosition(frames[i], &start));
     // The goal figure stands 1200 along the run (-x, -z alike) from the start at the origin.
-    const Point goal{-848.5, 0.0, -848.5};
+    const TolviskrunPoint goal{-848.5, 0.0, -848.5};
     double nearest = Distance(start, goal);
     for (; i < frames.size() && frames[i]["mode"] == "4"; ++i) {
-        Point p;
-        if (Position(frames[i], &p) && Distance(p, goal) < nearest) nearest = Distance(p, goal);
+        TolviskrunPoint p;
+        if (TolviskrunPosition(frames[i], &p) && Distance(p, goal) < nearest) nearest = Distance(p, goal);
     }
     // The figure's touch reaches 126 about it (most of the way across the sand).
     EXPECT_LT(nearest, 130.0) << "the run reaches the figure";

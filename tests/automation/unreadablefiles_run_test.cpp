@@ -458,9 +458,9 @@ class UnreadableFiles : public ProgramRun {
 };
 
 // Game-side pad bits (hex in the script).
-constexpr uint32_t kStart = 0x8, kDecide = 0x4, kDown = 0x20, kRight = 0x80, kNone = 0;
+constexpr uint32_t kStart = 0x8, kDecide = 0x4, kDown = 0x20, kRight = 0x80, kUnreadablefilesRunNone = 0;
 
-std::string Script(const std::vector<std::pair<int, uint32_t>>& presses, int* frames) {
+std::string UnreadablefilesRunScript(const std::vector<std::pair<int, uint32_t>>& presses, int* frames) {
     std::string script = "# presses after waits\n";
     *frames = 0;
     for (const auto& [wait, button] : presses) {
@@ -479,20 +479,20 @@ std::string Script(const std::vector<std::pair<int, uint32_t>>& presses, int* fr
 TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
     WriteSave("open.wuq");
     int frames = 0;
-    Write("pads.txt", Script({{230, kStart},
-                              {60, kDecide},
-                              {60, kDecide},
-                              {90, kDecide},
-                              {90, kDown},
-                              {30, kDecide},
-                              {60, kDown},
-                              {10, kDown},
-                              {10, kDown},
-                              {10, kDecide},
-                              {700, kDecide},
-                              {200, kDecide},
-                              {120, kStart}},
-                             &frames));
+    Write("pads.txt", UnreadablefilesRunScript({{230, kStart},
+                                                {60, kDecide},
+                                                {60, kDecide},
+                                                {90, kDecide},
+                                                {90, kDown},
+                                                {30, kDecide},
+                                                {60, kDown},
+                                                {10, kDown},
+                                                {10, kDown},
+                                                {10, kDecide},
+                                                {700, kDecide},
+                                                {200, kDecide},
+                                                {120, kStart}},
+                                               &frames));
     Sweep("BRAKMOOR_SKIP_LOGOS= BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
@@ -502,20 +502,20 @@ TEST_F(UnreadableFiles, TheFrontEndInJapaneseNamesEachFileItCannotOpen) {
     WriteSave("open.wuq");
     std::ofstream(fs::path(dir_) / "config/Valdrin/Brakmoor/registry.ini") << "[Brakmoor]\nlocale=1041\n";
     int frames = 0;
-    Write("pads.txt", Script({{230, kStart},
-                              {60, kDecide},
-                              {60, kDecide},
-                              {90, kDecide},
-                              {90, kDown},
-                              {30, kDecide},
-                              {60, kDown},
-                              {10, kDown},
-                              {10, kDown},
-                              {10, kDecide},
-                              {700, kDecide},
-                              {200, kDecide},
-                              {120, kStart}},
-                             &frames));
+    Write("pads.txt", UnreadablefilesRunScript({{230, kStart},
+                                                {60, kDecide},
+                                                {60, kDecide},
+                                                {90, kDecide},
+                                                {90, kDown},
+                                                {30, kDecide},
+                                                {60, kDown},
+                                                {10, kDown},
+                                                {10, kDown},
+                                                {10, kDecide},
+                                                {700, kDecide},
+                                                {200, kDecide},
+                                                {120, kStart}},
+                                               &frames));
     Sweep("BRAKMOOR_SKIP_LOGOS= BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
@@ -523,14 +523,14 @@ TEST_F(UnreadableFiles, TheFrontEndInJapaneseNamesEachFileItCannotOpen) {
 // played past its first frames.
 TEST_F(UnreadableFiles, ANewFilesStoryStartNamesEachFileItCannotOpen) {
     int frames = 0;
-    Write("pads.txt", Script({{230, kStart},
-                              {60, kDecide},
-                              {100, kDecide},
-                              {100, kDecide},
-                              {150, kDecide},
-                              {20, kDecide},
-                              {300, kNone}},
-                             &frames));
+    Write("pads.txt", UnreadablefilesRunScript({{230, kStart},
+                                                {60, kDecide},
+                                                {100, kDecide},
+                                                {100, kDecide},
+                                                {150, kDecide},
+                                                {20, kDecide},
+                                                {300, kUnreadablefilesRunNone}},
+                                               &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
@@ -540,13 +540,14 @@ class UnreadableStoryStarts : public UnreadableFiles, public ::testing::WithPara
 
 TEST_P(UnreadableStoryStarts, NameEachFileTheyCannotOpen) {
     WriteSave("open.wuq");
-    std::vector<std::pair<int, uint32_t>> presses = {{230, kStart}, {60, kDecide}, {60, kDecide},
-                                                     {90, kDecide}, {90, kDecide}, {40, kNone}};
+    std::vector<std::pair<int, uint32_t>> presses = {{230, kStart}, {60, kDecide},
+                                                     {60, kDecide}, {90, kDecide},
+                                                     {90, kDecide}, {40, kUnreadablefilesRunNone}};
     for (int step = 0; step < GetParam(); ++step)
         presses.push_back({30, kRight});
-    presses.insert(presses.end(), {{60, kDecide}, {20, kDecide}, {300, kNone}});
+    presses.insert(presses.end(), {{60, kDecide}, {20, kDecide}, {300, kUnreadablefilesRunNone}});
     int frames = 0;
-    Write("pads.txt", Script(presses, &frames));
+    Write("pads.txt", UnreadablefilesRunScript(presses, &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
@@ -556,15 +557,15 @@ INSTANTIATE_TEST_SUITE_P(OtherCharacters, UnreadableStoryStarts, ::testing::Rang
 // The staff roll of HELP & OPTIONS (its third item), run a while.
 TEST_F(UnreadableFiles, TheStaffRollNamesEachFileItCannotOpen) {
     int frames = 0;
-    Write("pads.txt", Script({{230, kStart},
-                              {60, kDecide},
-                              {100, kDown},
-                              {10, kDecide},
-                              {60, kDown},
-                              {10, kDown},
-                              {10, kDecide},
-                              {100, kNone}},
-                             &frames));
+    Write("pads.txt", UnreadablefilesRunScript({{230, kStart},
+                                                {60, kDecide},
+                                                {100, kDown},
+                                                {10, kDecide},
+                                                {60, kDown},
+                                                {10, kDown},
+                                                {10, kDecide},
+                                                {100, kUnreadablefilesRunNone}},
+                                               &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
@@ -573,19 +574,19 @@ TEST_F(UnreadableFiles, TheStaffRollNamesEachFileItCannotOpen) {
 TEST_F(UnreadableFiles, AMissionStartNamesEachFileItCannotOpen) {
     WriteSave("open.wuq");
     int frames = 0;
-    Write("pads.txt", Script({{230, kStart},
-                              {60, kDecide},
-                              {60, kDecide},
-                              {90, kDecide},
-                              {90, kDown},
-                              {10, kDown},
-                              {10, kDecide},
-                              {120, kDecide},
-                              {120, kDecide},
-                              {120, kDecide},
-                              {120, kDecide},
-                              {100, kNone}},
-                             &frames));
+    Write("pads.txt", UnreadablefilesRunScript({{230, kStart},
+                                                {60, kDecide},
+                                                {60, kDecide},
+                                                {90, kDecide},
+                                                {90, kDown},
+                                                {10, kDown},
+                                                {10, kDecide},
+                                                {120, kDecide},
+                                                {120, kDecide},
+                                                {120, kDecide},
+                                                {120, kDecide},
+                                                {100, kUnreadablefilesRunNone}},
+                                               &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
@@ -594,17 +595,17 @@ TEST_F(UnreadableFiles, AMissionStartNamesEachFileItCannotOpen) {
 TEST_F(UnreadableFiles, AnEndingNamesEachFileItCannotOpen) {
     WriteSave("open.wuq");
     int frames = 0;
-    Write("pads.txt", Script({{230, kStart},
-                              {60, kDecide},
-                              {60, kDecide},
-                              {90, kDecide},
-                              {90, kDecide},
-                              {150, kDecide},
-                              {60, kRight},
-                              {20, kRight},
-                              {20, kDecide},
-                              {300, kNone}},
-                             &frames));
+    Write("pads.txt", UnreadablefilesRunScript({{230, kStart},
+                                                {60, kDecide},
+                                                {60, kDecide},
+                                                {90, kDecide},
+                                                {90, kDecide},
+                                                {150, kDecide},
+                                                {60, kRight},
+                                                {20, kRight},
+                                                {20, kDecide},
+                                                {300, kUnreadablefilesRunNone}},
+                                               &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
@@ -713,7 +714,7 @@ std::vector<MissionEntry> MissionLayouts(const fs::path& folder) {
     return missions;
 }
 constexpr size_t kLeastMissions = 20;
-constexpr int32_t kMissionMode = 10;
+constexpr int32_t kUnreadablefilesRunMissionMode = 10;
 constexpr int32_t kMissionFrames = 160;
 constexpr int32_t kGardenLevel = 39;
 constexpr int32_t kPlaceFrames = 150;
@@ -723,7 +724,7 @@ struct Cutscene {
     int32_t level, act, event;
 };
 constexpr Cutscene kCutscenes[] = {{34, 0, 0x085}, {34, 1, 0x08F}};
-constexpr int32_t kBrudo = 3;
+constexpr int32_t kUnreadablefilesRunBrudo = 3;
 constexpr int32_t kCutsceneFrames = 200;
 
 int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
@@ -732,14 +733,16 @@ int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
     { stageharness::Stage boot(stageharness::StageSetup{}); }
     fs::current_path(folder);
     for (const MissionEntry& m : MissionLayouts(folder)) {
-        stageharness::Stage stage(stageharness::StageSetup{
-            .level = m.level, .act = m.act, .character = m.character, .mode = kMissionMode});
+        stageharness::Stage stage(stageharness::StageSetup{.level = m.level,
+                                                           .act = m.act,
+                                                           .character = m.character,
+                                                           .mode = kUnreadablefilesRunMissionMode});
         if (!stage.Ready()) return 1;
         stage.Step(kMissionFrames);
     }
     for (const Cutscene& c : kCutscenes) {
         stageharness::Stage field(
-            stageharness::StageSetup{.level = c.level, .act = c.act, .character = kBrudo});
+            stageharness::StageSetup{.level = c.level, .act = c.act, .character = kUnreadablefilesRunBrudo});
         if (!field.Ready()) return 1;
         field.Step(kPlaceFrames);
         EV_Load(c.event);
@@ -1031,12 +1034,27 @@ TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileI
 // the fields' people's messages of each character (and of the last story) as each field loads them, the
 // garden's message files, and the object and level lists that have language forms; and the jungle garden
 // of a story's evening and night.
-constexpr int32_t kTorvo = 0, kBrudoId = 3, kLirra = 5, kQ408 = 6;
-constexpr ActEntry kOtherActs[] = {{2, 0, kQ408},   {3, 1, kLirra},   {4, 2, kBrudoId}, {5, 1, kQ408},
-                                   {6, 3, kTorvo},  {7, 1, kBrudoId}, {12, 1, kLirra},  {10, 0, kTorvo},
-                                   {10, 1, kTorvo}, {10, 2, kTorvo},  {11, 1, kTorvo},  {11, 2, kTorvo},
-                                   {11, 3, kTorvo}, {15, 0, kTorvo},  {16, 0, kTorvo},  {17, 0, kTorvo},
-                                   {18, 0, kTorvo}, {18, 1, kTorvo},  {29, 6, kTorvo},  {34, 2, kTorvo}};
+constexpr int32_t kUnreadablefilesRunTorvo = 0, kBrudoId = 3, kUnreadablefilesRunLirra = 5, kQ408 = 6;
+constexpr ActEntry kOtherActs[] = {{2, 0, kQ408},
+                                   {3, 1, kUnreadablefilesRunLirra},
+                                   {4, 2, kBrudoId},
+                                   {5, 1, kQ408},
+                                   {6, 3, kUnreadablefilesRunTorvo},
+                                   {7, 1, kBrudoId},
+                                   {12, 1, kUnreadablefilesRunLirra},
+                                   {10, 0, kUnreadablefilesRunTorvo},
+                                   {10, 1, kUnreadablefilesRunTorvo},
+                                   {10, 2, kUnreadablefilesRunTorvo},
+                                   {11, 1, kUnreadablefilesRunTorvo},
+                                   {11, 2, kUnreadablefilesRunTorvo},
+                                   {11, 3, kUnreadablefilesRunTorvo},
+                                   {15, 0, kUnreadablefilesRunTorvo},
+                                   {16, 0, kUnreadablefilesRunTorvo},
+                                   {17, 0, kUnreadablefilesRunTorvo},
+                                   {18, 0, kUnreadablefilesRunTorvo},
+                                   {18, 1, kUnreadablefilesRunTorvo},
+                                   {29, 6, kUnreadablefilesRunTorvo},
+                                   {34, 2, kUnreadablefilesRunTorvo}};
 constexpr int32_t kAllLanguages = 6; // Japanese, English, French, Spanish, German, Italian
 constexpr int32_t kCityField = 26, kJungleField = 33, kPastField = 34;
 constexpr int32_t kFieldCharacters[] = {0, 2, 3, 5, 6, 7};
@@ -1157,7 +1175,7 @@ int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log)
         StoryProgress& story = GetStoryProgress();
         const StoryProgress keptStory = story;
         story.storyMode = 1;
-        StartStory(kTorvo);
+        StartStory(kUnreadablefilesRunTorvo);
         for (const int32_t time : {kEvening, kNight}) {
             if (SetTimeOfDay(time) == nullptr) return 5;
             al_requeststage(GardenStageJD);

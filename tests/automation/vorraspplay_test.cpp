@@ -26,7 +26,7 @@ namespace {
 using stageharness::TraceFrame;
 
 // The stage has loaded and the title card has gone before the stick goes forward.
-constexpr const char* kForward = "400 0\n1600 0 0 -128\n";
+constexpr const char* kVorraspplayForward = "400 0\n1600 0 0 -128\n";
 
 class VorraspPlay : public ProgramRun {
   protected:
@@ -52,7 +52,7 @@ class VorraspPlay : public ProgramRun {
     }
 };
 
-size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+size_t VorraspplayFirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
     size_t first = 0;
     while (first < frames.size() && !(frames[first].level == kVorraspLevel && frames[first].player))
         ++first;
@@ -67,8 +67,8 @@ size_t FirstFrameOfAct(const std::vector<TraceFrame>& frames, size_t from, int a
 }
 
 TEST_F(VorraspPlay, Entry16RunsTheDeckToTheActChangeIntoAct1) {
-    const std::vector<TraceFrame> frames = Play(16, kForward, 1000);
-    const size_t first = FirstFrameOfLevel(frames);
+    const std::vector<TraceFrame> frames = Play(16, kVorraspplayForward, 1000);
+    const size_t first = VorraspplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 6 never began";
     EXPECT_EQ(frames[first].act, 0);
     EXPECT_EQ(frames[first].character, 0);
@@ -83,8 +83,8 @@ TEST_F(VorraspPlay, Entry16RunsTheDeckToTheActChangeIntoAct1) {
 }
 
 TEST_F(VorraspPlay, Entry17RunsPastTheBreakingDeckIntoAct2) {
-    const std::vector<TraceFrame> frames = Play(17, kForward, 1200);
-    const size_t first = FirstFrameOfLevel(frames);
+    const std::vector<TraceFrame> frames = Play(17, kVorraspplayForward, 1200);
+    const size_t first = VorraspplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 6 never began";
     EXPECT_EQ(frames[first].act, 1);
     const size_t act2 = FirstFrameOfAct(frames, first, 2);
@@ -99,7 +99,7 @@ TEST_F(VorraspPlay, Entry17RunsPastTheBreakingDeckIntoAct2) {
 TEST_F(VorraspPlay, Entry18OffTheHullFloorRestartsWithOneLifeFewer) {
     // A short push forward and to the left turns the run off the corner's way toward the open end.
     const std::vector<TraceFrame> frames = Play(18, "400 0\n40 0 -127 -40\n1600 0 0 -128\n", 1700);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = VorraspplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 6 never began";
     EXPECT_EQ(frames[first].act, 2);
     size_t past = first;
@@ -123,7 +123,7 @@ TEST_F(VorraspPlay, Entry18OffTheHullFloorRestartsWithOneLifeFewer) {
 TEST_F(VorraspPlay, Entry18IntoTheSkyLiftRidesUpWaitsAndComesBack) {
     // Back along (1, 0, 1) to the shaft cut in the hull floor, then hands off.
     const std::vector<TraceFrame> frames = Play(18, "400 0\n121 0 0 127\n900 0\n", 1500);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = VorraspplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 6 never began";
     EXPECT_EQ(frames[first].act, 2);
     const float bottom = kSkyLiftBottom + kVorraspLiftCarFloor, top = kSkyLiftTop + kVorraspLiftCarFloor;
@@ -156,7 +156,7 @@ TEST_F(VorraspPlay, Entry18IntoTheSkyLiftRidesUpWaitsAndComesBack) {
 
 TEST_F(VorraspPlay, Entry17BackIntoTheLaunchCannonHeldThroughLoadingAndSwayThenShotUp) {
     const std::vector<TraceFrame> frames = Play(17, "400 0\n300 0 0 127\n600 0\n", 1050);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = VorraspplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 6 never began";
     EXPECT_EQ(frames[first].act, 1);
     const VECTOR cannon{kVorraspStartAct1.x + kVorraspCannonSBack, kVorraspStartAct1.y,

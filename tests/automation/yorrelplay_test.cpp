@@ -42,7 +42,7 @@ class YorrelPlay : public ProgramRun {
     }
 };
 
-size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+size_t YorrelplayFirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
     size_t first = 0;
     while (first < frames.size() && !(frames[first].level == kYorrelLevel && frames[first].player))
         ++first;
@@ -51,7 +51,7 @@ size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
 
 TEST_F(YorrelPlay, Entry22RunsTheFieldToItsExitAndAct1Begins) {
     const std::vector<TraceFrame> frames = PlayForward(22, 800);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = YorrelplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 8 never began";
     EXPECT_EQ(frames[first].act, 0);
     EXPECT_EQ(frames[first].character, 0);
@@ -70,7 +70,7 @@ TEST_F(YorrelPlay, Entry22RunsTheFieldToItsExitAndAct1Begins) {
 // on a slant and is led into its exit: act 2 begins with no other life lost.
 TEST_F(YorrelPlay, Entry23RestartsOnTheCorridorAndHeldForwardReachesItsExit) {
     const std::vector<TraceFrame> frames = PlayForward(23, 1800);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = YorrelplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 8 never began";
     EXPECT_EQ(frames[first].act, 1);
     size_t act2 = first;
@@ -83,7 +83,7 @@ TEST_F(YorrelPlay, Entry23RestartsOnTheCorridorAndHeldForwardReachesItsExit) {
 
 TEST_F(YorrelPlay, Entry25RunsToTheGoalGemAndClears) {
     const std::vector<TraceFrame> frames = PlayForward(25, 1000);
-    const size_t first = FirstFrameOfLevel(frames);
+    const size_t first = YorrelplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 8 never began";
     EXPECT_EQ(frames[first].act, 3);
     size_t at = first;

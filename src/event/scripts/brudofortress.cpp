@@ -33,36 +33,36 @@ using namespace brudoscript;
 
 namespace {
 
-constexpr int32_t kLinear = 0;
-constexpr int32_t kEased = 1;
-constexpr int32_t kPlayer = 0;
-constexpr int32_t kCastSlot = 2;
-constexpr uint32_t kOnce = 0;
-constexpr uint32_t kLoop = 1;
-constexpr int32_t kLongSound = 1800;
-constexpr VECTOR kHead = {0.0f, 6.0f, 0.0f};
+constexpr int32_t kBrudofortressLinear = 0;
+constexpr int32_t kBrudofortressEased = 1;
+constexpr int32_t kBrudofortressPlayer = 0;
+constexpr int32_t kBrudofortressCastSlot = 2;
+constexpr uint32_t kBrudofortressOnce = 0;
+constexpr uint32_t kBrudofortressLoop = 1;
+constexpr int32_t kBrudofortressLongSound = 1800;
+constexpr VECTOR kBrudofortressHead = {0.0f, 6.0f, 0.0f};
 
-Task* Brudo() {
-    return EV_GetCharacter(kPlayer);
+Task* BrudofortressBrudo() {
+    return EV_GetCharacter(kBrudofortressPlayer);
 }
 
-TEXLIST* BrudoList() {
+TEXLIST* BrudofortressBrudoList() {
     return TexListOf(Cast::Brudo);
 }
 
-ACTION* B(EndAct a) {
+ACTION* BrudofortressB(EndAct a) {
     return GetEndAction(a);
 }
 
-ACTION* Entry(int32_t n) {
+ACTION* BrudofortressEntry(int32_t n) {
     return BrudoListAction(n);
 }
 
-void Fade(TaskHandle& word, float step, float alpha, float r, float g, float b) {
+void BrudofortressFade(TaskHandle& word, float step, float alpha, float r, float g, float b) {
     word = MakeTaskHandle(EV_CreateFade(step, alpha, r, g, b));
 }
 
-void WalkTo(Task* entity, const VECTOR& at, float speed, float accel) {
+void BrudofortressWalkTo(Task* entity, const VECTOR& at, float speed, float accel) {
     EV_MoveToPointEx(entity, at.x, at.y, at.z, speed, accel);
 }
 
@@ -77,25 +77,25 @@ void Play094() {
     EV_ControlOff();
     EV_SetPlayThread();
     EV_Wait(1);
-    EV_ResetCharacter(kPlayer);
-    Task* brudo = Brudo();
+    EV_ResetCharacter(kBrudofortressPlayer);
+    Task* brudo = BrudofortressBrudo();
     const VECTOR start = Plus(kDeckResume, {-60.0f, 0.0f, -30.0f});
     Place(brudo, start, 0, kDeckResumeY, 0);
     EV_Wait(1);
     SetBGM(31);
 
     Cut(Plus(start, {-12.0f, 10.0f, -10.0f}));
-    EV_CameraAimEntity(kLinear, 0, brudo, 0.0f, 6.0f, 0.0f, 0);
-    Set(brudo, Entry(56), BrudoList(), 2.0f, kLoop, 0);
-    WalkTo(brudo, kDeckResume, 2.0f, 0.06f);
+    EV_CameraAimEntity(kBrudofortressLinear, 0, brudo, 0.0f, 6.0f, 0.0f, 0);
+    Set(brudo, BrudofortressEntry(56), BrudofortressBrudoList(), 2.0f, kBrudofortressLoop, 0);
+    BrudofortressWalkTo(brudo, kDeckResume, 2.0f, 0.06f);
     EV_Wait(120);
 
-    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 8);
+    Set(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 8);
     EV_Wait(30);
     EV_CameraAimOff();
-    Subject(Plus(kDeckResume, kHead));
+    Subject(Plus(kDeckResume, kBrudofortressHead));
     Cut(Plus(kDeckResume, {14.0f, 10.0f, 12.0f}));
-    MoveTurn(kLinear, 240, Plus(kDeckResume, {9.0f, 8.0f, 8.0f}));
+    MoveTurn(kBrudofortressLinear, 240, Plus(kDeckResume, {9.0f, 8.0f, 8.0f}));
     EV_Wait(15);
 
     EV_PlayVoice(1126);
@@ -108,8 +108,8 @@ void Play094() {
 }
 
 void End094() {
-    EV_ResetCharacter(kPlayer);
-    Place(Brudo(), kDeckResume, 0, kDeckResumeY, 0);
+    EV_ResetCharacter(kBrudofortressPlayer);
+    Place(BrudofortressBrudo(), kDeckResume, 0, kDeckResumeY, 0);
     EV_CameraEnd();
     EV_ControlOn();
 }
@@ -135,9 +135,9 @@ void Play095() {
     EV_ControlOff();
     EV_SetPlayThread();
     EV_AllocSoundSlots(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudofortressPlayer);
     SetBGM(95);
-    Task* brudo = Brudo();
+    Task* brudo = BrudofortressBrudo();
     const VECTOR at = PositionOf(brudo);
     Place(brudo, at, 0, 0, 0);
     const VECTOR s = Plus(at, kSparkleOffset);
@@ -146,9 +146,9 @@ void Play095() {
     EV_Wait(2);
 
     Cut(Plus(at, {0.0f, 9.0f, 14.0f}));
-    EV_CameraAimEntity(kLinear, 0, brudo, 0.0f, 5.0f, 0.0f, 0);
-    Queue(brudo, B(EndAct::B8), BrudoList(), 0.5f, kOnce, 16);
-    Queue(brudo, B(EndAct::B9), BrudoList(), 0.5f, kLoop, 8);
+    EV_CameraAimEntity(kBrudofortressLinear, 0, brudo, 0.0f, 5.0f, 0.0f, 0);
+    Queue(brudo, BrudofortressB(EndAct::B8), BrudofortressBrudoList(), 0.5f, kBrudofortressOnce, 16);
+    Queue(brudo, BrudofortressB(EndAct::B9), BrudofortressBrudoList(), 0.5f, kBrudofortressLoop, 8);
     EV_PlayVoice(1132);
     EV_ShowMsg(Line(kEv095, 0));
     EV_Wait(1);
@@ -164,7 +164,7 @@ void Play095() {
     EV_MsgTextOut();
     EV_Wait(1);
 
-    Queue(brudo, Entry(82), BrudoList(), 1.0f, kOnce, 8);
+    Queue(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 1.0f, kBrudofortressOnce, 8);
     EV_PlayVoice(1134);
     EV_ShowMsg(Line(kEv095, 2));
     EV_WaitVoice();
@@ -176,18 +176,18 @@ void Play095() {
     EV_Wait(10);
     EV_CameraAimOff();
     Subject(PositionOf(sparkle));
-    MoveTurn(kEased, 100, Plus(at, {-6.0f, 12.0f, 18.0f}));
+    MoveTurn(kBrudofortressEased, 100, Plus(at, {-6.0f, 12.0f, 18.0f}));
     EV_Wait(50);
 
     EV_PlaySoundSlot(0, 760, 88);
-    Fade(g_095Fade, 0.01667f, 0.0f, 1.0f, 1.0f, 1.0f);
+    BrudofortressFade(g_095Fade, 0.01667f, 0.0f, 1.0f, 1.0f, 1.0f);
     EV_Wait(90);
 }
 
 void End095() {
     Drop(g_095Fade);
     EV_FreeSoundSlots();
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudofortressPlayer);
     EV_ClearPaths(Held(g_095Sparkle));
     Drop(g_095Sparkle);
     EV_CameraEnd();
@@ -213,27 +213,27 @@ void Play096() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudofortressPlayer);
     EV_AllocSoundSlots(1);
-    Fade(g_096Fade, 1.0f, 0.1f, 1.0f, 1.0f, 1.0f);
-    EV_PlaySoundSlot(0, 760, kLongSound);
+    BrudofortressFade(g_096Fade, 1.0f, 0.1f, 1.0f, 1.0f, 1.0f);
+    EV_PlaySoundSlot(0, 760, kBrudofortressLongSound);
     EV_SoundSlotVolume(0, -120, 120);
     EV_Wait(1);
     EV_CameraStart();
     EV_Wait(1);
     EV_CameraStart();
-    Task* brudo = Brudo();
+    Task* brudo = BrudofortressBrudo();
     Subject(Plus(kPastResume, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kPastResume, {0.0f, 30.0f, -20.0f}));
 
     Place(brudo, kPastResume, 0, kPastResumeY, 0);
-    EV_ResetCharacter(kPlayer);
-    Queue(brudo, Entry(82), BrudoList(), 0.2f, kOnce, 0);
+    EV_ResetCharacter(kBrudofortressPlayer);
+    Queue(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 0.2f, kBrudofortressOnce, 0);
     EV_SetMouthText(brudo, "A");
     EV_Wait(40);
 
     EV_SetFadeStep(Held(g_096Fade), -0.01667f);
-    MoveTurn(kEased, 150, Plus(kPastResume, {8.0f, 9.0f, -12.0f}));
+    MoveTurn(kBrudofortressEased, 150, Plus(kPastResume, {8.0f, 9.0f, -12.0f}));
     EV_Wait(30);
     EV_Wait(50);
 
@@ -248,13 +248,13 @@ void Play096() {
 
     EV_PlayVoice(1136);
     EV_ShowMsg(Line(kEv096, 1));
-    Queue(brudo, B(EndAct::B8), BrudoList(), 1.0f, kOnce, 8);
-    Queue(brudo, B(EndAct::B9), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudofortressB(EndAct::B8), BrudofortressBrudoList(), 1.0f, kBrudofortressOnce, 8);
+    Queue(brudo, BrudofortressB(EndAct::B9), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
     EV_Wait(50);
     EV_WaitVoice();
 
     Cut(Plus(kPastResume, {-10.0f, 8.0f, -12.0f}));
-    MoveTurn(kLinear, 80, Plus(kPastResume, {-8.0f, 8.0f, -9.0f}));
+    MoveTurn(kBrudofortressLinear, 80, Plus(kPastResume, {-8.0f, 8.0f, -9.0f}));
     EV_Wait(60);
     EV_MsgClose();
 }
@@ -262,10 +262,10 @@ void Play096() {
 void End096() {
     EV_CameraEnd();
     EV_ControlOn();
-    EV_ResetCharacter(kPlayer);
-    EV_LookOff(Brudo());
-    EV_StopMouth(Brudo());
-    Place(Brudo(), kPastResume, 0, kPastResumeY, 0);
+    EV_ResetCharacter(kBrudofortressPlayer);
+    EV_LookOff(BrudofortressBrudo());
+    EV_StopMouth(BrudofortressBrudo());
+    Place(BrudofortressBrudo(), kPastResume, 0, kPastResumeY, 0);
     Drop(g_096Fade);
     EV_FreeSoundSlots();
 }
@@ -291,30 +291,30 @@ void Play097() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudofortressPlayer);
     LoadSEBank(117);
     EV_AllocSoundSlots(2);
-    Task* brudo = Brudo();
+    Task* brudo = BrudofortressBrudo();
     const VECTOR at = PositionOf(brudo);
     Place(brudo, at, 0, 0, 0);
     const VECTOR oAt = Plus(at, {0.0f, 0.0f, 20.0f});
-    Task* oanu = EV_CreateCharacter(kCastSlot, OanuExec, oAt.x, oAt.y, oAt.z, 0, 0x8000, 0);
+    Task* oanu = EV_CreateCharacter(kBrudofortressCastSlot, OanuExec, oAt.x, oAt.y, oAt.z, 0, 0x8000, 0);
     EV_Wait(1);
 
     EV_SetMouthText(oanu, "A");
-    Queue(brudo, B(EndAct::B5), BrudoList(), 1.0f, kLoop, 0);
-    Queue(oanu, B(EndAct::O1), OanuList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudofortressB(EndAct::B5), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
+    Queue(oanu, BrudofortressB(EndAct::O1), OanuList(), 1.0f, kBrudofortressLoop, 0);
     Subject(Plus(oAt, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(at, {-10.0f, 8.0f, -8.0f}));
-    MoveTurn(kEased, 80, Plus(at, {-8.0f, 7.0f, -4.0f}));
+    MoveTurn(kBrudofortressEased, 80, Plus(at, {-8.0f, 7.0f, -4.0f}));
     const VECTOR near = Plus(at, {0.0f, 0.0f, 8.0f});
     EV_MoveEntity(brudo, at.x, at.y, at.z, near.x, near.y, near.z, 55);
     EV_Wait(35);
 
-    Queue(brudo, B(EndAct::B10), BrudoList(), 0.8f, kLoop, 16);
-    Subject(Plus(near, kHead));
+    Queue(brudo, BrudofortressB(EndAct::B10), BrudofortressBrudoList(), 0.8f, kBrudofortressLoop, 16);
+    Subject(Plus(near, kBrudofortressHead));
     Cut(Plus(near, {8.0f, 7.0f, -6.0f}));
-    MoveTurn(kLinear, 50, Plus(near, {6.0f, 7.0f, -4.0f}));
+    MoveTurn(kBrudofortressLinear, 50, Plus(near, {6.0f, 7.0f, -4.0f}));
     EV_PlayVoice(1137);
     EV_SetMouthText(brudo, "DEC");
     EV_ShowMsg(Line(kEv097, 0));
@@ -323,12 +323,12 @@ void Play097() {
 
     Subject(Plus(oAt, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(oAt, {-8.0f, 6.0f, -10.0f}));
-    MoveTurn(kLinear, 190, Plus(oAt, {-6.0f, 5.0f, -8.0f}));
+    MoveTurn(kBrudofortressLinear, 190, Plus(oAt, {-6.0f, 5.0f, -8.0f}));
     EV_Wait(5);
     EV_PlayVoice(1138);
     EV_ShowMsg(Line(kEv097, 1));
     EV_Wait(40);
-    Queue(oanu, B(EndAct::O2), OanuList(), 0.49f, kOnce, 4);
+    Queue(oanu, BrudofortressB(EndAct::O2), OanuList(), 0.49f, kBrudofortressOnce, 4);
     EV_WaitVoice();
     EV_Wait(5);
     EV_SetMouthText(oanu, "CED");
@@ -339,8 +339,8 @@ void Play097() {
     EV_StopMouth(oanu);
     EV_WaitActions(oanu);
 
-    Subject(Plus(near, kHead));
-    Turn(kLinear, 170);
+    Subject(Plus(near, kBrudofortressHead));
+    Turn(kBrudofortressLinear, 170);
     EV_SetAngle(oanu, 0, 0x8000, 0);
     EV_ShowMsg(Line(kEv097, 3));
     EV_PlayVoice(1140);
@@ -351,32 +351,32 @@ void Play097() {
 
     EV_PlaySE(1337, 0, 0, 0);
     EV_Wait(5);
-    Queue(brudo, B(EndAct::B11), BrudoList(), 1.0f, kLoop, 4);
-    Move(kEased, 10, Plus(near, {5.0f, 7.0f, -5.0f}));
+    Queue(brudo, BrudofortressB(EndAct::B11), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 4);
+    Move(kBrudofortressEased, 10, Plus(near, {5.0f, 7.0f, -5.0f}));
     EV_ShowMsg(Line(kEv097, 4));
     EV_PlayVoice(1141);
     EV_Wait(1);
     EV_WaitVoice();
     EV_MsgClose();
 
-    Queue(oanu, B(EndAct::O3), OanuList(), 0.75f, kOnce, 0);
-    Move(kEased, 90, Plus(near, {-8.0f, 9.0f, -10.0f}));
+    Queue(oanu, BrudofortressB(EndAct::O3), OanuList(), 0.75f, kBrudofortressOnce, 0);
+    Move(kBrudofortressEased, 90, Plus(near, {-8.0f, 9.0f, -10.0f}));
     EV_WaitActions(oanu);
     const VECTOR bAt = Plus(near, {4.0f, 0.0f, 0.0f});
     const VECTOR o2 = Plus(oAt, {6.0f, 0.0f, -4.0f});
     EV_SetPosition(brudo, bAt.x, bAt.y, bAt.z);
     EV_SetPosition(oanu, o2.x, o2.y, o2.z);
-    Set(oanu, B(EndAct::O4), OanuList(), 1.0f, kLoop, 0);
-    Queue(brudo, B(EndAct::B1), BrudoList(), 1.0f, kLoop, 16);
+    Set(oanu, BrudofortressB(EndAct::O4), OanuList(), 1.0f, kBrudofortressLoop, 0);
+    Queue(brudo, BrudofortressB(EndAct::B1), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 16);
     Subject(Plus(o2, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(bAt, {-6.0f, 7.0f, -8.0f}));
-    MoveTurn(kLinear, 40, Plus(bAt, {-5.0f, 7.0f, -6.0f}));
+    MoveTurn(kBrudofortressLinear, 40, Plus(bAt, {-5.0f, 7.0f, -6.0f}));
     EV_Wait(40);
     Cut(Plus(o2, {8.0f, 6.0f, 6.0f}));
-    MoveTurn(kLinear, 40, Plus(o2, {6.0f, 6.0f, 4.0f}));
+    MoveTurn(kBrudofortressLinear, 40, Plus(o2, {6.0f, 6.0f, 4.0f}));
     EV_Wait(50);
 
-    Subject(Plus(bAt, kHead));
+    Subject(Plus(bAt, kBrudofortressHead));
     Cut(Plus(bAt, {8.0f, 7.0f, -8.0f}));
     EV_PlayVoice(1142);
     EV_StopMouth(brudo);
@@ -387,7 +387,7 @@ void Play097() {
     EV_StopMouth(brudo);
     EV_Wait(10);
 
-    Queue(oanu, B(EndAct::O5), OanuList(), 1.0f, kLoop, 4);
+    Queue(oanu, BrudofortressB(EndAct::O5), OanuList(), 1.0f, kBrudofortressLoop, 4);
     EV_Wait(10);
     const VECTOR away = Plus(o2, {40.0f, 0.0f, 40.0f});
     EV_MoveToPointEx(oanu, away.x, away.y, away.z, 0.5f, 0.5f);
@@ -396,13 +396,13 @@ void Play097() {
     EV_ShowMsg(Line(kEv097, 6));
     EV_LookAtEntity(brudo, oanu, 0.0f, 2.5f, 0.0f);
     EV_Wait(1);
-    EV_CameraPerspective(kLinear, 70, 7282);
-    Move(kLinear, 70, Plus(bAt, {10.0f, 9.0f, -10.0f}));
+    EV_CameraPerspective(kBrudofortressLinear, 70, 7282);
+    Move(kBrudofortressLinear, 70, Plus(bAt, {10.0f, 9.0f, -10.0f}));
     EV_Wait(10);
 
-    EV_PlaySoundSlot(0, 760, kLongSound);
+    EV_PlaySoundSlot(0, 760, kBrudofortressLongSound);
     EV_SoundSlotVolume(0, -120, 120);
-    Fade(g_097Fade, 0.01429f, 0.1f, 1.0f, 1.0f, 1.0f);
+    BrudofortressFade(g_097Fade, 0.01429f, 0.1f, 1.0f, 1.0f, 1.0f);
     EV_WaitVoice();
     EV_StopMouth(brudo);
     EV_MsgClose();
@@ -414,10 +414,10 @@ void End097() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_StopMovers();
-    EV_ResetCharacter(kPlayer);
-    EV_LookOff(Brudo());
+    EV_ResetCharacter(kBrudofortressPlayer);
+    EV_LookOff(BrudofortressBrudo());
     EV_StopSoundSlot(0);
-    EV_DeleteCharacter(kCastSlot);
+    EV_DeleteCharacter(kBrudofortressCastSlot);
     EV_FreeSoundSlots();
     Drop(g_097Fade);
 }
@@ -440,28 +440,28 @@ void Play098() {
     EV_ControlOff();
     EV_SetPlayThread();
     EV_Wait(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudofortressPlayer);
     EV_AllocSoundSlots(1);
-    Task* brudo = Brudo();
+    Task* brudo = BrudofortressBrudo();
     const VECTOR at = PositionOf(brudo);
     Place(brudo, at, 0, 0, 0);
-    Fade(g_098Fade, -0.0012f, 1.0f, 1.0f, 1.0f, 1.0f);
-    EV_PlaySoundSlot(0, 760, kLongSound);
+    BrudofortressFade(g_098Fade, -0.0012f, 1.0f, 1.0f, 1.0f, 1.0f);
+    EV_PlaySoundSlot(0, 760, kBrudofortressLongSound);
     EV_SoundSlotVolume(0, -120, 120);
     EV_Wait(25);
 
-    EV_CameraPerspective(kLinear, 1, 9102);
-    Subject(Plus(at, kHead));
+    EV_CameraPerspective(kBrudofortressLinear, 1, 9102);
+    Subject(Plus(at, kBrudofortressHead));
     Cut(Plus(at, {0.0f, 30.0f, 20.0f}));
-    MoveTurn(kLinear, 120, Plus(at, {6.0f, 10.0f, 14.0f}));
+    MoveTurn(kBrudofortressLinear, 120, Plus(at, {6.0f, 10.0f, 14.0f}));
     EV_SetFadeStep(Held(g_098Fade), -0.016f);
     EV_Wait(40);
-    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 8);
+    Set(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 8);
     EV_Wait(100);
 
     EV_StopSoundSlot(0);
     Cut(Plus(at, {-10.0f, 8.0f, 10.0f}));
-    MoveTurn(kLinear, 200, Plus(at, {-7.0f, 7.0f, 7.0f}));
+    MoveTurn(kBrudofortressLinear, 200, Plus(at, {-7.0f, 7.0f, 7.0f}));
     EV_PlayVoice(1144);
     EV_Wait(5);
     EV_SetMouthText(brudo, "CED");
@@ -479,8 +479,8 @@ void Play098() {
 
 void End098() {
     EV_FreeSoundSlots();
-    EV_ResetCharacter(kPlayer);
-    EV_StopMouth(Brudo());
+    EV_ResetCharacter(kBrudofortressPlayer);
+    EV_StopMouth(BrudofortressBrudo());
     Drop(g_098Fade);
     EV_CameraEnd();
     EV_ControlOn();
@@ -497,10 +497,10 @@ void ev0098_Main(int32_t phase) {
 
 constexpr int32_t kEv099 = 0x099;
 constexpr VECTOR kBossResume = {0.0f, 744.0f, -568.0f};
-constexpr VECTOR kCraftAt = {0.0f, 760.0f, -620.0f};
+constexpr VECTOR kBrudofortressCraftAt = {0.0f, 760.0f, -620.0f};
 constexpr intptr_t kCraftSound = 0x09900001;
 
-TEXLIST* TorvoList() {
+TEXLIST* BrudofortressTorvoList() {
     return &StoryEndLists[kEndListTorvo];
 }
 
@@ -509,76 +509,78 @@ void Play099() {
     EV_ControlOff();
     EV_SetPlayThread();
     EV_Wait(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudofortressPlayer);
     LoadSEBank(77);
     SetBGM(31);
-    Task* brudo = Brudo();
+    Task* brudo = BrudofortressBrudo();
     const VECTOR start = Plus(kBossResume, {0.0f, 0.0f, 30.0f});
     Place(brudo, start, 0, 0x8000, 0);
     const VECTOR tAt = Plus(kBossResume, {40.0f, 0.0f, 60.0f});
-    Task* torvo = EV_CreateCharacter(kCastSlot, TorvoMain, tAt.x, tAt.y, tAt.z, 0, 0, 0);
-    EV_CreateHovercraft(kCraftAt.x, kCraftAt.y, kCraftAt.z, 0, 16384, 0);
+    Task* torvo = EV_CreateCharacter(kBrudofortressCastSlot, TorvoMain, tAt.x, tAt.y, tAt.z, 0, 0, 0);
+    EV_CreateHovercraft(kBrudofortressCraftAt.x, kBrudofortressCraftAt.y, kBrudofortressCraftAt.z, 0, 16384,
+                        0);
     EV_CreateTrackedMover(kBossResume.x, kBossResume.y - 40.0f, kBossResume.z - 120.0f, 0, 0, 0, 910);
     EV_Wait(1);
 
-    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 0);
-    Set(torvo, TorvoListAction(123), TorvoList(), 1.0f, kLoop, 0);
+    Set(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
+    Set(torvo, TorvoListAction(123), BrudofortressTorvoList(), 1.0f, kBrudofortressLoop, 0);
     Task* craft = EV_GetHovercraft();
-    Set(craft, EvAction(Cast::Hovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kLoop, 0);
+    Set(craft, EvAction(Cast::Hovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kBrudofortressLoop, 0);
     EV_Wait(1);
     EV_HovercraftSetBob(0.5f, 256);
 
-    EV_CameraPerspective(kLinear, 1, 7282);
-    Subject(kCraftAt);
-    Cut(Plus(kCraftAt, {-20.0f, 6.0f, 40.0f}));
-    MoveTurn(kLinear, 90, Plus(kCraftAt, {-14.0f, 4.0f, 30.0f}));
+    EV_CameraPerspective(kBrudofortressLinear, 1, 7282);
+    Subject(kBrudofortressCraftAt);
+    Cut(Plus(kBrudofortressCraftAt, {-20.0f, 6.0f, 40.0f}));
+    MoveTurn(kBrudofortressLinear, 90, Plus(kBrudofortressCraftAt, {-14.0f, 4.0f, 30.0f}));
     EV_Wait(90);
 
-    EV_CameraPerspective(kLinear, 1, 5461);
-    Cut(Plus(kCraftAt, {10.0f, 2.0f, 20.0f}));
-    MoveTurn(kLinear, 60, Plus(kCraftAt, {8.0f, 2.0f, 16.0f}));
-    PlaySE3DTimed(1337, OwnerKey(kCraftSound), 1, 30, 180, kCraftAt.x, kCraftAt.y, kCraftAt.z);
+    EV_CameraPerspective(kBrudofortressLinear, 1, 5461);
+    Cut(Plus(kBrudofortressCraftAt, {10.0f, 2.0f, 20.0f}));
+    MoveTurn(kBrudofortressLinear, 60, Plus(kBrudofortressCraftAt, {8.0f, 2.0f, 16.0f}));
+    PlaySE3DTimed(1337, OwnerKey(kCraftSound), 1, 30, 180, kBrudofortressCraftAt.x, kBrudofortressCraftAt.y,
+                  kBrudofortressCraftAt.z);
     EV_Wait(60);
 
-    EV_CameraPerspective(kLinear, 1, 5461);
-    Subject(Plus(start, kHead));
+    EV_CameraPerspective(kBrudofortressLinear, 1, 5461);
+    Subject(Plus(start, kBrudofortressHead));
     Cut(Plus(start, {10.0f, 8.0f, 12.0f}));
-    MoveTurn(kEased, 140, Plus(start, {8.0f, 7.0f, 9.0f}));
+    MoveTurn(kBrudofortressEased, 140, Plus(start, {8.0f, 7.0f, 9.0f}));
     Place(brudo, start, 0, 0x8000, 0);
-    Set(brudo, Entry(56), BrudoList(), 2.5f, kLoop, 0);
+    Set(brudo, BrudofortressEntry(56), BrudofortressBrudoList(), 2.5f, kBrudofortressLoop, 0);
     EV_PlayVoice(1146);
     EV_ShowMsg(Line(kEv099, 0));
-    Queue(craft, EvAction(Cast::Hovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kLoop, 0);
+    Queue(craft, EvAction(Cast::Hovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kBrudofortressLoop, 0);
     EV_Wait(100);
     EV_MsgClose();
 
     Cut(Plus(start, {-10.0f, 8.0f, 10.0f}));
     EV_Wait(10);
-    Move(kEased, 45, Plus(start, {-8.0f, 8.0f, 8.0f}));
+    Move(kBrudofortressEased, 45, Plus(start, {-8.0f, 8.0f, 8.0f}));
     EV_Wait(45);
-    WalkTo(brudo, kBossResume, 1.75f, 0.06f);
+    BrudofortressWalkTo(brudo, kBossResume, 1.75f, 0.06f);
     EV_Wait(15);
-    Subject(Plus(kBossResume, kHead));
-    MoveTurn(kEased, 30, Plus(kBossResume, {-8.0f, 8.0f, 16.0f}));
+    Subject(Plus(kBossResume, kBrudofortressHead));
+    MoveTurn(kBrudofortressEased, 30, Plus(kBossResume, {-8.0f, 8.0f, 16.0f}));
     EV_PlayVoice(1147);
     EV_ShowMsg(Line(kEv099, 1));
     EV_Wait(30);
     EV_MsgClose();
     EV_WaitMove(brudo);
 
-    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 0);
+    Set(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
     EV_SetAngle(brudo, 0, 0, 0);
     EV_LookAtPoint(brudo, tAt.x, tAt.y + 6.0f, tAt.z);
-    Set(torvo, TorvoListAction(1), TorvoList(), 0.8f, kLoop, 8);
-    EV_LookAtEntity(torvo, brudo, kHead.x, kHead.y, kHead.z);
+    Set(torvo, TorvoListAction(1), BrudofortressTorvoList(), 0.8f, kBrudofortressLoop, 8);
+    EV_LookAtEntity(torvo, brudo, kBrudofortressHead.x, kBrudofortressHead.y, kBrudofortressHead.z);
     EV_Wait(15);
-    Subject(Plus(tAt, kHead));
+    Subject(Plus(tAt, kBrudofortressHead));
     Cut(Plus(kBossResume, {-6.0f, 8.0f, 4.0f}));
     EV_Wait(45);
 
-    EV_CameraPerspective(kLinear, 1, 4551);
+    EV_CameraPerspective(kBrudofortressLinear, 1, 4551);
     Cut(Plus(tAt, {-8.0f, 7.0f, -10.0f}));
-    MoveTurn(kEased, 120, Plus(tAt, {-6.0f, 7.0f, -8.0f}));
+    MoveTurn(kBrudofortressEased, 120, Plus(tAt, {-6.0f, 7.0f, -8.0f}));
     Mouth(torvo, "FDE", "FDCE");
     EV_Wait(10);
     EV_PlayVoice(1148);
@@ -589,45 +591,47 @@ void Play099() {
     if (VoiceIs(0)) EV_StopMouth(torvo);
     EV_MsgClose();
 
-    EV_CameraPerspective(kLinear, 1, 9102);
-    Subject(kCraftAt);
-    Cut(Plus(kCraftAt, {-20.0f, 0.0f, 30.0f}));
+    EV_CameraPerspective(kBrudofortressLinear, 1, 9102);
+    Subject(kBrudofortressCraftAt);
+    Cut(Plus(kBrudofortressCraftAt, {-20.0f, 0.0f, 30.0f}));
     EV_HovercraftSetMode(5);
     EV_Wait(5);
-    EV_CameraPerspective(kLinear, 0, 9102);
-    Cut(Plus(kCraftAt, {-20.0f, 0.0f, 30.0f}));
-    Move(kLinear, 70, Plus(kCraftAt, {-16.0f, 2.0f, 26.0f}));
+    EV_CameraPerspective(kBrudofortressLinear, 0, 9102);
+    Cut(Plus(kBrudofortressCraftAt, {-20.0f, 0.0f, 30.0f}));
+    Move(kBrudofortressLinear, 70, Plus(kBrudofortressCraftAt, {-16.0f, 2.0f, 26.0f}));
     EV_LookOff(brudo);
     EV_LookOff(torvo);
     EV_PlayVoice(1149);
-    EV_HovercraftMoveTurn(kCraftAt.x, kCraftAt.y + 5.0f, kCraftAt.z, 0, -16384, 0, 50, 0);
+    EV_HovercraftMoveTurn(kBrudofortressCraftAt.x, kBrudofortressCraftAt.y + 5.0f, kBrudofortressCraftAt.z, 0,
+                          -16384, 0, 50, 0);
     EV_ShowMsg(Line(kEv099, 3));
     EV_Wait(25);
 
     const VECTOR tAway = Plus(tAt, {0.0f, 0.0f, -200.0f});
-    WalkTo(torvo, tAway, 1.75f, 0.06f);
+    BrudofortressWalkTo(torvo, tAway, 1.75f, 0.06f);
     EV_Wait(15);
-    EV_LookAtPoint(brudo, kCraftAt.x, kCraftAt.y, kCraftAt.z);
-    Move(kLinear, 35, Plus(kCraftAt, {-24.0f, 4.0f, 34.0f}));
+    EV_LookAtPoint(brudo, kBrudofortressCraftAt.x, kBrudofortressCraftAt.y, kBrudofortressCraftAt.z);
+    Move(kBrudofortressLinear, 35, Plus(kBrudofortressCraftAt, {-24.0f, 4.0f, 34.0f}));
     EV_HovercraftSetJets(1);
-    const VECTOR far = Plus(kCraftAt, {-600.0f, 200.0f, -400.0f});
+    const VECTOR far = Plus(kBrudofortressCraftAt, {-600.0f, 200.0f, -400.0f});
     EV_HovercraftMoveTo(far.x, far.y, far.z, 90);
-    PlaySE3D(1341, OwnerKey(kCraftSound), 1, 120, kCraftAt.x, kCraftAt.y, kCraftAt.z);
+    PlaySE3D(1341, OwnerKey(kCraftSound), 1, 120, kBrudofortressCraftAt.x, kBrudofortressCraftAt.y,
+             kBrudofortressCraftAt.z);
     EV_Wait(15);
 
-    EV_CameraPerspective(kLinear, 1, 12561);
-    Subject(Plus(kBossResume, kHead));
+    EV_CameraPerspective(kBrudofortressLinear, 1, 12561);
+    Subject(Plus(kBossResume, kBrudofortressHead));
     Cut(Plus(kBossResume, {10.0f, 8.0f, -10.0f}));
-    MoveTurn(kEased, 45, Plus(kBossResume, {8.0f, 7.0f, -8.0f}));
-    Set(torvo, TorvoListAction(4), TorvoList(), 2.75f, kLoop, 0);
+    MoveTurn(kBrudofortressEased, 45, Plus(kBossResume, {8.0f, 7.0f, -8.0f}));
+    Set(torvo, TorvoListAction(4), BrudofortressTorvoList(), 2.75f, kBrudofortressLoop, 0);
     EV_PlayVoice(1150);
     LineFor(kEv099, 4, 20);
     EV_MsgClose();
     EV_Wait(10);
-    EV_DeleteCharacter(kCastSlot);
+    EV_DeleteCharacter(kBrudofortressCastSlot);
 
     Cut(Plus(kBossResume, {-12.0f, 10.0f, 12.0f}));
-    MoveTurn(kLinear, 360, Plus(kBossResume, {-8.0f, 8.0f, 8.0f}));
+    MoveTurn(kBrudofortressLinear, 360, Plus(kBossResume, {-8.0f, 8.0f, 8.0f}));
     EV_ShowMsg(Line(kEv099, 5));
     EV_PlayVoice(1151);
     EV_SetMouthText(brudo, "DCE");
@@ -658,7 +662,7 @@ void Play099() {
 
     Subject(Plus(kBossResume, {0.0f, -20.0f, -100.0f}));
     Cut(Plus(kBossResume, {0.0f, 12.0f, 16.0f}));
-    MoveTurn(kLinear, 200, Plus(kBossResume, {0.0f, 14.0f, 24.0f}));
+    MoveTurn(kBrudofortressLinear, 200, Plus(kBossResume, {0.0f, 14.0f, 24.0f}));
     SetBGM(37);
     EV_ShowMsg(Line(kEv099, 8));
     EV_PlayVoice(1153);
@@ -673,8 +677,8 @@ void Play099() {
     EV_Wait(80);
     EV_StopMouth(brudo);
     EV_Wait(30);
-    Queue(brudo, B(EndAct::B12), BrudoList(), 1.0f, kOnce, 2);
-    Queue(brudo, B(EndAct::B13), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudofortressB(EndAct::B12), BrudofortressBrudoList(), 1.0f, kBrudofortressOnce, 2);
+    Queue(brudo, BrudofortressB(EndAct::B13), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
     EV_ShowMsg(Line(kEv099, 10));
     EV_PlayVoice(1155);
     EV_SetMouthText(brudo, "DEFC");
@@ -691,12 +695,12 @@ void Play099() {
 void End099() {
     EV_CameraEnd();
     EV_ControlOn();
-    EV_ResetCharacter(kPlayer);
-    EV_LookOff(Brudo());
-    EV_DeleteCharacter(kCastSlot);
+    EV_ResetCharacter(kBrudofortressPlayer);
+    EV_LookOff(BrudofortressBrudo());
+    EV_DeleteCharacter(kBrudofortressCastSlot);
     EV_DeleteHovercraft();
     EV_DeleteTrackedMover();
-    Place(Brudo(), kBossResume, 0, 0, 0);
+    Place(BrudofortressBrudo(), kBossResume, 0, 0, 0);
     EV_Wait(1);
 }
 
@@ -712,7 +716,7 @@ void ev0099_Main(int32_t phase) {
 constexpr int32_t kEv09A = 0x09A;
 constexpr VECTOR kWalkResume = {-84.3f, 733.5f, 983.2f};
 constexpr int32_t kWalkResumeY = 40505;
-constexpr int32_t kLightSlot = 2;
+constexpr int32_t kBrudofortressLightSlot = 2;
 constexpr uint32_t kLightFlags = 131;
 constexpr int32_t kLightLevel = 1;
 constexpr int32_t kGrowthLevel = 5;
@@ -731,7 +735,7 @@ struct GrowthRecord {
     float target;
 };
 
-GrowthRecord* RecordOf(Task* task) {
+GrowthRecord* BrudofortressRecordOf(Task* task) {
     return task != nullptr && task->work != nullptr ? static_cast<GrowthRecord*>(task->work->user1.p)
                                                     : nullptr;
 }
@@ -739,8 +743,8 @@ GrowthRecord* RecordOf(Task* task) {
 // Event 0x09B ---------------------------------------------------------------------------------------------
 
 constexpr int32_t kEv09B = 0x09B;
-constexpr int32_t kGems = 6;
-TaskHandle g_09BGems[kGems];
+constexpr int32_t kBrudofortressGems = 6;
+TaskHandle g_09BGems[kBrudofortressGems];
 TaskHandle g_09BFade;
 
 // Event 0x09C ---------------------------------------------------------------------------------------------
@@ -756,17 +760,18 @@ void ev009A_CreateLight() {
 }
 
 void ev009A_LightInit(Task* task) {
-    SetLightFlags(kLightSlot, kLightFlags);
-    SetLightIntensity(kLightSlot, 0.0f, float(g_09ALight[0]) * 0.1f, float(g_09ALight[1]) * 0.1f);
-    SetLightColor(kLightSlot, 1.0f, 1.0f, 1.0f);
-    SetLightDirection(kLightSlot, 0.0f, 0.0f, 1.0f);
+    SetLightFlags(kBrudofortressLightSlot, kLightFlags);
+    SetLightIntensity(kBrudofortressLightSlot, 0.0f, float(g_09ALight[0]) * 0.1f,
+                      float(g_09ALight[1]) * 0.1f);
+    SetLightColor(kBrudofortressLightSlot, 1.0f, 1.0f, 1.0f);
+    SetLightDirection(kBrudofortressLightSlot, 0.0f, 0.0f, 1.0f);
     task->exec = EmptyFunction;
     task->display = nullptr;
     task->destructor = ev009A_LightEnd;
 }
 
 void ev009A_LightEnd(Task*) {
-    ClearLightFlags(kLightSlot);
+    ClearLightFlags(kBrudofortressLightSlot);
 }
 
 void ev009A_DeleteLight() {
@@ -779,7 +784,7 @@ void ev009A_CreateGrowth(float x, float y, float z, int32_t grow, int32_t shrink
     g_09AGrowth = MakeTaskHandle(task);
     EV_Wait(1);
     task = TaskFromHandle(g_09AGrowth);
-    GrowthRecord* r = RecordOf(task);
+    GrowthRecord* r = BrudofortressRecordOf(task);
     if (r == nullptr) return;
     task->work->position = VECTOR{x, y, z};
     task->work->mode = kGrowthGrow;
@@ -801,7 +806,7 @@ void ev009A_GrowthInit(Task* task) {
 }
 
 void ev009A_GrowthExec(Task* task) {
-    GrowthRecord* r = RecordOf(task);
+    GrowthRecord* r = BrudofortressRecordOf(task);
     if (r == nullptr) return;
     TaskWork* w = task->work;
     if (w->mode == kGrowthGrow) {
@@ -821,7 +826,7 @@ void ev009A_GrowthExec(Task* task) {
 }
 
 void ev009A_GrowthDisplay(Task* task) {
-    const GrowthRecord* r = RecordOf(task);
+    const GrowthRecord* r = BrudofortressRecordOf(task);
     if (r == nullptr || DrawsSkipped()) return;
     const VECTOR& p = task->work->position;
     SetTexList(GetLinkedTexList("OBJ_REGULAR"));
@@ -839,7 +844,7 @@ void ev009A_DeleteGrowth() {
 
 GrowthView ev009A_GrowthView() {
     Task* task = TaskFromHandle(g_09AGrowth);
-    const GrowthRecord* r = RecordOf(task);
+    const GrowthRecord* r = BrudofortressRecordOf(task);
     if (r == nullptr) return GrowthView{-1, 0.0f};
     return GrowthView{task->work->mode, r->scale};
 }
@@ -854,18 +859,18 @@ void Play09A() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudofortressPlayer);
     LoadSEBank(76);
     EV_AllocSoundSlots(5);
     SetBGM(31);
-    Task* brudo = Brudo();
+    Task* brudo = BrudofortressBrudo();
     const VECTOR start = Plus(kWalkResume, {-40.0f, 0.0f, -40.0f});
     Place(brudo, start, 0, kWalkResumeY, 0);
-    EV_ResetCharacter(kPlayer);
-    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 8);
-    Subject(Plus(start, kHead));
+    EV_ResetCharacter(kBrudofortressPlayer);
+    Set(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 8);
+    Subject(Plus(start, kBrudofortressHead));
     Cut(Plus(start, {12.0f, 10.0f, 12.0f}));
-    MoveTurn(kEased, 120, Plus(start, {8.0f, 8.0f, 8.0f}));
+    MoveTurn(kBrudofortressEased, 120, Plus(start, {8.0f, 8.0f, 8.0f}));
     EV_SetMouthText(brudo, "CED");
     EV_PlayVoice(1156);
     EV_ShowMsg(Line(kEv09A, 0));
@@ -874,10 +879,10 @@ void Play09A() {
     EV_MsgClose();
     EV_StopMouth(brudo);
 
-    MoveTurn(kEased, 50, Plus(start, {6.0f, 8.0f, 10.0f}));
+    MoveTurn(kBrudofortressEased, 50, Plus(start, {6.0f, 8.0f, 10.0f}));
     EV_Wait(10);
-    Set(brudo, Entry(57), BrudoList(), 1.4f, kLoop, 0);
-    WalkTo(brudo, kWalkResume, 1.4f, 0.0f);
+    Set(brudo, BrudofortressEntry(57), BrudofortressBrudoList(), 1.4f, kBrudofortressLoop, 0);
+    BrudofortressWalkTo(brudo, kWalkResume, 1.4f, 0.0f);
     EV_Wait(10);
     EV_CameraFollow(brudo);
     EV_SetMouthText(brudo, "DEC");
@@ -889,13 +894,13 @@ void Play09A() {
 
     EV_CreateScreenFlashQuick(1, 1);
     EV_Wait(5);
-    Set(brudo, Entry(64), BrudoList(), 1.0f, kOnce, 8);
+    Set(brudo, BrudofortressEntry(64), BrudofortressBrudoList(), 1.0f, kBrudofortressOnce, 8);
     ev009A_DeleteLight();
     EV_WaitActions(brudo);
     const VECTOR high = Plus(kWalkResume, {0.0f, 200.0f, 0.0f});
     EV_LookAtPoint(brudo, high.x, high.y, high.z);
-    Queue(brudo, B(EndAct::B8), BrudoList(), 1.5f, kOnce, 8);
-    Queue(brudo, B(EndAct::B9), BrudoList(), 1.0f, kLoop, 8);
+    Queue(brudo, BrudofortressB(EndAct::B8), BrudofortressBrudoList(), 1.5f, kBrudofortressOnce, 8);
+    Queue(brudo, BrudofortressB(EndAct::B9), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 8);
     EV_TurnBy(brudo, 0, 1064, 0);
     EV_CreateScreenFlashQuick(1, 1);
     EV_SetMouthText(brudo, "E");
@@ -904,40 +909,40 @@ void Play09A() {
     ev009A_DeleteLight();
     EV_PlayVoice(1158);
     EV_ShowMsg(Line(kEv09A, 2));
-    Subject(Plus(kWalkResume, kHead));
-    MoveTurn(kEased, 80, Plus(kWalkResume, {10.0f, 8.0f, 12.0f}));
+    Subject(Plus(kWalkResume, kBrudofortressHead));
+    MoveTurn(kBrudofortressEased, 80, Plus(kWalkResume, {10.0f, 8.0f, 12.0f}));
     EV_Wait(100);
 
-    Move(kLinear, 95, Plus(kWalkResume, {4.0f, 3.0f, 8.0f}));
-    EV_CameraPerspective(kLinear, 95, 5461);
+    Move(kBrudofortressLinear, 95, Plus(kWalkResume, {4.0f, 3.0f, 8.0f}));
+    EV_CameraPerspective(kBrudofortressLinear, 95, 5461);
     Subject(high);
-    Turn(kEased, 95);
+    Turn(kBrudofortressEased, 95);
     EV_Wait(90);
 
     EV_CreateScreenFlashQuick(80, 80);
     static constexpr uint32_t kWhiteRays[2] = {0x88FFFFFFu, 0x88FFFFFFu};
     EV_CreateLightRays(high.x, high.y, high.z, 4, 20, 3.0f, 1.0f, kWhiteRays, 0);
-    EV_PlaySoundSlot(0, 1338, kLongSound);
+    EV_PlaySoundSlot(0, 1338, kBrudofortressLongSound);
     const VECTOR here = PositionOf(brudo);
     ev009A_CreateGrowth(here.x, here.y, here.z, 80, 80, 8.0f);
-    Queue(brudo, B(EndAct::B14), BrudoList(), 1.5f, kOnce, 1);
+    Queue(brudo, BrudofortressB(EndAct::B14), BrudofortressBrudoList(), 1.5f, kBrudofortressOnce, 1);
     ev009A_CreateLight();
-    EV_CameraPerspective(kEased, 20, 12743);
+    EV_CameraPerspective(kBrudofortressEased, 20, 12743);
     Subject(Plus(kWalkResume, {0.0f, 10.0f, 0.0f}));
-    MoveTurn(kEased, 20, Plus(kWalkResume, {14.0f, 10.0f, 24.0f}));
+    MoveTurn(kBrudofortressEased, 20, Plus(kWalkResume, {14.0f, 10.0f, 24.0f}));
     EV_Wait(20);
 
     EV_StopMouth(brudo);
     EV_PlayVoice(1797);
     EV_ShowMsg(Line(kEv09A, 3));
-    Queue(brudo, B(EndAct::B15), BrudoList(), 1.5f, kLoop, 16);
+    Queue(brudo, BrudofortressB(EndAct::B15), BrudofortressBrudoList(), 1.5f, kBrudofortressLoop, 16);
     EV_MsgClose();
     EV_Wait(30);
     EV_StopSoundSlot(0);
     EV_DeleteLightRays();
     EV_Wait(60);
 
-    Queue(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 12);
+    Queue(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 12);
     EV_Wait(50);
     ev009A_DeleteGrowth();
     ev009A_DeleteLight();
@@ -947,9 +952,9 @@ void Play09A() {
 void End09A() {
     EV_CameraEnd();
     EV_ControlOn();
-    Place(Brudo(), kWalkResume, 0, kWalkResumeY, 0);
-    EV_ResetCharacter(kPlayer);
-    EV_LookOff(Brudo());
+    Place(BrudofortressBrudo(), kWalkResume, 0, kWalkResumeY, 0);
+    EV_ResetCharacter(kBrudofortressPlayer);
+    EV_LookOff(BrudofortressBrudo());
     ev009A_DeleteGrowth();
     EV_DeleteLightRays();
     EV_DeleteScreenFlash();
@@ -966,11 +971,13 @@ void ev009A_Main(int32_t phase) {
 }
 
 // The gems' offsets round Brudo (a ring about 8 above him) and their actions and lists.
-constexpr VECTOR kGemRing[kGems] = {{6.0f, 8.0f, 0.0f},  {3.0f, 8.5f, 5.2f},   {-3.0f, 8.0f, 5.2f},
-                                    {-6.0f, 8.5f, 0.0f}, {-3.0f, 8.0f, -5.2f}, {3.0f, 8.5f, -5.2f}};
-constexpr EndAct kGemActs[kGems] = {EndAct::J1, EndAct::J2, EndAct::J3, EndAct::J4, EndAct::J3, EndAct::J4};
-constexpr int32_t kGemLists[kGems] = {kEndListGemWhite,  kEndListGemBlue, kEndListGemGreen,
-                                      kEndListGemPurple, kEndListGemSky,  kEndListGemYellow};
+constexpr VECTOR kGemRing[kBrudofortressGems] = {{6.0f, 8.0f, 0.0f},   {3.0f, 8.5f, 5.2f},
+                                                 {-3.0f, 8.0f, 5.2f},  {-6.0f, 8.5f, 0.0f},
+                                                 {-3.0f, 8.0f, -5.2f}, {3.0f, 8.5f, -5.2f}};
+constexpr EndAct kGemActs[kBrudofortressGems] = {EndAct::J1, EndAct::J2, EndAct::J3,
+                                                 EndAct::J4, EndAct::J3, EndAct::J4};
+constexpr int32_t kGemLists[kBrudofortressGems] = {kEndListGemWhite,  kEndListGemBlue, kEndListGemGreen,
+                                                   kEndListGemPurple, kEndListGemSky,  kEndListGemYellow};
 
 void Play09B() {
     for (TaskHandle& g : g_09BGems)
@@ -980,8 +987,8 @@ void Play09B() {
     EV_ControlOff();
     EV_SetPlayThread();
     EV_Wait(1);
-    EV_ResetCharacter(kPlayer);
-    Task* brudo = Brudo();
+    EV_ResetCharacter(kBrudofortressPlayer);
+    Task* brudo = BrudofortressBrudo();
     const VECTOR at = PositionOf(brudo);
     Place(brudo, at, 0, 0, 0);
     Place(brudo, Plus(at, {0.0f, -0.5f, 0.0f}), 0, 0, 0);
@@ -989,27 +996,28 @@ void Play09B() {
         EV_CreateObject(&g, at.x, at.y, at.z, 0, 0, 0);
     EV_Wait(1);
 
-    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 8);
+    Set(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 8);
     const VECTOR centre = PositionOf(brudo);
-    for (int32_t i = 0; i < kGems; ++i) {
+    for (int32_t i = 0; i < kBrudofortressGems; ++i) {
         Task* gem = EV_ObjectOf(&g_09BGems[i]);
         EV_SetGroundMode(gem, 0);
         Place(gem, Plus(centre, kGemRing[i]), 0, 0, 0);
     }
     EV_Wait(1);
 
-    for (int32_t i = 0; i < kGems; ++i)
-        Queue(EV_ObjectOf(&g_09BGems[i]), B(kGemActs[i]), &StoryEndLists[kGemLists[i]], 1.0f, kLoop, 0);
+    for (int32_t i = 0; i < kBrudofortressGems; ++i)
+        Queue(EV_ObjectOf(&g_09BGems[i]), BrudofortressB(kGemActs[i]), &StoryEndLists[kGemLists[i]], 1.0f,
+              kBrudofortressLoop, 0);
     SetBGM(31);
-    EV_CameraPerspective(kLinear, 1, 12561);
+    EV_CameraPerspective(kBrudofortressLinear, 1, 12561);
     Subject(Plus(centre, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(centre, {0.0f, 10.0f, 30.0f}));
-    MoveTurn(kLinear, 100, Plus(centre, {0.0f, 9.0f, 20.0f}));
+    MoveTurn(kBrudofortressLinear, 100, Plus(centre, {0.0f, 9.0f, 20.0f}));
     EV_Wait(90);
 
-    EV_CameraPerspective(kLinear, 1, 9102);
+    EV_CameraPerspective(kBrudofortressLinear, 1, 9102);
     Cut(Plus(centre, {12.0f, 8.0f, 12.0f}));
-    MoveTurn(kLinear, 300, Plus(centre, {9.0f, 7.0f, 9.0f}));
+    MoveTurn(kBrudofortressLinear, 300, Plus(centre, {9.0f, 7.0f, 9.0f}));
     Mouth(brudo, "DEC", "DCE");
     EV_PlayVoice(1159);
     LineFor(kEv09B, 0, 30);
@@ -1033,15 +1041,15 @@ void Play09B() {
 
     Cut(Plus(centre, {0.0f, 14.0f, 24.0f}));
     EV_Wait(1);
-    EV_CameraPerspective(kLinear, 200, 12743);
-    MoveTurn(kLinear, 300, Plus(centre, {0.0f, 40.0f, 60.0f}));
+    EV_CameraPerspective(kBrudofortressLinear, 200, 12743);
+    MoveTurn(kBrudofortressLinear, 300, Plus(centre, {0.0f, 40.0f, 60.0f}));
     EV_Wait(140);
-    Fade(g_09BFade, 0.01667f, 0.2f, 0.0f, 0.0f, 0.0f);
+    BrudofortressFade(g_09BFade, 0.01667f, 0.2f, 0.0f, 0.0f, 0.0f);
     EV_Wait(90);
 }
 
 void End09B() {
-    EV_ClearAllControls(Brudo());
+    EV_ClearAllControls(BrudofortressBrudo());
     Drop(g_09BFade);
     for (TaskHandle& g : g_09BGems)
         EV_FreeObject(&g);
@@ -1074,7 +1082,7 @@ const EventTexlistEntry k09BLists[] = {{"M_JQ_WHITE", &StoryEndLists[kEndListGem
                                        {"M_JQ_SKY", &StoryEndLists[kEndListGemSky]},
                                        {"M_JQ_YELLOW", &StoryEndLists[kEndListGemYellow]},
                                        {nullptr, nullptr}};
-const EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kBrudofortressNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
@@ -1087,12 +1095,12 @@ extern const EventHeader BrudoEvent099Header;
 extern const EventHeader BrudoEvent09AHeader;
 extern const EventHeader BrudoEvent09BHeader;
 extern const EventHeader BrudoEvent09CHeader;
-const EventHeader BrudoEvent094Header = {ev0094_Main, kNoLists};
-const EventHeader BrudoEvent095Header = {ev0095_Main, kNoLists};
-const EventHeader BrudoEvent096Header = {ev0096_Main, kNoLists};
+const EventHeader BrudoEvent094Header = {ev0094_Main, kBrudofortressNoLists};
+const EventHeader BrudoEvent095Header = {ev0095_Main, kBrudofortressNoLists};
+const EventHeader BrudoEvent096Header = {ev0096_Main, kBrudofortressNoLists};
 const EventHeader BrudoEvent097Header = {ev0097_Main, k097Lists};
-const EventHeader BrudoEvent098Header = {ev0098_Main, kNoLists};
+const EventHeader BrudoEvent098Header = {ev0098_Main, kBrudofortressNoLists};
 const EventHeader BrudoEvent099Header = {ev0099_Main, k099Lists};
-const EventHeader BrudoEvent09AHeader = {ev009A_Main, kNoLists};
+const EventHeader BrudoEvent09AHeader = {ev009A_Main, kBrudofortressNoLists};
 const EventHeader BrudoEvent09BHeader = {ev009B_Main, k09BLists};
-const EventHeader BrudoEvent09CHeader = {ev009C_Main, kNoLists};
+const EventHeader BrudoEvent09CHeader = {ev009C_Main, kBrudofortressNoLists};

@@ -23,48 +23,48 @@ using namespace brudoscript;
 
 namespace {
 
-constexpr int32_t kLinear = 0;
-constexpr int32_t kEased = 1;
-constexpr int32_t kPlayer = 0;
-constexpr int32_t kCastSlot = 2;
-constexpr uint32_t kOnce = 0;
-constexpr uint32_t kLoop = 1;
-constexpr int32_t kLongSound = 1800;
-constexpr VECTOR kHead = {0.0f, 6.0f, 0.0f};
+constexpr int32_t kBrudogemLinear = 0;
+constexpr int32_t kBrudogemEased = 1;
+constexpr int32_t kBrudogemPlayer = 0;
+constexpr int32_t kBrudogemCastSlot = 2;
+constexpr uint32_t kBrudogemOnce = 0;
+constexpr uint32_t kBrudogemLoop = 1;
+constexpr int32_t kBrudogemLongSound = 1800;
+constexpr VECTOR kBrudogemHead = {0.0f, 6.0f, 0.0f};
 // The light rays' colours of the restorations (base and tip).
 constexpr uint32_t kGreenRays[2] = {0xFF50DC50u, 0x00325A32u};
 constexpr uint32_t kPaleRays[2] = {0xFF28AA28u, 0x00145014u};
 
-Task* Brudo() {
-    return EV_GetCharacter(kPlayer);
+Task* BrudogemBrudo() {
+    return EV_GetCharacter(kBrudogemPlayer);
 }
 
-TEXLIST* BrudoList() {
+TEXLIST* BrudogemBrudoList() {
     return TexListOf(Cast::Brudo);
 }
 
-ACTION* B(EndAct a) {
+ACTION* BrudogemB(EndAct a) {
     return GetEndAction(a);
 }
 
-ACTION* Entry(int32_t n) {
+ACTION* BrudogemEntry(int32_t n) {
     return BrudoListAction(n);
 }
 
-void Rays(const VECTOR& at, int32_t perFrame, int32_t life, float length, float width,
-          const uint32_t* colours) {
+void BrudogemRays(const VECTOR& at, int32_t perFrame, int32_t life, float length, float width,
+                  const uint32_t* colours) {
     EV_CreateLightRays(at.x, at.y, at.z, perFrame, life, length, width, colours, 0);
 }
 
-void Fade(TaskHandle& word, float step, float alpha, float r, float g, float b) {
+void BrudogemFade(TaskHandle& word, float step, float alpha, float r, float g, float b) {
     word = MakeTaskHandle(EV_CreateFade(step, alpha, r, g, b));
 }
 
-void WalkTo(Task* entity, const VECTOR& at, float speed, float accel) {
+void BrudogemWalkTo(Task* entity, const VECTOR& at, float speed, float accel) {
     EV_MoveToPointEx(entity, at.x, at.y, at.z, speed, accel);
 }
 
-void Talk(Task* entity, const char* letters) {
+void BrudogemTalk(Task* entity, const char* letters) {
     EV_StopMouth(entity);
     EV_SetMouthText(entity, letters);
 }
@@ -75,11 +75,11 @@ constexpr int32_t kEv091 = 0x091;
 constexpr VECTOR kAltarResume = {-1530.0f, -401.1f, 2123.0f};
 constexpr int32_t kAltarResumeY = 48432;
 // The altar stands a little along -x of where play resumes; the gem sits on it.
-constexpr VECTOR kAltar = {-1548.0f, -401.1f, 2123.0f};
+constexpr VECTOR kBrudogemAltar = {-1548.0f, -401.1f, 2123.0f};
 constexpr VECTOR kGem = {-1556.0f, -391.1f, 2123.0f};
 constexpr VECTOR kWake = {-1518.0f, -401.1f, 2110.0f};
 constexpr VECTOR kLedge = {-1510.0f, -401.1f, 2140.0f};
-constexpr float kLightScale = 0.002f;
+constexpr float kBrudogemLightScale = 0.002f;
 constexpr float kLightRise = 21.0f;
 TaskHandle g_091Fade;
 
@@ -91,18 +91,20 @@ void Play091() {
     LoadSEBank(101);
     EV_AllocSoundSlots(4);
     SetFieldSceneState(1);
-    Task* brudo = Brudo();
+    Task* brudo = BrudogemBrudo();
     Place(brudo, kWake, 0, 16384, 0);
-    Task* q408 = EV_CreateCharacter(kCastSlot, Q408Main, kLedge.x, kLedge.y - 200.0f, kLedge.z, 0, 0, 0);
+    Task* q408 =
+        EV_CreateCharacter(kBrudogemCastSlot, Q408Main, kLedge.x, kLedge.y - 200.0f, kLedge.z, 0, 0, 0);
     EV_Wait(1);
 
-    EV_CreateModelSlotAlt(kGem.x, kGem.y, kGem.z, 0, 0, 0, kLightScale, kLightScale, kLightScale,
-                          B(EndAct::L1) != nullptr ? B(EndAct::L1)->object : nullptr,
+    EV_CreateModelSlotAlt(kGem.x, kGem.y, kGem.z, 0, 0, 0, kBrudogemLightScale, kBrudogemLightScale,
+                          kBrudogemLightScale,
+                          BrudogemB(EndAct::L1) != nullptr ? BrudogemB(EndAct::L1)->object : nullptr,
                           StoryEndList(kEndListLight), 0);
-    EV_SetModelSlotMotion(0, B(EndAct::L1), 0);
+    EV_SetModelSlotMotion(0, BrudogemB(EndAct::L1), 0);
     EV_PlayModelSlotMotion(0, 0, 1.0f, kEventRepeatEndless);
     EV_PlaySoundSlot(1, 760, 90);
-    Fade(g_091Fade, -0.000000000001f, 0.95f, 1.0f, 1.0f, 1.0f);
+    BrudogemFade(g_091Fade, -0.000000000001f, 0.95f, 1.0f, 1.0f, 1.0f);
     EV_Wait(30);
     EV_SetFadeStep(Held(g_091Fade), -0.018f);
     SetBGM(67);
@@ -110,41 +112,41 @@ void Play091() {
 
     Subject(Plus(kWake, {0.0f, 3.0f, 0.0f}));
     Cut(Plus(kWake, {0.0f, 40.0f, 30.0f}));
-    MoveTurn(kEased, 150, Plus(kWake, {6.0f, 12.0f, 18.0f}));
+    MoveTurn(kBrudogemEased, 150, Plus(kWake, {6.0f, 12.0f, 18.0f}));
     EV_Wait(152);
     EV_SetMouthText(brudo, "CEB");
     Cut(Plus(kWake, {-8.0f, 7.0f, 12.0f}));
-    MoveTurn(kLinear, 80, Plus(kWake, {-6.0f, 7.0f, 9.0f}));
+    MoveTurn(kBrudogemLinear, 80, Plus(kWake, {-6.0f, 7.0f, 9.0f}));
     EV_Wait(100);
     EV_StopMouth(brudo);
     EV_Wait(1);
 
-    Subject(Plus(kGem, kHead));
+    Subject(Plus(kGem, kBrudogemHead));
     Cut(Plus(kWake, {10.0f, 10.0f, 10.0f}));
-    Move(kEased, 180, Plus(kWake, {6.0f, 9.0f, 4.0f}));
-    Turn(kLinear, 140);
+    Move(kBrudogemEased, 180, Plus(kWake, {6.0f, 9.0f, 4.0f}));
+    Turn(kBrudogemLinear, 140);
     EV_Wait(60);
     EV_PlayVoice(1111);
     EV_ShowMsg(Line(kEv091, 0));
     EV_WaitVoice();
     EV_Wait(60);
 
-    Subject(Plus(kWake, kHead));
+    Subject(Plus(kWake, kBrudogemHead));
     Cut(Plus(kWake, {-12.0f, 8.0f, -6.0f}));
-    MoveTurn(kEased, 140, Plus(kWake, {-9.0f, 8.0f, -4.0f}));
+    MoveTurn(kBrudogemEased, 140, Plus(kWake, {-9.0f, 8.0f, -4.0f}));
     EV_PlayVoice(1112);
     EV_ShowMsg(Line(kEv091, 1));
     EV_WaitVoice();
     EV_Wait(50);
 
-    Queue(brudo, B(EndAct::B1), BrudoList(), 1.0f, kLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_PlayVoice(1113);
     EV_ShowMsg(Line(kEv091, 2));
     EV_WaitVoice();
     EV_Wait(20);
 
     Cut(Plus(kWake, {8.0f, 6.0f, -10.0f}));
-    MoveTurn(kEased, 150, Plus(kWake, {6.0f, 6.0f, -8.0f}));
+    MoveTurn(kBrudogemEased, 150, Plus(kWake, {6.0f, 6.0f, -8.0f}));
     EV_PlayVoice(1114);
     EV_ShowMsg(Line(kEv091, 3));
     EV_WaitVoice();
@@ -155,62 +157,62 @@ void Play091() {
     EV_Wait(34);
 
     // To the altar.
-    const VECTOR front = Plus(kAltar, {10.0f, 0.0f, 0.0f});
+    const VECTOR front = Plus(kBrudogemAltar, {10.0f, 0.0f, 0.0f});
     Place(brudo, kWake, 0, 16384, 0);
-    Set(brudo, Entry(56), BrudoList(), 1.0f, kLoop, 0);
-    WalkTo(brudo, front, 0.4f, 0.07f);
-    Subject(Plus(front, kHead));
+    Set(brudo, BrudogemEntry(56), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    BrudogemWalkTo(brudo, front, 0.4f, 0.07f);
+    Subject(Plus(front, kBrudogemHead));
     Cut(Plus(kWake, {14.0f, 8.0f, 10.0f}));
-    MoveTurn(kLinear, 20, Plus(kWake, {12.0f, 8.0f, 8.0f}));
+    MoveTurn(kBrudogemLinear, 20, Plus(kWake, {12.0f, 8.0f, 8.0f}));
     EV_Wait(20);
-    WalkTo(brudo, front, 0.5f, 1.0f);
+    BrudogemWalkTo(brudo, front, 0.5f, 1.0f);
     EV_Wait(20);
     Cut(Plus(front, {12.0f, 10.0f, 14.0f}));
-    MoveTurn(kLinear, 60, Plus(front, {10.0f, 8.0f, 10.0f}));
+    MoveTurn(kBrudogemLinear, 60, Plus(front, {10.0f, 8.0f, 10.0f}));
     EV_WaitMove(brudo);
 
-    Queue(brudo, Entry(82), BrudoList(), 0.9f, kLoop, 8);
+    Queue(brudo, BrudogemEntry(82), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 8);
     EV_Wait(20);
     Subject(Plus(kGem, {0.0f, 2.0f, 0.0f}));
     Cut(Plus(front, {6.0f, 8.0f, 12.0f}));
-    MoveTurn(kLinear, 90, Plus(front, {5.0f, 7.0f, 9.0f}));
-    Queue(brudo, B(EndAct::B2), BrudoList(), 1.0f, kLoop, 16);
+    MoveTurn(kBrudogemLinear, 90, Plus(front, {5.0f, 7.0f, 9.0f}));
+    Queue(brudo, BrudogemB(EndAct::B2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_Wait(90);
 
-    Move(kLinear, 100, Plus(front, {8.0f, 10.0f, 14.0f}));
+    Move(kBrudogemLinear, 100, Plus(front, {8.0f, 10.0f, 14.0f}));
     EV_Wait(20);
     EV_CreateShardGathering(12);
     EV_Wait(15);
-    Rays(kAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
+    BrudogemRays(kBrudogemAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
     EV_Wait(45);
     EV_PlaySE(1335, 128, 0, 0);
     EV_Wait(20);
 
-    Queue(brudo, B(EndAct::B3), BrudoList(), 1.0f, kOnce, 16);
-    Queue(brudo, B(EndAct::B4), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::B3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
+    Queue(brudo, BrudogemB(EndAct::B4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(25);
     EV_DeleteLightRays();
     EV_Wait(20);
 
-    EV_PlaySoundSlot(2, 1334, kLongSound);
+    EV_PlaySoundSlot(2, 1334, kBrudogemLongSound);
     EV_SoundSlotVolume(2, -10, 1);
     EV_Wait(1);
     EV_SoundSlotVolume(2, 90, 220);
-    Move(kLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
+    Move(kBrudogemLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
     EV_Wait(40);
-    Move(kLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
+    Move(kBrudogemLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
     EV_Wait(60);
-    Turn(kLinear, 40);
+    Turn(kBrudogemLinear, 40);
     EV_Wait(40);
     Cut(Plus(kGem, {20.0f, 14.0f, 0.0f}));
-    MoveTurn(kEased, 120, Plus(kGem, {14.0f, 8.0f, 0.0f}));
+    MoveTurn(kBrudogemEased, 120, Plus(kGem, {14.0f, 8.0f, 0.0f}));
     EV_Wait(100);
 
     // The partial restoration.
     EV_StopSoundSlot(2);
     EV_PlaySE(1335, 128, 0, 0);
     EV_PlaySE(1334, 120, 0, 0);
-    Rays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
+    BrudogemRays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
     EV_SetFadeStep(Held(g_091Fade), 0.028f);
     EV_Wait(40);
     SetFieldSceneState(2);
@@ -218,38 +220,38 @@ void Play091() {
     EV_SetFadeStep(Held(g_091Fade), -0.022f);
     EV_Wait(20);
 
-    Subject(Plus(front, kHead));
+    Subject(Plus(front, kBrudogemHead));
     Cut(Plus(front, {-10.0f, 8.0f, 12.0f}));
-    MoveTurn(kLinear, 80, Plus(front, {-8.0f, 7.0f, 9.0f}));
+    MoveTurn(kBrudogemLinear, 80, Plus(front, {-8.0f, 7.0f, 9.0f}));
     EV_Wait(80);
     EV_DeleteLightRays();
-    Queue(brudo, B(EndAct::B1), BrudoList(), 0.9f, kLoop, 8);
-    Move(kLinear, 10, Plus(front, {-8.0f, 7.0f, 8.0f}));
+    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 8);
+    Move(kBrudogemLinear, 10, Plus(front, {-8.0f, 7.0f, 8.0f}));
     EV_Wait(45);
-    Queue(brudo, B(EndAct::B5), BrudoList(), 0.9f, kLoop, 4);
+    Queue(brudo, BrudogemB(EndAct::B5), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 4);
     EV_Wait(10);
 
     const VECTOR step = Plus(front, {6.0f, 0.0f, 4.0f});
-    Subject(Plus(step, kHead));
+    Subject(Plus(step, kBrudogemHead));
     Cut(Plus(step, {10.0f, 8.0f, 10.0f}));
-    MoveTurn(kLinear, 80, Plus(step, {8.0f, 7.0f, 8.0f}));
-    WalkTo(brudo, step, 0.4f, 0.1f);
+    MoveTurn(kBrudogemLinear, 80, Plus(step, {8.0f, 7.0f, 8.0f}));
+    BrudogemWalkTo(brudo, step, 0.4f, 0.1f);
     EV_PlayVoice(1116);
     EV_ShowMsg(Line(kEv091, 5));
     EV_WaitMove(brudo);
-    Queue(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 8);
+    Queue(brudo, BrudogemEntry(82), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 8);
     EV_Wait(30);
 
     Cut(Plus(kGem, {10.0f, 4.0f, 6.0f}));
     EV_Wait(80);
     Cut(Plus(step, {-8.0f, 8.0f, 10.0f}));
-    MoveTurn(kEased, 120, Plus(step, {-6.0f, 7.0f, 8.0f}));
+    MoveTurn(kBrudogemEased, 120, Plus(step, {-6.0f, 7.0f, 8.0f}));
     EV_PlayVoice(1117);
     EV_ShowMsg(Line(kEv091, 6));
     EV_Wait(40);
     EV_ShowMsg(Line(kEv091, 7));
     EV_WaitVoice();
-    MoveTurn(kEased, 30, Plus(step, {-5.0f, 7.0f, 7.0f}));
+    MoveTurn(kBrudogemEased, 30, Plus(step, {-5.0f, 7.0f, 7.0f}));
 
     EV_MoveEntity(EV_GetModelSlot(0), kGem.x, kGem.y, kGem.z, kGem.x, kGem.y + kLightRise, kGem.z, 60);
     EV_Wait(60);
@@ -260,26 +262,26 @@ void Play091() {
     const VECTOR sky = Plus(step, {0.0f, 200.0f, 600.0f});
     Subject(sky);
     Cut(Plus(step, {0.0f, 6.0f, -6.0f}));
-    Turn(kEased, 8);
+    Turn(kBrudogemEased, 8);
     EV_Wait(30);
     Place(brudo, step, 0, 0, 0);
-    Queue(brudo, B(EndAct::B6), BrudoList(), 0.6f, kLoop, 8);
+    Queue(brudo, BrudogemB(EndAct::B6), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 8);
     Cut(Plus(step, {0.0f, 8.0f, -10.0f}));
-    MoveTurn(kLinear, 50, Plus(step, {0.0f, 8.0f, -8.0f}));
+    MoveTurn(kBrudogemLinear, 50, Plus(step, {0.0f, 8.0f, -8.0f}));
     EV_PlayVoice(1118);
     EV_ShowMsg(Line(kEv091, 8));
-    EV_CameraPerspective(kLinear, 70, 10923);
+    EV_CameraPerspective(kBrudogemLinear, 70, 10923);
     EV_Wait(60);
 
     Cut(Plus(step, {4.0f, 10.0f, -12.0f}));
-    MoveTurn(kLinear, 80, Plus(step, {3.0f, 12.0f, -10.0f}));
+    MoveTurn(kBrudogemLinear, 80, Plus(step, {3.0f, 12.0f, -10.0f}));
     EV_Wait(80);
     Drop(g_091Fade);
-    Fade(g_091Fade, -0.002f, 0.4f, 0.0f, 0.8f, 0.0f);
+    BrudogemFade(g_091Fade, -0.002f, 0.4f, 0.0f, 0.8f, 0.0f);
     Cut(Plus(step, {0.0f, 20.0f, 40.0f}));
-    EV_CameraPerspective(kEased, 1, 12561);
+    EV_CameraPerspective(kBrudogemEased, 1, 12561);
     EV_Wait(1);
-    MoveTurn(kLinear, 160, Plus(step, {0.0f, 30.0f, 80.0f}));
+    MoveTurn(kBrudogemLinear, 160, Plus(step, {0.0f, 30.0f, 80.0f}));
     EV_Wait(15);
     EV_PlayVoice(1119);
     EV_ShowMsg(Line(kEv091, 9));
@@ -294,15 +296,15 @@ void Play091() {
     EV_Wait(50);
     EV_SetFadeStep(Held(g_091Fade), -0.02f);
 
-    Set(brudo, Entry(83), BrudoList(), 0.7f, kLoop, 16);
+    Set(brudo, BrudogemEntry(83), BrudogemBrudoList(), 0.7f, kBrudogemLoop, 16);
     Place(brudo, step, 0, 0, 0);
-    WalkTo(brudo, kAltarResume, 1.0f, 0.1f);
-    Subject(Plus(kAltarResume, kHead));
+    BrudogemWalkTo(brudo, kAltarResume, 1.0f, 0.1f);
+    Subject(Plus(kAltarResume, kBrudogemHead));
     Cut(Plus(kAltarResume, {12.0f, 8.0f, 12.0f}));
-    Turn(kEased, 70);
+    Turn(kBrudogemEased, 70);
     EV_WaitMove(brudo);
-    MoveTurn(kEased, 70, Plus(kAltarResume, {9.0f, 7.0f, 9.0f}));
-    Queue(brudo, B(EndAct::B7), BrudoList(), 0.6f, kLoop, 16);
+    MoveTurn(kBrudogemEased, 70, Plus(kAltarResume, {9.0f, 7.0f, 9.0f}));
+    Queue(brudo, BrudogemB(EndAct::B7), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 16);
     EV_PlayVoice(1120);
     EV_ShowMsg(Line(kEv091, 10));
     EV_WaitVoice();
@@ -311,15 +313,15 @@ void Play091() {
 
     EV_ClearActions(brudo);
     Cut(Plus(kAltarResume, {-10.0f, 8.0f, 10.0f}));
-    Queue(brudo, B(EndAct::B1), BrudoList(), 1.0f, kLoop, 8);
-    Move(kLinear, 4, Plus(kAltarResume, {-10.0f, 8.0f, 9.0f}));
+    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 8);
+    Move(kBrudogemLinear, 4, Plus(kAltarResume, {-10.0f, 8.0f, 9.0f}));
     EV_Wait(25);
 
     // Q408 on the ledge.
     Place(q408, kLedge, 0, 0, 0);
     Subject(Plus(kLedge, {0.0f, 8.0f, 0.0f}));
     Cut(Plus(kAltarResume, {-6.0f, 10.0f, -4.0f}));
-    MoveTurn(kLinear, 90, Plus(kAltarResume, {-4.0f, 9.0f, -2.0f}));
+    MoveTurn(kBrudogemLinear, 90, Plus(kAltarResume, {-4.0f, 9.0f, -2.0f}));
     EV_Wait(30);
     StopBGM();
     SetBGM(91);
@@ -328,27 +330,27 @@ void Play091() {
     const VECTOR eye = Plus(kAltarResume, {-4.0f, 9.0f, -2.0f});
     constexpr int32_t kShake[7] = {2, 2, 2, 3, 2, 2, 3};
     for (int32_t i = 0; i < 7; ++i) {
-        Move(kLinear, kShake[i], Plus(eye, {0.0f, (i & 1) != 0 ? -0.6f : 0.6f, 0.0f}));
+        Move(kBrudogemLinear, kShake[i], Plus(eye, {0.0f, (i & 1) != 0 ? -0.6f : 0.6f, 0.0f}));
         EV_Wait(kShake[i]);
         if (i == 0) StartVibration(0, 3);
     }
-    Move(kLinear, 20, eye);
+    Move(kBrudogemLinear, 20, eye);
 
-    EV_CameraAimEntity(kEased, 30, q408, 0.0f, 12.0f, 0.0f, 0);
-    EV_LookAtEntity(brudo, q408, kHead.x, kHead.y, kHead.z);
+    EV_CameraAimEntity(kBrudogemEased, 30, q408, 0.0f, 12.0f, 0.0f, 0);
+    EV_LookAtEntity(brudo, q408, kBrudogemHead.x, kBrudogemHead.y, kBrudogemHead.z);
     EV_Wait(30);
     const VECTOR off = Plus(kLedge, {60.0f, 0.0f, 40.0f});
-    WalkTo(q408, off, 1.5f, 0.05f);
+    BrudogemWalkTo(q408, off, 1.5f, 0.05f);
     EV_Wait(70);
-    Move(kLinear, 0, Plus(kAltarResume, {0.0f, 12.0f, 10.0f}));
+    Move(kBrudogemLinear, 0, Plus(kAltarResume, {0.0f, 12.0f, 10.0f}));
     EV_Wait(85);
     EV_CameraAimOff();
 
     Place(brudo, kAltarResume, 0, kAltarResumeY, 0);
-    Subject(Plus(kAltarResume, kHead));
+    Subject(Plus(kAltarResume, kBrudogemHead));
     Cut(Plus(kAltarResume, {10.0f, 8.0f, -8.0f}));
-    MoveTurn(kEased, 40, Plus(kAltarResume, {8.0f, 7.0f, -6.0f}));
-    EV_PlaySoundSlot(1, 1337, kLongSound);
+    MoveTurn(kBrudogemEased, 40, Plus(kAltarResume, {8.0f, 7.0f, -6.0f}));
+    EV_PlaySoundSlot(1, 1337, kBrudogemLongSound);
     EV_SoundSlotVolume(1, 80, 1);
     EV_Wait(1);
     EV_SoundSlotVolume(1, 0, 120);
@@ -358,7 +360,7 @@ void Play091() {
     EV_Wait(90);
 
     Cut(Plus(kAltarResume, {-8.0f, 8.0f, -10.0f}));
-    MoveTurn(kLinear, 160, Plus(kAltarResume, {-6.0f, 7.0f, -8.0f}));
+    MoveTurn(kBrudogemLinear, 160, Plus(kAltarResume, {-6.0f, 7.0f, -8.0f}));
     EV_SetMouthText(brudo, "CEDB");
     EV_PlayVoice(1122);
     EV_ShowMsg(Line(kEv091, 12));
@@ -368,7 +370,7 @@ void Play091() {
     if (VoiceIs(0)) EV_StopMouth(brudo);
     EV_Wait(90);
 
-    Move(kLinear, 25, Plus(kAltarResume, {-5.0f, 7.0f, -7.0f}));
+    Move(kBrudogemLinear, 25, Plus(kAltarResume, {-5.0f, 7.0f, -7.0f}));
     EV_SetMouthText(brudo, "DEC");
     EV_PlayVoice(1123);
     EV_ShowMsg(Line(kEv091, 13));
@@ -388,15 +390,15 @@ void End091() {
     SetFieldSceneState(2);
     EV_FreeSoundSlots();
     EV_StopMovers();
-    EV_ResetCharacter(kPlayer);
-    EV_ClearMove(EV_GetCharacter(kCastSlot));
-    EV_DeleteCharacter(kCastSlot);
-    EV_LookOff(Brudo());
+    EV_ResetCharacter(kBrudogemPlayer);
+    EV_ClearMove(EV_GetCharacter(kBrudogemCastSlot));
+    EV_DeleteCharacter(kBrudogemCastSlot);
+    EV_LookOff(BrudogemBrudo());
     EV_StopVoice();
     Drop(g_091Fade);
     EV_DeleteModelSlot(0);
     EV_DeleteLightRays();
-    Place(Brudo(), kAltarResume, 0, kAltarResumeY, 0);
+    Place(BrudogemBrudo(), kAltarResume, 0, kAltarResumeY, 0);
     EV_DeleteShardGathering();
 }
 
@@ -424,27 +426,27 @@ void Play092() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudogemPlayer);
     SetBGM(91);
-    Task* brudo = Brudo();
+    Task* brudo = BrudogemBrudo();
     const VECTOR at = PositionOf(brudo);
     const VECTOR qAt = Plus(at, {0.0f, 0.0f, -40.0f});
-    Task* q408 = EV_CreateCharacter(kCastSlot, Q408Main, qAt.x, qAt.y, qAt.z, 0, 0, 0);
+    Task* q408 = EV_CreateCharacter(kBrudogemCastSlot, Q408Main, qAt.x, qAt.y, qAt.z, 0, 0, 0);
     EV_Wait(10);
 
     TEXLIST* qList = StoryEndList(kEndListQ408);
-    Queue(q408, QEntry(0), qList, 1.0f, kLoop, 0);
+    Queue(q408, QEntry(0), qList, 1.0f, kBrudogemLoop, 0);
     Place(brudo, at, 0, 0, 0);
-    Queue(brudo, Entry(82), BrudoList(), 0.5f, kLoop, 0);
-    Subject(Plus(qAt, kHead));
+    Queue(brudo, BrudogemEntry(82), BrudogemBrudoList(), 0.5f, kBrudogemLoop, 0);
+    Subject(Plus(qAt, kBrudogemHead));
     Cut(Plus(at, {-6.0f, 8.0f, 10.0f}));
-    MoveTurn(kLinear, 200, Plus(at, {-4.0f, 7.0f, 6.0f}));
+    MoveTurn(kBrudogemLinear, 200, Plus(at, {-4.0f, 7.0f, 6.0f}));
     EV_Wait(60);
 
     const VECTOR away = Plus(qAt, {0.0f, 0.0f, -60.0f});
     Cut(Plus(at, {-4.0f, 7.0f, 6.0f}));
     EV_MoveToPointEx(q408, away.x, away.y, away.z, 0.2f, 0.2f);
-    Queue(q408, QEntry(3), qList, 1.0f, kLoop, 0);
+    Queue(q408, QEntry(3), qList, 1.0f, kBrudogemLoop, 0);
     EV_Wait(120);
 
     EV_ClearMove(q408);
@@ -456,23 +458,23 @@ void Play092() {
     EV_Wait(60);
 
     Cut(Plus(at, {6.0f, 8.0f, 10.0f}));
-    EV_CameraAimEntity(kEased, 0, brudo, 0.0f, 5.0f, 0.0f, 0);
-    EV_DeleteCharacter(kCastSlot);
-    Set(brudo, Entry(83), BrudoList(), 0.8f, kLoop, 0);
+    EV_CameraAimEntity(kBrudogemEased, 0, brudo, 0.0f, 5.0f, 0.0f, 0);
+    EV_DeleteCharacter(kBrudogemCastSlot);
+    Set(brudo, BrudogemEntry(83), BrudogemBrudoList(), 0.8f, kBrudogemLoop, 0);
     const VECTOR near = Plus(at, {0.0f, 0.0f, -20.0f});
-    WalkTo(brudo, near, 0.5f, 0.5f);
+    BrudogemWalkTo(brudo, near, 0.5f, 0.5f);
     EV_Wait(60);
     EV_CameraAimOff();
 
-    Subject(Plus(near, kHead));
+    Subject(Plus(near, kBrudogemHead));
     Cut(Plus(near, {10.0f, 7.0f, 10.0f}));
     Place(brudo, near, 0, 0, 0);
     EV_Wait(1);
     const VECTOR stop = Plus(near, {0.0f, 0.0f, -10.0f});
-    WalkTo(brudo, stop, 0.7f, 0.7f);
+    BrudogemWalkTo(brudo, stop, 0.7f, 0.7f);
     EV_Wait(1);
     EV_WaitMove(brudo);
-    Set(brudo, Entry(82), BrudoList(), 0.8f, kLoop, 0);
+    Set(brudo, BrudogemEntry(82), BrudogemBrudoList(), 0.8f, kBrudogemLoop, 0);
     EV_PlayVoice(1124);
     EV_ShowMsg(Line(kEv092, 0));
     EV_Wait(1);
@@ -483,15 +485,15 @@ void Play092() {
     EV_WaitVoice();
     EV_MsgClose();
 
-    Set(brudo, Entry(83), BrudoList(), 0.8f, kLoop, 0);
-    WalkTo(brudo, Plus(stop, {0.0f, 0.0f, -40.0f}), 0.2f, 0.2f);
-    Fade(g_092Fade, 0.01667f, 0.0f, 0.0f, 0.0f, 0.0f);
+    Set(brudo, BrudogemEntry(83), BrudogemBrudoList(), 0.8f, kBrudogemLoop, 0);
+    BrudogemWalkTo(brudo, Plus(stop, {0.0f, 0.0f, -40.0f}), 0.2f, 0.2f);
+    BrudogemFade(g_092Fade, 0.01667f, 0.0f, 0.0f, 0.0f, 0.0f);
     EV_Wait(90);
 }
 
 void End092() {
-    EV_DeleteCharacter(kCastSlot);
-    EV_ResetCharacter(kPlayer);
+    EV_DeleteCharacter(kBrudogemCastSlot);
+    EV_ResetCharacter(kBrudogemPlayer);
     Drop(g_092Fade);
     EV_CameraEnd();
     EV_ControlOn();
@@ -517,97 +519,97 @@ void Play09D() {
     LoadSEBank(103);
     EV_AllocSoundSlots(3);
     SetFieldSceneState(2);
-    EV_ResetCharacter(kPlayer);
-    Task* brudo = Brudo();
-    const VECTOR start = Plus(kAltar, {70.0f, 0.0f, 10.0f});
+    EV_ResetCharacter(kBrudogemPlayer);
+    Task* brudo = BrudogemBrudo();
+    const VECTOR start = Plus(kBrudogemAltar, {70.0f, 0.0f, 10.0f});
     Place(brudo, start, 0, 49152, 0);
     EV_ClearActions(brudo);
     SetBGM(67);
 
-    Subject(Plus(kGem, kHead));
+    Subject(Plus(kGem, kBrudogemHead));
     Cut(Plus(kGem, {30.0f, 20.0f, 30.0f}));
-    Turn(kEased, 80);
+    Turn(kBrudogemEased, 80);
     EV_Wait(100);
     Cut(Plus(start, {10.0f, 10.0f, 14.0f}));
-    Move(kEased, 120, Plus(start, {-10.0f, 10.0f, 14.0f}));
-    Turn(kLinear, 100);
+    Move(kBrudogemEased, 120, Plus(start, {-10.0f, 10.0f, 14.0f}));
+    Turn(kBrudogemLinear, 100);
     EV_Wait(60);
 
-    const VECTOR mid = Plus(kAltar, {35.0f, 0.0f, 5.0f});
-    WalkTo(brudo, mid, 1.8f, 0.5f);
+    const VECTOR mid = Plus(kBrudogemAltar, {35.0f, 0.0f, 5.0f});
+    BrudogemWalkTo(brudo, mid, 1.8f, 0.5f);
     EV_Wait(40);
-    Move(kEased, 90, Plus(mid, {10.0f, 9.0f, 14.0f}));
-    EV_CameraAimEntity(kEased, 40, brudo, 0.0f, 6.0f, 0.0f, 0);
+    Move(kBrudogemEased, 90, Plus(mid, {10.0f, 9.0f, 14.0f}));
+    EV_CameraAimEntity(kBrudogemEased, 40, brudo, 0.0f, 6.0f, 0.0f, 0);
     EV_CameraFollow(brudo);
     EV_Wait(95);
     EV_CameraFollowOff();
     EV_Wait(15);
     EV_CameraAimOff();
 
-    const VECTOR front = Plus(kAltar, {10.0f, 0.0f, 0.0f});
-    Subject(Plus(front, kHead));
+    const VECTOR front = Plus(kBrudogemAltar, {10.0f, 0.0f, 0.0f});
+    Subject(Plus(front, kBrudogemHead));
     Cut(Plus(mid, {-6.0f, 10.0f, 16.0f}));
-    MoveTurn(kEased, 90, Plus(mid, {-10.0f, 9.0f, 12.0f}));
+    MoveTurn(kBrudogemEased, 90, Plus(mid, {-10.0f, 9.0f, 12.0f}));
     EV_Wait(100);
-    Queue(brudo, Entry(83), BrudoList(), 0.5f, kLoop, 0);
+    Queue(brudo, BrudogemEntry(83), BrudogemBrudoList(), 0.5f, kBrudogemLoop, 0);
     Cut(Plus(front, {14.0f, 8.0f, 14.0f}));
-    EV_CameraAimEntity(kLinear, 40, brudo, 0.0f, 6.0f, 0.0f, 0);
-    WalkTo(brudo, front, 0.35f, 0.06f);
+    EV_CameraAimEntity(kBrudogemLinear, 40, brudo, 0.0f, 6.0f, 0.0f, 0);
+    BrudogemWalkTo(brudo, front, 0.35f, 0.06f);
     EV_Wait(40);
-    Move(kEased, 70, Plus(front, {10.0f, 8.0f, 10.0f}));
+    Move(kBrudogemEased, 70, Plus(front, {10.0f, 8.0f, 10.0f}));
     EV_WaitMove(brudo);
 
-    Queue(brudo, Entry(82), BrudoList(), 0.8f, kLoop, 16);
+    Queue(brudo, BrudogemEntry(82), BrudogemBrudoList(), 0.8f, kBrudogemLoop, 16);
     EV_CameraAimOff();
-    Move(kEased, 110, Plus(front, {8.0f, 8.0f, 12.0f}));
+    Move(kBrudogemEased, 110, Plus(front, {8.0f, 8.0f, 12.0f}));
     EV_Wait(110);
 
-    Set(brudo, B(EndAct::B2), BrudoList(), 1.0f, kLoop, 0);
+    Set(brudo, BrudogemB(EndAct::B2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     Place(brudo, front, 0, 49152, 0);
     Subject(Plus(kGem, {0.0f, 2.0f, 0.0f}));
     Cut(Plus(front, {6.0f, 8.0f, 12.0f}));
-    MoveTurn(kLinear, 90, Plus(front, {5.0f, 7.0f, 10.0f}));
+    MoveTurn(kBrudogemLinear, 90, Plus(front, {5.0f, 7.0f, 10.0f}));
     EV_Wait(90);
-    MoveTurn(kLinear, 100, Plus(front, {6.0f, 9.0f, 14.0f}));
-    Queue(brudo, B(EndAct::B2), BrudoList(), 1.0f, kLoop, 16);
+    MoveTurn(kBrudogemLinear, 100, Plus(front, {6.0f, 9.0f, 14.0f}));
+    Queue(brudo, BrudogemB(EndAct::B2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_Wait(20);
 
     EV_CreateShardGathering(3);
     EV_Wait(15);
-    Rays(kAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
+    BrudogemRays(kBrudogemAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
     EV_Wait(45);
     EV_PlaySE(1335, 128, 0, 0);
     EV_Wait(20);
-    Queue(brudo, B(EndAct::B3), BrudoList(), 1.0f, kOnce, 16);
-    Queue(brudo, B(EndAct::B4), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::B3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
+    Queue(brudo, BrudogemB(EndAct::B4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(25);
     EV_DeleteLightRays();
     EV_Wait(20);
 
-    EV_PlaySoundSlot(2, 1334, kLongSound);
+    EV_PlaySoundSlot(2, 1334, kBrudogemLongSound);
     EV_SoundSlotVolume(2, -10, 1);
     EV_Wait(1);
     EV_SoundSlotVolume(2, 90, 220);
-    Move(kLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
+    Move(kBrudogemLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
     EV_Wait(40);
-    Move(kLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
-    Queue(brudo, B(EndAct::B3), BrudoList(), 1.0f, kOnce, 16);
-    Queue(brudo, B(EndAct::B4), BrudoList(), 1.0f, kLoop, 0);
+    Move(kBrudogemLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
+    Queue(brudo, BrudogemB(EndAct::B3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
+    Queue(brudo, BrudogemB(EndAct::B4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(60);
-    Turn(kLinear, 40);
+    Turn(kBrudogemLinear, 40);
     EV_Wait(40);
     Cut(Plus(kGem, {20.0f, 14.0f, 0.0f}));
-    MoveTurn(kEased, 120, Plus(kGem, {14.0f, 8.0f, 0.0f}));
-    EV_CameraPerspective(kLinear, 30, 9102);
+    MoveTurn(kBrudogemEased, 120, Plus(kGem, {14.0f, 8.0f, 0.0f}));
+    EV_CameraPerspective(kBrudogemLinear, 30, 9102);
     EV_Wait(40);
-    EV_CameraPerspective(kLinear, 60, 12743);
+    EV_CameraPerspective(kBrudogemLinear, 60, 12743);
     EV_Wait(60);
 
     // The gem made whole. (The fade does not exist yet: these steps find nothing.)
     EV_StopSoundSlot(2);
     EV_PlaySE(1335, 128, 0, 0);
     EV_PlaySE(1334, 128, 0, 0);
-    Rays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
+    BrudogemRays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
     EV_SetFadeStep(Held(g_09DFade), 0.028f);
     EV_Wait(40);
     SetFieldSceneState(3);
@@ -617,10 +619,10 @@ void Play09D() {
     EV_DeleteLightRays();
 
     Place(brudo, front, 0, 49152, 0);
-    Subject(Plus(front, kHead));
+    Subject(Plus(front, kBrudogemHead));
     Cut(Plus(front, {-10.0f, 8.0f, 12.0f}));
-    MoveTurn(kEased, 100, Plus(front, {-8.0f, 7.0f, 9.0f}));
-    Queue(brudo, B(EndAct::B1), BrudoList(), 1.0f, kLoop, 16);
+    MoveTurn(kBrudogemEased, 100, Plus(front, {-8.0f, 7.0f, 9.0f}));
+    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_SetMouthText(brudo, "CEDC");
     EV_PlayVoice(1161);
     EV_ShowMsg(Line(kEv09D, 0));
@@ -633,33 +635,33 @@ void Play09D() {
     Mouth(brudo, "DCEFD", "DEFC");
     EV_PlayVoice(1162);
     EV_ShowMsg(Line(kEv09D, 1));
-    MoveTurn(kLinear, 90, Plus(front, {6.0f, 8.0f, -9.0f}));
+    MoveTurn(kBrudogemLinear, 90, Plus(front, {6.0f, 8.0f, -9.0f}));
     EV_Wait(90);
-    MoveTurn(kLinear, 80, Plus(front, {8.0f, 10.0f, -12.0f}));
+    MoveTurn(kBrudogemLinear, 80, Plus(front, {8.0f, 10.0f, -12.0f}));
     EV_Wait(90);
     EV_StopMouth(brudo);
     EV_MsgClose();
 
-    Set(brudo, Entry(83), BrudoList(), 0.55f, kLoop, 0);
+    Set(brudo, BrudogemEntry(83), BrudogemBrudoList(), 0.55f, kBrudogemLoop, 0);
     EV_SetAngle(brudo, 0, 0, 0);
     const VECTOR edge = Plus(front, {0.0f, 0.0f, 40.0f});
-    Subject(Plus(edge, kHead));
+    Subject(Plus(edge, kBrudogemHead));
     Cut(Plus(front, {12.0f, 10.0f, -8.0f}));
-    WalkTo(brudo, edge, 0.15f, 0.08f);
+    BrudogemWalkTo(brudo, edge, 0.15f, 0.08f);
     EV_CameraFollow(brudo);
     EV_Wait(80);
-    Rays(kGem, 1, 4, 1.0f, 3.0f, kGreenRays);
+    BrudogemRays(kGem, 1, 4, 1.0f, 3.0f, kGreenRays);
     EV_Wait(20);
     EV_CameraFollowOff();
-    Move(kLinear, 200, Plus(kGem, {40.0f, 40.0f, 40.0f}));
-    Rays(kGem, 1, 8, 1.0f, 6.0f, kPaleRays);
+    Move(kBrudogemLinear, 200, Plus(kGem, {40.0f, 40.0f, 40.0f}));
+    BrudogemRays(kGem, 1, 8, 1.0f, 6.0f, kPaleRays);
     EV_Wait(30);
 
-    Fade(g_09DFade, 0.02f, 0.02f, 0.7f, 1.0f, 0.7f);
+    BrudogemFade(g_09DFade, 0.02f, 0.02f, 0.7f, 1.0f, 0.7f);
     EV_SetFadeStep(Held(g_09DFade), 0.005f);
     EV_Wait(70);
     EV_SetFadeStep(Held(g_09DFade), -0.01f);
-    Rays(kGem, 1, 8, 1.3f, 7.0f, kPaleRays);
+    BrudogemRays(kGem, 1, 8, 1.3f, 7.0f, kPaleRays);
     EV_Wait(20);
     EV_SetFadeStep(Held(g_09DFade), 0.01f);
     EV_Wait(110);
@@ -670,7 +672,7 @@ void Play09D() {
 void End09D() {
     EV_CameraEnd();
     EV_ControlOn();
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudogemPlayer);
     EV_FreeSoundSlots();
     EV_StopVoice();
     EV_DeleteLightRays();
@@ -701,18 +703,18 @@ void Play09F() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    Task* brudo = Brudo();
+    Task* brudo = BrudogemBrudo();
     const VECTOR at = {g_09FSpin[0] - 10.0f, g_09FSpin[1] - 55.0f, g_09FSpin[2] - 10.0f};
     Place(brudo, at, 0, 8192, 0);
-    EV_ResetCharacter(kPlayer);
-    Queue(brudo, B(EndAct::B16), BrudoList(), 1.0f, kLoop, 0);
+    EV_ResetCharacter(kBrudogemPlayer);
+    Queue(brudo, BrudogemB(EndAct::B16), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_SetMouthText(brudo, "A");
     SetFieldSceneState(3);
     EV_Wait(1);
 
     Subject(Plus(at, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(at, {20.0f, 12.0f, 20.0f}));
-    MoveTurn(kLinear, 180, Plus(at, {10.0f, 7.0f, 10.0f}));
+    MoveTurn(kBrudogemLinear, 180, Plus(at, {10.0f, 7.0f, 10.0f}));
     EV_Wait(30);
     EV_PlayVoice(1163);
     EV_ShowMsg(Line(kEv09F, 0));
@@ -721,11 +723,11 @@ void Play09F() {
     EV_Wait(25);
     EV_MsgClose();
 
-    EV_CameraPerspective(kEased, 1, 11833);
+    EV_CameraPerspective(kBrudogemEased, 1, 11833);
     Cut(Plus(at, {-10.0f, 6.0f, 8.0f}));
-    MoveTurn(kLinear, 70, Plus(at, {-8.0f, 6.0f, 6.0f}));
+    MoveTurn(kBrudogemLinear, 70, Plus(at, {-8.0f, 6.0f, 6.0f}));
     EV_Wait(70);
-    MoveTurn(kLinear, 130, Plus(at, {-12.0f, 9.0f, 10.0f}));
+    MoveTurn(kBrudogemLinear, 130, Plus(at, {-12.0f, 9.0f, 10.0f}));
     EV_Wait(10);
     EV_PlayVoice(1164);
     EV_ShowMsg(Line(kEv09F, 1));
@@ -733,9 +735,9 @@ void Play09F() {
     EV_MsgClose();
 
     Cut(Plus(at, {0.0f, 10.0f, -16.0f}));
-    EV_CameraPerspective(kLinear, 1, 12561);
+    EV_CameraPerspective(kBrudogemLinear, 1, 12561);
     Subject(Plus(at, {0.0f, 20.0f, 40.0f}));
-    Turn(kLinear, 140);
+    Turn(kBrudogemLinear, 140);
     EV_Wait(50);
     EV_PlayVoice(1165);
     EV_ShowMsg(Line(kEv09F, 2));
@@ -750,7 +752,7 @@ void Play09F() {
     const VECTOR velocity = {g_09FSpin[3], g_09FSpin[4], g_09FSpin[5]};
     EV_CreateSpinSprite(&from, &velocity, 1.0f, 0.9f);
     Subject(from);
-    Turn(kLinear, 150);
+    Turn(kBrudogemLinear, 150);
     EV_Wait(20);
 
     EV_PlayVoice(1166);
@@ -764,7 +766,7 @@ void End09F() {
     EV_CameraEnd();
     EV_DeleteEffectSlot(0);
     EV_Wait(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudogemPlayer);
     // The story ends here: control stays off.
 }
 
@@ -787,30 +789,30 @@ void Play0A0() {
     EV_SetPlayThread();
     LoadSEBank(101);
     EV_AllocSoundSlots(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudogemPlayer);
     SetBGM(33);
-    EV_CameraPerspective(kEased, 1, 20025);
+    EV_CameraPerspective(kBrudogemEased, 1, 20025);
     const VECTOR gAt = Plus(kCityResume, {-40.0f, 0.0f, 20.0f});
-    Task* grauvik = EV_CreateCharacter(kCastSlot, GrauvikExec, gAt.x, gAt.y, gAt.z, 0, 0, 0);
+    Task* grauvik = EV_CreateCharacter(kBrudogemCastSlot, GrauvikExec, gAt.x, gAt.y, gAt.z, 0, 0, 0);
     EV_Wait(1);
 
-    Task* brudo = Brudo();
+    Task* brudo = BrudogemBrudo();
     Place(grauvik, gAt, 0, 16384, 0);
-    Set(grauvik, GetQ408EventAction('G', 1), StoryEndList(kEndListGrauvik), 1.3f, kLoop, 8);
+    Set(grauvik, GetQ408EventAction('G', 1), StoryEndList(kEndListGrauvik), 1.3f, kBrudogemLoop, 8);
     Place(brudo, kCityResume, 0, kCityResumeY, 0);
     Subject(Plus(gAt, {0.0f, 8.0f, 0.0f}));
     Cut(Plus(kCityResume, {6.0f, 12.0f, 10.0f}));
     EV_Wait(20);
-    MoveTurn(kLinear, 50, Plus(kCityResume, {4.0f, 10.0f, 6.0f}));
+    MoveTurn(kBrudogemLinear, 50, Plus(kCityResume, {4.0f, 10.0f, 6.0f}));
     EV_Wait(60);
 
-    EV_CameraPerspective(kLinear, 1, 12561);
-    Subject(Plus(kCityResume, kHead));
+    EV_CameraPerspective(kBrudogemLinear, 1, 12561);
+    Subject(Plus(kCityResume, kBrudogemHead));
     Cut(Plus(kCityResume, {-10.0f, 8.0f, 8.0f}));
     EV_ClearActions(brudo);
-    Queue(brudo, B(EndAct::B8), BrudoList(), 0.5f, kOnce, 0);
+    Queue(brudo, BrudogemB(EndAct::B8), BrudogemBrudoList(), 0.5f, kBrudogemOnce, 0);
     EV_Wait(30);
-    Queue(brudo, B(EndAct::B9), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::B9), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(1);
 
     EV_StopMouth(brudo);
@@ -823,10 +825,10 @@ void Play0A0() {
     EV_MoveToPointEx(grauvik, gAway.x, gAway.y, gAway.z, 0.07f, 0.06f);
     Subject(Plus(gAt, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(gAt, {14.0f, 10.0f, 10.0f}));
-    MoveTurn(kLinear, 100, Plus(gAt, {10.0f, 8.0f, 6.0f}));
-    EV_PlaySoundSlot(0, 1335, kLongSound);
+    MoveTurn(kBrudogemLinear, 100, Plus(gAt, {10.0f, 8.0f, 6.0f}));
+    EV_PlaySoundSlot(0, 1335, kBrudogemLongSound);
     static constexpr uint32_t kGlowRays[2] = {0xB4FFFF91u, 0x00FFFF32u};
-    Rays(Plus(gAt, {1.5f, 6.0f, 0.0f}), 1, 5, 1.8f, 0.005f, kGlowRays);
+    BrudogemRays(Plus(gAt, {1.5f, 6.0f, 0.0f}), 1, 5, 1.8f, 0.005f, kGlowRays);
     EV_Wait(20);
     EV_DeleteLightRays();
     EV_StopSoundSlot(0);
@@ -838,25 +840,25 @@ void Play0A0() {
     EV_PlayVoice(1169);
     LineFor(kEv0A0, 2, 1);
 
-    Subject(Plus(kCityResume, kHead));
+    Subject(Plus(kCityResume, kBrudogemHead));
     Cut(Plus(kCityResume, {8.0f, 8.0f, -10.0f}));
     EV_Wait(1);
-    Move(kLinear, 10, Plus(kCityResume, {7.0f, 8.0f, -9.0f}));
+    Move(kBrudogemLinear, 10, Plus(kCityResume, {7.0f, 8.0f, -9.0f}));
     EV_Wait(60);
     Cut(Plus(kCityResume, {-6.0f, 7.0f, -10.0f}));
     EV_Wait(15);
-    Talk(brudo, "DE");
+    BrudogemTalk(brudo, "DE");
     EV_PlayVoice(1170);
     LineFor(kEv0A0, 3, 0);
     EV_Wait(30);
 
-    EV_DeleteCharacter(kCastSlot);
-    Set(brudo, Entry(56), BrudoList(), 2.0f, kLoop, 8);
+    EV_DeleteCharacter(kBrudogemCastSlot);
+    Set(brudo, BrudogemEntry(56), BrudogemBrudoList(), 2.0f, kBrudogemLoop, 8);
     EV_Wait(1);
-    WalkTo(brudo, gAway, 0.35f, 0.06f);
+    BrudogemWalkTo(brudo, gAway, 0.35f, 0.06f);
     Cut(Plus(kCityResume, {10.0f, 10.0f, 10.0f}));
     EV_Wait(5);
-    Move(kLinear, 30, Plus(kCityResume, {12.0f, 12.0f, 14.0f}));
+    Move(kBrudogemLinear, 30, Plus(kCityResume, {12.0f, 12.0f, 14.0f}));
     EV_Wait(40);
     EV_MsgClose();
 }
@@ -864,10 +866,10 @@ void Play0A0() {
 void End0A0() {
     EV_FreeSoundSlots();
     EV_DeleteLightRays();
-    EV_ResetCharacter(kPlayer);
-    Place(Brudo(), kCityResume, 0, kCityResumeY, 0);
+    EV_ResetCharacter(kBrudogemPlayer);
+    Place(BrudogemBrudo(), kCityResume, 0, kCityResumeY, 0);
     EV_Wait(1);
-    EV_DeleteCharacter(kCastSlot);
+    EV_DeleteCharacter(kBrudogemCastSlot);
     EV_Wait(1);
     EV_CameraEnd();
     EV_ControlOn();
@@ -883,7 +885,7 @@ void ev00A0_Main(int32_t phase) {
 const EventTexlistEntry k091Lists[] = {{"FK_LIGHT", &StoryEndLists[kEndListLight]}, {nullptr, nullptr}};
 const EventTexlistEntry k092Lists[] = {{"Q408", &StoryEndLists[kEndListQ408]}, {nullptr, nullptr}};
 const EventTexlistEntry k0A0Lists[] = {{"GRAUVIK", &StoryEndLists[kEndListGrauvik]}, {nullptr, nullptr}};
-const EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kBrudogemNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
@@ -894,6 +896,6 @@ extern const EventHeader BrudoEvent09FHeader;
 extern const EventHeader BrudoEvent0A0Header;
 const EventHeader BrudoEvent091Header = {ev0091_Main, k091Lists};
 const EventHeader BrudoEvent092Header = {ev0092_Main, k092Lists};
-const EventHeader BrudoEvent09DHeader = {ev009D_Main, kNoLists};
-const EventHeader BrudoEvent09FHeader = {ev009F_Main, kNoLists};
+const EventHeader BrudoEvent09DHeader = {ev009D_Main, kBrudogemNoLists};
+const EventHeader BrudoEvent09FHeader = {ev009F_Main, kBrudogemNoLists};
 const EventHeader BrudoEvent0A0Header = {ev00A0_Main, k0A0Lists};

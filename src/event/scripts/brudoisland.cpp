@@ -30,24 +30,24 @@ using namespace brudoscript;
 
 namespace {
 
-constexpr int32_t kEasedCut = 1;
-constexpr int32_t kLinear = 0;
-constexpr int32_t kEased = 1;
-constexpr int32_t kPlayer = 0;
-constexpr uint32_t kOnce = 0;
-constexpr uint32_t kLoop = 1;
+constexpr int32_t kBrudoislandEasedCut = 1;
+constexpr int32_t kBrudoislandLinear = 0;
+constexpr int32_t kBrudoislandEased = 1;
+constexpr int32_t kBrudoislandPlayer = 0;
+constexpr uint32_t kBrudoislandOnce = 0;
+constexpr uint32_t kBrudoislandLoop = 1;
 constexpr int32_t kDefaultPerspective = 12743;
-constexpr int32_t kLongSound = 1800;
+constexpr int32_t kBrudoislandLongSound = 1800;
 
-Task* Brudo() {
-    return EV_GetCharacter(kPlayer);
+Task* BrudoislandBrudo() {
+    return EV_GetCharacter(kBrudoislandPlayer);
 }
 
-ACTION* B(int32_t n) {
+ACTION* BrudoislandB(int32_t n) {
     return EvAction(Cast::Brudo, n);
 }
 
-TEXLIST* BrudoList() {
+TEXLIST* BrudoislandBrudoList() {
     return TexListOf(Cast::Brudo);
 }
 
@@ -61,23 +61,41 @@ constexpr VECTOR kGemSpot = {-3.1f, -155.0f, 2185.0f};
 constexpr VECTOR kSmokeSpot = {-3.1f, -157.0f, 2205.0f};
 constexpr int32_t kCloudCount = 10;
 constexpr float kCloudSpeed = 2.5f;
-constexpr int32_t kShakeHigh = 0xFC00, kShakeLow = 0xE800;
+constexpr int32_t kBrudoislandShakeHigh = 0xFC00, kBrudoislandShakeLow = 0xE800;
 constexpr int32_t kIslandShakeHigh = 0x1E00, kIslandShakeLow = 0x0600;
 
 // Brudo's punches: 2 idle, 4 with button bit 1, 2 idle, 5 pressed, 2 idle, 5 pressed.
 constexpr EventPadEntry kIdle = {0, 0, 0};
-constexpr EventPadEntry kPunch = {0x02, 0, 0};
-constexpr EventPadEntry kPunches[] = {kIdle, kIdle,  kPunch, kPunch, kPunch, kPunch, kIdle,
-                                      kIdle, kPunch, kPunch, kPunch, kPunch, kPunch, kIdle,
-                                      kIdle, kPunch, kPunch, kPunch, kPunch, kPunch};
-constexpr EventPadRecord kPunchRecord = {kPunches, uint32_t(std::size(kPunches))};
+constexpr EventPadEntry kBrudoislandPunch = {0x02, 0, 0};
+constexpr EventPadEntry kPunches[] = {kIdle,
+                                      kIdle,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kIdle,
+                                      kIdle,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kIdle,
+                                      kIdle,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch,
+                                      kBrudoislandPunch};
+constexpr EventPadRecord kBrudoislandPunchRecord = {kPunches, uint32_t(std::size(kPunches))};
 
 TaskHandle g_080Sparkle;
 TaskHandle g_080Fade;
 TaskHandle g_080Smoke;
 
 // A camera shake: turns of the X angle alternating between two values, each followed by a wait.
-void Shake(int32_t turns, int32_t high, int32_t low, int32_t turnFrames, int32_t wait, int32_t lastWait) {
+void BrudoislandShake(int32_t turns, int32_t high, int32_t low, int32_t turnFrames, int32_t wait,
+                      int32_t lastWait) {
     for (int32_t i = 0; i < turns; ++i) {
         TurnX(turnFrames, (i & 1) == 0 ? high : low);
         EV_Wait(i + 1 == turns ? lastWait : wait);
@@ -91,18 +109,18 @@ void Play080() {
     EV_SetPlayThread();
     LoadSEBank(99);
     EV_AllocSoundSlots(5);
-    Task* brudo = Brudo();
+    Task* brudo = BrudoislandBrudo();
     EV_LookOff(brudo);
     if (Held(g_080Smoke) == nullptr) g_080Smoke = MakeTaskHandle(EV_CreateSmokeEmitter());
     EV_SetPosition(Held(g_080Smoke), kSmokeSpot.x, kSmokeSpot.y, kSmokeSpot.z);
     EV_CreateClouds(kCloudSpeed, kCloudCount);
     SetFieldSceneState(3);
     Place(brudo, kIslandStart, 0, 0, 0);
-    EV_ResetCharacter(kPlayer);
-    Queue(brudo, B(1), BrudoList(), 1.0f, kLoop, 0);
+    EV_ResetCharacter(kBrudoislandPlayer);
+    Queue(brudo, BrudoislandB(1), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     Subject(Plus(kIslandStart, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kIslandStart, {30.0f, 12.0f, 40.0f}));
-    MoveTurn(kLinear, 290, Plus(kIslandStart, {15.0f, 8.0f, 30.0f}));
+    MoveTurn(kBrudoislandLinear, 290, Plus(kIslandStart, {15.0f, 8.0f, 30.0f}));
     EV_Wait(1);
 
     EV_PlayVoice(1000);
@@ -119,7 +137,7 @@ void Play080() {
 
     Subject(Plus(kIslandStart, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kIslandStart, {-20.0f, 6.0f, 25.0f}));
-    MoveTurn(kLinear, 240, Plus(kIslandStart, {-12.0f, 5.0f, 18.0f}));
+    MoveTurn(kBrudoislandLinear, 240, Plus(kIslandStart, {-12.0f, 5.0f, 18.0f}));
     EV_PlayVoice(1002);
     LineFor(kEv080, 4, 60);
     EV_ShowMsg(Line(kEv080, 5));
@@ -133,18 +151,18 @@ void Play080() {
     EV_MsgClose();
 
     // The gem.
-    EV_CameraPerspective(kEased, 1, 11833);
+    EV_CameraPerspective(kBrudoislandEased, 1, 11833);
     Subject(Plus(kGemSpot, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kGemSpot, {0.0f, 10.0f, 45.0f}));
-    Move(kLinear, 50, {kGemSpot.x, kGemSpot.y + 8.0f, kGemSpot.z + 35.0f});
+    Move(kBrudoislandLinear, 50, {kGemSpot.x, kGemSpot.y + 8.0f, kGemSpot.z + 35.0f});
     EV_Wait(50);
-    Move(kLinear, 110, {kGemSpot.x, kGemSpot.y + 6.0f, kGemSpot.z + 28.0f});
+    Move(kBrudoislandLinear, 110, {kGemSpot.x, kGemSpot.y + 6.0f, kGemSpot.z + 28.0f});
     EV_Wait(120);
     Subject(Plus(kGemSpot, {0.0f, 4.0f, 0.0f}));
     // From behind Brudo, so that he stays in the shot through the burst.
     Cut(Plus(kIslandStart, {8.0f, 8.0f, 22.0f}));
-    MoveTurn(kLinear, 100, Plus(kIslandStart, {6.0f, 7.0f, 18.0f}));
-    EV_CameraPerspective(kLinear, 100, 12561);
+    MoveTurn(kBrudoislandLinear, 100, Plus(kIslandStart, {6.0f, 7.0f, 18.0f}));
+    EV_CameraPerspective(kBrudoislandLinear, 100, 12561);
     EV_CreateNyru(kGemSpot.x, kGemSpot.y, kGemSpot.z, 0, 0x4000, 0, 90);
     EV_NyruSetMotionSpeed(0.3f);
     SetFieldSceneState(1);
@@ -152,36 +170,36 @@ void Play080() {
 
     // It bursts.
     StartVibration(0, 6);
-    EV_PlaySoundSlot(0, 1333, kLongSound);
-    Shake(8, kShakeHigh, kShakeLow, 3, 2, 2);
+    EV_PlaySoundSlot(0, 1333, kBrudoislandLongSound);
+    BrudoislandShake(8, kBrudoislandShakeHigh, kBrudoislandShakeLow, 3, 2, 2);
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "X");
     EV_LookAtPoint(brudo, kGemSpot.x, kGemSpot.y + 5.0f, kGemSpot.z);
     EV_PlaySE(1334, 0, 0, 0);
-    Shake(5, kShakeHigh, kShakeLow, 3, 2, 3);
+    BrudoislandShake(5, kBrudoislandShakeHigh, kBrudoislandShakeLow, 3, 2, 3);
     EV_StopSoundSlot(0);
 
-    Move(kLinear, 60, Plus(kIslandStart, {5.0f, 6.0f, 15.0f}));
-    Queue(brudo, B(2), BrudoList(), 1.5f, kOnce, 10);
+    Move(kBrudoislandLinear, 60, Plus(kIslandStart, {5.0f, 6.0f, 15.0f}));
+    Queue(brudo, BrudoislandB(2), BrudoislandBrudoList(), 1.5f, kBrudoislandOnce, 10);
     EV_WaitActions(brudo);
-    MoveTurn(kLinear, 70, Plus(kIslandStart, {10.0f, 6.0f, 14.0f}));
-    Queue(brudo, B(3), BrudoList(), 1.3f, kOnce, 8);
+    MoveTurn(kBrudoislandLinear, 70, Plus(kIslandStart, {10.0f, 6.0f, 14.0f}));
+    Queue(brudo, BrudoislandB(3), BrudoislandBrudoList(), 1.3f, kBrudoislandOnce, 8);
     EV_LookOff(brudo);
     EV_PlayVoice(1004);
     EV_SetMouthText(brudo, "E");
     EV_ShowMsg(Line(kEv080, 7));
-    Queue(brudo, B(4), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudoislandB(4), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     EV_Wait(55);
     SetBGM(37);
-    Move(kLinear, 30, {kIslandStart.x + 8.0f, kIslandStart.y + 5.0f, kIslandStart.z + 12.0f});
+    Move(kBrudoislandLinear, 30, {kIslandStart.x + 8.0f, kIslandStart.y + 5.0f, kIslandStart.z + 12.0f});
     EV_Wait(5);
     EV_MsgClose();
 
     // The rising light.
     Subject(Plus(kGemSpot, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kGemSpot, {-30.0f, 3.0f, 30.0f}));
-    Queue(brudo, B(4), BrudoList(), 0.8f, kLoop, 0);
-    Move(kLinear, 130, {kGemSpot.x - 25.0f, kGemSpot.y + 3.0f, kGemSpot.z + 25.0f});
+    Queue(brudo, BrudoislandB(4), BrudoislandBrudoList(), 0.8f, kBrudoislandLoop, 0);
+    Move(kBrudoislandLinear, 130, {kGemSpot.x - 25.0f, kGemSpot.y + 3.0f, kGemSpot.z + 25.0f});
     EV_Wait(40);
     g_080Sparkle = MakeTaskHandle(EV_CreateSparklePoint(kGemSpot.x, kGemSpot.y + 4.0f, kGemSpot.z));
     EV_Wait(40);
@@ -191,19 +209,19 @@ void Play080() {
     EV_MoveEntity(Held(g_080Sparkle), kGemSpot.x, kGemSpot.y + 30.0f, kGemSpot.z, kGemSpot.x,
                   kGemSpot.y + 80.0f, kGemSpot.z - 20.0f, 80);
 
-    EV_CameraPerspective(kEased, 1, 11105);
+    EV_CameraPerspective(kBrudoislandEased, 1, 11105);
     Subject(Plus(kGemSpot, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kGemSpot, {0.0f, 5.0f, 40.0f}));
-    Move(kLinear, 70, {kGemSpot.x, kGemSpot.y + 10.0f, kGemSpot.z + 36.0f});
+    Move(kBrudoislandLinear, 70, {kGemSpot.x, kGemSpot.y + 10.0f, kGemSpot.z + 36.0f});
     EV_Wait(69);
     Subject(Plus(kGemSpot, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kGemSpot, {30.0f, 0.0f, 10.0f}));
-    Move(kLinear, 70, {kGemSpot.x + 28.0f, kGemSpot.y + 6.0f, kGemSpot.z + 10.0f});
+    Move(kBrudoislandLinear, 70, {kGemSpot.x + 28.0f, kGemSpot.y + 6.0f, kGemSpot.z + 10.0f});
     EV_Wait(69);
     Subject(Plus(kGemSpot, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kGemSpot, {-20.0f, 2.0f, -30.0f}));
     EV_Wait(5);
-    MoveTurn(kLinear, 80, Plus(kGemSpot, {-16.0f, 8.0f, -26.0f}));
+    MoveTurn(kBrudoislandLinear, 80, Plus(kGemSpot, {-16.0f, 8.0f, -26.0f}));
     EV_Wait(90);
     EV_SetPosition(Held(g_080Sparkle), kGemSpot.x, kGemSpot.y + 60.0f, kGemSpot.z - 40.0f);
 
@@ -224,25 +242,25 @@ void Play080() {
     Subject(Plus(kGemSpot, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kGemSpot, {8.0f, 4.0f, 12.0f}));
     EV_NyruSetMotionSpeed(0.5f);
-    Move(kEased, 30, {kGemSpot.x + 10.0f, kGemSpot.y + 6.0f, kGemSpot.z + 20.0f});
+    Move(kBrudoislandEased, 30, {kGemSpot.x + 10.0f, kGemSpot.y + 6.0f, kGemSpot.z + 20.0f});
     EV_PlayVoice(1007);
     EV_ShowMsg(Line(kEv080, 10));
     Place(brudo, kIslandStart, 0, 0x8000, 15);
-    Set(brudo, B(2), BrudoList(), 1.0f, kLoop, 0);
+    Set(brudo, BrudoislandB(2), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     EV_LookOff(brudo);
     EV_Wait(35);
     EV_WaitVoice();
 
     Subject(Plus(kIslandStart, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kIslandStart, {-10.0f, 6.0f, -12.0f}));
-    Turn(kLinear, 40);
+    Turn(kBrudoislandLinear, 40);
     EV_Wait(30);
-    Turn(kLinear, 90);
-    Queue(brudo, B(5), BrudoList(), 1.2f, kOnce, 8);
+    Turn(kBrudoislandLinear, 90);
+    Queue(brudo, BrudoislandB(5), BrudoislandBrudoList(), 1.2f, kBrudoislandOnce, 8);
     EV_PlayVoice(1008);
     Mouth(brudo, "FE", "F");
     EV_ShowMsg(Line(kEv080, 11));
-    Queue(brudo, B(6), BrudoList(), 1.0f, kLoop, 8);
+    Queue(brudo, BrudoislandB(6), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 8);
     EV_WaitVoice();
     Mouth(brudo, "AF", "FAAF");
     EV_PlayVoice(1009);
@@ -251,9 +269,9 @@ void Play080() {
 
     // He attacks from the recorded buttons alone.
     EV_ClearActions(brudo);
-    EV_PlayPadRecord(kPlayer, &kPunchRecord);
+    EV_PlayPadRecord(kBrudoislandPlayer, &kBrudoislandPunchRecord);
     EV_NyruSetMotionSpeed(1.0f);
-    MoveTurn(kLinear, 70, Plus(kIslandStart, {25.0f, 10.0f, -5.0f}));
+    MoveTurn(kBrudoislandLinear, 70, Plus(kIslandStart, {25.0f, 10.0f, -5.0f}));
     EV_MsgClose();
     EV_Wait(25);
 
@@ -265,36 +283,36 @@ void Play080() {
     EV_Wait(4);
     EV_ClearActions(brudo);
     EV_Wait(3);
-    Queue(brudo, B(7), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudoislandB(7), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     Place(brudo, spot, 0, 0x8000, 0);
     EV_LookAtPoint(brudo, spot.x, spot.y + 40.0f, spot.z - 10.0f);
-    EV_CameraPerspective(kEased, 1, 16384);
+    EV_CameraPerspective(kBrudoislandEased, 1, 16384);
     Subject(Plus(spot, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(spot, {0.0f, 3.0f, 20.0f}));
     EV_Wait(10);
-    Move(kLinear, 50, {spot.x, spot.y + 4.0f, spot.z + 24.0f});
+    Move(kBrudoislandLinear, 50, {spot.x, spot.y + 4.0f, spot.z + 24.0f});
     EV_Wait(49);
-    Move(kLinear, 55, {spot.x, spot.y + 5.0f, spot.z + 28.0f});
+    Move(kBrudoislandLinear, 55, {spot.x, spot.y + 5.0f, spot.z + 28.0f});
     EV_Wait(43);
 
     // The blow.
     EV_PlaySE(1335, 0, 0, 0);
-    Queue(brudo, B(8), BrudoList(), 0.8f, kOnce, 0);
+    Queue(brudo, BrudoislandB(8), BrudoislandBrudoList(), 0.8f, kBrudoislandOnce, 0);
     EV_Wait(3);
     const VECTOR landed = Plus(kIslandResume, {0.0f, 0.0f, -8.0f});
     EV_MoveEntity(brudo, spot.x, spot.y, spot.z, landed.x, landed.y, landed.z, 100);
-    Shake(4, 0x0400, 0xF800, 3, 2, 3);
+    BrudoislandShake(4, 0x0400, 0xF800, 3, 2, 3);
     EV_Wait(10);
     EV_PlayVoice(1010);
     EV_ShowMsg(Line(kEv080, 13));
     Subject(Plus(landed, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(landed, {20.0f, 6.0f, 20.0f}));
-    MoveTurn(kLinear, 70, Plus(landed, {15.0f, 5.0f, 15.0f}));
+    MoveTurn(kBrudoislandLinear, 70, Plus(landed, {15.0f, 5.0f, 15.0f}));
     EV_Wait(70);
 
-    Move(kLinear, 20, {landed.x + 12.0f, landed.y + 5.0f, landed.z + 12.0f});
+    Move(kBrudoislandLinear, 20, {landed.x + 12.0f, landed.y + 5.0f, landed.z + 12.0f});
     EV_MoveEntity(brudo, landed.x, landed.y, landed.z, kIslandResume.x, kIslandResume.y, kIslandResume.z, 16);
-    Queue(brudo, B(9), BrudoList(), 0.8f, kLoop, 0);
+    Queue(brudo, BrudoislandB(9), BrudoislandBrudoList(), 0.8f, kBrudoislandLoop, 0);
     EV_SetMouthText(brudo, "F");
     EV_PlayVoice(1011);
     EV_ShowMsg(Line(kEv080, 14));
@@ -304,25 +322,25 @@ void Play080() {
     EV_Wait(10);
     EV_MsgClose();
     EV_LookOff(brudo);
-    Set(brudo, BrudoListAction(57), BrudoList(), 1.7f, kLoop, 8);
+    Set(brudo, BrudoListAction(57), BrudoislandBrudoList(), 1.7f, kBrudoislandLoop, 8);
     EV_Wait(4);
     EV_MoveToPointEx(brudo, kIslandResume.x + 5.0f, kIslandResume.y, kIslandResume.z - 10.0f, 0.9f, 0.9f);
     EV_Wait(30);
 
-    EV_CameraPerspective(kEased, 1, 10923);
+    EV_CameraPerspective(kBrudoislandEased, 1, 10923);
     Subject(Plus(kGemSpot, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kGemSpot, {0.0f, 8.0f, 40.0f}));
-    MoveTurn(kLinear, 100, Plus(kGemSpot, {0.0f, 10.0f, 34.0f}));
+    MoveTurn(kBrudoislandLinear, 100, Plus(kGemSpot, {0.0f, 10.0f, 34.0f}));
     EV_NyruSetPosition(kGemSpot.x, kGemSpot.y, kGemSpot.z);
     EV_Wait(40);
-    Queue(brudo, BrudoListAction(64), BrudoList(), 1.0f, kOnce, 8);
-    Queue(brudo, B(5), BrudoList(), 1.5f, kOnce, 4);
-    Queue(brudo, B(6), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudoListAction(64), BrudoislandBrudoList(), 1.0f, kBrudoislandOnce, 8);
+    Queue(brudo, BrudoislandB(5), BrudoislandBrudoList(), 1.5f, kBrudoislandOnce, 4);
+    Queue(brudo, BrudoislandB(6), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     EV_Wait(80);
 
     EV_NyruRise();
-    EV_PlaySoundSlot(2, 1337, kLongSound);
-    MoveTurn(kLinear, 80, Plus(kGemSpot, {10.0f, 14.0f, 30.0f}));
+    EV_PlaySoundSlot(2, 1337, kBrudoislandLongSound);
+    MoveTurn(kBrudoislandLinear, 80, Plus(kGemSpot, {10.0f, 14.0f, 30.0f}));
     EV_Wait(80);
     EV_StopSoundSlot(2);
     EV_NyruMoveTo(kGemSpot.x + 60.0f, kGemSpot.y, kGemSpot.z - 60.0f, 65);
@@ -333,11 +351,11 @@ void Play080() {
     EV_Wait(15);
     EV_MsgClose();
 
-    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kOnce, 16);
+    Queue(brudo, BrudoListAction(82), BrudoislandBrudoList(), 1.0f, kBrudoislandOnce, 16);
     Subject(Plus(kIslandResume, {0.0f, 4.0f, 0.0f}));
     // Low, so that he stays in the shot while it shakes upward.
     Cut(Plus(kIslandResume, {-20.0f, 1.0f, 14.0f}));
-    MoveTurn(kLinear, 100, Plus(kIslandResume, {-18.0f, 1.0f, 12.0f}));
+    MoveTurn(kBrudoislandLinear, 100, Plus(kIslandResume, {-18.0f, 1.0f, 12.0f}));
     EV_LookAtPoint(brudo, kGemSpot.x + 60.0f, kGemSpot.y, kGemSpot.z - 60.0f);
     EV_Wait(35);
     EV_PlayVoice(1013);
@@ -348,12 +366,12 @@ void Play080() {
 
     // The island shakes.
     StartVibration(0, 5);
-    EV_PlaySoundSlot(0, 1333, kLongSound);
-    Shake(4, kIslandShakeHigh, kIslandShakeLow, 4, 3, 3);
+    EV_PlaySoundSlot(0, 1333, kBrudoislandLongSound);
+    BrudoislandShake(4, kIslandShakeHigh, kIslandShakeLow, 4, 3, 3);
     EV_StopSoundSlot(0);
     EV_LookAtPoint(brudo, kIslandResume.x, kIslandResume.y - 10.0f, kIslandResume.z + 20.0f);
     EV_SetMouthText(brudo, "H");
-    Shake(4, kIslandShakeHigh, kIslandShakeLow, 4, 3, 3);
+    BrudoislandShake(4, kIslandShakeHigh, kIslandShakeLow, 4, 3, 3);
     for (int32_t i = 0; i < 10; ++i) {
         const int32_t high = 0x1A00 - (0x1A00 - 0x1500) * i / 9, low = 0x0A00 + (0x1300 - 0x0A00) * i / 9;
         TurnX(3, (i & 1) == 0 ? high : low);
@@ -375,13 +393,13 @@ void Play080() {
     EV_PlayVoice(1015);
     EV_SetMouthText(brudo, "C");
     EV_ShowMsg(Line(kEv080, 18));
-    Queue(brudo, B(3), BrudoList(), 1.3f, kOnce, 8);
+    Queue(brudo, BrudoislandB(3), BrudoislandBrudoList(), 1.3f, kBrudoislandOnce, 8);
     EV_WaitActions(brudo);
     Subject(Plus(kIslandResume, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(kIslandResume, {0.0f, 10.0f, 40.0f}));
-    EV_CameraPerspective(kLinear, 180, 14564);
-    Move(kLinear, 180, {kIslandResume.x, kIslandResume.y + 90.0f, kIslandResume.z + 60.0f});
-    Turn(kLinear, 0);
+    EV_CameraPerspective(kBrudoislandLinear, 180, 14564);
+    Move(kBrudoislandLinear, 180, {kIslandResume.x, kIslandResume.y + 90.0f, kIslandResume.z + 60.0f});
+    Turn(kBrudoislandLinear, 0);
     EV_LookOff(brudo);
     EV_ClearActions(brudo);
     Place(brudo, kIslandResume, 0, kIslandResumeAngle, 0);
@@ -390,8 +408,8 @@ void Play080() {
     EV_PlayVoice(1016);
     EV_SetMouthText(brudo, "CD");
     LineFor(kEv080, 19, 20);
-    Queue(brudo, B(10), BrudoList(), 1.0f, kOnce, 8);
-    Queue(brudo, B(11), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudoislandB(10), BrudoislandBrudoList(), 1.0f, kBrudoislandOnce, 8);
+    Queue(brudo, BrudoislandB(11), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     EV_Wait(30);
     EV_ShowMsg(Line(kEv080, 20));
     const VECTOR light = PositionOf(Held(g_080Sparkle));
@@ -407,9 +425,9 @@ void End080() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_StopMovers();
-    Place(Brudo(), kIslandResume, 0, kIslandResumeAngle, 0);
+    Place(BrudoislandBrudo(), kIslandResume, 0, kIslandResumeAngle, 0);
     Drop(g_080Sparkle);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     EV_DeleteNyru();
     Drop(g_080Smoke);
     EV_DeleteClouds();
@@ -431,25 +449,25 @@ constexpr int32_t kEv082 = 0x082;
 constexpr VECTOR kQuembrySpot = {63.29f, 0.05f, 1495.52f};
 
 void Play082() {
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     SetBGM(76);
-    Task* brudo = Brudo();
+    Task* brudo = BrudoislandBrudo();
     Place(brudo, kQuembrySpot, 0, 0, 0);
     Subject(Plus(kQuembrySpot, {0.0f, 4.0f, 0.0f}));
-    Cut(Plus(kQuembrySpot, {0.0f, 20.0f, 60.0f}), kEasedCut);
-    Move(kLinear, 100, {kQuembrySpot.x, kQuembrySpot.y + 14.0f, kQuembrySpot.z + 40.0f});
+    Cut(Plus(kQuembrySpot, {0.0f, 20.0f, 60.0f}), kBrudoislandEasedCut);
+    Move(kBrudoislandLinear, 100, {kQuembrySpot.x, kQuembrySpot.y + 14.0f, kQuembrySpot.z + 40.0f});
     EV_Wait(60);
 
     const VECTOR at = PositionOf(brudo);
     const VECTOR from = Plus(at, {10.0f, 8.0f, 23.0f});
-    EV_CameraMove(kLinear, 0, from.x, from.y, from.z);
-    EV_CameraTurn(kLinear, 0, 0xFB00, 0x1100, 0);
-    EV_CameraMove(kLinear, 480, at.x + 5.46f, at.y + 6.6f, at.z + 12.8f);
-    Set(brudo, B(12), BrudoList(), 0.5f, kOnce, 8);
-    Queue(brudo, B(13), BrudoList(), 1.0f, kLoop, 0);
+    EV_CameraMove(kBrudoislandLinear, 0, from.x, from.y, from.z);
+    EV_CameraTurn(kBrudoislandLinear, 0, 0xFB00, 0x1100, 0);
+    EV_CameraMove(kBrudoislandLinear, 480, at.x + 5.46f, at.y + 6.6f, at.z + 12.8f);
+    Set(brudo, BrudoislandB(12), BrudoislandBrudoList(), 0.5f, kBrudoislandOnce, 8);
+    Queue(brudo, BrudoislandB(13), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     EV_Wait(60);
 
     EV_StopMouth(brudo);
@@ -462,7 +480,7 @@ void Play082() {
     if (VoiceIs(0)) EV_StopMouth(brudo);
     EV_MsgClose();
 
-    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kLoop, 8);
+    Queue(brudo, BrudoListAction(82), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 8);
     EV_Wait(10);
     EV_LookOff(brudo);
     EV_Wait(2);
@@ -495,8 +513,8 @@ void Play082() {
 }
 
 void End082() {
-    Place(Brudo(), kQuembrySpot, 0, 0, 0);
-    EV_ResetCharacter(kPlayer);
+    Place(BrudoislandBrudo(), kQuembrySpot, 0, 0, 0);
+    EV_ResetCharacter(kBrudoislandPlayer);
     EV_CameraEnd();
     EV_ControlOn();
 }
@@ -537,12 +555,12 @@ TaskHandle g_083Fade;
 void Play083() {
     g_083Sparkle = g_083Fade = TaskHandle{};
     EV_AllocSoundSlots(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     SetBGM(95);
-    Task* brudo = Brudo();
+    Task* brudo = BrudoislandBrudo();
     Place(brudo, PositionOf(brudo), 0, 0x4000, 0);
     EV_Wait(1);
 
@@ -552,8 +570,8 @@ void Play083() {
     g_083Sparkle = MakeTaskHandle(EV_CreateSparklePoint(piece.x, piece.y, piece.z));
     EV_SetGroundMode(Held(g_083Sparkle), 0);
     const VECTOR side = Plus(at, {22.46f, 11.4f, 0.71f});
-    EV_CameraMove(kEased, 0, side.x, side.y, side.z);
-    EV_CameraTurn(kEased, 0, a.x - 0x800, 0x3F00 - a.y, a.z);
+    EV_CameraMove(kBrudoislandEased, 0, side.x, side.y, side.z);
+    EV_CameraTurn(kBrudoislandEased, 0, a.x - 0x800, 0x3F00 - a.y, a.z);
     EV_PlaySoundSlot(0, 760, 260);
     EV_QueuePath(Held(g_083Sparkle), &kPiecePath, 1.0f, ScriptPathKeepPosition);
     EV_Wait(50);
@@ -561,30 +579,30 @@ void Play083() {
     EV_LookAtEntity(brudo, Held(g_083Sparkle), 0.0f, 0.0f, 0.0f);
     EV_Wait(80);
     const VECTOR near = Plus(at, {1.33f, 7.6f, 2.9f});
-    EV_CameraMove(kEased, 0, near.x, near.y, near.z);
-    EV_CameraAimEntity(kEased, 0, Held(g_083Sparkle), 0.0f, 0.0f, 0.0f, 0);
+    EV_CameraMove(kBrudoislandEased, 0, near.x, near.y, near.z);
+    EV_CameraAimEntity(kBrudoislandEased, 0, Held(g_083Sparkle), 0.0f, 0.0f, 0.0f, 0);
     EV_SetAngle(brudo, a.x, 0x2000, a.z);
     EV_Wait(29);
     EV_CameraAimOff();
     EV_Wait(1);
 
-    Queue(brudo, B(12), BrudoList(), 0.5f, kOnce, 8);
-    Queue(brudo, B(13), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudoislandB(12), BrudoislandBrudoList(), 0.5f, kBrudoislandOnce, 8);
+    Queue(brudo, BrudoislandB(13), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     const ANGLE3 b = brudo != nullptr ? brudo->work->angle : ANGLE3{0, 0, 0};
-    EV_CameraMove(kLinear, 0, side.x, side.y, side.z);
-    EV_CameraTurn(kLinear, 0, b.x - 0x800, 0x5F00 - b.y, b.z);
-    EV_CameraPerspective(kEased, 30, 5461);
+    EV_CameraMove(kBrudoislandLinear, 0, side.x, side.y, side.z);
+    EV_CameraTurn(kBrudoislandLinear, 0, b.x - 0x800, 0x5F00 - b.y, b.z);
+    EV_CameraPerspective(kBrudoislandEased, 30, 5461);
     EV_Wait(30);
 
     g_083Fade = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.0f, 1.0f, 1.0f, 1.0f));
     EV_Wait(89);
-    EV_CameraPerspective(kEased, 1, kDefaultPerspective);
+    EV_CameraPerspective(kBrudoislandEased, 1, kDefaultPerspective);
     EV_LookOff(brudo);
     EV_Wait(1);
 }
 
 void End083() {
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     Drop(g_083Fade);
     EV_FreeSoundSlots();
     EV_ClearPaths(Held(g_083Sparkle));
@@ -616,27 +634,27 @@ void LineAndVoice(int32_t event, int32_t line, int32_t voice, Task* speaker, con
 void Play084() {
     g_084Fade = TaskHandle{};
     EV_AllocSoundSlots(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_PlaySoundSlot(0, 760, 90);
     g_084Fade = MakeTaskHandle(EV_CreateFade(1.0f, 0.0f, 1.0f, 1.0f, 1.0f));
-    Task* brudo = Brudo();
+    Task* brudo = BrudoislandBrudo();
     EV_SetMouthText(brudo, "VVVVVVVV");
     EV_Wait(1);
     const VECTOR at = PositionOf(brudo);
     Place(brudo, at, 0, 0, 0);
-    Queue(brudo, B(13), BrudoList(), 1.0f, kLoop, 0);
+    Queue(brudo, BrudoislandB(13), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     Subject(Plus(at, {0.0f, 4.0f, 0.0f}));
-    Cut(Plus(at, {0.0f, 30.0f, 10.0f}), kEasedCut);
+    Cut(Plus(at, {0.0f, 30.0f, 10.0f}), kBrudoislandEasedCut);
     EV_Wait(29);
 
     EV_SetFadeStep(Held(g_084Fade), -1.0f / 60.0f);
-    MoveTurn(kEased, 120, Plus(at, {0.0f, 10.0f, 30.0f}));
+    MoveTurn(kBrudoislandEased, 120, Plus(at, {0.0f, 10.0f, 30.0f}));
     EV_Wait(80);
 
-    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kLoop, 8);
+    Queue(brudo, BrudoListAction(82), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 8);
     EV_Wait(8);
     EV_SetMouthText(brudo, "XBB");
     EV_Wait(80);
@@ -646,7 +664,7 @@ void Play084() {
 
     Subject(Plus(at, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(at, {-25.0f, 8.0f, 20.0f}));
-    Turn(kEased, 200);
+    Turn(kBrudoislandEased, 200);
     EV_Wait(160);
     LineAndVoice(kEv084, 1, 1021, brudo, "EEAE");
     EV_MsgClose();
@@ -654,7 +672,7 @@ void Play084() {
 
     Subject(Plus(at, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(at, {20.0f, 6.0f, 20.0f}));
-    MoveTurn(kEased, 100, Plus(at, {12.0f, 6.0f, 14.0f}));
+    MoveTurn(kBrudoislandEased, 100, Plus(at, {12.0f, 6.0f, 14.0f}));
     EV_Wait(30);
     LineAndVoice(kEv084, 2, 1022, brudo, "CAAAAACD");
     EV_StopMouth(brudo);
@@ -663,7 +681,7 @@ void Play084() {
 
     Subject(Plus(at, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(at, {0.0f, 5.0f, 15.0f}));
-    MoveTurn(kEased, 60, Plus(at, {0.0f, 6.0f, 12.0f}));
+    MoveTurn(kBrudoislandEased, 60, Plus(at, {0.0f, 6.0f, 12.0f}));
     EV_SetMouthText(brudo, "DAAAAD");
     EV_PlayVoice(1023);
     EV_ShowMsg(Line(kEv084, 3));
@@ -677,7 +695,7 @@ void Play084() {
 
 void End084() {
     EV_FreeSoundSlots();
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     Drop(g_084Fade);
     EV_CameraEnd();
     EV_ControlOn();
@@ -693,39 +711,40 @@ void ev0084_Main(int32_t phase) {
 // Event 0x085 ---------------------------------------------------------------------------------------------
 
 constexpr int32_t kEv085 = 0x085;
-constexpr int32_t kOanuSlot = 2;
+constexpr int32_t kBrudoislandOanuSlot = 2;
 TaskHandle g_085Chief;
 TaskHandle g_085Fade;
 
 void Play085() {
     g_085Chief = g_085Fade = TaskHandle{};
     EV_AllocSoundSlots(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     SetBGM(95);
-    Task* brudo = Brudo();
+    Task* brudo = BrudoislandBrudo();
     const VECTOR at = PositionOf(brudo);
     Place(brudo, at, 0, 0, 0);
     const VECTOR oanuAt = Plus(at, {30.0f, 0.0f, -40.0f});
-    Task* oanu = EV_CreateCharacter(kOanuSlot, OanuExec, oanuAt.x, oanuAt.y, oanuAt.z, 0, 0xE800, 0);
+    Task* oanu =
+        EV_CreateCharacter(kBrudoislandOanuSlot, OanuExec, oanuAt.x, oanuAt.y, oanuAt.z, 0, 0xE800, 0);
     EV_Wait(1);
     const VECTOR chiefAt = Plus(PositionOf(oanu), {-10.0f, 7.0f, 10.0f});
     EV_CreateObject(&g_085Chief, chiefAt.x, chiefAt.y, chiefAt.z, 0, 0x3800, 0);
     Task* chief = EV_ObjectOf(&g_085Chief);
-    Queue(chief, EvAction(Cast::Chief, 1), TexListOf(Cast::Chief), 1.0f, kLoop, 4);
+    Queue(chief, EvAction(Cast::Chief, 1), TexListOf(Cast::Chief), 1.0f, kBrudoislandLoop, 4);
     EV_SetGroundMode(chief, 0);
     EV_SetShadowSize(chief, 1.0f);
-    Queue(oanu, EvAction(Cast::Oanu, 1), TexListOf(Cast::Oanu), 1.0f, kLoop, 4);
+    Queue(oanu, EvAction(Cast::Oanu, 1), TexListOf(Cast::Oanu), 1.0f, kBrudoislandLoop, 4);
     EV_Wait(1);
 
     const VECTOR mid = Plus(oanuAt, {-5.0f, 4.0f, 5.0f});
     Subject(Plus(mid, {0.0f, 4.0f, 0.0f}));
-    Cut(Plus(mid, {0.0f, 4.0f, 30.0f}), kEasedCut);
-    EV_CameraPerspective(kEased, 1, 910);
+    Cut(Plus(mid, {0.0f, 4.0f, 30.0f}), kBrudoislandEasedCut);
+    EV_CameraPerspective(kBrudoislandEased, 1, 910);
     EV_Wait(1);
-    EV_CameraPerspective(kLinear, 120, kDefaultPerspective);
+    EV_CameraPerspective(kBrudoislandLinear, 120, kDefaultPerspective);
     EV_Wait(120);
 
     LineAndVoice(kEv085, 0, 1024, oanu, "FD");
@@ -734,7 +753,7 @@ void Play085() {
 
     Subject(Plus(chiefAt, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(chiefAt, {12.0f, 2.0f, 12.0f}));
-    Turn(kLinear, 160);
+    Turn(kBrudoislandLinear, 160);
     EV_PlayVoice(1025);
     EV_ShowMsg(Line(kEv085, 1));
     EV_Wait(1);
@@ -748,7 +767,7 @@ void Play085() {
     Cut(Plus(chiefAt, {0.0f, 3.0f, 18.0f}));
     EV_Wait(1);
     EV_WaitVoice();
-    Move(kLinear, 8, {chiefAt.x, chiefAt.y + 3.0f, chiefAt.z + 16.0f});
+    Move(kBrudoislandLinear, 8, {chiefAt.x, chiefAt.y + 3.0f, chiefAt.z + 16.0f});
 
     EV_PlayVoice(1027);
     EV_SetMouthText(oanu, "DF");
@@ -757,12 +776,12 @@ void Play085() {
     EV_WaitVoice();
     EV_StopMouth(oanu);
     EV_MsgClose();
-    Set(oanu, EvAction(Cast::Oanu, 2), TexListOf(Cast::Oanu), 0.4f, kOnce, 0);
-    Queue(oanu, EvAction(Cast::Oanu, 3), TexListOf(Cast::Oanu), 1.0f, kLoop, 0);
+    Set(oanu, EvAction(Cast::Oanu, 2), TexListOf(Cast::Oanu), 0.4f, kBrudoislandOnce, 0);
+    Queue(oanu, EvAction(Cast::Oanu, 3), TexListOf(Cast::Oanu), 1.0f, kBrudoislandLoop, 0);
     Subject(Plus(oanuAt, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(oanuAt, {10.0f, 5.0f, 20.0f}));
     EV_SetAngle(oanu, 0, 0xE800, 0);
-    MoveTurn(kLinear, 200, Plus(oanuAt, {5.0f, 6.0f, 25.0f}));
+    MoveTurn(kBrudoislandLinear, 200, Plus(oanuAt, {5.0f, 6.0f, 25.0f}));
     EV_PlayVoice(1028);
     EV_SetMouthText(oanu, "FEFDF");
     EV_ShowMsg(Line(kEv085, 4));
@@ -781,13 +800,13 @@ void Play085() {
     EV_CameraAimOff();
     Subject(Plus(mid, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(mid, {-20.0f, 6.0f, 20.0f}));
-    MoveTurn(kEased, 110, Plus(mid, {-15.0f, 5.0f, 15.0f}));
+    MoveTurn(kBrudoislandEased, 110, Plus(mid, {-15.0f, 5.0f, 15.0f}));
     EV_PlayVoice(1030);
     EV_SetMouthText(oanu, "FCFC");
     EV_ShowMsg(Line(kEv085, 6));
     EV_Wait(1);
-    Queue(chief, EvAction(Cast::Chief, 2), TexListOf(Cast::Chief), 0.5f, kOnce, 4);
-    Queue(chief, EvAction(Cast::Chief, 1), TexListOf(Cast::Chief), 1.0f, kLoop, 4);
+    Queue(chief, EvAction(Cast::Chief, 2), TexListOf(Cast::Chief), 0.5f, kBrudoislandOnce, 4);
+    Queue(chief, EvAction(Cast::Chief, 1), TexListOf(Cast::Chief), 1.0f, kBrudoislandLoop, 4);
     EV_WaitVoice();
     EV_StopMouth(oanu);
 
@@ -803,10 +822,10 @@ void Play085() {
 
     Subject(Plus(mid, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(mid, {0.0f, 30.0f, 60.0f}));
-    EV_CameraPerspective(kEased, 1, 20025);
+    EV_CameraPerspective(kBrudoislandEased, 1, 20025);
     EV_Wait(1);
-    Move(kLinear, 100, {mid.x, mid.y + 40.0f, mid.z + 80.0f});
-    EV_CameraPerspective(kLinear, 100, kDefaultPerspective);
+    Move(kBrudoislandLinear, 100, {mid.x, mid.y + 40.0f, mid.z + 80.0f});
+    EV_CameraPerspective(kBrudoislandLinear, 100, kDefaultPerspective);
     EV_Wait(30);
     EV_PlaySoundSlot(0, 760, 88);
     g_085Fade = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.0f, 1.0f, 1.0f, 1.0f));
@@ -818,8 +837,8 @@ void End085() {
     EV_ControlOn();
     EV_FreeSoundSlots();
     Drop(g_085Fade);
-    EV_ResetCharacter(kPlayer);
-    EV_DeleteCharacter(kOanuSlot);
+    EV_ResetCharacter(kBrudoislandPlayer);
+    EV_DeleteCharacter(kBrudoislandOanuSlot);
     EV_FreeObject(&g_085Chief);
 }
 
@@ -841,25 +860,26 @@ void Play086() {
     EV_CameraStart();
     EV_ControlOff();
     EV_AllocSoundSlots(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     EV_SetPlayThread();
-    EV_PlaySoundSlot(0, 760, kLongSound);
+    EV_PlaySoundSlot(0, 760, kBrudoislandLongSound);
     g_086Fade = MakeTaskHandle(EV_CreateFade(1.0f, 0.0f, 1.0f, 1.0f, 1.0f));
     EV_Wait(1);
-    Task* brudo = Brudo();
+    Task* brudo = BrudoislandBrudo();
     Place(brudo, kQuembryReturn, 0, 0x2000, 0);
-    Set(brudo, BrudoListAction(82), BrudoList(), 0.5f, kLoop, 0);
+    Set(brudo, BrudoListAction(82), BrudoislandBrudoList(), 0.5f, kBrudoislandLoop, 0);
     Subject(Plus(kQuembryReturn, {0.0f, 4.0f, 0.0f}));
-    Cut(Plus(kQuembryReturn, {15.0f, 8.0f, 15.0f}), kEasedCut);
+    Cut(Plus(kQuembryReturn, {15.0f, 8.0f, 15.0f}), kBrudoislandEasedCut);
     EV_Wait(30);
 
     EV_SetFadeStep(Held(g_086Fade), -1.0f / 60.0f);
     EV_Wait(30);
     EV_StopSoundSlot(0);
-    Turn(kEased, 60);
+    Turn(kBrudoislandEased, 60);
     EV_Wait(30);
     EV_Wait(30);
-    Move(kEased, 300, {kQuembryReturn.x + 10.0f, kQuembryReturn.y + 6.0f, kQuembryReturn.z + 10.0f});
+    Move(kBrudoislandEased, 300,
+         {kQuembryReturn.x + 10.0f, kQuembryReturn.y + 6.0f, kQuembryReturn.z + 10.0f});
     EV_Wait(30);
     Drop(g_086Fade);
 
@@ -881,7 +901,7 @@ void Play086() {
     EV_StopMouth(brudo);
     EV_Wait(60);
 
-    Set(brudo, B(14), BrudoList(), 0.5f, kLoop, 16);
+    Set(brudo, BrudoislandB(14), BrudoislandBrudoList(), 0.5f, kBrudoislandLoop, 16);
     EV_StopMouth(brudo);
     LineAndVoice(kEv086, 2, 1034, brudo, "D");
     EV_StopMouth(brudo);
@@ -889,10 +909,10 @@ void Play086() {
 }
 
 void End086() {
-    Place(Brudo(), kQuembryReturn, 0, 0x2000, 0);
+    Place(BrudoislandBrudo(), kQuembryReturn, 0, 0x2000, 0);
     Subject(Plus(kQuembryReturn, {0.0f, 4.0f, 0.0f}));
-    Cut(Plus(kQuembryReturn, {0.0f, 12.0f, 30.0f}), kEasedCut);
-    EV_ResetCharacter(kPlayer);
+    Cut(Plus(kQuembryReturn, {0.0f, 12.0f, 30.0f}), kBrudoislandEasedCut);
+    EV_ResetCharacter(kBrudoislandPlayer);
     EV_FreeSoundSlots();
     Drop(g_086Fade);
     EV_Wait(1);
@@ -910,14 +930,14 @@ void ev0086_Main(int32_t phase) {
 // Event 0x087 ---------------------------------------------------------------------------------------------
 
 constexpr int32_t kEv087 = 0x087;
-constexpr int32_t kGrauvikSlot = 2;
+constexpr int32_t kBrudoislandGrauvikSlot = 2;
 constexpr VECTOR kBodyHeld = {-7.7f, -50.0f, 55.0f};
 constexpr int32_t kBodyAX = 0x0800, kBodyAY = 17197, kBodyAZ = 0xFA00;
 TaskHandle g_087Gem;
 TaskHandle g_087Fade;
 
 TEXNAME g_gemNames[4] = {};
-TEXLIST g_gemList = {g_gemNames, 4};
+TEXLIST g_brudoislandGemList = {g_gemNames, 4};
 
 ACTION* G(int32_t n) {
     return EvAction(Cast::Grauvik, n);
@@ -927,7 +947,7 @@ TEXLIST* GrauvikList() {
     return TexListOf(Cast::Grauvik);
 }
 
-ACTION* Gem(int32_t n) {
+ACTION* BrudoislandGem(int32_t n) {
     return EvAction(Cast::GemWhite, n);
 }
 
@@ -942,21 +962,21 @@ void Play087() {
     EV_ControlOff();
     EV_SetPlayThread();
     EV_Wait(1);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     LoadSEBank(100);
     SetBGM(40);
-    Task* brudo = Brudo();
+    Task* brudo = BrudoislandBrudo();
     const VECTOR at = PositionOf(brudo);
     Place(brudo, at, 0, 0x7B00, 0);
-    Set(brudo, B(2), BrudoList(), 1.0f, kLoop, 0);
+    Set(brudo, BrudoislandB(2), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     const VECTOR grauvikAt = Plus(at, {0.0f, 0.0f, -50.0f});
     Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
-    Cut(Plus(at, {12.0f, 10.0f, 20.0f}), kEasedCut);
-    Task* grauvik =
-        EV_CreateCharacter(kGrauvikSlot, GrauvikExec, grauvikAt.x, grauvikAt.y, grauvikAt.z, 0, 0x8100, 0);
+    Cut(Plus(at, {12.0f, 10.0f, 20.0f}), kBrudoislandEasedCut);
+    Task* grauvik = EV_CreateCharacter(kBrudoislandGrauvikSlot, GrauvikExec, grauvikAt.x, grauvikAt.y,
+                                       grauvikAt.z, 0, 0x8100, 0);
     EV_Wait(1);
     Place(grauvik, grauvikAt, 0, 0x8100, 0);
-    Set(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
+    Set(grauvik, G(1), GrauvikList(), 1.0f, kBrudoislandLoop, 0);
     EV_LookAtEntity(brudo, grauvik, 0.0f, 9.0f, 0.0f);
 
     // The white gem in Grauvik's hand.
@@ -967,8 +987,8 @@ void Play087() {
     EV_Wait(1);
     const VECTOR gemAt = Plus(PositionOf(grauvik), {2.5f, -15.5f, 2.5f});
     Place(gem, gemAt, 0, 0xFB00, 0);
-    Queue(gem, Gem(1), &g_gemList, 1.0f, kLoop, 0);
-    EV_HoldEntity(gem, kGrauvikSlot, -15.0f, -6.7f, 0.0f, 700);
+    Queue(gem, BrudoislandGem(1), &g_brudoislandGemList, 1.0f, kBrudoislandLoop, 0);
+    EV_HoldEntity(gem, kBrudoislandGrauvikSlot, -15.0f, -6.7f, 0.0f, 700);
 
     // The boss body, held below the floor, and the creature's cutscene form.
     const VECTOR body = Plus(at, kBodyHeld);
@@ -986,33 +1006,33 @@ void Play087() {
     EV_NyruDStand();
     EV_Wait(1);
     EV_NyruDSetMotionSpeed(0.3f);
-    MoveTurn(kEased, 100, Plus(at, {20.0f, 12.0f, -10.0f}));
+    MoveTurn(kBrudoislandEased, 100, Plus(at, {20.0f, 12.0f, -10.0f}));
     EV_Wait(110);
 
     Subject(Plus(at, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(at, {-12.0f, 8.0f, -20.0f}));
     Place(grauvik, grauvikAt, 0, 0x8100, 0);
-    Queue(brudo, B(5), BrudoList(), 1.4f, kOnce, 0);
-    Queue(brudo, B(6), BrudoList(), 1.5f, kLoop, 0);
+    Queue(brudo, BrudoislandB(5), BrudoislandBrudoList(), 1.4f, kBrudoislandOnce, 0);
+    Queue(brudo, BrudoislandB(6), BrudoislandBrudoList(), 1.5f, kBrudoislandLoop, 0);
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "EEECDFFFFDDCCCDDDDDA0");
     EV_PlayVoice(1035);
     EV_ShowMsg(Line(kEv087, 0));
-    MoveTurn(kEased, 80, Plus(at, {-10.0f, 7.0f, -16.0f}));
+    MoveTurn(kBrudoislandEased, 80, Plus(at, {-10.0f, 7.0f, -16.0f}));
     EV_Wait(40);
-    Queue(brudo, B(15), BrudoList(), 0.9f, kLoop, 16);
+    Queue(brudo, BrudoislandB(15), BrudoislandBrudoList(), 0.9f, kBrudoislandLoop, 16);
     EV_Wait(20);
     EV_StopMouth(brudo);
 
-    Queue(grauvik, G(2), GrauvikList(), 0.55f, kOnce, 0);
+    Queue(grauvik, G(2), GrauvikList(), 0.55f, kBrudoislandOnce, 0);
     EV_PlayVoice(1036);
     EV_ShowMsg(Line(kEv087, 1));
     EV_Wait(50);
     Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(grauvikAt, {15.0f, 8.0f, 20.0f}));
-    MoveTurn(kEased, 20, Plus(grauvikAt, {12.0f, 8.0f, 16.0f}));
+    MoveTurn(kBrudoislandEased, 20, Plus(grauvikAt, {12.0f, 8.0f, 16.0f}));
     EV_SetAngle(grauvik, 0, 0xF000, 0);
-    Set(grauvik, G(3), GrauvikList(), 0.1f, kLoop, 0);
+    Set(grauvik, G(3), GrauvikList(), 0.1f, kBrudoislandLoop, 0);
     const VECTOR shown = Plus(grauvikAt, {5.0f, 8.0f, 6.0f});
     Place(gem, shown, 0x1000, 0xFB00, 0);
     EV_StopMovers();
@@ -1025,26 +1045,26 @@ void Play087() {
                       -0x1000, 0xFB00, 0, 18);
     EV_Wait(10);
     EV_Wait(8);
-    MoveTurn(kEased, 60, Plus(grauvikAt, {8.0f, 9.0f, 12.0f}));
+    MoveTurn(kBrudoislandEased, 60, Plus(grauvikAt, {8.0f, 9.0f, 12.0f}));
     EV_MoveTurnEntity(gem, shown.x, shown.y + 2.0f, shown.z, shown.x, shown.y, shown.z, 0x1000, 0xFB00, 0,
                       -0x1000, 0xFB00, 0, 40);
     EV_Wait(45);
     EV_MoveTurnEntity(gem, shown.x, shown.y, shown.z, shown.x, shown.y + 2.0f, shown.z, -0x1000, 0xFB00, 0,
                       0x1000, 0xFB00, 0, 75);
     EV_Wait(25);
-    Move(kLinear, 55, Plus(grauvikAt, {6.0f, 9.0f, 10.0f}));
+    Move(kBrudoislandLinear, 55, Plus(grauvikAt, {6.0f, 9.0f, 10.0f}));
     EV_Wait(60);
 
-    Queue(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
+    Queue(grauvik, G(1), GrauvikList(), 1.0f, kBrudoislandLoop, 0);
     Subject(Plus(at, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(at, {10.0f, 8.0f, -14.0f}));
-    MoveTurn(kEased, 50, Plus(at, {8.0f, 7.0f, -12.0f}));
+    MoveTurn(kBrudoislandEased, 50, Plus(at, {8.0f, 7.0f, -12.0f}));
     Place(gem, Plus(grauvikAt, {4.0f, 8.0f, 5.0f}), 0, 0xFB00, 0);
     EV_StopMouth(brudo);
     Mouth(brudo, "CCCDCDC0", "C");
     EV_PlayVoice(1038);
     EV_ShowMsg(Line(kEv087, 3));
-    Queue(brudo, B(2), BrudoList(), 0.7f, kLoop, 8);
+    Queue(brudo, BrudoislandB(2), BrudoislandBrudoList(), 0.7f, kBrudoislandLoop, 8);
     EV_Wait(40);
     EV_StopMouth(brudo);
     Place(gem, Plus(grauvikAt, {3.0f, 7.0f, 4.0f}), 0, 0xFB00, 0);
@@ -1052,22 +1072,22 @@ void Play087() {
 
     EV_LookAtEntity(brudo, grauvik, 0.0f, 12.0f, 0.0f);
     Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
-    MoveTurn(kLinear, 120, Plus(grauvikAt, {-10.0f, 10.0f, 25.0f}));
+    MoveTurn(kBrudoislandLinear, 120, Plus(grauvikAt, {-10.0f, 10.0f, 25.0f}));
     EV_PlayVoice(1039);
     EV_ShowMsg(Line(kEv087, 4));
     EV_WaitVoice();
-    Set(grauvik, G(4), GrauvikList(), 1.0f, kOnce, 0);
-    MoveTurn(kLinear, 90, Plus(grauvikAt, {-8.0f, 9.0f, 20.0f}));
+    Set(grauvik, G(4), GrauvikList(), 1.0f, kBrudoislandOnce, 0);
+    MoveTurn(kBrudoislandLinear, 90, Plus(grauvikAt, {-8.0f, 9.0f, 20.0f}));
     EV_ShowMsg(Line(kEv087, 5));
     EV_Wait(15);
     EV_PlayVoice(1040);
     EV_Wait(15);
-    MoveTurn(kEased, 70, Plus(grauvikAt, {-6.0f, 8.0f, 18.0f}));
-    Queue(brudo, B(5), BrudoList(), 1.3f, kOnce, 16);
-    Queue(brudo, B(15), BrudoList(), 1.3f, kLoop, 16);
+    MoveTurn(kBrudoislandEased, 70, Plus(grauvikAt, {-6.0f, 8.0f, 18.0f}));
+    Queue(brudo, BrudoislandB(5), BrudoislandBrudoList(), 1.3f, kBrudoislandOnce, 16);
+    Queue(brudo, BrudoislandB(15), BrudoislandBrudoList(), 1.3f, kBrudoislandLoop, 16);
     EV_WaitActions(grauvik);
     EV_ClearActions(grauvik);
-    Queue(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
+    Queue(grauvik, G(1), GrauvikList(), 1.0f, kBrudoislandLoop, 0);
 
     // The creature emerges.
     PlaySETimed(1336, OwnerKey(1), 1, 0, 128);
@@ -1096,7 +1116,7 @@ void Play087() {
     EV_NyruDSetPosition(pond.x, at.y - 1.0f, pond.z);
     EV_SetAngle(brudo, 0, 0x9200, 0);
     EV_SetAngle(grauvik, 0, 0xC000, 0);
-    MoveTurn(kEased, 290, Plus(at, {-10.0f, 12.0f, -15.0f}));
+    MoveTurn(kBrudoislandEased, 290, Plus(at, {-10.0f, 12.0f, -15.0f}));
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "ECEDAC0");
     EV_PlayVoice(1042);
@@ -1119,7 +1139,7 @@ void Play087() {
     EV_StopMouth(brudo);
 
     PlaySE3DTimed(1334, OwnerKey(3), 1, 10, 300, pond.x, at.y, pond.z);
-    Queue(brudo, B(15), BrudoList(), 1.0f, kLoop, 16);
+    Queue(brudo, BrudoislandB(15), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 16);
     EV_Wait(10);
     Subject(Plus(at, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(pond, {0.0f, 10.0f, -25.0f}));
@@ -1130,7 +1150,7 @@ void Play087() {
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "ECEDDECCDECADDEECCACCACCA0");
     EV_ShowMsg(Line(kEv087, 11));
-    MoveTurn(kEased, 70, Plus(pond, {5.0f, 10.0f, -30.0f}));
+    MoveTurn(kBrudoislandEased, 70, Plus(pond, {5.0f, 10.0f, -30.0f}));
     EV_Wait(45);
     LineFor(kEv087, 12, 25 + 20 + 20);
     EV_StopMouth(brudo);
@@ -1142,19 +1162,19 @@ void Play087() {
     const VECTOR feed = Plus(grauvikAt, {3.0f, 8.0f, 6.0f});
     Place(gem, feed, 0, 0xD000, 0);
     EV_SetAngle(grauvik, 0, 0xDB00, 0);
-    Queue(grauvik, G(5), GrauvikList(), 0.8f, kOnce, 0);
+    Queue(grauvik, G(5), GrauvikList(), 0.8f, kBrudoislandOnce, 0);
     EV_Wait(10);
     Cut(Plus(feed, {20.0f, 8.0f, 20.0f}));
-    EV_CameraAimEntity(kEased, 30, gem, 0.0f, 0.0f, 0.0f, 0);
+    EV_CameraAimEntity(kBrudoislandEased, 30, gem, 0.0f, 0.0f, 0.0f, 0);
     const VECTOR thrown = Plus(feed, {0.0f, 4.0f, 10.0f});
     EV_MoveEntity(gem, feed.x, feed.y, feed.z, thrown.x, thrown.y, thrown.z, 10);
     EV_Wait(10);
     const VECTOR high = {pond.x, at.y + 40.0f, pond.z};
     EV_MoveEntity(gem, thrown.x, thrown.y, thrown.z, high.x, high.y, high.z, 20);
     EV_Wait(25);
-    Queue(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
-    Queue(gem, Gem(2), &g_gemList, 0.7f, kOnce, 0);
-    Queue(gem, Gem(3), &g_gemList, 1.0f, kLoop, 0);
+    Queue(grauvik, G(1), GrauvikList(), 1.0f, kBrudoislandLoop, 0);
+    Queue(gem, BrudoislandGem(2), &g_brudoislandGemList, 0.7f, kBrudoislandOnce, 0);
+    Queue(gem, BrudoislandGem(3), &g_brudoislandGemList, 1.0f, kBrudoislandLoop, 0);
     EV_MoveEntity(gem, high.x, high.y, high.z, pond.x, at.y + 2.0f, pond.z, 55);
     EV_Wait(45);
     EV_CameraAimOff();
@@ -1163,7 +1183,7 @@ void Play087() {
     PlaySE3DTimed(1336, OwnerKey(8), 1, 90, 128, pond.x, at.y, pond.z);
     Subject(Plus(pond, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(pond, {25.0f, 6.0f, -25.0f}));
-    MoveTurn(kEased, 80, Plus(pond, {30.0f, 12.0f, -30.0f}));
+    MoveTurn(kBrudoislandEased, 80, Plus(pond, {30.0f, 12.0f, -30.0f}));
     EV_NyruDRise();
     EV_Wait(10);
     const VECTOR gemNow = PositionOf(gem);
@@ -1190,22 +1210,22 @@ void Play087() {
     EV_NyruBossSetBodyValue(3.0f);
     Cut(Plus(pond, {-20.0f, 10.0f, -30.0f}));
     EV_SetAngle(grauvik, 0, 0xE000, 0);
-    MoveTurn(kEased, 120, Plus(pond, {-15.0f, 14.0f, -40.0f}));
+    MoveTurn(kBrudoislandEased, 120, Plus(pond, {-15.0f, 14.0f, -40.0f}));
     EV_Wait(40);
 
     EV_PlayVoice(1046);
     EV_ShowMsg(Line(kEv087, 13));
     Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(grauvikAt, {-10.0f, 8.0f, 18.0f}));
-    Queue(grauvik, G(4), GrauvikList(), 1.0f, kOnce, 0);
+    Queue(grauvik, G(4), GrauvikList(), 1.0f, kBrudoislandOnce, 0);
     EV_WaitActions(grauvik);
     EV_ClearActions(grauvik);
-    Queue(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
+    Queue(grauvik, G(1), GrauvikList(), 1.0f, kBrudoislandLoop, 0);
     EV_LookAtPoint(grauvik, pond.x, at.y + 10.0f, pond.z);
     StopSE(1335);
     Subject(Plus(at, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(at, {8.0f, 8.0f, -14.0f}));
-    Move(kLinear, 90, Plus(at, {6.0f, 7.0f, -11.0f}));
+    Move(kBrudoislandLinear, 90, Plus(at, {6.0f, 7.0f, -11.0f}));
     EV_PlayVoice(1047);
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "AAAADDEAAECCAC0");
@@ -1220,8 +1240,8 @@ void Play087() {
     EV_BossSetMode13(1.0f);
     PlaySE3D(1335, nullptr, 0, 128, body.x, body.y, body.z);
     EV_SetAngle(grauvik, 0, 0xE000, 0);
-    MoveTurn(kEased, 100, Plus(at, {-12.0f, 8.0f, -26.0f}));
-    Queue(brudo, B(7), BrudoList(), 1.4f, kLoop, 20);
+    MoveTurn(kBrudoislandEased, 100, Plus(at, {-12.0f, 8.0f, -26.0f}));
+    Queue(brudo, BrudoislandB(7), BrudoislandBrudoList(), 1.4f, kBrudoislandLoop, 20);
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "ECEDDECCDECADDEECCAC0");
     EV_PlayVoice(1048);
@@ -1238,8 +1258,8 @@ void End087() {
     StopCreatureSounds();
     for (intptr_t owner : {1, 2, 3, 6, 8, 9})
         StopOwnerSE(OwnerKey(owner));
-    EV_ResetCharacter(kPlayer);
-    EV_DeleteCharacter(kGrauvikSlot);
+    EV_ResetCharacter(kBrudoislandPlayer);
+    EV_DeleteCharacter(kBrudoislandGrauvikSlot);
     EV_FreeObject(&g_087Gem);
     EV_DeleteNyruD();
     EV_DeleteTrackedMoverC();
@@ -1275,7 +1295,7 @@ enum class BodyMode : uint8_t { Waver = 0, Glide = 1 };
 
 // The helper task's work: mode byte, wave phase (degrees) in user0, the frame counter in angle x, the record
 // in user1, the form in value, position and scale.
-BodyRecord* RecordOf(Task* task) {
+BodyRecord* BrudoislandRecordOf(Task* task) {
     return task != nullptr && task->work != nullptr ? static_cast<BodyRecord*>(task->work->user1.p) : nullptr;
 }
 
@@ -1284,7 +1304,7 @@ constexpr float kPhaseStep = 6.0f;
 constexpr uint8_t kBodyAlpha = 153;
 
 void ev0088_BodyDisplay(Task* task) {
-    BodyRecord* r = RecordOf(task);
+    BodyRecord* r = BrudoislandRecordOf(task);
     if (r == nullptr || r->actor == nullptr) return;
     if (OBJECT* o = GetNyruArt()->body; o != nullptr && o->model != nullptr && o->model->materialCount > 0)
         o->model->materials[0].diffuse = (o->model->materials[0].diffuse & 0x00FFFFFFu) | uint32_t(r->alpha)
@@ -1297,7 +1317,7 @@ void ev0088_BodyDisplay(Task* task) {
 
 void ev0088_BodyExec(Task* task) {
     TaskWork* w = task->work;
-    BodyRecord* r = RecordOf(task);
+    BodyRecord* r = BrudoislandRecordOf(task);
     float& phase = w->user0.f;
     if (r != nullptr && BodyMode(w->mode) == BodyMode::Glide) {
         w->position = Plus(w->position, r->step);
@@ -1342,7 +1362,7 @@ void ev0088_CreateBody(int32_t form, float x, float y, float z) {
 
 void ev0088_BodyMoveTo(float x, float y, float z, int32_t frames) {
     Task* task = Held(g_088Body);
-    BodyRecord* r = RecordOf(task);
+    BodyRecord* r = BrudoislandRecordOf(task);
     if (r == nullptr || frames <= 0) return;
     TaskWork* w = task->work;
     r->step = {(x - w->position.x) / float(frames), (y - w->position.y) / float(frames),
@@ -1359,7 +1379,7 @@ void ev0088_DeleteBody() {
         g_088Body = TaskHandle{};
         return;
     }
-    if (BodyRecord* r = RecordOf(task); r != nullptr && r->actor != nullptr) {
+    if (BodyRecord* r = BrudoislandRecordOf(task); r != nullptr && r->actor != nullptr) {
         FreeTask(r->actor);
         r->actor = nullptr;
     }
@@ -1395,17 +1415,17 @@ constexpr EventPadRecord kWalkOffRecord = {kWalkOff.entries, 109};
 
 void Play088() {
     g_088Fade = g_088Body = TaskHandle{};
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     LoadSEBank(100);
     EV_AllocSoundSlots(5);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     SetBGM(33);
-    Task* brudo = Brudo();
+    Task* brudo = BrudoislandBrudo();
     const VECTOR at = PositionOf(brudo);
     Place(brudo, at, 0, 0x8200, 0);
-    Queue(brudo, B(2), BrudoList(), 0.5f, kLoop, 0);
+    Queue(brudo, BrudoislandB(2), BrudoislandBrudoList(), 0.5f, kBrudoislandLoop, 0);
     EV_Wait(1);
     ev0088_CreateBody(0, 12.0f, PositionOf(brudo).y, 65.0f);
     const VECTOR grauvikAt = Plus(at, {-30.0f, 0.0f, -30.0f});
@@ -1413,32 +1433,32 @@ void Play088() {
         EV_CreateCharacter(kGrauvikLeaves, GrauvikExec, grauvikAt.x, grauvikAt.y, grauvikAt.z, 0, 0x0600, 0);
     EV_Wait(1);
     Subject({12.0f, at.y + 5.0f, 65.0f});
-    Cut(Plus(at, {0.0f, 12.0f, -30.0f}), kEasedCut);
-    Turn(kEased, 100);
+    Cut(Plus(at, {0.0f, 12.0f, -30.0f}), kBrudoislandEasedCut);
+    Turn(kBrudoislandEased, 100);
     EV_Wait(120);
 
     EV_StopMouth(grauvik);
     EV_SetMouthText(grauvik, "F");
     EV_PlayVoice(1049);
     EV_ShowMsgWait(90, Line(kEv088, 0));
-    EV_PlaySoundSlot(0, 1336, kLongSound);
+    EV_PlaySoundSlot(0, 1336, kBrudoislandLongSound);
     ev0088_BodyMoveTo(12.0f, at.y, 200.0f, 120);
     EV_StopMouth(grauvik);
     EV_MsgTextOut();
     Subject({12.0f, at.y + 5.0f, 160.0f});
     Cut(Plus(at, {10.0f, 10.0f, 20.0f}));
-    Turn(kEased, 90);
+    Turn(kBrudoislandEased, 90);
     EV_Wait(60);
     EV_StopSoundSlot(0);
     EV_Wait(1);
 
     EV_PlayVoice(1050);
-    Queue(grauvik, G(6), GrauvikList(), 1.0f, kOnce, 16);
-    Queue(grauvik, G(7), GrauvikList(), 1.0f, kOnce, 8);
+    Queue(grauvik, G(6), GrauvikList(), 1.0f, kBrudoislandOnce, 16);
+    Queue(grauvik, G(7), GrauvikList(), 1.0f, kBrudoislandOnce, 8);
     EV_ShowMsgWait(150, Line(kEv088, 1));
     EV_StopMouth(grauvik);
     EV_Wait(20);
-    Set(brudo, BrudoListAction(83), BrudoList(), 1.0f, kLoop, 0);
+    Set(brudo, BrudoListAction(83), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 0);
     const VECTOR faceOff = Plus(grauvikAt, {15.0f, 0.0f, 15.0f});
     EV_MoveToPointEx(brudo, faceOff.x, faceOff.y, faceOff.z, 0.0f, 0.0f);
     ev0088_DeleteBody();
@@ -1450,9 +1470,9 @@ void Play088() {
     EV_WaitMove(brudo);
     EV_ClearActions(brudo);
     EV_CameraFollowOff();
-    Move(kEased, 300, Plus(faceOff, {14.0f, 8.0f, 14.0f}));
-    Queue(brudo, B(16), BrudoList(), 1.0f, kOnce, 16);
-    Queue(brudo, B(7), BrudoList(), 0.5f, kLoop, 0);
+    Move(kBrudoislandEased, 300, Plus(faceOff, {14.0f, 8.0f, 14.0f}));
+    Queue(brudo, BrudoislandB(16), BrudoislandBrudoList(), 1.0f, kBrudoislandOnce, 16);
+    Queue(brudo, BrudoislandB(7), BrudoislandBrudoList(), 0.5f, kBrudoislandLoop, 0);
     EV_Wait(16);
 
     EV_SetMouthText(brudo, "FDE");
@@ -1482,7 +1502,7 @@ void Play088() {
     EV_MsgTextOut();
     EV_Wait(1);
     EV_WaitVoice();
-    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kLoop, 16);
+    Queue(brudo, BrudoListAction(82), BrudoislandBrudoList(), 1.0f, kBrudoislandLoop, 16);
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "H");
     EV_PlayVoice(1054);
@@ -1493,8 +1513,8 @@ void Play088() {
     Subject(Plus(faceOff, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(grauvikAt, {-4.0f, 9.0f, -6.0f}));
     EV_Wait(10);
-    Queue(brudo, B(5), BrudoList(), 1.0f, kOnce, 0);
-    Queue(brudo, B(6), BrudoList(), 0.5f, kLoop, 0);
+    Queue(brudo, BrudoislandB(5), BrudoislandBrudoList(), 1.0f, kBrudoislandOnce, 0);
+    Queue(brudo, BrudoislandB(6), BrudoislandBrudoList(), 0.5f, kBrudoislandLoop, 0);
     EV_Wait(10);
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "FAFFF");
@@ -1506,13 +1526,13 @@ void Play088() {
     EV_MsgClose();
 
     Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
-    MoveTurn(kEased, 80, Plus(faceOff, {10.0f, 10.0f, 16.0f}));
+    MoveTurn(kBrudoislandEased, 80, Plus(faceOff, {10.0f, 10.0f, 16.0f}));
     EV_StopMouth(grauvik);
     EV_SetMouthText(grauvik, "EDEAGEGCG");
     EV_PlayVoice(1056);
     EV_ShowMsgWait(140, Line(kEv088, 7));
     EV_StopMouth(grauvik);
-    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kOnce, 8);
+    Queue(brudo, BrudoListAction(82), BrudoislandBrudoList(), 1.0f, kBrudoislandOnce, 8);
     EV_Wait(10);
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "I");
@@ -1526,7 +1546,7 @@ void Play088() {
     EV_Wait(30);
 
     EV_ClearActions(grauvik);
-    Queue(grauvik, G(8), GrauvikList(), 1.0f, kLoop, 32);
+    Queue(grauvik, G(8), GrauvikList(), 1.0f, kBrudoislandLoop, 32);
     EV_PlayVoice(1058);
     EV_ShowMsgWait(70, Line(kEv088, 9));
     EV_ShowMsgWait(50, Line(kEv088, 10));
@@ -1537,16 +1557,16 @@ void Play088() {
     Cut(Plus(faceOff, {-12.0f, 10.0f, 18.0f}));
     EV_CameraFollow(brudo);
     EV_ClearActions(brudo);
-    Queue(brudo, BrudoListAction(56), BrudoList(), 0.7f, kLoop, 0);
+    Queue(brudo, BrudoListAction(56), BrudoislandBrudoList(), 0.7f, kBrudoislandLoop, 0);
     const VECTOR chase = Plus(faceOff, {-20.0f, 0.0f, -20.0f});
     EV_MoveToPointEx(brudo, chase.x, chase.y, chase.z, 0.5f, 1.0f);
     EV_Wait(1);
-    Queue(brudo, B(17), BrudoList(), 0.8f, kLoop, 0);
+    Queue(brudo, BrudoislandB(17), BrudoislandBrudoList(), 0.8f, kBrudoislandLoop, 0);
     EV_MoveToPointEx(brudo, chase.x, chase.y, chase.z, 0.1f, 0.3f);
     EV_Wait(20);
     EV_MsgClose();
     EV_WaitMove(brudo);
-    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kOnce, 8);
+    Queue(brudo, BrudoListAction(82), BrudoislandBrudoList(), 1.0f, kBrudoislandOnce, 8);
     EV_CameraFollowOff();
     EV_Wait(45);
     EV_StopSoundSlot(1);
@@ -1556,7 +1576,7 @@ void Play088() {
     EV_LookAtPoint(brudo, now.x, now.y + 20.0f, now.z);
     Subject(Plus(now, {0.0f, 6.0f, 0.0f}));
     Cut(Plus(now, {0.0f, 6.0f, 16.0f}));
-    MoveTurn(kEased, 400, Plus(now, {0.0f, 30.0f, 40.0f}));
+    MoveTurn(kBrudoislandEased, 400, Plus(now, {0.0f, 30.0f, 40.0f}));
     EV_ClearActions(brudo);
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "EAAAAAAAAAAAAAAAAAAAAAAAD");
@@ -1576,7 +1596,7 @@ void End088() {
     EV_ControlOn();
     EV_FreeSoundSlots();
     Drop(g_088Fade);
-    EV_ResetCharacter(kPlayer);
+    EV_ResetCharacter(kBrudoislandPlayer);
     EV_DeleteCharacter(kGrauvikLeaves);
     ev0088_DeleteBody();
 }
@@ -1591,33 +1611,33 @@ void ev0088_Main(int32_t phase) {
 // Headers --------------------------------------------------------------------------------------------------
 
 TEXNAME g_cloudNames[4] = {};
-TEXLIST g_cloudList = {g_cloudNames, 4};
+TEXLIST g_brudoislandCloudList = {g_cloudNames, 4};
 TEXNAME g_nyruNames[4] = {};
-TEXLIST g_nyruList = {g_nyruNames, 4};
+TEXLIST g_brudoislandNyruList = {g_nyruNames, 4};
 TEXNAME g_vorskNames[4] = {};
 TEXLIST g_vorskList = {g_vorskNames, 4};
 
 const EventTexlistEntry k080Lists[] = {
-    {"EV_FKCLOUD", &g_cloudList}, {"NYRU0", &g_nyruList}, {nullptr, nullptr}};
+    {"EV_FKCLOUD", &g_brudoislandCloudList}, {"NYRU0", &g_brudoislandNyruList}, {nullptr, nullptr}};
 const EventTexlistEntry k085Lists[] = {{"EV_B_VORSK", &g_vorskList}, {nullptr, nullptr}};
 TEXNAME g_nyru1Names[4] = {};
 TEXLIST g_nyru1List = {g_nyru1Names, 4};
 TEXNAME g_manjuNames[4] = {};
-TEXLIST g_manjuList = {g_manjuNames, 4};
+TEXLIST g_brudoislandManjuList = {g_manjuNames, 4};
 TEXNAME g_surfaceNames[4] = {};
-TEXLIST g_surfaceList = {g_surfaceNames, 4};
+TEXLIST g_brudoislandSurfaceList = {g_surfaceNames, 4};
 TEXNAME g_grauvikNames[4] = {};
-TEXLIST g_grauvikList = {g_grauvikNames, 4};
-const EventTexlistEntry k087Lists[] = {{"M_JQ_WHITE", &g_gemList},
+TEXLIST g_brudoislandGrauvikList = {g_grauvikNames, 4};
+const EventTexlistEntry k087Lists[] = {{"M_JQ_WHITE", &g_brudoislandGemList},
                                        {"EV_NYRU1", &g_nyru1List},
-                                       {"EV_NYRU0_MANJU", &g_manjuList},
-                                       {"NYRU_SURFACE", &g_surfaceList},
+                                       {"EV_NYRU0_MANJU", &g_brudoislandManjuList},
+                                       {"NYRU_SURFACE", &g_brudoislandSurfaceList},
                                        {nullptr, nullptr}};
-const EventTexlistEntry k088Lists[] = {{"GRAUVIK", &g_grauvikList},
-                                       {"EV_NYRU0_MANJU", &g_manjuList},
-                                       {"NYRU_SURFACE", &g_surfaceList},
+const EventTexlistEntry k088Lists[] = {{"GRAUVIK", &g_brudoislandGrauvikList},
+                                       {"EV_NYRU0_MANJU", &g_brudoislandManjuList},
+                                       {"NYRU_SURFACE", &g_brudoislandSurfaceList},
                                        {nullptr, nullptr}};
-const EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kBrudoislandNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
@@ -1628,11 +1648,11 @@ extern const EventHeader BrudoEvent084Header;
 extern const EventHeader BrudoEvent085Header;
 extern const EventHeader BrudoEvent086Header;
 const EventHeader BrudoEvent080Header = {ev0080_Main, k080Lists};
-const EventHeader BrudoEvent082Header = {ev0082_Main, kNoLists};
-const EventHeader BrudoEvent083Header = {ev0083_Main, kNoLists};
-const EventHeader BrudoEvent084Header = {ev0084_Main, kNoLists};
+const EventHeader BrudoEvent082Header = {ev0082_Main, kBrudoislandNoLists};
+const EventHeader BrudoEvent083Header = {ev0083_Main, kBrudoislandNoLists};
+const EventHeader BrudoEvent084Header = {ev0084_Main, kBrudoislandNoLists};
 const EventHeader BrudoEvent085Header = {ev0085_Main, k085Lists};
-const EventHeader BrudoEvent086Header = {ev0086_Main, kNoLists};
+const EventHeader BrudoEvent086Header = {ev0086_Main, kBrudoislandNoLists};
 extern const EventHeader BrudoEvent087Header;
 extern const EventHeader BrudoEvent088Header;
 const EventHeader BrudoEvent087Header = {ev0087_Main, k087Lists};

@@ -22,7 +22,7 @@ namespace brudoscript {
 
 namespace {
 
-constexpr int32_t kBrudoId = 3;
+constexpr int32_t kBrudoscriptBrudoId = 3;
 constexpr int32_t kGrauvikId = 1;
 constexpr int32_t kOanuId = 4;
 constexpr int32_t kChiefTexList = 1; // of the past field's lists
@@ -32,7 +32,7 @@ constexpr int32_t kBrudoCutsceneRecord = 146;
 // The figures the event actors and Grauvik are built on (their modules' own node counts and variants).
 constexpr int32_t kFigureNodes = 24;
 constexpr int32_t kGrauvikFigure = 7100;
-constexpr int32_t kOanuFigure = 7400;
+constexpr int32_t kBrudoscriptOanuFigure = 7400;
 // The chief's records among the cutscene actions (the past field's object 7).
 constexpr int32_t kChiefCutsceneRecord = 344;
 // The Pomi of the past among them (the past field's object 1).
@@ -41,8 +41,8 @@ constexpr int32_t kPomiTexList = 0;
 // Torvo's and Kipo's records (their objects 0).
 constexpr int32_t kTorvoCutsceneRecord = 0;
 constexpr int32_t kKipoCutsceneRecord = 80;
-constexpr int32_t kTorvoId = 0;
-constexpr int32_t kKipoId = 2;
+constexpr int32_t kBrudoscriptTorvoId = 0;
+constexpr int32_t kBrudoscriptKipoId = 2;
 constexpr uint32_t kGemGreenColour = 0xFF40E060u;
 constexpr uint32_t kGemBlueColour = 0xFF4060F0u;
 // Grauvik's flying fortress as seen from afar: a long hull.
@@ -114,7 +114,7 @@ OBJECT* ModelOf(Cast owner) {
     case Cast::Grauvik:
         return GetLinkedFigure(kFigureNodes, kGrauvikFigure);
     case Cast::Oanu:
-        return GetLinkedFigure(kFigureNodes, kOanuFigure);
+        return GetLinkedFigure(kFigureNodes, kBrudoscriptOanuFigure);
     case Cast::Chief:
         return CutsceneActions[kChiefCutsceneRecord].object;
     case Cast::GemWhite: {
@@ -255,7 +255,7 @@ ACTION* KipoListAction(int32_t n) {
 TEXLIST* TexListOf(Cast owner) {
     switch (owner) {
     case Cast::Brudo:
-        return GetCharacterTexList(kBrudoId);
+        return GetCharacterTexList(kBrudoscriptBrudoId);
     case Cast::Grauvik:
         return GetCharacterTexList(kGrauvikId);
     case Cast::Oanu:
@@ -268,9 +268,9 @@ TEXLIST* TexListOf(Cast owner) {
     case Cast::Pomi:
         return BoundAs<TEXLIST>(BoundTables.KUV03_TEXLISTS, "kuv03models", "___KUV03_TEXLISTS", kPomiTexList);
     case Cast::Torvo:
-        return GetCharacterTexList(kTorvoId);
+        return GetCharacterTexList(kBrudoscriptTorvoId);
     case Cast::Kipo:
-        return GetCharacterTexList(kKipoId);
+        return GetCharacterTexList(kBrudoscriptKipoId);
     case Cast::GemGreen:
     case Cast::Hovrik:
     case Cast::Fortress:

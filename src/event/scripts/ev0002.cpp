@@ -22,27 +22,27 @@ using namespace torvoscenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 73;
-constexpr int32_t kSoundSlots = 5;
-constexpr int32_t kGrauvikSlot = 2;
-constexpr int32_t kGrinLoop = 123;
+constexpr int32_t kEv0002SEBankRow = 73;
+constexpr int32_t kEv0002SoundSlots = 5;
+constexpr int32_t kEv0002GrauvikSlot = 2;
+constexpr int32_t kEv0002GrinLoop = 123;
 constexpr int32_t kRunLoop = 5;
-constexpr int32_t kWalkLoop = 3;
+constexpr int32_t kEv0002WalkLoop = 3;
 constexpr int32_t kGrauvikNodes = 24;
 constexpr int32_t kLaughFrames = 31;
 constexpr int32_t kGrauvikVariant = 8120;
-constexpr int32_t kTorvoVariant = 8110;
+constexpr int32_t kEv0002TorvoVariant = 8110;
 constexpr int32_t kSlime = 1345;
-constexpr int32_t kVoiceTaunt = 411, kVoiceName = 412, kVoiceLaugh = 413;
+constexpr int32_t kVoiceTaunt = 411, kEv0002VoiceName = 412, kVoiceLaugh = 413;
 constexpr const char* kLipsTaunt = "HeiKoraMate";
-constexpr float kStartScale = 0.8f;
+constexpr float kEv0002StartScale = 0.8f;
 constexpr float kWobbleStep = 6.0f, kFadeWobbleStep = 18.0f;
 constexpr float kWobble = 0.125f;
 constexpr float kSlideStretch = 1.5f, kSlideWobble = 0.5f;
 constexpr float kDegreesToAngle = 65536.0f / 360.0f;
 constexpr uint32_t kBlobDrawFlags = 1;
-constexpr float kFadeStep = 1.0f / 60.0f;
-constexpr float kFadeStart = 0.1f;
+constexpr float kEv0002FadeStep = 1.0f / 60.0f;
+constexpr float kEv0002FadeStart = 0.1f;
 
 // Scene data (the square of level 15).
 constexpr Pose kTorvoPlace = {270.0f, 0.0f, 260.0f, 0, 0x4000, 0};
@@ -50,11 +50,11 @@ constexpr Pose kGrauvikStart = {215.0f, 0.0f, 420.0f, 0, 0xC000, 0};
 constexpr Pose kGrauvikRoof = {220.0f, 65.0f, 440.0f, 0, 0xC000, 0};
 constexpr VECTOR kBlobStart = {290.0f, 0.0f, 300.0f};
 constexpr VECTOR kBlobAway = {330.0f, 0.0f, 420.0f};
-constexpr VECTOR kTorvoChase = {300.0f, 0.0f, 350.0f};
-constexpr VECTOR kTorvoStop = {310.0f, 0.0f, 380.0f};
-constexpr VECTOR kTorvoLooksAt = {330.0f, 0.0f, 420.0f};
-constexpr int32_t kTorvoTurn = 60160;
-constexpr Pose kCamera[] = {
+constexpr VECTOR kEv0002TorvoChase = {300.0f, 0.0f, 350.0f};
+constexpr VECTOR kEv0002TorvoStop = {310.0f, 0.0f, 380.0f};
+constexpr VECTOR kEv0002TorvoLooksAt = {330.0f, 0.0f, 420.0f};
+constexpr int32_t kEv0002TorvoTurn = 60160;
+constexpr Pose kEv0002Camera[] = {
     {250.0f, 20.0f, 200.0f, 0xF85C, 0x8D1C, 0}, // 0 the opening
     {240.0f, 30.0f, 230.0f, 0xF47A, 0x9945, 0}, // 1
     {230.0f, 40.0f, 250.0f, 0xF951, 0x9162, 0}, // 2
@@ -70,34 +70,36 @@ constexpr Pose kCamera[] = {
 };
 
 // Subtitles.
-const char* const kJapanese[] = {"\007Nanda, mou nigeru no ka?",
-                                 "\007Hohoho! Sore wa watashi no Nyru da.\nOboete oke!", "\007Hohohohoho!"};
-const char* const kEnglish[] = {
+const char* const kEv0002Japanese[] = {"\007Nanda, mou nigeru no ka?",
+                                       "\007Hohoho! Sore wa watashi no Nyru da.\nOboete oke!",
+                                       "\007Hohohohoho!"};
+const char* const kEv0002English[] = {
     "\007Running away already? Come back here!",
     "\007Ho ho! That was only Nyru, my water creature.\nYou have not seen the last of it!",
     "\007Ho ho ho ho ho!"};
-const char* const kFrench[] = {"\007Tu t'enfuis deja ? Reviens ici !",
-                               "\007Ho ho ! Ce n'etait que Nyru, ma creature d'eau.\nTu la reverras !",
-                               "\007Ho ho ho ho ho !"};
-const char* const kSpanish[] = {"\007Ya huyes? Vuelve aqui!",
-                                "\007Jo jo! Solo era Nyru, mi criatura de agua.\nVolveras a verla!",
-                                "\007Jo jo jo jo jo!"};
-const char* const kGerman[] = {"\007Du haust schon ab? Komm zurueck!",
-                               "\007Ho ho! Das war nur Nyru, mein Wasserwesen.\nDu siehst es wieder!",
-                               "\007Ho ho ho ho ho!"};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 3};
+const char* const kEv0002French[] = {"\007Tu t'enfuis deja ? Reviens ici !",
+                                     "\007Ho ho ! Ce n'etait que Nyru, ma creature d'eau.\nTu la reverras !",
+                                     "\007Ho ho ho ho ho !"};
+const char* const kEv0002Spanish[] = {"\007Ya huyes? Vuelve aqui!",
+                                      "\007Jo jo! Solo era Nyru, mi criatura de agua.\nVolveras a verla!",
+                                      "\007Jo jo jo jo jo!"};
+const char* const kEv0002German[] = {"\007Du haust schon ab? Komm zurueck!",
+                                     "\007Ho ho! Das war nur Nyru, mein Wasserwesen.\nDu siehst es wieder!",
+                                     "\007Ho ho ho ho ho!"};
+const EventSubtitleTable kEv0002Subtitles = {
+    {kEv0002Japanese, kEv0002English, kEv0002French, kEv0002Spanish, kEv0002German, nullptr}, 3};
 
 TEXNAME g_blobTextures[kTorvoEventArchiveTextures];
-TEXNAME g_surfaceTextures[kTorvoEventArchiveTextures];
+TEXNAME g_ev0002SurfaceTextures[kTorvoEventArchiveTextures];
 TEXLIST g_blobList = {g_blobTextures, kTorvoEventArchiveTextures};
-TEXLIST g_surfaceList = {g_surfaceTextures, kTorvoEventArchiveTextures};
-const EventTexlistEntry kTexlists[] = {
-    {"EV_NYRU0_MANJU", &g_blobList}, {"NYRU_SURFACE", &g_surfaceList}, {nullptr, nullptr}};
+TEXLIST g_ev0002SurfaceList = {g_ev0002SurfaceTextures, kTorvoEventArchiveTextures};
+const EventTexlistEntry kEv0002Texlists[] = {
+    {"EV_NYRU0_MANJU", &g_blobList}, {"NYRU_SURFACE", &g_ev0002SurfaceList}, {nullptr, nullptr}};
 
 // Slot variables.
 TaskHandle g_blob;
 TaskHandle g_grauvikFloor;
-TaskHandle g_fade;
+TaskHandle g_ev0002Fade;
 // The body material's colour before the blob's fade wrote into it.
 uint32_t g_bodyColour = 0;
 
@@ -126,36 +128,36 @@ void BlobDestroy(Task* task) {
     EV_FreeSlotRecord(task);
 }
 
-void Line(int32_t n) {
-    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+void Ev0002Line(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kEv0002Subtitles, n));
 }
 
-void Play() {
-    g_blob = g_grauvikFloor = g_fade = {};
+void Ev0002Play() {
+    g_blob = g_grauvikFloor = g_ev0002Fade = {};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kTorvo);
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    LoadSEBank(kEv0002SEBankRow);
+    EV_AllocSoundSlots(kEv0002SoundSlots);
     EV_CameraPerspective(kLinear, 1, 11833);
-    EV_CreateCharacter(kGrauvikSlot, GrauvikExec, kGrauvikStart.x, kGrauvikStart.y, kGrauvikStart.z, 0,
+    EV_CreateCharacter(kEv0002GrauvikSlot, GrauvikExec, kGrauvikStart.x, kGrauvikStart.y, kGrauvikStart.z, 0,
                        kGrauvikStart.ay, 0);
     Task* torvo = TorvoTask();
     Place(torvo, kTorvoPlace);
     EV_ResetCharacter(kTorvo);
-    SetAction(torvo, TorvoAction(kGrinLoop), TorvoTexList(), 1.0f, kLoop, 0);
-    CameraCut(kEased, kCamera[0]);
+    SetAction(torvo, TorvoAction(kEv0002GrinLoop), TorvoTexList(), 1.0f, kLoop, 0);
+    CameraCut(kEased, kEv0002Camera[0]);
     EV_Wait(30);
 
     ev0002_CreateBlob(kBlobStart.x, kBlobStart.y, kBlobStart.z, 0);
     EV_Wait(1);
     EV_CameraPerspective(kLinear, 90, 12743);
-    CameraMoveTo(kEased, 100, kCamera[1]);
+    CameraMoveTo(kEased, 100, kEv0002Camera[1]);
     EV_Wait(93);
 
-    CameraMoveTo(kLinear, 116, kCamera[2]);
-    Task* grauvik = EV_GetCharacter(kGrauvikSlot);
+    CameraMoveTo(kLinear, 116, kEv0002Camera[2]);
+    Task* grauvik = EV_GetCharacter(kEv0002GrauvikSlot);
     Place(grauvik, kGrauvikRoof);
     EV_Wait(1);
     Keep(&g_grauvikFloor, EV_CreateEntityFloor(grauvik, kGrauvikRoof.y));
@@ -166,50 +168,50 @@ void Play() {
     EV_SoundSlotVolume(0, -30, 0);
     EV_Wait(10);
 
-    CameraCut(kEased, kCamera[3]);
-    CameraGo(kLinear, 100, kCamera[4]);
-    SetAction(torvo, GetTorvoEventAction(15, kTorvoVariant), TorvoTexList(), 0.9f, kOnce, 4);
+    CameraCut(kEased, kEv0002Camera[3]);
+    CameraGo(kLinear, 100, kEv0002Camera[4]);
+    SetAction(torvo, GetTorvoEventAction(15, kEv0002TorvoVariant), TorvoTexList(), 0.9f, kOnce, 4);
     EV_StopMouth(torvo);
     EV_SetMouthText(torvo, kLipsTaunt);
     EV_PlayVoice(kVoiceTaunt);
-    Line(0);
+    Ev0002Line(0);
     EV_WaitActions(torvo);
     EV_QueueAction(torvo, TorvoAction(kRunLoop), TorvoTexList(), 1.7f, kLoop, 1);
-    EV_MoveToPointEx(torvo, kTorvoChase.x, kTorvoChase.y, kTorvoChase.z, 1.1f, 0.0f);
+    EV_MoveToPointEx(torvo, kEv0002TorvoChase.x, kEv0002TorvoChase.y, kEv0002TorvoChase.z, 1.1f, 0.0f);
     EV_Wait(50);
     EV_MsgClose();
 
-    CameraGo(kEased, 60, kCamera[5]);
+    CameraGo(kEased, 60, kEv0002Camera[5]);
     EV_Wait(60);
     ev0002_BlobVanish(50);
     EV_SoundSlotVolume(0, -100, 60);
     EV_Wait(65);
 
     EV_ClearActions(torvo);
-    EV_MoveToPointEx(torvo, kTorvoStop.x, kTorvoStop.y, kTorvoStop.z, 0.9f, 0.0f);
-    EV_QueueAction(torvo, TorvoAction(kWalkLoop), TorvoTexList(), 0.9f, kLoop, 1);
+    EV_MoveToPointEx(torvo, kEv0002TorvoStop.x, kEv0002TorvoStop.y, kEv0002TorvoStop.z, 0.9f, 0.0f);
+    EV_QueueAction(torvo, TorvoAction(kEv0002WalkLoop), TorvoTexList(), 0.9f, kLoop, 1);
     EV_Wait(62);
     EV_ClearActions(torvo);
-    EV_TurnBy(torvo, 0, kTorvoTurn, 0);
+    EV_TurnBy(torvo, 0, kEv0002TorvoTurn, 0);
     EV_StopMouth(torvo);
-    EV_LookAtPoint(torvo, kTorvoLooksAt.x, kTorvoLooksAt.y, kTorvoLooksAt.z);
+    EV_LookAtPoint(torvo, kEv0002TorvoLooksAt.x, kEv0002TorvoLooksAt.y, kEv0002TorvoLooksAt.z);
     EV_Wait(40);
 
     EV_CameraPerspective(kLinear, 1, 10559);
-    CameraCut(kEased, kCamera[6]);
+    CameraCut(kEased, kEv0002Camera[6]);
     EV_Wait(21);
-    CameraGo(kEased, 90, kCamera[7]);
+    CameraGo(kEased, 90, kEv0002Camera[7]);
     EV_Wait(120);
-    CameraGo(kEased, 85, kCamera[8]);
+    CameraGo(kEased, 85, kEv0002Camera[8]);
     EV_Wait(81);
 
     EV_CameraPerspective(kLinear, 140, 12561);
-    CameraGo(kLinear, 150, kCamera[9]);
+    CameraGo(kLinear, 150, kEv0002Camera[9]);
     EV_Wait(149);
-    CameraGo(kLinear, 80, kCamera[10]);
+    CameraGo(kLinear, 80, kEv0002Camera[10]);
     EV_Wait(30);
-    EV_PlayVoice(kVoiceName);
-    Line(1);
+    EV_PlayVoice(kEv0002VoiceName);
+    Ev0002Line(1);
     EV_Wait(1);
     EV_WaitVoice();
     EV_MsgClose();
@@ -217,32 +219,32 @@ void Play() {
     static ACTION laugh{};
     laugh = ACTION{GrauvikModel(), GetEventMotion(kGrauvikNodes, kLaughFrames, kGrauvikVariant)};
     SetAction(grauvik, &laugh, GetCharacterTexList(1), 1.0f, kLoop, 0);
-    CameraCut(kEased, kCamera[10]);
-    CameraGo(kLinear, 50, kCamera[11]);
+    CameraCut(kEased, kEv0002Camera[10]);
+    CameraGo(kLinear, 50, kEv0002Camera[11]);
     EV_PlayVoice(kVoiceLaugh);
-    Line(2);
+    Ev0002Line(2);
     EV_Wait(70);
-    Keep(&g_fade, EV_CreateFade(kFadeStep, kFadeStart, 0.0f, 0.0f, 0.0f));
+    Keep(&g_ev0002Fade, EV_CreateFade(kEv0002FadeStep, kEv0002FadeStart, 0.0f, 0.0f, 0.0f));
     EV_Wait(40);
     EV_MsgClose();
 }
 
-void End() {
+void Ev0002End() {
     EV_CameraEnd();
     EV_ControlOn();
     Drop(&g_grauvikFloor);
     EV_ResetCharacter(kTorvo);
-    EV_DeleteCharacter(kGrauvikSlot);
-    Drop(&g_fade);
+    EV_DeleteCharacter(kEv0002GrauvikSlot);
+    Drop(&g_ev0002Fade);
     EV_FreeSoundSlots();
     ev0002_DeleteBlob();
 }
 
 void ev0002_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0002Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev0002End();
 }
 
 } // namespace
@@ -264,7 +266,7 @@ void ev0002_CreateBlob(float x, float y, float z, int32_t spare) {
     w->position = VECTOR{x, y, z};
     w->angle.x = spare;
     w->mode = kBlobWobble;
-    w->scale = VECTOR{kStartScale, kStartScale, kStartScale};
+    w->scale = VECTOR{kEv0002StartScale, kEv0002StartScale, kEv0002StartScale};
     w->user0.f = 0.0f;
 }
 
@@ -313,7 +315,7 @@ void ev0002_BlobDisplay(Task* task) {
     const OBJECT* body = GetNyruArt()->body;
     if (r == nullptr || w->mode == kBlobHidden || body == nullptr) return;
     if (MATERIAL* m = BodyMaterial()) m->diffuse = (m->diffuse & 0x00FFFFFFu) | uint32_t(r->alpha) << 24;
-    SetTexList(&g_surfaceList);
+    SetTexList(&g_ev0002SurfaceList);
     hxPushMatrix(nullptr);
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxScale(nullptr, w->scale.x, w->scale.y, w->scale.z);
@@ -363,4 +365,4 @@ BlobFadeRecord* ev0002_BlobRecord() {
 }
 
 extern const EventHeader Event0002Header;
-const EventHeader Event0002Header = {ev0002_Main, kTexlists};
+const EventHeader Event0002Header = {ev0002_Main, kEv0002Texlists};

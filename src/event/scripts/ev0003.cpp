@@ -35,17 +35,17 @@ const PlaneCurvePoint ev0003_FlightCurve[kPlaneCurvePoints] = {
 
 namespace {
 
-constexpr int32_t kSEBankRow = 74;
-constexpr int32_t kSoundSlots = 3;
-constexpr int32_t kCityTheme = 76;
+constexpr int32_t kEv0003SEBankRow = 74;
+constexpr int32_t kEv0003SoundSlots = 3;
+constexpr int32_t kEv0003CityTheme = 76;
 constexpr int32_t kAlarmTheme = 25;
-constexpr int32_t kStandLoop = 1;
-constexpr int32_t kGrinLoop = 123;
-constexpr int32_t kTorvoVariant = 8210;
-constexpr int32_t kEngine = 1333, kCrash = 1335;
-constexpr int32_t kVoiceHuh = 402, kVoiceKipo = 414, kVoiceWarn = 415, kVoiceName = 416;
-constexpr const char* kLipsHuh = "Ha";
-constexpr const char* kLipsKipo = "AreKipo";
+constexpr int32_t kEv0003StandLoop = 1;
+constexpr int32_t kEv0003GrinLoop = 123;
+constexpr int32_t kEv0003TorvoVariant = 8210;
+constexpr int32_t kEv0003Engine = 1333, kEv0003Crash = 1335;
+constexpr int32_t kEv0003VoiceHuh = 402, kVoiceKipo = 414, kVoiceWarn = 415, kEv0003VoiceName = 416;
+constexpr const char* kEv0003LipsHuh = "Ha";
+constexpr const char* kEv0003LipsKipo = "AreKipo";
 constexpr const char* kLipsWarnLong = "KipoAbunaiOchiruzo";
 constexpr const char* kLipsWarnShort = "PullUp";
 constexpr const char* kLipsName = "Kipo";
@@ -55,8 +55,8 @@ constexpr float kRollStart1 = 8.0f, kRollEnd1 = 16.0f, kRollStart2 = 42.0f, kRol
 constexpr float kRollRate = 8192.0f;
 constexpr float kSlowSmokeFrom = 22.0f, kSlowSmokeTo = 35.0f;
 constexpr float kSmokeSpeed = 0.14f, kSlowSmokeSpeed = 0.52f;
-constexpr int16_t kSmokeEvery = 1;
-constexpr float kTurn = -6.283184f;
+constexpr int16_t kEv0003SmokeEvery = 1;
+constexpr float kEv0003Turn = -6.283184f;
 constexpr VECTOR kPropellerAt = {0.0f, 2.8f, -2.6f};
 constexpr int32_t kPropellerTurn = 0x4000;
 constexpr int32_t kShakeFrames = 3;
@@ -64,12 +64,12 @@ constexpr int32_t kShakeX[10] = {5120, 1280, 4864, 768, 4352, 1792, 4352, 2304, 
 constexpr int32_t kShakeY = 0x5C00;
 
 // Scene data (the city's area 4 and the sky over the bay).
-constexpr Pose kTorvoWatch = {-300.0f, 0.0f, 1880.0f, 0, 0x4000, 0};
+constexpr Pose kEv0003TorvoWatch = {-300.0f, 0.0f, 1880.0f, 0, 0x4000, 0};
 constexpr Pose kTorvoWatch2 = {-330.0f, 0.0f, 1910.0f, 0, 0x3000, 0};
-constexpr VECTOR kSkyPoint = {-200.0f, 150.0f, 2250.0f};
-constexpr int32_t kTorvoFaces = 0x3800;
-constexpr Pose kTorvoResume = {-456.0f, 0.0f, 1963.0f, 0, 59600, 0};
-constexpr Pose kCamera[] = {
+constexpr VECTOR kEv0003SkyPoint = {-200.0f, 150.0f, 2250.0f};
+constexpr int32_t kEv0003TorvoFaces = 0x3800;
+constexpr Pose kEv0003TorvoResume = {-456.0f, 0.0f, 1963.0f, 0, 59600, 0};
+constexpr Pose kEv0003Camera[] = {
     {-320.0f, 12.0f, 1850.0f, 0xFB80, 0x97F5, 0}, // 0 the opening
     {-310.0f, 14.0f, 1860.0f, 0xF552, 0x92E4, 0}, // 1
     {-305.0f, 16.0f, 1858.0f, 0xF569, 0x891B, 0}, // 2
@@ -90,7 +90,7 @@ constexpr Pose kCamera[] = {
 };
 
 // The record every puff reads each frame (so changing its frame speed changes every live puff).
-SpriteEffectParams g_smoke = {3.0f, 0.03f, kSmokeSpeed, 0.06f, 0.02f, {}, {}, 0.5f, 0.9f, 0.9f, 0.9f};
+SpriteEffectParams g_ev0003Smoke = {3.0f, 0.03f, kSmokeSpeed, 0.06f, 0.02f, {}, {}, 0.5f, 0.9f, 0.9f, 0.9f};
 
 // Torvo's run towards the wreck: the stick held forward and turning, two hops, a stop and a short push.
 struct WreckRecord {
@@ -110,30 +110,33 @@ struct WreckRecord {
             entries[i] = EventPadEntry{0, 0, 0};
     }
 };
-constexpr WreckRecord kWreck;
-constexpr EventPadRecord kWreckRecord = {kWreck.entries, 120};
+constexpr WreckRecord kEv0003Wreck;
+constexpr EventPadRecord kWreckRecord = {kEv0003Wreck.entries, 120};
 
 // Subtitles.
-const char* const kJapanese[] = {"\007Ng?", "\007Are wa... Kipo no hikouki da!",
-                                 "\007Oi, Kipo! Abunai, ochiru zo!", "\007Kipo!", "\007Yare yare..."};
-const char* const kEnglish[] = {"\007Huh?", "\007Hey, that's Kipo's plane!",
-                                "\007Kipo! Pull up, you're going to crash!", "\007Kipo!!",
-                                "\007Oh, brother..."};
-const char* const kFrench[] = {"\007Hein ?", "\007He, c'est l'avion de Kipo !",
-                               "\007Kipo ! Redresse, tu vas t'ecraser !", "\007Kipo !!", "\007Oh la la..."};
-const char* const kSpanish[] = {"\007Eh?", "\007Oye, es el avion de Kipo!",
-                                "\007Kipo! Sube, que te vas a estrellar!", "\007Kipo!!", "\007Ay, madre..."};
-const char* const kGerman[] = {"\007Hm?", "\007He, das ist Kipos Flugzeug!",
-                               "\007Kipo! Zieh hoch, du stuerzt ab!", "\007Kipo!!", "\007Na toll..."};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 5};
+const char* const kEv0003Japanese[] = {"\007Ng?", "\007Are wa... Kipo no hikouki da!",
+                                       "\007Oi, Kipo! Abunai, ochiru zo!", "\007Kipo!", "\007Yare yare..."};
+const char* const kEv0003English[] = {"\007Huh?", "\007Hey, that's Kipo's plane!",
+                                      "\007Kipo! Pull up, you're going to crash!", "\007Kipo!!",
+                                      "\007Oh, brother..."};
+const char* const kEv0003French[] = {"\007Hein ?", "\007He, c'est l'avion de Kipo !",
+                                     "\007Kipo ! Redresse, tu vas t'ecraser !", "\007Kipo !!",
+                                     "\007Oh la la..."};
+const char* const kEv0003Spanish[] = {"\007Eh?", "\007Oye, es el avion de Kipo!",
+                                      "\007Kipo! Sube, que te vas a estrellar!", "\007Kipo!!",
+                                      "\007Ay, madre..."};
+const char* const kEv0003German[] = {"\007Hm?", "\007He, das ist Kipos Flugzeug!",
+                                     "\007Kipo! Zieh hoch, du stuerzt ab!", "\007Kipo!!", "\007Na toll..."};
+const EventSubtitleTable kEv0003Subtitles = {
+    {kEv0003Japanese, kEv0003English, kEv0003French, kEv0003Spanish, kEv0003German, nullptr}, 5};
 
-TEXNAME g_planeTextures[kTorvoEventArchiveTextures];
-TEXLIST g_planeList = {g_planeTextures, kTorvoEventArchiveTextures};
-const EventTexlistEntry kTexlists[] = {{"EV_S_T2C_BODY", &g_planeList}, {nullptr, nullptr}};
+TEXNAME g_ev0003PlaneTextures[kTorvoEventArchiveTextures];
+TEXLIST g_ev0003PlaneList = {g_ev0003PlaneTextures, kTorvoEventArchiveTextures};
+const EventTexlistEntry kEv0003Texlists[] = {{"EV_S_T2C_BODY", &g_ev0003PlaneList}, {nullptr, nullptr}};
 
 // Slot variables.
-TaskHandle g_plane;
-TaskHandle g_fade;
+TaskHandle g_ev0003Plane;
+TaskHandle g_ev0003Fade;
 
 void PlaneDestroy(Task*) {}
 
@@ -154,122 +157,122 @@ float AdvanceFrame(float frame, const ACTION* action) {
     return frame > last ? 0.0f : frame;
 }
 
-void Line(int32_t n) {
-    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+void Ev0003Line(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kEv0003Subtitles, n));
 }
 
-Task* Plane() {
-    return TaskFromHandle(g_plane);
+Task* Ev0003Plane() {
+    return TaskFromHandle(g_ev0003Plane);
 }
 
 void Watch() {
     Task* torvo = TorvoTask();
-    g_plane = {};
+    g_ev0003Plane = {};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kTorvo);
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
-    SetBGM(kCityTheme);
-    Keep(&g_fade, EV_CreateFade(1.0f, 0.1f, 0.0f, 0.0f, 0.0f));
+    LoadSEBank(kEv0003SEBankRow);
+    EV_AllocSoundSlots(kEv0003SoundSlots);
+    SetBGM(kEv0003CityTheme);
+    Keep(&g_ev0003Fade, EV_CreateFade(1.0f, 0.1f, 0.0f, 0.0f, 0.0f));
     EV_LookOff(torvo);
     EV_CameraPerspective(kEased, 1, 17294);
-    Place(torvo, kTorvoWatch);
-    SetAction(torvo, GetTorvoEventAction(30, kTorvoVariant), TorvoTexList(), 0.7f, kLoop, 0);
-    CameraCut(kEased, kCamera[0]);
+    Place(torvo, kEv0003TorvoWatch);
+    SetAction(torvo, GetTorvoEventAction(30, kEv0003TorvoVariant), TorvoTexList(), 0.7f, kLoop, 0);
+    CameraCut(kEased, kEv0003Camera[0]);
     EV_Wait(20);
-    EV_SetFadeStep(TaskFromHandle(g_fade), -0.025f);
+    EV_SetFadeStep(TaskFromHandle(g_ev0003Fade), -0.025f);
     EV_Wait(10);
 
-    CameraMoveTo(kLinear, 105, kCamera[1]);
+    CameraMoveTo(kLinear, 105, kEv0003Camera[1]);
     EV_Wait(104);
-    CameraMoveTo(kLinear, 75, kCamera[2]);
+    CameraMoveTo(kLinear, 75, kEv0003Camera[2]);
     EV_Wait(24);
-    EV_SetMouthText(torvo, kLipsHuh);
+    EV_SetMouthText(torvo, kEv0003LipsHuh);
     EV_Wait(50);
-    CameraMoveTo(kLinear, 60, kCamera[3]);
+    CameraMoveTo(kLinear, 60, kEv0003Camera[3]);
     EV_Wait(60);
 
-    CameraCut(kEased, kCamera[4]);
-    CameraGo(kLinear, 100, kCamera[5]);
+    CameraCut(kEased, kEv0003Camera[4]);
+    CameraGo(kLinear, 100, kEv0003Camera[5]);
     EV_Wait(40);
 
     ev0003_CreatePlane();
-    EV_PlaySoundSlot(0, kEngine, 1800);
+    EV_PlaySoundSlot(0, kEv0003Engine, 1800);
     EV_SoundSlotVolume(0, -60, 0);
-    EV_SetMouthText(torvo, kLipsHuh);
+    EV_SetMouthText(torvo, kEv0003LipsHuh);
     EV_Wait(1);
     EV_SoundSlotVolume(0, -10, 100);
     EV_Wait(29);
 
-    SetAction(torvo, GetTorvoEventAction(15, kTorvoVariant + 1), TorvoTexList(), 0.75f, kOnce, 0);
+    SetAction(torvo, GetTorvoEventAction(15, kEv0003TorvoVariant + 1), TorvoTexList(), 0.75f, kOnce, 0);
     EV_Wait(10);
     EV_WaitActions(torvo);
-    EV_QueueAction(torvo, GetTorvoEventAction(30, kTorvoVariant + 2), TorvoTexList(), 0.8f, kLoop, 0);
-    EV_SetMouthText(torvo, kLipsHuh);
-    EV_PlayVoice(kVoiceHuh);
-    EV_QueueAction(torvo, GetTorvoEventAction(30, kTorvoVariant + 2), TorvoTexList(), 0.4f, kLoop, 0);
+    EV_QueueAction(torvo, GetTorvoEventAction(30, kEv0003TorvoVariant + 2), TorvoTexList(), 0.8f, kLoop, 0);
+    EV_SetMouthText(torvo, kEv0003LipsHuh);
+    EV_PlayVoice(kEv0003VoiceHuh);
+    EV_QueueAction(torvo, GetTorvoEventAction(30, kEv0003TorvoVariant + 2), TorvoTexList(), 0.4f, kLoop, 0);
     StopBGM();
-    Line(0);
+    Ev0003Line(0);
     EV_Wait(15);
 }
 
-void Flight() {
+void Ev0003Flight() {
     Task* torvo = TorvoTask();
-    SetAction(torvo, TorvoAction(kStandLoop), TorvoTexList(), 1.0f, kLoop, 0);
+    SetAction(torvo, TorvoAction(kEv0003StandLoop), TorvoTexList(), 1.0f, kLoop, 0);
     Place(torvo, kTorvoWatch2);
-    EV_LookAtPoint(torvo, kSkyPoint.x, kSkyPoint.y, kSkyPoint.z);
+    EV_LookAtPoint(torvo, kEv0003SkyPoint.x, kEv0003SkyPoint.y, kEv0003SkyPoint.z);
     EV_CameraPerspective(kEased, 1, 12561);
     SetBGM(kAlarmTheme);
-    CameraCut(kLinear, kCamera[6]);
+    CameraCut(kLinear, kEv0003Camera[6]);
     EV_SoundSlotPan(0, -128, 0);
-    CameraGo(kLinear, 76, kCamera[7]);
+    CameraGo(kLinear, 76, kEv0003Camera[7]);
     EV_Wait(1);
     EV_SoundSlotPan(0, 0, 100);
     EV_Wait(46);
 
-    CameraGo(kEased, 100, kCamera[8]);
+    CameraGo(kEased, 100, kEv0003Camera[8]);
     EV_Wait(65);
 
-    CameraCut(kEased, kCamera[9]);
-    EV_CameraAimEntity(kEased, 1, Plane(), 0.0f, 1.0f, 0.0f, 0);
+    CameraCut(kEased, kEv0003Camera[9]);
+    EV_CameraAimEntity(kEased, 1, Ev0003Plane(), 0.0f, 1.0f, 0.0f, 0);
     EV_SoundSlotVolume(0, 0, 0);
-    SetAction(torvo, TorvoAction(kStandLoop), TorvoTexList(), 1.0f, kLoop, 0);
-    EV_SetMouthText(torvo, kLipsKipo);
-    EV_CameraFollow(Plane());
+    SetAction(torvo, TorvoAction(kEv0003StandLoop), TorvoTexList(), 1.0f, kLoop, 0);
+    EV_SetMouthText(torvo, kEv0003LipsKipo);
+    EV_CameraFollow(Ev0003Plane());
     EV_PlayVoice(kVoiceKipo);
-    Line(1);
+    Ev0003Line(1);
     EV_LookOff(torvo);
-    EV_LookAtPoint(torvo, kSkyPoint.x, kSkyPoint.y, kSkyPoint.z);
-    EV_SetAngle(torvo, 0, kTorvoFaces, 0);
+    EV_LookAtPoint(torvo, kEv0003SkyPoint.x, kEv0003SkyPoint.y, kEv0003SkyPoint.z);
+    EV_SetAngle(torvo, 0, kEv0003TorvoFaces, 0);
     EV_Wait(33);
 
     EV_CameraFollowOff();
-    EV_CameraTurn(kEased, 28, kCamera[9].ax, kCamera[9].ay + 0x1000, 0);
+    EV_CameraTurn(kEased, 28, kEv0003Camera[9].ax, kEv0003Camera[9].ay + 0x1000, 0);
     EV_Wait(23);
     EV_MsgClose();
     EV_CameraAimOff();
 
     EV_SoundSlotVolume(0, -10, 0);
-    CameraCut(kEased, kCamera[10]);
-    CameraGo(kLinear, 50, kCamera[11]);
+    CameraCut(kEased, kEv0003Camera[10]);
+    CameraGo(kLinear, 50, kEv0003Camera[11]);
     EV_StopMouth(torvo);
     EV_PlayVoice(kVoiceWarn);
     LipsFor(kJapaneseVoices, torvo, kLipsWarnLong);
-    Line(2);
+    Ev0003Line(2);
     LipsFor(kEnglishVoices, torvo, kLipsWarnShort);
     EV_WaitVoice();
     EV_MsgClose();
     EV_StopMouth(torvo);
 
-    CameraCut(kEased, kCamera[12]);
+    CameraCut(kEased, kEv0003Camera[12]);
     EV_SoundSlotVolume(0, -70, 120);
-    CameraGo(kLinear, 110, kCamera[13]);
+    CameraGo(kLinear, 110, kEv0003Camera[13]);
     EV_Wait(105);
 
     EV_LookOff(torvo);
-    SetAction(torvo, TorvoAction(kGrinLoop), TorvoTexList(), 0.5f, kLoop, 6);
+    SetAction(torvo, TorvoAction(kEv0003GrinLoop), TorvoTexList(), 0.5f, kLoop, 6);
     EV_StopMouth(torvo);
     EV_Wait(5);
 }
@@ -281,7 +284,7 @@ void Crash() {
     for (int32_t i = 0; i < 10; ++i) {
         EV_CameraTurn(kLinear, kShakeFrames, kShakeX[i], kShakeY, 0);
         if (i == 0) {
-            EV_PlaySoundSlot(1, kCrash, 1800);
+            EV_PlaySoundSlot(1, kEv0003Crash, 1800);
             EV_SoundSlotVolume(1, -20, 0);
         }
         if (i == 5) StartVibration(0, 0);
@@ -291,63 +294,63 @@ void Crash() {
     }
 
     EV_StopSoundSlot(1);
-    EV_PlayVoice(kVoiceName);
-    Line(3);
+    EV_PlayVoice(kEv0003VoiceName);
+    Ev0003Line(3);
     EV_Wait(25);
     LipsFor(kJapaneseVoices, torvo, kLipsName);
     LipsFor(kEnglishVoices, torvo, kLipsName);
     EV_Wait(20);
 
-    SetAction(torvo, TorvoAction(kStandLoop), TorvoTexList(), 1.0f, kLoop, 0);
-    CameraCut(kEased, kCamera[14]);
-    Line(4);
-    CameraGo(kLinear, 100, kCamera[15]);
+    SetAction(torvo, TorvoAction(kEv0003StandLoop), TorvoTexList(), 1.0f, kLoop, 0);
+    CameraCut(kEased, kEv0003Camera[14]);
+    Ev0003Line(4);
+    CameraGo(kLinear, 100, kEv0003Camera[15]);
     EV_Wait(5);
     EV_SetMouthText(torvo, kLipsSigh);
-    EV_QueueAction(torvo, GetTorvoEventAction(15, kTorvoVariant + 3), TorvoTexList(), 0.2f, kOnce, 16);
+    EV_QueueAction(torvo, GetTorvoEventAction(15, kEv0003TorvoVariant + 3), TorvoTexList(), 0.2f, kOnce, 16);
     EV_WaitActions(torvo);
-    EV_QueueAction(torvo, TorvoAction(kStandLoop), TorvoTexList(), 1.0f, kLoop, 16);
+    EV_QueueAction(torvo, TorvoAction(kEv0003StandLoop), TorvoTexList(), 1.0f, kLoop, 16);
     EV_WaitVoice();
     EV_StopMouth(torvo);
     EV_MsgClose();
 
-    CameraCut(kEased, kCamera[16]);
+    CameraCut(kEased, kEv0003Camera[16]);
     EV_ClearActions(torvo);
     EV_CameraAimEntity(kLinear, 40, torvo, 0.0f, 0.0f, 0.0f, 0);
     EV_PlayPadRecord(0, &kWreckRecord);
     EV_Wait(103);
 }
 
-void End() {
+void Ev0003End() {
     Task* torvo = TorvoTask();
-    Place(torvo, kTorvoResume);
+    Place(torvo, kEv0003TorvoResume);
     EV_ResetCharacter(kTorvo);
     EV_CameraEnd();
     EV_ControlOn();
     ev0003_DeletePlane();
     EV_FreeSoundSlots();
-    Drop(&g_fade);
+    Drop(&g_ev0003Fade);
 }
 
 void ev0003_Main(int32_t phase) {
     if (phase == kEventPhasePlay) {
         Watch();
-        Flight();
+        Ev0003Flight();
         Crash();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev0003End();
     }
 }
 
 } // namespace
 
 void ev0003_CreatePlane() {
-    g_plane = MakeTaskHandle(CreateTask(kTaskFlagTaskWork, 5, ev0003_PlaneInit));
+    g_ev0003Plane = MakeTaskHandle(CreateTask(kTaskFlagTaskWork, 5, ev0003_PlaneInit));
 }
 
 void ev0003_DeletePlane() {
-    EV_KillTask(TaskFromHandle(g_plane));
-    g_plane = TaskHandle{};
+    EV_KillTask(TaskFromHandle(g_ev0003Plane));
+    g_ev0003Plane = TaskHandle{};
 }
 
 void ev0003_PlaneInit(Task* task) {
@@ -382,7 +385,8 @@ void ev0003_PlaneExec(Task* task) {
     PlaneCurvePoint p{};
     ev0003_CurvePoint(points, &p, s - static_cast<float>(g));
     ev0003_CurveToWorld(&w->position, &p);
-    w->angle.x = static_cast<int32_t>(std::atan2(p.v - w->user1.f, p.u - w->user0.f) * 65536.0f / kTurn);
+    w->angle.x =
+        static_cast<int32_t>(std::atan2(p.v - w->user1.f, p.u - w->user0.f) * 65536.0f / kEv0003Turn);
     if (s > kRollStart1 && s < kRollEnd1)
         w->angle.z = static_cast<int32_t>((s - kRollStart1) * kRollRate);
     else if (s > kRollStart2 && s < kRollEnd2)
@@ -393,11 +397,11 @@ void ev0003_PlaneExec(Task* task) {
     w->user1.f = p.v;
     w->scale.y = s;
     ev0003_PlaneDisplay(task);
-    if (++w->userWord >= kSmokeEvery) {
+    if (++w->userWord >= kEv0003SmokeEvery) {
         w->userWord = 0;
-        g_smoke.frameSpeed = s > kSlowSmokeFrom && s < kSlowSmokeTo ? kSlowSmokeSpeed : kSmokeSpeed;
-        g_smoke.position = w->position;
-        CreateSmokeEx(&g_smoke);
+        g_ev0003Smoke.frameSpeed = s > kSlowSmokeFrom && s < kSlowSmokeTo ? kSlowSmokeSpeed : kSmokeSpeed;
+        g_ev0003Smoke.position = w->position;
+        CreateSmokeEx(&g_ev0003Smoke);
     }
 }
 
@@ -410,7 +414,7 @@ void ev0003_PlaneDisplay(Task* task) {
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    SetTexList(&g_planeList);
+    SetTexList(&g_ev0003PlaneList);
     DrawActionPolySortedEx(art.planeBody, w->scale.z, 0, 0);
     hxTranslate(nullptr, kPropellerAt.x, kPropellerAt.y, kPropellerAt.z);
     hxRotateY(nullptr, kPropellerTurn);
@@ -437,8 +441,8 @@ void ev0003_CurveToWorld(VECTOR* out, const PlaneCurvePoint* point) {
 }
 
 Task* ev0003_GetPlane() {
-    return TaskFromHandle(g_plane);
+    return TaskFromHandle(g_ev0003Plane);
 }
 
 extern const EventHeader Event0003Header;
-const EventHeader Event0003Header = {ev0003_Main, kTexlists};
+const EventHeader Event0003Header = {ev0003_Main, kEv0003Texlists};

@@ -22,16 +22,17 @@ using namespace torvoscenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 76;
-constexpr int32_t kSoundSlots = 4;
-constexpr int32_t kKipoSlot = 2;
-constexpr int32_t kKipo = 2;
-constexpr int32_t kGrauvikTheme = 33;
-constexpr int32_t kTorvoRun = 4, kKipoRun = 47, kKipoWorried = 79;
-constexpr int32_t kTorvoVariant = 8810, kKipoVariant = 8820, kCraftVariant = 8830, kGemVariant = 8840;
-constexpr int32_t kCraftHeld = 5; // held where it is, without bob
-constexpr int32_t kJetsOn = 1;
-constexpr int32_t kCreatureFrames = 80;
+constexpr int32_t kEv0008SEBankRow = 76;
+constexpr int32_t kEv0008SoundSlots = 4;
+constexpr int32_t kEv0008KipoSlot = 2;
+constexpr int32_t kEv0008Kipo = 2;
+constexpr int32_t kEv0008GrauvikTheme = 33;
+constexpr int32_t kEv0008TorvoRun = 4, kEv0008KipoRun = 47, kEv0008KipoWorried = 79;
+constexpr int32_t kEv0008TorvoVariant = 8810, kEv0008KipoVariant = 8820, kEv0008CraftVariant = 8830,
+                  kGemVariant = 8840;
+constexpr int32_t kEv0008CraftHeld = 5; // held where it is, without bob
+constexpr int32_t kEv0008JetsOn = 1;
+constexpr int32_t kEv0008CreatureFrames = 80;
 constexpr int32_t kPerspective = 12743;
 constexpr float kSmoke1Scale = 4.0f, kSmoke1Grey = 0.9f, kSmoke2Scale = 2.5f, kSmoke2Grey = 0.65f;
 constexpr int16_t kSmoke1Interval = 4, kSmoke2Interval = 5;
@@ -39,14 +40,14 @@ constexpr int32_t kHandSpeed = 4608;
 constexpr int32_t kBand1Alpha = 117, kBand2Alpha = 128;
 constexpr uint32_t kBandColour = 0x00000000u;
 
-constexpr Pose kTorvoStart = {913.0f, 126.2f, 951.2f, 0, 0x4C00, 0};
-constexpr Pose kTorvoFacing = {913.0f, 126.2f, 951.2f, 0, 0x4400, 0};
-constexpr Pose kTorvoResume = {913.0f, 126.2f, 951.2f, 0, 0x4C00, 0};
-constexpr Pose kKipoStart = {925.0f, 126.2f, 955.0f, 0, 0x4000, 0};
-constexpr Pose kKipoTurned = {925.0f, 126.2f, 955.0f, 0, 0x4800, 0};
-constexpr VECTOR kKipoWalkTo = {922.0f, 126.2f, 975.0f};
-constexpr Pose kCraftStart = {913.0f, 160.0f, 1030.0f, 0, 0, 0};
-constexpr VECTOR kCraftLow = {913.0f, 140.0f, 1030.0f};
+constexpr Pose kEv0008TorvoStart = {913.0f, 126.2f, 951.2f, 0, 0x4C00, 0};
+constexpr Pose kEv0008TorvoFacing = {913.0f, 126.2f, 951.2f, 0, 0x4400, 0};
+constexpr Pose kEv0008TorvoResume = {913.0f, 126.2f, 951.2f, 0, 0x4C00, 0};
+constexpr Pose kEv0008KipoStart = {925.0f, 126.2f, 955.0f, 0, 0x4000, 0};
+constexpr Pose kEv0008KipoTurned = {925.0f, 126.2f, 955.0f, 0, 0x4800, 0};
+constexpr VECTOR kEv0008KipoWalkTo = {922.0f, 126.2f, 975.0f};
+constexpr Pose kEv0008CraftStart = {913.0f, 160.0f, 1030.0f, 0, 0, 0};
+constexpr VECTOR kEv0008CraftLow = {913.0f, 140.0f, 1030.0f};
 constexpr VECTOR kSmoke1At = {908.0f, 150.0f, 1028.0f};
 constexpr VECTOR kSmoke1Lower = {908.0f, 142.0f, 1028.0f};
 constexpr VECTOR kSmoke2At = {918.0f, 148.0f, 1034.0f};
@@ -60,17 +61,17 @@ constexpr VECTOR kHand3Sunk = {913.0f, 121.0f, 1020.0f};
 constexpr VECTOR kGemOnHand3 = {-3.94f, 2.91f, -3.92f};
 constexpr VECTOR kGemOnHand1 = {-7.35f, 17.5f, -0.1f};
 constexpr VECTOR kGemByCraft = {905.0f, 135.0f, 1020.0f};
-constexpr Pose kCreature = {913.0f, 126.2f, 1080.0f, 0, 0x8000, 0};
+constexpr Pose kEv0008Creature = {913.0f, 126.2f, 1080.0f, 0, 0x8000, 0};
 constexpr VECTOR kCreatureNear = {913.0f, 126.2f, 1075.0f};
 constexpr VECTOR kCreatureUnder = {913.0f, 126.2f, 1030.0f};
 constexpr VECTOR kGemAtCreature = {913.0f, 140.0f, 1030.0f};
 constexpr VECTOR kRaysAtCraft = {913.0f, 150.0f, 1030.0f};
 constexpr VECTOR kTorvoWalkTo = {913.0f, 126.2f, 985.0f};
 constexpr VECTOR kKipoWalkBack = {925.0f, 126.2f, 990.0f};
-constexpr Pose kKipoBack = {925.0f, 126.2f, 990.0f, 0, 0xC000, 0};
+constexpr Pose kEv0008KipoBack = {925.0f, 126.2f, 990.0f, 0, 0xC000, 0};
 constexpr Pose kTorvoToKipo = {913.0f, 126.2f, 985.0f, 0, 0x4000, 0};
-constexpr Pose kTorvoAway = {913.0f, 126.2f, 985.0f, 0, 0x0000, 0};
-constexpr Pose kCamera[] = {
+constexpr Pose kEv0008TorvoAway = {913.0f, 126.2f, 985.0f, 0, 0x0000, 0};
+constexpr Pose kEv0008Camera[] = {
     {880.0f, 150.0f, 960.0f, 0xFD5F, 0x91F3, 0},  // 0 the vehicle comes down
     {870.0f, 145.0f, 980.0f, 0x0000, 0x9CF0, 0},  // 1
     {940.0f, 140.0f, 990.0f, 0x0435, 0x67CF, 0},  // 2
@@ -128,170 +129,171 @@ constexpr uint32_t kCraftRays[2] = {0xFFFFFF96u, 0x00FFFFD2u};
 constexpr float kBand1[8] = {0.0f, 0.0f, 0.0f, 130.0f, 640.0f, 0.0f, 640.0f, 80.0f};
 constexpr float kBand2[8] = {0.0f, 230.0f, 0.0f, 480.0f, 640.0f, 280.0f, 640.0f, 480.0f};
 
-constexpr const char* kLipsTorvo = "YattaZe";
-constexpr const char* kLipsKipo = "ToruboKun";
+constexpr const char* kEv0008LipsTorvo = "YattaZe";
+constexpr const char* kEv0008LipsKipo = "ToruboKun";
 constexpr const char* kLipsKipoNext = "DouSuru";
 
 // Subtitles.
-const char* const kJapanese[] = {"\007Heheh, ore-tachi no kachi da na!",
-                                 "\007Uwaaaaa!!",
-                                 "\007Saa, esa no jikan da yo!",
-                                 "\007Nyuru, Nyuru...",
-                                 "\007Are wa...",
-                                 "\007Ano toki no kaibutsu da!",
-                                 "\007Furui iitsutae ni yoreba...",
-                                 "\007Hohohohohoho!",
-                                 "\007Houseki wo hitotsu taberu tabi ni,",
-                                 "\007Nyuru wa dondon ookiku naru no da!",
-                                 "\007Houseki ga subete sorottara,",
-                                 "\007Nyuru de machi wo shizumete,",
-                                 "\007sono ato ni waga teikoku wo",
-                                 "\007kizuku no da!",
-                                 "\007Sore dewa, tsugi no houseki wo sagashi ni ikou!",
-                                 "\007Toruboku~n!",
-                                 "\007Kono mama de ii no?",
-                                 "\007Ii wake nai daro!",
-                                 "\007Jaa, aitsu yori saki ni",
-                                 "\007houseki wo mitsukenakya!"};
-const char* const kEnglish[] = {"\007Heh, looks like we won!",
-                                "\007Waaaaah!!",
-                                "\007Come on, it's feeding time!",
-                                "\007Nyru, Nyru...",
-                                "\007That's...",
-                                "\007The monster we saw before!",
-                                "\007An old tale says...",
-                                "\007Ho ho ho ho ho ho!",
-                                "\007With every gem it eats,",
-                                "\007Nyru grows bigger and bigger!",
-                                "\007Once all the gems are mine,",
-                                "\007Nyru will sink the city,",
-                                "\007and on its ruins I will",
-                                "\007build my empire!",
-                                "\007And now, off to find the next gem!",
-                                "\007Torvo!",
-                                "\007Are we letting this pass?",
-                                "\007No way!",
-                                "\007Then we have to find",
-                                "\007the gems before he does!"};
-const char* const kFrench[] = {"\007He, on dirait qu'on a gagne !",
-                               "\007Waaaaah !!",
-                               "\007Allez, c'est l'heure du repas !",
-                               "\007Nyru, Nyru...",
-                               "\007C'est...",
-                               "\007Le monstre de l'autre fois !",
-                               "\007Une vieille legende dit...",
-                               "\007Ho ho ho ho ho ho !",
-                               "\007A chaque gemme qu'il avale,",
-                               "\007Nyru grandit encore et encore !",
-                               "\007Quand j'aurai toutes les gemmes,",
-                               "\007Nyru engloutira la ville,",
-                               "\007et sur ses ruines je",
-                               "\007batirai mon empire !",
-                               "\007Et maintenant, a la prochaine gemme !",
-                               "\007Torvo !",
-                               "\007On le laisse faire ?",
-                               "\007Pas question !",
-                               "\007Alors il faut trouver",
-                               "\007les gemmes avant lui !"};
-const char* const kSpanish[] = {"\007Je, parece que hemos ganado!",
-                                "\007Uaaaaah!!",
-                                "\007Vamos, es hora de comer!",
-                                "\007Nyru, Nyru...",
-                                "\007Eso es...",
-                                "\007El monstruo de la otra vez!",
-                                "\007Una vieja leyenda dice...",
-                                "\007Jo jo jo jo jo jo!",
-                                "\007Con cada gema que come,",
-                                "\007Nyru se hace mas y mas grande!",
-                                "\007Cuando tenga todas las gemas,",
-                                "\007Nyru hundira la ciudad,",
-                                "\007y sobre sus ruinas",
-                                "\007construire mi imperio!",
-                                "\007Y ahora, a por la siguiente gema!",
-                                "\007Torvo!",
-                                "\007Vamos a dejarlo pasar?",
-                                "\007Ni hablar!",
-                                "\007Entonces hay que encontrar",
-                                "\007las gemas antes que el!"};
-const char* const kGerman[] = {"\007He, sieht aus, als haetten wir gewonnen!",
-                               "\007Waaaaah!!",
-                               "\007Komm, Fuetterungszeit!",
-                               "\007Nyru, Nyru...",
-                               "\007Das ist...",
-                               "\007Das Monster von neulich!",
-                               "\007Eine alte Sage erzaehlt...",
-                               "\007Ho ho ho ho ho ho!",
-                               "\007Mit jedem Juwel, das es frisst,",
-                               "\007wird Nyru groesser und groesser!",
-                               "\007Sind alle Juwelen erst mein,",
-                               "\007versenkt Nyru die Stadt,",
-                               "\007und auf ihren Truemmern",
-                               "\007errichte ich mein Reich!",
-                               "\007Und nun zum naechsten Juwel!",
-                               "\007Torvo!",
-                               "\007Lassen wir das einfach so?",
-                               "\007Auf keinen Fall!",
-                               "\007Dann muessen wir die Juwelen",
-                               "\007vor ihm finden!"};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 20};
+const char* const kEv0008Japanese[] = {"\007Heheh, ore-tachi no kachi da na!",
+                                       "\007Uwaaaaa!!",
+                                       "\007Saa, esa no jikan da yo!",
+                                       "\007Nyuru, Nyuru...",
+                                       "\007Are wa...",
+                                       "\007Ano toki no kaibutsu da!",
+                                       "\007Furui iitsutae ni yoreba...",
+                                       "\007Hohohohohoho!",
+                                       "\007Houseki wo hitotsu taberu tabi ni,",
+                                       "\007Nyuru wa dondon ookiku naru no da!",
+                                       "\007Houseki ga subete sorottara,",
+                                       "\007Nyuru de machi wo shizumete,",
+                                       "\007sono ato ni waga teikoku wo",
+                                       "\007kizuku no da!",
+                                       "\007Sore dewa, tsugi no houseki wo sagashi ni ikou!",
+                                       "\007Toruboku~n!",
+                                       "\007Kono mama de ii no?",
+                                       "\007Ii wake nai daro!",
+                                       "\007Jaa, aitsu yori saki ni",
+                                       "\007houseki wo mitsukenakya!"};
+const char* const kEv0008English[] = {"\007Heh, looks like we won!",
+                                      "\007Waaaaah!!",
+                                      "\007Come on, it's feeding time!",
+                                      "\007Nyru, Nyru...",
+                                      "\007That's...",
+                                      "\007The monster we saw before!",
+                                      "\007An old tale says...",
+                                      "\007Ho ho ho ho ho ho!",
+                                      "\007With every gem it eats,",
+                                      "\007Nyru grows bigger and bigger!",
+                                      "\007Once all the gems are mine,",
+                                      "\007Nyru will sink the city,",
+                                      "\007and on its ruins I will",
+                                      "\007build my empire!",
+                                      "\007And now, off to find the next gem!",
+                                      "\007Torvo!",
+                                      "\007Are we letting this pass?",
+                                      "\007No way!",
+                                      "\007Then we have to find",
+                                      "\007the gems before he does!"};
+const char* const kEv0008French[] = {"\007He, on dirait qu'on a gagne !",
+                                     "\007Waaaaah !!",
+                                     "\007Allez, c'est l'heure du repas !",
+                                     "\007Nyru, Nyru...",
+                                     "\007C'est...",
+                                     "\007Le monstre de l'autre fois !",
+                                     "\007Une vieille legende dit...",
+                                     "\007Ho ho ho ho ho ho !",
+                                     "\007A chaque gemme qu'il avale,",
+                                     "\007Nyru grandit encore et encore !",
+                                     "\007Quand j'aurai toutes les gemmes,",
+                                     "\007Nyru engloutira la ville,",
+                                     "\007et sur ses ruines je",
+                                     "\007batirai mon empire !",
+                                     "\007Et maintenant, a la prochaine gemme !",
+                                     "\007Torvo !",
+                                     "\007On le laisse faire ?",
+                                     "\007Pas question !",
+                                     "\007Alors il faut trouver",
+                                     "\007les gemmes avant lui !"};
+const char* const kEv0008Spanish[] = {"\007Je, parece que hemos ganado!",
+                                      "\007Uaaaaah!!",
+                                      "\007Vamos, es hora de comer!",
+                                      "\007Nyru, Nyru...",
+                                      "\007Eso es...",
+                                      "\007El monstruo de la otra vez!",
+                                      "\007Una vieja leyenda dice...",
+                                      "\007Jo jo jo jo jo jo!",
+                                      "\007Con cada gema que come,",
+                                      "\007Nyru se hace mas y mas grande!",
+                                      "\007Cuando tenga todas las gemas,",
+                                      "\007Nyru hundira la ciudad,",
+                                      "\007y sobre sus ruinas",
+                                      "\007construire mi imperio!",
+                                      "\007Y ahora, a por la siguiente gema!",
+                                      "\007Torvo!",
+                                      "\007Vamos a dejarlo pasar?",
+                                      "\007Ni hablar!",
+                                      "\007Entonces hay que encontrar",
+                                      "\007las gemas antes que el!"};
+const char* const kEv0008German[] = {"\007He, sieht aus, als haetten wir gewonnen!",
+                                     "\007Waaaaah!!",
+                                     "\007Komm, Fuetterungszeit!",
+                                     "\007Nyru, Nyru...",
+                                     "\007Das ist...",
+                                     "\007Das Monster von neulich!",
+                                     "\007Eine alte Sage erzaehlt...",
+                                     "\007Ho ho ho ho ho ho!",
+                                     "\007Mit jedem Juwel, das es frisst,",
+                                     "\007wird Nyru groesser und groesser!",
+                                     "\007Sind alle Juwelen erst mein,",
+                                     "\007versenkt Nyru die Stadt,",
+                                     "\007und auf ihren Truemmern",
+                                     "\007errichte ich mein Reich!",
+                                     "\007Und nun zum naechsten Juwel!",
+                                     "\007Torvo!",
+                                     "\007Lassen wir das einfach so?",
+                                     "\007Auf keinen Fall!",
+                                     "\007Dann muessen wir die Juwelen",
+                                     "\007vor ihm finden!"};
+const EventSubtitleTable kEv0008Subtitles = {
+    {kEv0008Japanese, kEv0008English, kEv0008French, kEv0008Spanish, kEv0008German, nullptr}, 20};
 
-TEXNAME g_kipoTextures[kTorvoEventArchiveTextures];
-TEXNAME g_gemTextures[kTorvoEventArchiveTextures];
-TEXNAME g_craftTextures[kTorvoEventArchiveTextures];
-TEXNAME g_handTextures[kTorvoEventArchiveTextures];
-TEXLIST g_kipoList = {g_kipoTextures, kTorvoEventArchiveTextures};
-TEXLIST g_gemList = {g_gemTextures, kTorvoEventArchiveTextures};
-TEXLIST g_craftList = {g_craftTextures, kTorvoEventArchiveTextures};
-TEXLIST g_handList = {g_handTextures, kTorvoEventArchiveTextures};
+TEXNAME g_ev0008KipoTextures[kTorvoEventArchiveTextures];
+TEXNAME g_ev0008GemTextures[kTorvoEventArchiveTextures];
+TEXNAME g_ev0008CraftTextures[kTorvoEventArchiveTextures];
+TEXNAME g_ev0008HandTextures[kTorvoEventArchiveTextures];
+TEXLIST g_ev0008KipoList = {g_ev0008KipoTextures, kTorvoEventArchiveTextures};
+TEXLIST g_ev0008GemList = {g_ev0008GemTextures, kTorvoEventArchiveTextures};
+TEXLIST g_ev0008CraftList = {g_ev0008CraftTextures, kTorvoEventArchiveTextures};
+TEXLIST g_ev0008HandList = {g_ev0008HandTextures, kTorvoEventArchiveTextures};
 // The creature's own list ("NYRU0") is found by its name when it is drawn.
-const EventTexlistEntry kTexlists[] = {{"KIPO", &g_kipoList},
-                                       {"M_JQ_PURPLE", &g_gemList},
-                                       {"EV_HOVRIK0", &g_craftList},
-                                       {"MGHAND", &g_handList},
-                                       {nullptr, nullptr}};
+const EventTexlistEntry kEv0008Texlists[] = {{"KIPO", &g_ev0008KipoList},
+                                             {"M_JQ_PURPLE", &g_ev0008GemList},
+                                             {"EV_HOVRIK0", &g_ev0008CraftList},
+                                             {"MGHAND", &g_ev0008HandList},
+                                             {nullptr, nullptr}};
 
 // Slot variables: the gem, then the ten words phase 1 clears (the last two filled by no beat).
-TaskHandle g_gem;
-TaskHandle g_fade;
-TaskHandle g_smoke1, g_smoke2;
+TaskHandle g_ev0008Gem;
+TaskHandle g_ev0008Fade;
+TaskHandle g_ev0008Smoke1, g_ev0008Smoke2;
 TaskHandle g_hand1, g_hand2, g_hand3;
 TaskHandle g_band1, g_band2;
 TaskHandle g_spare1, g_spare2;
 
-void Line(int32_t n) {
-    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+void Ev0008Line(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kEv0008Subtitles, n));
 }
-Task* Kipo() {
-    return EV_GetCharacter(kKipoSlot);
+Task* Ev0008Kipo() {
+    return EV_GetCharacter(kEv0008KipoSlot);
 }
-Task* Gem() {
-    return EV_ObjectOf(&g_gem);
+Task* Ev0008Gem() {
+    return EV_ObjectOf(&g_ev0008Gem);
 }
-Task* Craft() {
+Task* Ev0008Craft() {
     return EV_GetHovercraft();
 }
-Task* Slot(const TaskHandle& word) {
+Task* Ev0008Slot(const TaskHandle& word) {
     return TaskFromHandle(word);
 }
-TEXLIST* KipoTexList() {
-    return GetCharacterTexList(kKipo);
+TEXLIST* Ev0008KipoTexList() {
+    return GetCharacterTexList(kEv0008Kipo);
 }
-ACTION* KipoAction(int32_t entry) {
-    return CharacterActionListEntry(kKipo, entry);
+ACTION* Ev0008KipoAction(int32_t entry) {
+    return CharacterActionListEntry(kEv0008Kipo, entry);
 }
 // Torvo's 15-frame event motions T2 to T6, and Kipo's K1 (32), K2 (26), K3 (5) and K5 (44).
-ACTION* T(int32_t label) {
-    return GetTorvoEventAction(15, kTorvoVariant + label);
+ACTION* Ev0008T(int32_t label) {
+    return GetTorvoEventAction(15, kEv0008TorvoVariant + label);
 }
-ACTION* K(int32_t label, int32_t frames) {
-    return GetCharacterEventAction(kKipo, frames, kKipoVariant + label);
+ACTION* Ev0008K(int32_t label, int32_t frames) {
+    return GetCharacterEventAction(kEv0008Kipo, frames, kEv0008KipoVariant + label);
 }
 // The vehicle's actions by length (the two of a length told apart by their sway).
-ACTION* H(int32_t frames, int32_t second = 0) {
-    return GetEventActionOn(EV_HovercraftAction(), frames, kCraftVariant + 2 * frames + second);
+ACTION* Ev0008H(int32_t frames, int32_t second = 0) {
+    return GetEventActionOn(EV_HovercraftAction(), frames, kEv0008CraftVariant + 2 * frames + second);
 }
-void CraftPlays(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(Craft(), action, &g_craftList, speed, mode, link);
+void Ev0008CraftPlays(ACTION* action, float speed, uint32_t mode, int32_t link) {
+    EV_QueueAction(Ev0008Craft(), action, &g_ev0008CraftList, speed, mode, link);
 }
 // The gem's first and second 32-frame actions and its 5-frame one.
 ACTION* GemFirst32() {
@@ -303,138 +305,140 @@ ACTION* GemSecond32() {
 ACTION* Gem5() {
     return GetGemAction(GemPurple, 5);
 }
-void PlaceAt(Task* entity, const VECTOR& at) {
+void Ev0008PlaceAt(Task* entity, const VECTOR& at) {
     EV_SetPosition(entity, at.x, at.y, at.z);
 }
-void MoveFromTo(Task* entity, const VECTOR& from, const VECTOR& to, int32_t frames) {
+void Ev0008MoveFromTo(Task* entity, const VECTOR& from, const VECTOR& to, int32_t frames) {
     EV_MoveEntity(entity, from.x, from.y, from.z, to.x, to.y, to.z, frames);
 }
 
 // A smoke emitter, made only when its word is empty, at the point with the puff size and grey.
 void MakeSmoke(TaskHandle* word, const VECTOR& at, float scale, float grey, int16_t interval) {
-    if (Slot(*word) == nullptr) Keep(word, EV_CreateSmokeEmitter());
-    Task* emitter = Slot(*word);
+    if (Ev0008Slot(*word) == nullptr) Keep(word, EV_CreateSmokeEmitter());
+    Task* emitter = Ev0008Slot(*word);
     SpriteEffectParams* puff = EV_SmokeEmitterParams(emitter);
     if (puff == nullptr) return;
     puff->scale = scale;
     puff->alpha = 1.0f;
     puff->red = puff->green = puff->blue = grey;
-    PlaceAt(emitter, at);
+    Ev0008PlaceAt(emitter, at);
     emitter->work->angle.x = interval;
     emitter->work->angle.y = interval;
 }
 void MakeBand(TaskHandle* word, const float* points) {
-    if (Slot(*word) == nullptr) Keep(word, EV_CreateScreenPolygon(points, 4, kBandColour));
+    if (Ev0008Slot(*word) == nullptr) Keep(word, EV_CreateScreenPolygon(points, 4, kBandColour));
 }
-void Snap(Task* hand, int32_t lastWait) {
+void Ev0008Snap(Task* hand, int32_t lastWait) {
     EV_GrabHandSetMode(hand, kGrabHandOpen);
     EV_Wait(3);
     EV_GrabHandSetMode(hand, kGrabHandClose);
     EV_Wait(lastWait);
 }
-void Says(Task* who, const char* lips, int32_t voice, int32_t line) {
+void Ev0008Says(Task* who, const char* lips, int32_t voice, int32_t line) {
     EV_SetMouthText(who, lips);
     EV_PlayVoice(voice);
-    Line(line);
+    Ev0008Line(line);
 }
 
 void SetKipoAndGem() {
-    Task* kipo = Kipo();
-    Place(kipo, kKipoStart);
-    EV_SetAngle(kipo, kKipoTurned.ax, kKipoTurned.ay, kKipoTurned.az);
-    Place(Gem(), kKipoTurned);
+    Task* kipo = Ev0008Kipo();
+    Place(kipo, kEv0008KipoStart);
+    EV_SetAngle(kipo, kEv0008KipoTurned.ax, kEv0008KipoTurned.ay, kEv0008KipoTurned.az);
+    Place(Ev0008Gem(), kEv0008KipoTurned);
 }
 
 void Landing() {
-    g_fade = g_smoke1 = g_smoke2 = g_hand1 = g_hand2 = g_hand3 = g_band1 = g_band2 = g_spare1 = g_spare2 = {};
+    g_ev0008Fade = g_ev0008Smoke1 = g_ev0008Smoke2 = g_hand1 = g_hand2 = g_hand3 = g_band1 = g_band2 =
+        g_spare1 = g_spare2 = {};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    LoadSEBank(kEv0008SEBankRow);
+    EV_AllocSoundSlots(kEv0008SoundSlots);
     EV_ResetCharacter(kTorvo);
     EV_CameraPerspective(kEased, 1, kPerspective);
-    EV_CreateHovercraft(kCraftStart.x, kCraftStart.y, kCraftStart.z, kCraftStart.ax, kCraftStart.ay,
-                        kCraftStart.az);
+    EV_CreateHovercraft(kEv0008CraftStart.x, kEv0008CraftStart.y, kEv0008CraftStart.z, kEv0008CraftStart.ax,
+                        kEv0008CraftStart.ay, kEv0008CraftStart.az);
     EV_Wait(3);
-    EV_ClearActions(Craft());
-    CraftPlays(H(16), 1.1f, kLoop, 0);
+    EV_ClearActions(Ev0008Craft());
+    Ev0008CraftPlays(Ev0008H(16), 1.1f, kLoop, 0);
 
-    MakeSmoke(&g_smoke1, kSmoke1At, kSmoke1Scale, kSmoke1Grey, kSmoke1Interval);
-    MakeSmoke(&g_smoke2, kSmoke2At, kSmoke2Scale, kSmoke2Grey, kSmoke2Interval);
+    MakeSmoke(&g_ev0008Smoke1, kSmoke1At, kSmoke1Scale, kSmoke1Grey, kSmoke1Interval);
+    MakeSmoke(&g_ev0008Smoke2, kSmoke2At, kSmoke2Scale, kSmoke2Grey, kSmoke2Interval);
 
     Task* torvo = TorvoTask();
-    Place(torvo, kTorvoStart);
-    EV_CreateCharacter(kKipoSlot, KipoMain, kKipoStart.x, kKipoStart.y, kKipoStart.z, kKipoStart.ax,
-                       kKipoStart.ay, kKipoStart.az);
+    Place(torvo, kEv0008TorvoStart);
+    EV_CreateCharacter(kEv0008KipoSlot, KipoMain, kEv0008KipoStart.x, kEv0008KipoStart.y, kEv0008KipoStart.z,
+                       kEv0008KipoStart.ax, kEv0008KipoStart.ay, kEv0008KipoStart.az);
     EV_Wait(1);
-    Place(Kipo(), kKipoStart);
-    EV_SetAngle(Kipo(), kKipoTurned.ax, kKipoTurned.ay, kKipoTurned.az);
-    EV_CreateObject(&g_gem, kKipoStart.x, kKipoStart.y, kKipoStart.z, kKipoStart.ax, kKipoStart.ay,
-                    kKipoStart.az);
+    Place(Ev0008Kipo(), kEv0008KipoStart);
+    EV_SetAngle(Ev0008Kipo(), kEv0008KipoTurned.ax, kEv0008KipoTurned.ay, kEv0008KipoTurned.az);
+    EV_CreateObject(&g_ev0008Gem, kEv0008KipoStart.x, kEv0008KipoStart.y, kEv0008KipoStart.z,
+                    kEv0008KipoStart.ax, kEv0008KipoStart.ay, kEv0008KipoStart.az);
     EV_Wait(1);
-    EV_SetGroundMode(Gem(), 0);
+    EV_SetGroundMode(Ev0008Gem(), 0);
 
-    EV_HovercraftMoveTurn(kCraftLow.x, kCraftLow.y, kCraftLow.z, 512, 20480, 8960, 140, kJetsOn);
-    CameraCut(kEased, kCamera[0]);
-    CameraGo(kLinear, 70, kCamera[1]);
+    EV_HovercraftMoveTurn(kEv0008CraftLow.x, kEv0008CraftLow.y, kEv0008CraftLow.z, 512, 20480, 8960, 140,
+                          kEv0008JetsOn);
+    CameraCut(kEased, kEv0008Camera[0]);
+    CameraGo(kLinear, 70, kEv0008Camera[1]);
     EV_PlaySoundSlot(3, 1112, 1800);
     EV_SoundSlotVolume(3, 115, 0);
     EV_Wait(70);
 
-    PlaceAt(Slot(g_smoke1), kSmoke1Lower);
-    CameraGo(kLinear, 110, kCamera[2]);
+    Ev0008PlaceAt(Ev0008Slot(g_ev0008Smoke1), kSmoke1Lower);
+    CameraGo(kLinear, 110, kEv0008Camera[2]);
     EV_PlaySE(25, -20, 0, 0);
     EV_Wait(110);
     EV_PlaySE(25, -20, 0, 0);
     EV_SoundSlotVolume(3, 80, 0);
-    EV_HovercraftSetMode(kCraftHeld);
+    EV_HovercraftSetMode(kEv0008CraftHeld);
     EV_Wait(10);
-    CameraGo(kLinear, 80, kCamera[3]);
+    CameraGo(kLinear, 80, kEv0008Camera[3]);
     EV_Wait(80);
 }
 
 void Victory() {
     Task* torvo = TorvoTask();
-    CameraCut(kEased, kCamera[4]);
-    CameraGo(kLinear, 80, kCamera[5]);
+    CameraCut(kEased, kEv0008Camera[4]);
+    CameraGo(kLinear, 80, kEv0008Camera[5]);
     SetKipoAndGem();
     EV_Wait(1);
-    Task* kipo = Kipo();
-    EV_QueueAction(Gem(), GemFirst32(), &g_gemList, 1.0f, kLoop, 1);
-    EV_QueueAction(kipo, K(1, 32), KipoTexList(), 1.0f, kLoop, 1);
-    EV_MoveToPointEx(kipo, kKipoWalkTo.x, kKipoWalkTo.y, kKipoWalkTo.z, 0.4f, 0.06f);
+    Task* kipo = Ev0008Kipo();
+    EV_QueueAction(Ev0008Gem(), GemFirst32(), &g_ev0008GemList, 1.0f, kLoop, 1);
+    EV_QueueAction(kipo, Ev0008K(1, 32), Ev0008KipoTexList(), 1.0f, kLoop, 1);
+    EV_MoveToPointEx(kipo, kEv0008KipoWalkTo.x, kEv0008KipoWalkTo.y, kEv0008KipoWalkTo.z, 0.4f, 0.06f);
     EV_Wait(1);
-    EV_CarryEntity(Gem(), 0.0f, 0.0f, 0.0f, kEventMoverEndless, kipo);
+    EV_CarryEntity(Ev0008Gem(), 0.0f, 0.0f, 0.0f, kEventMoverEndless, kipo);
 
-    SetAction(torvo, T(5), TorvoTexList(), 0.5f, kLoop, 8);
-    Says(torvo, kLipsTorvo, 442, 0);
-    EV_QueueAction(torvo, T(2), TorvoTexList(), 0.5f, kOnce, 4);
-    EV_QueueAction(torvo, T(5), TorvoTexList(), 0.5f, kLoop, 8);
+    SetAction(torvo, Ev0008T(5), TorvoTexList(), 0.5f, kLoop, 8);
+    Ev0008Says(torvo, kEv0008LipsTorvo, 442, 0);
+    EV_QueueAction(torvo, Ev0008T(2), TorvoTexList(), 0.5f, kOnce, 4);
+    EV_QueueAction(torvo, Ev0008T(5), TorvoTexList(), 0.5f, kLoop, 8);
     EV_Wait(20);
     EV_StopMouth(torvo);
-    EV_ClearActions(Craft());
+    EV_ClearActions(Ev0008Craft());
     EV_MsgClose();
-    Drop(&g_smoke1);
-    Drop(&g_smoke2);
+    Drop(&g_ev0008Smoke1);
+    Drop(&g_ev0008Smoke2);
 
-    CameraCut(kEased, kCamera[6]);
-    CameraGo(kEased, 20, kCamera[7]);
+    CameraCut(kEased, kEv0008Camera[6]);
+    CameraGo(kEased, 20, kEv0008Camera[7]);
     EV_Wait(25);
-    CameraGo(kLinear, 3, kCamera[8]);
+    CameraGo(kLinear, 3, kEv0008Camera[8]);
     MakeBand(&g_band1, kBand1);
     MakeBand(&g_band2, kBand2);
-    EV_ScreenPolygonFade(Slot(g_band1), kBand1Alpha, 6);
-    EV_ScreenPolygonFade(Slot(g_band2), kBand2Alpha, 6);
-    Line(1);
+    EV_ScreenPolygonFade(Ev0008Slot(g_band1), kBand1Alpha, 6);
+    EV_ScreenPolygonFade(Ev0008Slot(g_band2), kBand2Alpha, 6);
+    Ev0008Line(1);
     EV_PlaySE(1333, 128, 0, 0);
     EV_PlayVoice(443);
     EV_Wait(10);
-    CameraGo(kLinear, 2, kCamera[7]);
+    CameraGo(kLinear, 2, kEv0008Camera[7]);
     EV_Wait(2);
-    CameraGo(kLinear, 10, kCamera[6]);
-    EV_ScreenPolygonFade(Slot(g_band1), 0, 16);
-    EV_ScreenPolygonFade(Slot(g_band2), 0, 16);
+    CameraGo(kLinear, 10, kEv0008Camera[6]);
+    EV_ScreenPolygonFade(Ev0008Slot(g_band1), 0, 16);
+    EV_ScreenPolygonFade(Ev0008Slot(g_band2), 0, 16);
     EV_Wait(14);
     Drop(&g_band1);
     Drop(&g_band2);
@@ -442,331 +446,332 @@ void Victory() {
 
 void Hands() {
     Task* torvo = TorvoTask();
-    Task* kipo = Kipo();
-    SetBGM(kGrauvikTheme);
+    Task* kipo = Ev0008Kipo();
+    SetBGM(kEv0008GrauvikTheme);
     EV_PlaySoundSlot(1, 1334, 1800);
     EV_SoundSlotVolume(1, 110, 0);
     EV_SoundSlotPan(1, 20, 0);
     Keep(&g_hand1, EV_CreateGrabHand(kHand1Start.x, kHand1Start.y, kHand1Start.z, 0, 0, 0));
     Keep(&g_hand2, EV_CreateGrabHand(kHand2Start.x, kHand2Start.y, kHand2Start.z, 0, 0, 0));
-    EV_GrabHandSetSpeed(Slot(g_hand1), kHandSpeed, kHandSpeed);
-    EV_GrabHandSetSpeed(Slot(g_hand2), kHandSpeed, kHandSpeed);
-    SetAction(torvo, T(5), TorvoTexList(), 0.4f, kLoop, 4);
-    CameraCut(kEased, kCamera[9]);
-    CameraGo(kLinear, 20, kCamera[10]);
-    MoveFromTo(Slot(g_hand1), kHand1Start, kHand1Reach, 25);
-    MoveFromTo(Slot(g_hand2), kHand2Start, kHand1Start, 25);
+    EV_GrabHandSetSpeed(Ev0008Slot(g_hand1), kHandSpeed, kHandSpeed);
+    EV_GrabHandSetSpeed(Ev0008Slot(g_hand2), kHandSpeed, kHandSpeed);
+    SetAction(torvo, Ev0008T(5), TorvoTexList(), 0.4f, kLoop, 4);
+    CameraCut(kEased, kEv0008Camera[9]);
+    CameraGo(kLinear, 20, kEv0008Camera[10]);
+    Ev0008MoveFromTo(Ev0008Slot(g_hand1), kHand1Start, kHand1Reach, 25);
+    Ev0008MoveFromTo(Ev0008Slot(g_hand2), kHand2Start, kHand1Start, 25);
     for (int32_t snap = 0; snap < 4; ++snap)
-        Snap(Slot(g_hand1), snap < 3 ? 3 : 1);
+        Ev0008Snap(Ev0008Slot(g_hand1), snap < 3 ? 3 : 1);
 
     Keep(&g_hand3, EV_CreateGrabHand(kHand3.x, kHand3.y, kHand3.z, kHand3.ax, kHand3.ay, kHand3.az));
     CameraCut(kLinear, kHand3);
-    MoveFromTo(Slot(g_hand3), {kHand3.x, kHand3.y, kHand3.z}, kHand3Down, 7);
+    Ev0008MoveFromTo(Ev0008Slot(g_hand3), {kHand3.x, kHand3.y, kHand3.z}, kHand3Down, 7);
     EV_SoundSlotVolume(1, 100, 0);
     EV_SoundSlotPan(1, -20, 0);
     EV_SoundSlotPitch(1, -1214, 0);
-    CameraCut(kEased, kCamera[10]);
-    CameraGo(kLinear, 20, kCamera[11]);
-    Snap(Slot(g_hand1), 3);
+    CameraCut(kEased, kEv0008Camera[10]);
+    CameraGo(kLinear, 20, kEv0008Camera[11]);
+    Ev0008Snap(Ev0008Slot(g_hand1), 3);
     EV_PlaySE(1335, 118, 0, 0);
     StartVibration(0, 2);
-    SetAction(torvo, T(6), TorvoTexList(), 0.5f, kLoop, 1);
-    SetAction(kipo, K(5, 44), KipoTexList(), 1.2f, kOnce, 1);
-    EV_QueueAction(kipo, K(2, 26), KipoTexList(), 1.2f, kOnce, 1);
-    EV_QueueAction(kipo, K(3, 5), KipoTexList(), 1.2f, kLoop, 1);
-    CameraGo(kLinear, 15, kCamera[12]);
+    SetAction(torvo, Ev0008T(6), TorvoTexList(), 0.5f, kLoop, 1);
+    SetAction(kipo, Ev0008K(5, 44), Ev0008KipoTexList(), 1.2f, kOnce, 1);
+    EV_QueueAction(kipo, Ev0008K(2, 26), Ev0008KipoTexList(), 1.2f, kOnce, 1);
+    EV_QueueAction(kipo, Ev0008K(3, 5), Ev0008KipoTexList(), 1.2f, kLoop, 1);
+    CameraGo(kLinear, 15, kEv0008Camera[12]);
     EV_SoundSlotVolume(1, 95, 0);
     EV_SoundSlotPan(1, -20, 0);
     EV_SoundSlotPitch(1, 1214, 0);
     EV_Wait(1);
     EV_SoundSlotPitch(1, -1214, 110);
-    SetAction(torvo, T(3), TorvoTexList(), 0.4f, kOnce, 4);
-    EV_QueueAction(torvo, T(5), TorvoTexList(), 0.4f, kLoop, 4);
+    SetAction(torvo, Ev0008T(3), TorvoTexList(), 0.4f, kOnce, 4);
+    EV_QueueAction(torvo, Ev0008T(5), TorvoTexList(), 0.4f, kLoop, 4);
     constexpr int32_t kSnaps[] = {kGrabHandOpen, kGrabHandClose, kGrabHandOpen, kGrabHandClose,
                                   kGrabHandOpen, kGrabHandOpen,  kGrabHandClose};
     for (int32_t mode : kSnaps) {
-        EV_GrabHandSetMode(Slot(g_hand1), mode);
+        EV_GrabHandSetMode(Ev0008Slot(g_hand1), mode);
         EV_Wait(2);
     }
 
-    CameraGo(kLinear, 20, kCamera[12]);
+    CameraGo(kLinear, 20, kEv0008Camera[12]);
     EV_PlayVoice(444);
-    SetAction(torvo, T(5), TorvoTexList(), 0.4f, kLoop, 4);
-    Task* gem = Gem();
+    SetAction(torvo, Ev0008T(5), TorvoTexList(), 0.4f, kLoop, 4);
+    Task* gem = Ev0008Gem();
     EV_StopEntityMovers(gem);
-    SetAction(gem, Gem5(), &g_gemList, 1.0f, kLoop, 1);
-    MoveFromTo(Slot(g_hand3), kHand3Down, kHand3ByCraft, 40);
-    EV_CarryEntity(gem, kGemOnHand3.x, kGemOnHand3.y, kGemOnHand3.z, 50, Slot(g_hand3));
+    SetAction(gem, Gem5(), &g_ev0008GemList, 1.0f, kLoop, 1);
+    Ev0008MoveFromTo(Ev0008Slot(g_hand3), kHand3Down, kHand3ByCraft, 40);
+    EV_CarryEntity(gem, kGemOnHand3.x, kGemOnHand3.y, kGemOnHand3.z, 50, Ev0008Slot(g_hand3));
     EV_WaitVoice();
     EV_Wait(40);
 
     EV_StopEntityMovers(gem);
-    MoveFromTo(Slot(g_hand1), kHand1Reach, kHand1Start, 45);
-    MoveFromTo(Slot(g_hand2), kHand1Start, kHand2Start, 45);
-    EV_CarryEntity(gem, kGemOnHand1.x, kGemOnHand1.y, kGemOnHand1.z, 50, Slot(g_hand1));
-    CameraGo(kLinear, 30, kCamera[13]);
+    Ev0008MoveFromTo(Ev0008Slot(g_hand1), kHand1Reach, kHand1Start, 45);
+    Ev0008MoveFromTo(Ev0008Slot(g_hand2), kHand1Start, kHand2Start, 45);
+    EV_CarryEntity(gem, kGemOnHand1.x, kGemOnHand1.y, kGemOnHand1.z, 50, Ev0008Slot(g_hand1));
+    CameraGo(kLinear, 30, kEv0008Camera[13]);
     EV_Wait(50);
     EV_StopEntityMovers(gem);
     EV_MsgClose();
     Drop(&g_hand1);
     Drop(&g_hand2);
 
-    Task* hand3 = Slot(g_hand3);
-    PlaceAt(hand3, kHand3ByCraft);
+    Task* hand3 = Ev0008Slot(g_hand3);
+    Ev0008PlaceAt(hand3, kHand3ByCraft);
     EV_MoveTurnEntity(hand3, kHand3ByCraft.x, kHand3ByCraft.y, kHand3ByCraft.z, kHand3Sunk.x, kHand3Sunk.y,
                       kHand3Sunk.z, kHand3.ax, kHand3.ay, kHand3.az, kHand3.ax, kHand3.ay + 0x8000, kHand3.az,
                       120);
-    CraftPlays(H(33), 1.1f, kLoop, 0);
-    EV_SetAngle(torvo, kTorvoFacing.ax, kTorvoFacing.ay, kTorvoFacing.az);
-    EV_HovercraftTurnBy(-512, -0x8000, -8960, 1, kJetsOn);
-    CameraCut(kLinear, kCamera[14]);
+    Ev0008CraftPlays(Ev0008H(33), 1.1f, kLoop, 0);
+    EV_SetAngle(torvo, kEv0008TorvoFacing.ax, kEv0008TorvoFacing.ay, kEv0008TorvoFacing.az);
+    EV_HovercraftTurnBy(-512, -0x8000, -8960, 1, kEv0008JetsOn);
+    CameraCut(kLinear, kEv0008Camera[14]);
     EV_SoundSlotVolume(1, 70, 0);
     EV_SoundSlotPan(1, -20, 0);
     EV_SoundSlotPitch(1, -1440, 0);
     EV_Wait(5);
-    EV_HovercraftSetMode(kCraftHeld);
+    EV_HovercraftSetMode(kEv0008CraftHeld);
     EV_Wait(2);
-    EV_QueueAction(gem, GemSecond32(), &g_gemList, 1.08f, kLoop, 0);
-    PlaceAt(gem, kGemByCraft);
+    EV_QueueAction(gem, GemSecond32(), &g_ev0008GemList, 1.08f, kLoop, 0);
+    Ev0008PlaceAt(gem, kGemByCraft);
     EV_SetAngle(gem, 0, 0, 0);
-    CameraGo(kEased, 100, kCamera[15]);
+    CameraGo(kEased, 100, kEv0008Camera[15]);
     EV_Wait(30);
     EV_PlaySE(1336, 128, 0, 0);
     EV_Wait(100);
     Drop(&g_hand3);
 }
 
-void Feeding() {
+void Ev0008Feeding() {
     Task* torvo = TorvoTask();
-    SetAction(torvo, T(5), TorvoTexList(), 0.8f, kLoop, 8);
+    SetAction(torvo, Ev0008T(5), TorvoTexList(), 0.8f, kLoop, 8);
     EV_StopSoundSlot(1);
-    CameraCut(kLinear, kCamera[16]);
-    CameraGo(kEased, 90, kCamera[17]);
+    CameraCut(kLinear, kEv0008Camera[16]);
+    CameraGo(kEased, 90, kEv0008Camera[17]);
     EV_PlayVoice(445);
-    Line(2);
+    Ev0008Line(2);
     EV_Wait(1);
     EV_WaitVoice();
     EV_Wait(20);
 
-    EV_CreateNyru(kCreature.x, kCreature.y, kCreature.z, kCreature.ax, kCreature.ay, kCreature.az,
-                  kCreatureFrames);
+    EV_CreateNyru(kEv0008Creature.x, kEv0008Creature.y, kEv0008Creature.z, kEv0008Creature.ax,
+                  kEv0008Creature.ay, kEv0008Creature.az, kEv0008CreatureFrames);
     EV_Wait(1);
     EV_NyruStand();
     EV_NyruMoveTo(kCreatureNear.x, kCreatureNear.y, kCreatureNear.z, 60);
-    CameraCut(kLinear, kCamera[18]);
+    CameraCut(kLinear, kEv0008Camera[18]);
     EV_PlayVoice(446);
-    Line(3);
-    CameraGo(kEased, 50, kCamera[19]);
+    Ev0008Line(3);
+    CameraGo(kEased, 50, kEv0008Camera[19]);
     EV_Wait(50);
     EV_MsgClose();
 
     EV_NyruMoveTo(kCreatureUnder.x, kCreatureUnder.y, kCreatureUnder.z, 90);
-    CameraCut(kLinear, kCamera[20]);
-    CameraGo(kLinear, 70, kCamera[21]);
+    CameraCut(kLinear, kEv0008Camera[20]);
+    CameraGo(kLinear, 70, kEv0008Camera[21]);
     EV_Wait(70);
     EV_MsgClose();
-    CameraCut(kEased, kCamera[22]);
-    CameraGo(kEased, 110, kCamera[23]);
+    CameraCut(kEased, kEv0008Camera[22]);
+    CameraGo(kEased, 110, kEv0008Camera[23]);
     EV_NyruMelt();
     EV_Wait(120);
 
-    CameraCut(kEased, kCamera[24]);
-    CameraGo(kEased, 12, kCamera[16]);
+    CameraCut(kEased, kEv0008Camera[24]);
+    CameraGo(kEased, 12, kEv0008Camera[16]);
     EV_PlayVoice(447);
-    Line(4);
+    Ev0008Line(4);
     EV_Wait(30);
-    Line(5);
+    Ev0008Line(5);
     EV_Wait(40);
     EV_MsgClose();
 
-    CameraCut(kEased, kCamera[25]);
-    CameraGo(kEased, 80, kCamera[14]);
-    CraftPlays(H(50), 1.0f, kOnce, 8);
-    EV_MoveTurnEntity(Gem(), kGemByCraft.x, kGemByCraft.y, kGemByCraft.z, kGemAtCreature.x, kGemAtCreature.y,
-                      kGemAtCreature.z, 0, 0, 0, 0, 0x4000, 0x3000, 55);
+    CameraCut(kEased, kEv0008Camera[25]);
+    CameraGo(kEased, 80, kEv0008Camera[14]);
+    Ev0008CraftPlays(Ev0008H(50), 1.0f, kOnce, 8);
+    EV_MoveTurnEntity(Ev0008Gem(), kGemByCraft.x, kGemByCraft.y, kGemByCraft.z, kGemAtCreature.x,
+                      kGemAtCreature.y, kGemAtCreature.z, 0, 0, 0, 0, 0x4000, 0x3000, 55);
     EV_Wait(50);
 
     EV_CreateLightRays(kCreatureUnder.x, kCreatureUnder.y, kCreatureUnder.z, 3, 10, 0.4f, 2.0f, kCreatureRays,
                        0);
     EV_Wait(8);
-    EV_FreeObject(&g_gem);
+    EV_FreeObject(&g_ev0008Gem);
     EV_NyruRise();
     EV_PlaySE(1338, 128, 0, 0);
-    Keep(&g_fade, EV_CreateFade(0.04f, 0.04f, 1.0f, 0.85f, 1.0f));
+    Keep(&g_ev0008Fade, EV_CreateFade(0.04f, 0.04f, 1.0f, 0.85f, 1.0f));
     EV_Wait(20);
 
     EV_DeleteNyru();
-    EV_CreateNyruD(kCreatureUnder.x, kCreatureUnder.y, kCreatureUnder.z, kCreature.ax, kCreature.ay,
-                   kCreature.az, kCreatureFrames);
+    EV_CreateNyruD(kCreatureUnder.x, kCreatureUnder.y, kCreatureUnder.z, kEv0008Creature.ax,
+                   kEv0008Creature.ay, kEv0008Creature.az, kEv0008CreatureFrames);
     EV_Wait(1);
     EV_NyruDStand();
     EV_Wait(1);
     EV_NyruDMelt();
     EV_Wait(1);
     EV_NyruDSetMotionSpeed(0.3f);
-    CameraCut(kEased, kCamera[26]);
-    CameraGo(kEased, 100, kCamera[27]);
+    CameraCut(kEased, kEv0008Camera[26]);
+    CameraGo(kEased, 100, kEv0008Camera[27]);
     EV_PlaySoundSlot(2, 1337, 1800);
     EV_SoundSlotVolume(2, -25, 0);
     EV_Wait(30);
     EV_DeleteLightRays();
-    EV_SetFadeStep(Slot(g_fade), -0.02f);
+    EV_SetFadeStep(Ev0008Slot(g_ev0008Fade), -0.02f);
     EV_Wait(110);
-    Drop(&g_fade);
+    Drop(&g_ev0008Fade);
 }
 
 void Plans() {
     Task* torvo = TorvoTask();
-    CraftPlays(H(60), 1.0f, kOnce, 8);
-    CraftPlays(H(30), 1.2f, kLoop, 8);
-    CameraCut(kEased, kCamera[28]);
+    Ev0008CraftPlays(Ev0008H(60), 1.0f, kOnce, 8);
+    Ev0008CraftPlays(Ev0008H(30), 1.2f, kLoop, 8);
+    CameraCut(kEased, kEv0008Camera[28]);
     EV_PlayVoice(448);
-    Line(6);
-    CameraGo(kEased, 40, kCamera[29]);
+    Ev0008Line(6);
+    CameraGo(kEased, 40, kEv0008Camera[29]);
     EV_WaitVoice();
     EV_MsgClose();
 
-    EV_HovercraftTurnBy(0, 0x4300, 0, 80, kJetsOn);
+    EV_HovercraftTurnBy(0, 0x4300, 0, 80, kEv0008JetsOn);
     EV_Wait(2);
-    CameraCut(kEased, kCamera[30]);
-    CameraGo(kLinear, 160, kCamera[31]);
+    CameraCut(kEased, kEv0008Camera[30]);
+    CameraGo(kLinear, 160, kEv0008Camera[31]);
     EV_PlayVoice(449);
-    CraftPlays(H(30), 0.75f, kLoop, 0);
-    Line(7);
+    Ev0008CraftPlays(Ev0008H(30), 0.75f, kLoop, 0);
+    Ev0008Line(7);
     EV_Wait(80);
-    EV_HovercraftSetMode(kCraftHeld);
+    EV_HovercraftSetMode(kEv0008CraftHeld);
     EV_Wait(2);
 
-    CameraCut(kLinear, kCamera[32]);
-    CameraGo(kEased, 120, kCamera[33]);
+    CameraCut(kLinear, kEv0008Camera[32]);
+    CameraGo(kEased, 120, kEv0008Camera[33]);
     EV_PlayVoice(450);
-    Line(8);
+    Ev0008Line(8);
     EV_WaitVoice();
-    CameraCut(kEased, kCamera[34]);
-    CameraGo(kEased, 180, kCamera[35]);
+    CameraCut(kEased, kEv0008Camera[34]);
+    CameraGo(kEased, 180, kEv0008Camera[35]);
     EV_PlayVoice(451);
-    Line(9);
+    Ev0008Line(9);
     EV_Wait(60);
-    Line(10);
+    Ev0008Line(10);
     EV_Wait(30);
     EV_WaitVoice();
     EV_PlayVoice(452);
-    EV_HovercraftSetMode(kCraftHeld);
+    EV_HovercraftSetMode(kEv0008CraftHeld);
     EV_Wait(2);
-    CraftPlays(H(60, 1), 1.0f, kLoop, 0);
-    Line(11);
+    Ev0008CraftPlays(Ev0008H(60, 1), 1.0f, kLoop, 0);
+    Ev0008Line(11);
     EV_WaitVoice();
 
-    CameraCut(kEased, kCamera[36]);
-    CameraGo(kEased, 100, kCamera[37]);
+    CameraCut(kEased, kEv0008Camera[36]);
+    CameraGo(kEased, 100, kEv0008Camera[37]);
     EV_PlayVoice(453);
-    Line(12);
+    Ev0008Line(12);
     EV_Wait(130);
-    Line(13);
+    Ev0008Line(13);
     EV_Wait(20);
-    CraftPlays(H(30, 1), 0.9f, kOnce, 8);
-    CraftPlays(H(30), 1.0f, kLoop, 8);
+    Ev0008CraftPlays(Ev0008H(30, 1), 0.9f, kOnce, 8);
+    Ev0008CraftPlays(Ev0008H(30), 1.0f, kLoop, 8);
     EV_WaitVoice();
-    CraftPlays(H(60, 1), 1.3f, kLoop, 0);
+    Ev0008CraftPlays(Ev0008H(60, 1), 1.3f, kLoop, 0);
 
-    CameraCut(kEased, kCamera[38]);
+    CameraCut(kEased, kEv0008Camera[38]);
     EV_PlayVoice(454);
-    Line(14);
-    EV_CameraTurn(kEased, 80, kCamera[39].ax, kCamera[39].ay, kCamera[39].az);
+    Ev0008Line(14);
+    EV_CameraTurn(kEased, 80, kEv0008Camera[39].ax, kEv0008Camera[39].ay, kEv0008Camera[39].az);
     EV_Wait(30);
     EV_HovercraftTurnBy(0, -8192, 0, 60, 0);
     EV_Wait(3);
     EV_WaitVoice();
     EV_MsgClose();
     EV_Wait(3);
-    EV_ClearActions(Craft());
-    CraftPlays(H(40), 1.0f, kOnce, 0);
+    EV_ClearActions(Ev0008Craft());
+    Ev0008CraftPlays(Ev0008H(40), 1.0f, kOnce, 0);
     EV_Wait(8);
 
-    CameraCut(kEased, kCamera[40]);
-    CameraGo(kLinear, 30, kCamera[41]);
+    CameraCut(kEased, kEv0008Camera[40]);
+    CameraGo(kLinear, 30, kEv0008Camera[41]);
     EV_Wait(30);
-    CraftPlays(H(60, 1), 1.3f, kLoop, 0);
-    CameraCut(kEased, kCamera[42]);
-    CameraMoveTo(kEased, 30, kCamera[43]);
+    Ev0008CraftPlays(Ev0008H(60, 1), 1.3f, kLoop, 0);
+    CameraCut(kEased, kEv0008Camera[42]);
+    CameraMoveTo(kEased, 30, kEv0008Camera[43]);
     EV_CreateLightRays(kRaysAtCraft.x, kRaysAtCraft.y, kRaysAtCraft.z, 4, 6, 0.8f, 2.5f, kCraftRays, 0);
-    SetAction(torvo, T(4), TorvoTexList(), 0.7f, kOnce, 0);
-    EV_QueueAction(torvo, T(5), TorvoTexList(), 0.9f, kLoop, 0);
-    Keep(&g_fade, EV_CreateFade(0.1f, 0.05f, 1.0f, 1.0f, 0.9f));
+    SetAction(torvo, Ev0008T(4), TorvoTexList(), 0.7f, kOnce, 0);
+    EV_QueueAction(torvo, Ev0008T(5), TorvoTexList(), 0.9f, kLoop, 0);
+    Keep(&g_ev0008Fade, EV_CreateFade(0.1f, 0.05f, 1.0f, 1.0f, 0.9f));
     EV_Wait(5);
     EV_PlaySE(1339, 120, 0, 0);
     EV_Wait(30);
     EV_DeleteLightRays();
-    CameraGo(kEased, 80, kCamera[44]);
+    CameraGo(kEased, 80, kEv0008Camera[44]);
     EV_Wait(20);
     EV_DeleteHovercraft();
     EV_DeleteNyruD();
-    EV_SetFadeStep(Slot(g_fade), -0.04f);
+    EV_SetFadeStep(Ev0008Slot(g_ev0008Fade), -0.04f);
     EV_Wait(50);
-    Drop(&g_fade);
+    Drop(&g_ev0008Fade);
     EV_Wait(10);
     EV_StopSoundSlot(2);
 }
 
 void Resolve() {
     Task* torvo = TorvoTask();
-    Task* kipo = Kipo();
-    CameraCut(kEased, kCamera[45]);
-    Place(kipo, kKipoTurned);
-    CameraGo(kEased, 110, kCamera[46]);
-    SetAction(torvo, TorvoAction(kTorvoRun), TorvoTexList(), 1.0f, kLoop, 1);
-    SetAction(kipo, KipoAction(kKipoRun), KipoTexList(), 1.0f, kLoop, 1);
+    Task* kipo = Ev0008Kipo();
+    CameraCut(kEased, kEv0008Camera[45]);
+    Place(kipo, kEv0008KipoTurned);
+    CameraGo(kEased, 110, kEv0008Camera[46]);
+    SetAction(torvo, TorvoAction(kEv0008TorvoRun), TorvoTexList(), 1.0f, kLoop, 1);
+    SetAction(kipo, Ev0008KipoAction(kEv0008KipoRun), Ev0008KipoTexList(), 1.0f, kLoop, 1);
     EV_MoveToPointEx(torvo, kTorvoWalkTo.x, kTorvoWalkTo.y, kTorvoWalkTo.z, 1.0f, 0.1f);
     EV_MoveToPointEx(kipo, kKipoWalkBack.x, kKipoWalkBack.y, kKipoWalkBack.z, 1.0f, 0.1f);
     EV_WaitMove(torvo);
     EV_WaitMove(kipo);
-    SetAction(torvo, T(5), TorvoTexList(), 0.5f, kLoop, 4);
-    SetAction(kipo, KipoAction(kKipoWorried), KipoTexList(), 1.0f, kLoop, 1);
+    SetAction(torvo, Ev0008T(5), TorvoTexList(), 0.5f, kLoop, 4);
+    SetAction(kipo, Ev0008KipoAction(kEv0008KipoWorried), Ev0008KipoTexList(), 1.0f, kLoop, 1);
     EV_Wait(20);
 
     Place(torvo, kTorvoToKipo);
-    Place(kipo, kKipoBack);
-    CameraCut(kEased, kCamera[47]);
-    Says(kipo, kLipsKipo, 455, 15);
+    Place(kipo, kEv0008KipoBack);
+    CameraCut(kEased, kEv0008Camera[47]);
+    Ev0008Says(kipo, kEv0008LipsKipo, 455, 15);
     EV_Wait(10);
-    CameraGo(kEased, 80, kCamera[48]);
-    Says(kipo, kLipsKipoNext, 456, 16);
+    CameraGo(kEased, 80, kEv0008Camera[48]);
+    Ev0008Says(kipo, kLipsKipoNext, 456, 16);
     EV_WaitVoice();
     EV_StopMouth(kipo);
-    Says(torvo, kLipsTorvo, 457, 17);
+    Ev0008Says(torvo, kEv0008LipsTorvo, 457, 17);
     EV_WaitVoice();
     EV_StopMouth(torvo);
     EV_MsgClose();
 
-    Place(torvo, kTorvoAway);
-    CameraCut(kEased, kCamera[49]);
-    EV_CameraTurn(kEased, 140, kCamera[50].ax, kCamera[50].ay, kCamera[50].az);
-    Says(kipo, kLipsKipo, 458, 18);
+    Place(torvo, kEv0008TorvoAway);
+    CameraCut(kEased, kEv0008Camera[49]);
+    EV_CameraTurn(kEased, 140, kEv0008Camera[50].ax, kEv0008Camera[50].ay, kEv0008Camera[50].az);
+    Ev0008Says(kipo, kEv0008LipsKipo, 458, 18);
     EV_WaitVoice();
-    Says(kipo, kLipsKipoNext, 459, 19);
+    Ev0008Says(kipo, kLipsKipoNext, 459, 19);
     EV_WaitVoice();
     EV_StopMouth(kipo);
     EV_Wait(40);
     EV_StopMovers();
 }
 
-void End() {
+void Ev0008End() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_StopSoundSlot(2);
     EV_FreeSoundSlots();
     EV_ResetCharacter(kTorvo);
     EV_StopMovers();
-    EV_DeleteCharacter(kKipoSlot);
+    EV_DeleteCharacter(kEv0008KipoSlot);
     EV_DeleteHovercraft();
-    EV_FreeObject(&g_gem);
+    EV_FreeObject(&g_ev0008Gem);
     EV_DeleteNyru();
     EV_DeleteNyruD();
     EV_DeleteLightRays();
-    Drop(&g_fade);
+    Drop(&g_ev0008Fade);
     EV_StopVoice();
-    Place(TorvoTask(), kTorvoResume);
-    for (TaskHandle* word : {&g_hand1, &g_hand2, &g_hand3, &g_smoke1, &g_smoke2, &g_band1, &g_band2})
+    Place(TorvoTask(), kEv0008TorvoResume);
+    for (TaskHandle* word :
+         {&g_hand1, &g_hand2, &g_hand3, &g_ev0008Smoke1, &g_ev0008Smoke2, &g_band1, &g_band2})
         Drop(word);
 }
 
@@ -775,15 +780,15 @@ void ev0008_Main(int32_t phase) {
         Landing();
         Victory();
         Hands();
-        Feeding();
+        Ev0008Feeding();
         Plans();
         Resolve();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev0008End();
     }
 }
 
 } // namespace
 
 extern const EventHeader Event0008Header;
-const EventHeader Event0008Header = {ev0008_Main, kTexlists};
+const EventHeader Event0008Header = {ev0008_Main, kEv0008Texlists};

@@ -40,30 +40,30 @@ void ev000D_ShowPlaneRider() {
 
 namespace {
 
-constexpr int32_t kSEBankRow = 78;
-constexpr int32_t kSoundSlots = 9;
-constexpr int32_t kSlotLong = 1800;
-constexpr int32_t kKipoSlot = 3;
-constexpr int32_t kPlayerPort = 0;
-constexpr int32_t kKiposTheme = 93;
-constexpr int32_t kTorvoStand = 1;
-constexpr int32_t kTorvoVariant = 9640;
-constexpr int32_t kDoorA = 1333, kDoorB = 1334, kLiftA = 1335, kLiftB = 1336, kEngine = 1337,
-                  kPropeller = 1338;
-constexpr int32_t kGround = 0;
+constexpr int32_t kEv000DSEBankRow = 78;
+constexpr int32_t kEv000DSoundSlots = 9;
+constexpr int32_t kEv000DSlotLong = 1800;
+constexpr int32_t kEv000DKipoSlot = 3;
+constexpr int32_t kEv000DPlayerPort = 0;
+constexpr int32_t kEv000DKiposTheme = 93;
+constexpr int32_t kEv000DTorvoStand = 1;
+constexpr int32_t kEv000DTorvoVariant = 9640;
+constexpr int32_t kDoorA = 1333, kDoorB = 1334, kLiftA = 1335, kLiftB = 1336, kEv000DEngine = 1337,
+                  kEv000DPropeller = 1338;
+constexpr int32_t kEv000DGround = 0;
 
-constexpr Pose kTorvoStart = {1410.0f, 202.0f, 720.0f, 0, 0x1AE8, 0};
-constexpr Pose kKipoStart = {1418.0f, 202.0f, 712.0f, 0, 0xB000, 0};
-constexpr VECTOR kKipoWalk = {1424.0f, 202.0f, 722.0f};
+constexpr Pose kEv000DTorvoStart = {1410.0f, 202.0f, 720.0f, 0, 0x1AE8, 0};
+constexpr Pose kEv000DKipoStart = {1418.0f, 202.0f, 712.0f, 0, 0xB000, 0};
+constexpr VECTOR kEv000DKipoWalk = {1424.0f, 202.0f, 722.0f};
 constexpr VECTOR kKipoOff = {1470.0f, 202.0f, 780.0f};
 constexpr Pose kKipoAtPlane = {1450.0f, 202.0f, 760.0f, 0, 0x1AE8, 0};
-constexpr VECTOR kTorvoWalk = {1418.0f, 202.0f, 730.0f};
-constexpr int32_t kTorvoTurned = 0x5AE8;
-constexpr Pose kPlaneStart = {1487.23f, 182.0f, 802.42f, 0, 0x1AE8, 0};
+constexpr VECTOR kEv000DTorvoWalk = {1418.0f, 202.0f, 730.0f};
+constexpr int32_t kEv000DTorvoTurned = 0x5AE8;
+constexpr Pose kEv000DPlaneStart = {1487.23f, 182.0f, 802.42f, 0, 0x1AE8, 0};
 constexpr VECTOR kPlaneOut = {1440.0f, 204.0f, 750.0f};
-constexpr Pose kTorvoAway = {1410.0f, 202.0f, 720.0f, 0, 0x1AE8, 0};
+constexpr Pose kEv000DTorvoAway = {1410.0f, 202.0f, 720.0f, 0, 0x1AE8, 0};
 constexpr int32_t kShakeYaw = 0x5AE8;
-constexpr Pose kCamera[] = {
+constexpr Pose kEv000DCamera[] = {
     {1395.0f, 212.0f, 700.0f, 0xF600, 0x2400, 0}, // 0 Kipo and Torvo
     {1400.0f, 210.0f, 735.0f, 0xF800, 0x4A00, 0}, // 1
     {1430.0f, 215.0f, 700.0f, 0xF400, 0xD800, 0}, // 2 Torvo waits
@@ -79,10 +79,10 @@ constexpr Pose kCamera[] = {
 
 // The recorded run and jump onto the wing: three start-up entries, the stick held for 65 frames (the jump
 // button in the middle 20), an easing entry, 19 neutral entries, 9 with button 8 and 4 neutral ones.
-constexpr int32_t kPadEntries = 101;
-struct RunAndJump {
-    EventPadEntry entries[kPadEntries];
-    constexpr RunAndJump() : entries{} {
+constexpr int32_t kEv000DPadEntries = 101;
+struct Ev000DRunAndJump {
+    EventPadEntry entries[kEv000DPadEntries];
+    constexpr Ev000DRunAndJump() : entries{} {
         constexpr int8_t kDirection = -12;
         int32_t n = 3;
         for (int32_t i = 0; i < 65; ++i)
@@ -93,17 +93,17 @@ struct RunAndJump {
             entries[n++] = EventPadEntry{8, 0, 0};
     }
 };
-constexpr RunAndJump kRunAndJump;
-constexpr EventPadRecord kRunAndJumpRecord = {kRunAndJump.entries, kPadEntries};
+constexpr Ev000DRunAndJump kEv000DRunAndJump;
+constexpr EventPadRecord kEv000DRunAndJumpRecord = {kEv000DRunAndJump.entries, kEv000DPadEntries};
 
 // The take-off: a climbing curve away from the workshop, one point a frame at speed 1.
-constexpr int32_t kTakeOffPoints = 240;
-struct TakeOff {
-    ScriptMovePoint points[kTakeOffPoints];
-    constexpr TakeOff() : points{} {
+constexpr int32_t kEv000DTakeOffPoints = 240;
+struct Ev000DTakeOff {
+    ScriptMovePoint points[kEv000DTakeOffPoints];
+    constexpr Ev000DTakeOff() : points{} {
         constexpr VECTOR from = kPlaneOut, bend = {1560.0f, 230.0f, 860.0f}, to = {1700.0f, 420.0f, 900.0f};
-        for (int32_t i = 0; i < kTakeOffPoints; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(kTakeOffPoints - 1);
+        for (int32_t i = 0; i < kEv000DTakeOffPoints; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(kEv000DTakeOffPoints - 1);
             const float a = (1.0f - t) * (1.0f - t), b = 2.0f * t * (1.0f - t), c = t * t;
             points[i] = ScriptMovePoint{0,
                                         0,
@@ -115,44 +115,48 @@ struct TakeOff {
         }
     }
 };
-constexpr TakeOff kTakeOff;
-constexpr ScriptMovePath kTakeOffPath = {kTakeOffPoints, kTakeOff.points};
+constexpr Ev000DTakeOff kEv000DTakeOff;
+constexpr ScriptMovePath kEv000DTakeOffPath = {kEv000DTakeOffPoints, kEv000DTakeOff.points};
 
 // The workshop's shake: pitch targets with their turn lengths and the waits after them.
 struct ShakeTurn {
     int32_t pitch, frames, wait;
 };
-constexpr ShakeTurn kShake[] = {{0xF700, 5, 3}, {0x0100, 5, 3}, {0xF900, 5, 3},
-                                {0x0000, 5, 3}, {0xFA00, 6, 5}, {0xFF00, 6, 5},
-                                {0xFB00, 6, 5}, {0xFE00, 6, 5}, {0xFC00, 6, 5}};
+constexpr ShakeTurn kEv000DShake[] = {{0xF700, 5, 3}, {0x0100, 5, 3}, {0xF900, 5, 3},
+                                      {0x0000, 5, 3}, {0xFA00, 6, 5}, {0xFF00, 6, 5},
+                                      {0xFB00, 6, 5}, {0xFE00, 6, 5}, {0xFC00, 6, 5}};
 
 // Subtitles.
-const char* const kJapanese[] = {"\007Chotto koko de matte te!", "\007Torvo, notte!", "\007Shuppatsu da!"};
-const char* const kEnglish[] = {"\007Wait here a moment!", "\007Torvo, jump on!", "\007Here we go!"};
-const char* const kFrench[] = {"\007Attends-moi ici un instant !", "\007Torvo, monte !", "\007C'est parti !"};
-const char* const kSpanish[] = {"\007Espera aqui un momento!", "\007Torvo, sube!", "\007Alla vamos!"};
-const char* const kGerman[] = {"\007Warte hier einen Moment!", "\007Torvo, spring auf!", "\007Los geht's!"};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 3};
+const char* const kEv000DJapanese[] = {"\007Chotto koko de matte te!", "\007Torvo, notte!",
+                                       "\007Shuppatsu da!"};
+const char* const kEv000DEnglish[] = {"\007Wait here a moment!", "\007Torvo, jump on!", "\007Here we go!"};
+const char* const kEv000DFrench[] = {"\007Attends-moi ici un instant !", "\007Torvo, monte !",
+                                     "\007C'est parti !"};
+const char* const kEv000DSpanish[] = {"\007Espera aqui un momento!", "\007Torvo, sube!", "\007Alla vamos!"};
+const char* const kEv000DGerman[] = {"\007Warte hier einen Moment!", "\007Torvo, spring auf!",
+                                     "\007Los geht's!"};
+const EventSubtitleTable kEv000DSubtitles = {
+    {kEv000DJapanese, kEv000DEnglish, kEv000DFrench, kEv000DSpanish, kEv000DGerman, nullptr}, 3};
 
-TEXNAME g_planeTextures[kTorvoEventArchiveTextures];
-TEXLIST g_planeList = {g_planeTextures, kTorvoEventArchiveTextures};
-const EventTexlistEntry kTexlists[] = {{"EV_OV1_WITH_TORVO", &g_planeList}, {nullptr, nullptr}};
+TEXNAME g_ev000DPlaneTextures[kTorvoEventArchiveTextures];
+TEXLIST g_ev000DPlaneList = {g_ev000DPlaneTextures, kTorvoEventArchiveTextures};
+const EventTexlistEntry kEv000DTexlists[] = {{"EV_OV1_WITH_TORVO", &g_ev000DPlaneList}, {nullptr, nullptr}};
 
 // Slot variables.
-TaskHandle g_plane;
-TaskHandle g_fade;
+TaskHandle g_ev000DPlane;
+TaskHandle g_ev000DFade;
 
-const char* Line(int32_t n) {
-    return EV_SubtitleLine(&kSubtitles, n);
+const char* Ev000DLine(int32_t n) {
+    return EV_SubtitleLine(&kEv000DSubtitles, n);
 }
-Task* Kipo() {
-    return EV_GetCharacter(kKipoSlot);
+Task* Ev000DKipo() {
+    return EV_GetCharacter(kEv000DKipoSlot);
 }
-Task* Plane() {
-    return EV_ObjectOf(&g_plane);
+Task* Ev000DPlane() {
+    return EV_ObjectOf(&g_ev000DPlane);
 }
-ACTION* TorvoEvent(int32_t frames) {
-    return GetTorvoEventAction(frames, kTorvoVariant + frames);
+ACTION* Ev000DTorvoEvent(int32_t frames) {
+    return GetTorvoEventAction(frames, kEv000DTorvoVariant + frames);
 }
 void Flag(int32_t n, uint8_t value) {
     GetStoryProgress().eventFlags[n] = value;
@@ -165,40 +169,41 @@ void ClearWorkshopFlags() {
 }
 
 void KipoGoes() {
-    g_plane = {};
+    g_ev000DPlane = {};
     EV_ResetCharacter(kTorvo);
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    LoadSEBank(kEv000DSEBankRow);
+    EV_AllocSoundSlots(kEv000DSoundSlots);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     Task* torvo = TorvoTask();
-    Place(torvo, kTorvoStart);
+    Place(torvo, kEv000DTorvoStart);
     EV_Wait(1);
 
-    SetAction(torvo, TorvoAction(kTorvoStand), TorvoTexList(), 1.0f, kLoop, 0);
-    EV_CreateCharacter(kKipoSlot, KipoMain, kKipoStart.x, kKipoStart.y, kKipoStart.z, kKipoStart.ax,
-                       kKipoStart.ay, kKipoStart.az);
+    SetAction(torvo, TorvoAction(kEv000DTorvoStand), TorvoTexList(), 1.0f, kLoop, 0);
+    EV_CreateCharacter(kEv000DKipoSlot, KipoMain, kEv000DKipoStart.x, kEv000DKipoStart.y, kEv000DKipoStart.z,
+                       kEv000DKipoStart.ax, kEv000DKipoStart.ay, kEv000DKipoStart.az);
     EV_Wait(1);
-    EV_CreateObjectFunc(&g_plane, EV_CreatePlaneActor, kPlaneStart.x, kPlaneStart.y, kPlaneStart.z,
-                        kPlaneStart.ax, kPlaneStart.ay, kPlaneStart.az);
-    EV_SetGroundMode(Plane(), kGround);
+    EV_CreateObjectFunc(&g_ev000DPlane, EV_CreatePlaneActor, kEv000DPlaneStart.x, kEv000DPlaneStart.y,
+                        kEv000DPlaneStart.z, kEv000DPlaneStart.ax, kEv000DPlaneStart.ay,
+                        kEv000DPlaneStart.az);
+    EV_SetGroundMode(Ev000DPlane(), kEv000DGround);
     EV_Wait(1);
 
-    Task* kipo = Kipo();
-    EV_QueueAction(Plane(), GetTorvoPlaneArt().ov1Roll, &g_planeList, 0.7f, kLoop, 1);
+    Task* kipo = Ev000DKipo();
+    EV_QueueAction(Ev000DPlane(), GetTorvoPlaneArt().ov1Roll, &g_ev000DPlaneList, 0.7f, kLoop, 1);
     ev000D_HidePlaneRider();
-    CameraCut(kEased, kCamera[0]);
-    EV_MoveToPointEx(kipo, kKipoWalk.x, kKipoWalk.y, kKipoWalk.z, 0.4f, 2.0f);
+    CameraCut(kEased, kEv000DCamera[0]);
+    EV_MoveToPointEx(kipo, kEv000DKipoWalk.x, kEv000DKipoWalk.y, kEv000DKipoWalk.z, 0.4f, 2.0f);
     EV_Wait(60);
 
-    CameraGo(kEased, 120, kCamera[1]);
+    CameraGo(kEased, 120, kEv000DCamera[1]);
     WaitMoveAtMost(kipo, kLongestWalk);
 
     EV_LookAtEntity(kipo, torvo, 0.0f, 4.0f, 0.0f);
     EV_SetMouthText(kipo, "ED");
     EV_PlayVoice(713);
-    EV_ShowMsg(Line(0));
+    EV_ShowMsg(Ev000DLine(0));
     EV_WaitVoice();
     EV_MsgClose();
     EV_StopMouth(kipo);
@@ -208,7 +213,7 @@ void KipoGoes() {
     WaitMoveAtMost(kipo, kLongestWalk);
     EV_Wait(30);
 
-    EV_QueueAction(torvo, TorvoEvent(15), TorvoTexList(), 0.4f, kLoop, 16);
+    EV_QueueAction(torvo, Ev000DTorvoEvent(15), TorvoTexList(), 0.4f, kLoop, 16);
     EV_Wait(120);
 }
 
@@ -216,16 +221,16 @@ void TheWorkshopOpens() {
     Task* torvo = TorvoTask();
     EV_CameraFollow(torvo);
     EV_ClearActions(torvo);
-    EV_MoveToPointEx(torvo, kTorvoWalk.x, kTorvoWalk.y, kTorvoWalk.z, 0.4f, 1.0f);
+    EV_MoveToPointEx(torvo, kEv000DTorvoWalk.x, kEv000DTorvoWalk.y, kEv000DTorvoWalk.z, 0.4f, 1.0f);
     EV_Wait(160);
 
-    EV_CameraTurn(kEased, 5, kCamera[2].ax, kCamera[2].ay, kCamera[2].az);
-    EV_QueueAction(torvo, TorvoEvent(15), TorvoTexList(), 0.6f, kOnce, 8);
-    EV_QueueAction(torvo, TorvoAction(kTorvoStand), TorvoTexList(), 0.4f, kOnce, 20);
+    EV_CameraTurn(kEased, 5, kEv000DCamera[2].ax, kEv000DCamera[2].ay, kEv000DCamera[2].az);
+    EV_QueueAction(torvo, Ev000DTorvoEvent(15), TorvoTexList(), 0.6f, kOnce, 8);
+    EV_QueueAction(torvo, TorvoAction(kEv000DTorvoStand), TorvoTexList(), 0.4f, kOnce, 20);
     EV_Wait(3);
 
-    StartVibration(kPlayerPort, 0);
-    for (const ShakeTurn& s : kShake) {
+    StartVibration(kEv000DPlayerPort, 0);
+    for (const ShakeTurn& s : kEv000DShake) {
         EV_CameraTurn(kEased, s.frames, s.pitch, kShakeYaw, 0);
         EV_Wait(s.wait);
     }
@@ -235,59 +240,59 @@ void TheWorkshopOpens() {
     EV_Wait(30);
 
     EV_SetMouthText(torvo, "bbbbbbbbbbbb");
-    EV_QueueAction(torvo, TorvoEvent(15), TorvoTexList(), 0.2f, kOnce, 16);
-    CameraCut(kLinear, kCamera[2]);
+    EV_QueueAction(torvo, Ev000DTorvoEvent(15), TorvoTexList(), 0.2f, kOnce, 16);
+    CameraCut(kLinear, kEv000DCamera[2]);
     EV_Wait(40);
     EV_StopMouth(torvo);
 
     Flag(kJDWorkshopFlagA, 1);
-    EV_PlaySoundSlot(0, kDoorA, kSlotLong);
-    EV_PlaySoundSlot(1, kDoorB, kSlotLong);
-    SetBGM(kKiposTheme);
-    CameraCut(kLinear, kCamera[3]);
-    CameraMoveTo(kEased, 200, kCamera[4]);
-    EV_CameraTurn(kLinear, 200, kCamera[4].ax, kCamera[4].ay, kCamera[4].az);
+    EV_PlaySoundSlot(0, kDoorA, kEv000DSlotLong);
+    EV_PlaySoundSlot(1, kDoorB, kEv000DSlotLong);
+    SetBGM(kEv000DKiposTheme);
+    CameraCut(kLinear, kEv000DCamera[3]);
+    CameraMoveTo(kEased, 200, kEv000DCamera[4]);
+    EV_CameraTurn(kLinear, 200, kEv000DCamera[4].ax, kEv000DCamera[4].ay, kEv000DCamera[4].az);
     EV_Wait(120);
 
     EV_StopSoundSlot(0);
-    Place(Kipo(), kKipoAtPlane);
+    Place(Ev000DKipo(), kKipoAtPlane);
     EV_Wait(1);
     Flag(kJDWorkshopFlagB, 1);
-    EV_PlaySoundSlot(2, kLiftA, kSlotLong);
-    EV_PlaySoundSlot(3, kLiftB, kSlotLong);
+    EV_PlaySoundSlot(2, kLiftA, kEv000DSlotLong);
+    EV_PlaySoundSlot(3, kLiftB, kEv000DSlotLong);
     EV_Wait(80);
 
-    CameraCut(kLinear, kCamera[5]);
-    CameraGo(kLinear, 150, kCamera[6]);
+    CameraCut(kLinear, kEv000DCamera[5]);
+    CameraGo(kLinear, 150, kEv000DCamera[6]);
     EV_Wait(200);
 }
 
 void AllAboard() {
     Task* torvo = TorvoTask();
     EV_StopSoundSlot(1);
-    CameraCut(kLinear, kCamera[7]);
+    CameraCut(kLinear, kEv000DCamera[7]);
     EV_CameraPerspective(kLinear, 0, 9102);
     EV_StopSoundSlot(2);
-    EV_SetAngle(torvo, 0, kTorvoTurned, 0);
-    EV_MoveEntity(Plane(), kPlaneStart.x, kPlaneStart.y, kPlaneStart.z, kPlaneOut.x, kPlaneOut.y, kPlaneOut.z,
-                  400);
+    EV_SetAngle(torvo, 0, kEv000DTorvoTurned, 0);
+    EV_MoveEntity(Ev000DPlane(), kEv000DPlaneStart.x, kEv000DPlaneStart.y, kEv000DPlaneStart.z, kPlaneOut.x,
+                  kPlaneOut.y, kPlaneOut.z, 400);
     EV_Wait(150);
 
-    CameraCut(kLinear, kCamera[7]);
-    EV_CameraFollow(Plane());
+    CameraCut(kLinear, kEv000DCamera[7]);
+    EV_CameraFollow(Ev000DPlane());
     EV_CameraPerspective(kLinear, 0, 12743);
     EV_Wait(250);
 
     EV_CameraFollowOff();
-    CameraCut(kLinear, kCamera[8]);
+    CameraCut(kLinear, kEv000DCamera[8]);
     EV_PlayVoice(714);
-    EV_ShowMsgWait(60, Line(1));
+    EV_ShowMsgWait(60, Ev000DLine(1));
     EV_Wait(10);
     EV_MsgClose();
 
     EV_ClearActions(torvo);
-    EV_PlayPadRecord(kPlayerPort, &kRunAndJumpRecord);
-    CameraCut(kLinear, kCamera[9]);
+    EV_PlayPadRecord(kEv000DPlayerPort, &kEv000DRunAndJumpRecord);
+    CameraCut(kLinear, kEv000DCamera[9]);
     EV_CameraPerspective(kLinear, 0, 18204);
     EV_CameraAimEntity(kEased, 38, torvo, 0.0f, 3.0f, 0.0f, 0);
     ev000D_ShowPlaneRider();
@@ -295,27 +300,27 @@ void AllAboard() {
 
     EV_CameraAimOff();
     EV_Wait(60);
-    Place(torvo, kTorvoAway);
+    Place(torvo, kEv000DTorvoAway);
     EV_Wait(30);
 }
 
 void TakesOff() {
-    Task* plane = Plane();
-    CameraCut(kLinear, kCamera[10]);
+    Task* plane = Ev000DPlane();
+    CameraCut(kLinear, kEv000DCamera[10]);
     EV_CameraPerspective(kLinear, 0, 12561);
     EV_Wait(1);
     EV_CameraAimEntity(kLinear, 0, plane, 10.0f, 0.0f, 10.0f, 0);
     EV_Wait(80);
 
     EV_PlayVoice(715);
-    EV_ShowMsgWait(60, Line(2));
+    EV_ShowMsgWait(60, Ev000DLine(2));
     EV_CameraFollow(plane);
-    EV_QueueAction(plane, GetTorvoPlaneArt().ov1Roll, &g_planeList, 1.0f, kLoop, 1);
+    EV_QueueAction(plane, GetTorvoPlaneArt().ov1Roll, &g_ev000DPlaneList, 1.0f, kLoop, 1);
     EV_Wait(1);
     EV_MsgClose();
 
-    EV_PlaySoundSlot(5, kPropeller, kSlotLong);
-    EV_QueuePath(plane, &kTakeOffPath, 0.5f, 0);
+    EV_PlaySoundSlot(5, kEv000DPropeller, kEv000DSlotLong);
+    EV_QueuePath(plane, &kEv000DTakeOffPath, 0.5f, 0);
     EV_SoundSlotVolume(5, -100, 160);
     EV_Wait(40);
     EV_CameraFollowOff();
@@ -324,27 +329,27 @@ void TakesOff() {
     EV_Wait(30);
 
     EV_StopSoundSlot(3);
-    EV_PlaySoundSlot(4, kEngine, kSlotLong);
+    EV_PlaySoundSlot(4, kEv000DEngine, kEv000DSlotLong);
     EV_Wait(40);
 
-    Keep(&g_fade, EV_CreateFade(1.0f / 60.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    Keep(&g_ev000DFade, EV_CreateFade(1.0f / 60.0f, 0.0f, 0.0f, 0.0f, 0.0f));
     EV_Wait(80);
     EV_StopSoundSlot(4);
     EV_StopSoundSlot(5);
     EV_Wait(10);
 }
 
-void End() {
+void Ev000DEnd() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_FreeSoundSlots();
-    if (Task* fade = TaskFromHandle(g_fade)) DestroyTask(fade);
-    g_fade = {};
+    if (Task* fade = TaskFromHandle(g_ev000DFade)) DestroyTask(fade);
+    g_ev000DFade = {};
     ev000D_ShowPlaneRider();
-    EV_ClearPaths(Plane());
+    EV_ClearPaths(Ev000DPlane());
     ClearWorkshopFlags();
-    EV_FreeObject(&g_plane);
-    EV_DeleteCharacter(kKipoSlot);
+    EV_FreeObject(&g_ev000DPlane);
+    EV_DeleteCharacter(kEv000DKipoSlot);
     EV_ResetCharacter(kTorvo);
 }
 
@@ -355,11 +360,11 @@ void ev000D_Main(int32_t phase) {
         AllAboard();
         TakesOff();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev000DEnd();
     }
 }
 
 } // namespace
 
 extern const EventHeader Event000DHeader;
-const EventHeader Event000DHeader = {ev000D_Main, kTexlists};
+const EventHeader Event000DHeader = {ev000D_Main, kEv000DTexlists};

@@ -9,12 +9,12 @@ using namespace torvoscenes;
 
 namespace {
 
-constexpr int32_t kTorvoStand = 1, kTorvoRun = 4;
-constexpr int32_t kTorvoVariant = 9670;
+constexpr int32_t kEv0014TorvoStand = 1, kEv0014TorvoRun = 4;
+constexpr int32_t kEv0014TorvoVariant = 9670;
 
-constexpr Pose kTorvoStart = {700.0f, 50.0f, 1740.0f, 0, 0xC345, 0};
-constexpr Pose kTorvoResume = {756.76f, 50.0f, 1769.88f, 0, 0xC345, 0};
-constexpr Pose kCamera[] = {
+constexpr Pose kEv0014TorvoStart = {700.0f, 50.0f, 1740.0f, 0, 0xC345, 0};
+constexpr Pose kEv0014TorvoResume = {756.76f, 50.0f, 1769.88f, 0, 0xC345, 0};
+constexpr Pose kEv0014Camera[] = {
     {690.0f, 60.0f, 1790.0f, 0xF800, 0x9000, 0}, // 0 he runs up
     {730.0f, 58.0f, 1800.0f, 0xFA00, 0x8800, 0}, // 1
     {780.0f, 57.0f, 1790.0f, 0xFC00, 0x5800, 0}, // 2 where is she?
@@ -22,27 +22,31 @@ constexpr Pose kCamera[] = {
 };
 
 // Subtitles.
-const char* const kJapanese[] = {"\007Are? Lirra ga inai...", "\007Masaka, ano robotto ni...!",
-                                 "\007Tonikaku, mazu Lirra wo sagasou!"};
-const char* const kEnglish[] = {"\007Huh? Lirra's gone...", "\007Don't tell me that robot got her...!",
-                                "\007I'd better find her first!"};
-const char* const kFrench[] = {"\007Hein ? Lirra a disparu...", "\007Ne me dis pas que ce robot l'a eue... !",
-                               "\007Je dois d'abord la retrouver !"};
-const char* const kSpanish[] = {"\007Eh? Lirra no esta...", "\007No me digas que ese robot la ha cogido...!",
-                                "\007Primero tengo que encontrarla!"};
-const char* const kGerman[] = {"\007Hae? Lirra ist weg...", "\007Hat etwa dieser Roboter sie erwischt...?!",
-                               "\007Ich muss sie zuerst finden!"};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 3};
+const char* const kEv0014Japanese[] = {"\007Are? Lirra ga inai...", "\007Masaka, ano robotto ni...!",
+                                       "\007Tonikaku, mazu Lirra wo sagasou!"};
+const char* const kEv0014English[] = {"\007Huh? Lirra's gone...", "\007Don't tell me that robot got her...!",
+                                      "\007I'd better find her first!"};
+const char* const kEv0014French[] = {"\007Hein ? Lirra a disparu...",
+                                     "\007Ne me dis pas que ce robot l'a eue... !",
+                                     "\007Je dois d'abord la retrouver !"};
+const char* const kEv0014Spanish[] = {"\007Eh? Lirra no esta...",
+                                      "\007No me digas que ese robot la ha cogido...!",
+                                      "\007Primero tengo que encontrarla!"};
+const char* const kEv0014German[] = {"\007Hae? Lirra ist weg...",
+                                     "\007Hat etwa dieser Roboter sie erwischt...?!",
+                                     "\007Ich muss sie zuerst finden!"};
+const EventSubtitleTable kEv0014Subtitles = {
+    {kEv0014Japanese, kEv0014English, kEv0014French, kEv0014Spanish, kEv0014German, nullptr}, 3};
 
-const EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kEv0014Texlists[] = {{nullptr, nullptr}};
 
-void Line(int32_t n) {
-    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+void Ev0014Line(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kEv0014Subtitles, n));
 }
-ACTION* TorvoEvent(int32_t frames) {
-    return GetTorvoEventAction(frames, kTorvoVariant + frames);
+ACTION* Ev0014TorvoEvent(int32_t frames) {
+    return GetTorvoEventAction(frames, kEv0014TorvoVariant + frames);
 }
-void Lips(Task* who, const char* japanese, const char* english) {
+void Ev0014Lips(Task* who, const char* japanese, const char* english) {
     EV_StopMouth(who);
     LipsFor(kJapaneseVoices, who, japanese);
     LipsFor(kEnglishVoices, who, english);
@@ -54,47 +58,47 @@ void Gone() {
     EV_SetPlayThread();
     EV_ResetCharacter(kTorvo);
     Task* torvo = TorvoTask();
-    Place(torvo, kTorvoStart);
+    Place(torvo, kEv0014TorvoStart);
     EV_Wait(1);
 
-    SetAction(torvo, TorvoAction(kTorvoRun), TorvoTexList(), 2.5f, kLoop, 0);
-    CameraCut(kLinear, kCamera[0]);
-    CameraGo(kLinear, 50, kCamera[1]);
-    EV_MoveToPointEx(torvo, kTorvoResume.x, kTorvoResume.y, kTorvoResume.z, 1.75f, 0.06f);
+    SetAction(torvo, TorvoAction(kEv0014TorvoRun), TorvoTexList(), 2.5f, kLoop, 0);
+    CameraCut(kLinear, kEv0014Camera[0]);
+    CameraGo(kLinear, 50, kEv0014Camera[1]);
+    EV_MoveToPointEx(torvo, kEv0014TorvoResume.x, kEv0014TorvoResume.y, kEv0014TorvoResume.z, 1.75f, 0.06f);
     EV_Wait(60);
 
-    EV_QueueAction(torvo, TorvoEvent(15), TorvoTexList(), 0.15f, kLoop, 8);
+    EV_QueueAction(torvo, Ev0014TorvoEvent(15), TorvoTexList(), 0.15f, kLoop, 8);
     EV_Wait(20);
 
-    CameraCut(kLinear, kCamera[2]);
-    CameraGo(kLinear, 270, kCamera[3]);
-    Lips(torvo, "DD", "DBD");
+    CameraCut(kLinear, kEv0014Camera[2]);
+    CameraGo(kLinear, 270, kEv0014Camera[3]);
+    Ev0014Lips(torvo, "DD", "DBD");
     EV_PlayVoice(513);
-    Line(0);
+    Ev0014Line(0);
     EV_Wait(80);
     EV_StopMouth(torvo);
 
     EV_PlayVoice(514);
     EV_SetMouthText(torvo, "DE");
-    Line(1);
+    Ev0014Line(1);
     EV_Wait(25);
-    EV_QueueAction(torvo, TorvoEvent(15), TorvoTexList(), 0.2f, kOnce, 4);
+    EV_QueueAction(torvo, Ev0014TorvoEvent(15), TorvoTexList(), 0.2f, kOnce, 4);
     EV_Wait(40);
 
     EV_StopMouth(torvo);
     EV_SetMouthText(torvo, "L");
-    EV_QueueAction(torvo, TorvoAction(kTorvoStand), TorvoTexList(), 0.5f, kOnce, 16);
+    EV_QueueAction(torvo, TorvoAction(kEv0014TorvoStand), TorvoTexList(), 0.5f, kOnce, 16);
     EV_Wait(30);
 
     EV_PlayVoice(515);
-    Lips(torvo, "D", "DE");
-    Line(2);
+    Ev0014Lips(torvo, "D", "DE");
+    Ev0014Line(2);
     EV_Wait(40);
     EV_MsgClose();
 }
 
-void End() {
-    Place(TorvoTask(), kTorvoResume);
+void Ev0014End() {
+    Place(TorvoTask(), kEv0014TorvoResume);
     EV_Wait(1);
     EV_ResetCharacter(kTorvo);
     EV_CameraEnd();
@@ -105,10 +109,10 @@ void ev0014_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
         Gone();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev0014End();
 }
 
 } // namespace
 
 extern const EventHeader Event0014Header;
-const EventHeader Event0014Header = {ev0014_Main, kTexlists};
+const EventHeader Event0014Header = {ev0014_Main, kEv0014Texlists};

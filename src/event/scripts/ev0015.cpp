@@ -12,16 +12,16 @@ using namespace torvoscenes;
 
 namespace {
 
-constexpr int32_t kRobotTheme = 35;
-constexpr int32_t kTorvoVariant = 9680;
-constexpr int32_t kFacingBack = 0x8000, kFacingSky = 0x3200, kFacingOff = 0x1000;
+constexpr int32_t kEv0015RobotTheme = 35;
+constexpr int32_t kEv0015TorvoVariant = 9680;
+constexpr int32_t kEv0015FacingBack = 0x8000, kFacingSky = 0x3200, kFacingOff = 0x1000;
 
-constexpr Pose kTorvoStart = {-428.4f, 0.0f, 1052.8f, 0, kFacingBack, 0};
-constexpr Pose kTorvoResume = {-428.4f, -2.5f, 1052.8f, 0, kFacingOff, 0};
-constexpr Pose kRobotFrom = {-700.0f, 180.0f, 900.0f, 0, 0x4000, 0};
+constexpr Pose kEv0015TorvoStart = {-428.4f, 0.0f, 1052.8f, 0, kEv0015FacingBack, 0};
+constexpr Pose kEv0015TorvoResume = {-428.4f, -2.5f, 1052.8f, 0, kFacingOff, 0};
+constexpr Pose kEv0015RobotFrom = {-700.0f, 180.0f, 900.0f, 0, 0x4000, 0};
 constexpr VECTOR kRobotTo = {-100.0f, 160.0f, 1300.0f};
 constexpr VECTOR kLookAbove = {-430.0f, 80.0f, 1000.0f};
-constexpr Pose kCamera[] = {
+constexpr Pose kEv0015Camera[] = {
     {-410.0f, 10.0f, 1030.0f, 0xFA00, 0x2000, 0}, // 0 Torvo looks round
     {-415.0f, 9.0f, 1036.0f, 0xFA00, 0x2200, 0},  // 1
     {-440.0f, 8.0f, 1070.0f, 0xF800, 0xB000, 0},  // 2
@@ -35,82 +35,83 @@ constexpr Pose kCamera[] = {
 };
 
 // Subtitles.
-const char* const kJapanese[] = {"\007Lirra! Doko da, Lirra!", "\007Tasukete, Torvo-kun!",
-                                 "\007Ano houkou wa... Jundrel ka!"};
-const char* const kEnglish[] = {"\007Lirra! Where are you, Lirra?", "\007Help me, Torvo!",
-                                "\007That way... it's heading for Jundrel!"};
-const char* const kFrench[] = {"\007Lirra ! Ou es-tu, Lirra ?", "\007Au secours, Torvo !",
-                               "\007Par la... il file vers Jundrel !"};
-const char* const kSpanish[] = {"\007Lirra! Donde estas, Lirra?", "\007Ayudame, Torvo!",
-                                "\007Por alli... va hacia Jundrel!"};
-const char* const kGerman[] = {"\007Lirra! Wo bist du, Lirra?", "\007Hilf mir, Torvo!",
-                               "\007Dort lang... er fliegt nach Jundrel!"};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 3};
+const char* const kEv0015Japanese[] = {"\007Lirra! Doko da, Lirra!", "\007Tasukete, Torvo-kun!",
+                                       "\007Ano houkou wa... Jundrel ka!"};
+const char* const kEv0015English[] = {"\007Lirra! Where are you, Lirra?", "\007Help me, Torvo!",
+                                      "\007That way... it's heading for Jundrel!"};
+const char* const kEv0015French[] = {"\007Lirra ! Ou es-tu, Lirra ?", "\007Au secours, Torvo !",
+                                     "\007Par la... il file vers Jundrel !"};
+const char* const kEv0015Spanish[] = {"\007Lirra! Donde estas, Lirra?", "\007Ayudame, Torvo!",
+                                      "\007Por alli... va hacia Jundrel!"};
+const char* const kEv0015German[] = {"\007Lirra! Wo bist du, Lirra?", "\007Hilf mir, Torvo!",
+                                     "\007Dort lang... er fliegt nach Jundrel!"};
+const EventSubtitleTable kEv0015Subtitles = {
+    {kEv0015Japanese, kEv0015English, kEv0015French, kEv0015Spanish, kEv0015German, nullptr}, 3};
 
-TEXNAME g_captorTextures[kTorvoEventArchiveTextures];
-TEXLIST g_captorList = {g_captorTextures, kTorvoEventArchiveTextures};
-const EventTexlistEntry kTexlists[] = {{"LIRRA_KLONKET", &g_captorList}, {nullptr, nullptr}};
+TEXNAME g_ev0015CaptorTextures[kTorvoEventArchiveTextures];
+TEXLIST g_ev0015CaptorList = {g_ev0015CaptorTextures, kTorvoEventArchiveTextures};
+const EventTexlistEntry kEv0015Texlists[] = {{"LIRRA_KLONKET", &g_ev0015CaptorList}, {nullptr, nullptr}};
 
 // Slot variables.
-TaskHandle g_robot;
+TaskHandle g_ev0015Robot;
 
-void Line(int32_t n) {
-    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+void Ev0015Line(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kEv0015Subtitles, n));
 }
-ACTION* TorvoEvent(int32_t frames) {
-    return GetTorvoEventAction(frames, kTorvoVariant + frames);
+ACTION* Ev0015TorvoEvent(int32_t frames) {
+    return GetTorvoEventAction(frames, kEv0015TorvoVariant + frames);
 }
-void Lips(Task* who, const char* letters) {
+void Ev0015Lips(Task* who, const char* letters) {
     EV_StopMouth(who);
     EV_SetMouthText(who, letters);
 }
 
 void TheCry() {
-    g_robot = {};
+    g_ev0015Robot = {};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kTorvo);
     // The player stays when slot 0 holds him already.
-    EV_CreateCharacter(kTorvo, TorvoMain, kTorvoStart.x, kTorvoStart.y, kTorvoStart.z, kTorvoStart.ax,
-                       kTorvoStart.ay, kTorvoStart.az);
+    EV_CreateCharacter(kTorvo, TorvoMain, kEv0015TorvoStart.x, kEv0015TorvoStart.y, kEv0015TorvoStart.z,
+                       kEv0015TorvoStart.ax, kEv0015TorvoStart.ay, kEv0015TorvoStart.az);
     EV_Wait(1);
 
     Task* torvo = TorvoTask();
-    EV_SetAngle(torvo, 0, kFacingBack, 0);
-    EV_CreateObjectFunc(&g_robot, EV_CreatePursuerRobot, kRobotFrom.x, kRobotFrom.y, kRobotFrom.z,
-                        kRobotFrom.ax, kRobotFrom.ay, kRobotFrom.az);
+    EV_SetAngle(torvo, 0, kEv0015FacingBack, 0);
+    EV_CreateObjectFunc(&g_ev0015Robot, EV_CreatePursuerRobot, kEv0015RobotFrom.x, kEv0015RobotFrom.y,
+                        kEv0015RobotFrom.z, kEv0015RobotFrom.ax, kEv0015RobotFrom.ay, kEv0015RobotFrom.az);
     EV_Wait(1);
 
-    Task* robot = EV_ObjectOf(&g_robot);
+    Task* robot = EV_ObjectOf(&g_ev0015Robot);
     EV_SetGroundMode(robot, 0);
     EV_PursuerRobotSetMotionSpeed(0.8f);
-    CameraCut(kEased, kCamera[0]);
-    Place(torvo, kTorvoStart);
-    SetAction(torvo, TorvoEvent(15), TorvoTexList(), 0.6f, kLoop, 8);
-    CameraGo(kLinear, 90, kCamera[1]);
-    Lips(torvo, "DDDEDDAAEDDECAA0");
+    CameraCut(kEased, kEv0015Camera[0]);
+    Place(torvo, kEv0015TorvoStart);
+    SetAction(torvo, Ev0015TorvoEvent(15), TorvoTexList(), 0.6f, kLoop, 8);
+    CameraGo(kLinear, 90, kEv0015Camera[1]);
+    Ev0015Lips(torvo, "DDDEDDAAEDDECAA0");
     EV_PlayVoice(516);
-    Line(0);
+    Ev0015Line(0);
     EV_Wait(60);
 
-    CameraGo(kLinear, 75, kCamera[2]);
+    CameraGo(kLinear, 75, kEv0015Camera[2]);
     EV_Wait(20);
     EV_StopMouth(torvo);
     EV_Wait(40);
 
     EV_PlayVoice(517);
-    Line(1);
-    EV_QueueAction(torvo, TorvoEvent(15), TorvoTexList(), 2.7f, kOnce, 8);
+    Ev0015Line(1);
+    EV_QueueAction(torvo, Ev0015TorvoEvent(15), TorvoTexList(), 2.7f, kOnce, 8);
     WaitActionsAtMost(torvo, kLongestActions);
 }
 
 void ThePass() {
     Task* torvo = TorvoTask();
-    Task* robot = EV_ObjectOf(&g_robot);
-    SetBGM(kRobotTheme);
-    EV_CameraTurn(kLinear, 25, kCamera[2].ax, 0xA000, kCamera[2].az);
-    EV_QueueAction(torvo, TorvoEvent(60), TorvoTexList(), 0.9f, kOnce, 16);
+    Task* robot = EV_ObjectOf(&g_ev0015Robot);
+    SetBGM(kEv0015RobotTheme);
+    EV_CameraTurn(kLinear, 25, kEv0015Camera[2].ax, 0xA000, kEv0015Camera[2].az);
+    EV_QueueAction(torvo, Ev0015TorvoEvent(60), TorvoTexList(), 0.9f, kOnce, 16);
     EV_CameraPerspective(kLinear, 8, 12197);
     EV_Wait(8);
     EV_CameraPerspective(kLinear, 10, 12561);
@@ -118,35 +119,36 @@ void ThePass() {
 
     EV_SetAngle(torvo, 0, kFacingSky, 0);
     EV_ClearActions(torvo);
-    EV_QueueAction(torvo, TorvoEvent(8), TorvoTexList(), 1.3f, kOnce, 16);
-    EV_QueueAction(torvo, TorvoEvent(15), TorvoTexList(), 1.1f, kLoop, 8);
+    EV_QueueAction(torvo, Ev0015TorvoEvent(8), TorvoTexList(), 1.3f, kOnce, 16);
+    EV_QueueAction(torvo, Ev0015TorvoEvent(15), TorvoTexList(), 1.1f, kLoop, 8);
     EV_CameraPerspective(kEased, 0, 10194);
     EV_LookAtPoint(torvo, kLookAbove.x, kLookAbove.y, kLookAbove.z);
-    EV_MoveEntity(robot, kRobotFrom.x, kRobotFrom.y, kRobotFrom.z, kRobotTo.x, kRobotTo.y, kRobotTo.z, 290);
-    CameraCut(kEased, kCamera[3]);
-    CameraGo(kLinear, 50, kCamera[4]);
+    EV_MoveEntity(robot, kEv0015RobotFrom.x, kEv0015RobotFrom.y, kEv0015RobotFrom.z, kRobotTo.x, kRobotTo.y,
+                  kRobotTo.z, 290);
+    CameraCut(kEased, kEv0015Camera[3]);
+    CameraGo(kLinear, 50, kEv0015Camera[4]);
     EV_Wait(55);
 
     EV_SetAngle(torvo, 0, kFacingOff, 0);
-    CameraCut(kLinear, kCamera[5]);
-    CameraGo(kLinear, 55, kCamera[6]);
+    CameraCut(kLinear, kEv0015Camera[5]);
+    CameraGo(kLinear, 55, kEv0015Camera[6]);
     EV_Wait(55);
 
-    Lips(torvo, "GGGGIIJJJ");
+    Ev0015Lips(torvo, "GGGGIIJJJ");
     EV_PlayVoice(518);
-    Line(2);
+    Ev0015Line(2);
     EV_Wait(30);
     EV_MsgClose();
 
-    CameraCut(kLinear, kCamera[7]);
+    CameraCut(kLinear, kEv0015Camera[7]);
     EV_CameraFollowOff();
     EV_CameraPerspective(kEased, 0, 12561);
     EV_StopMouth(torvo);
-    Place(torvo, kTorvoResume);
+    Place(torvo, kEv0015TorvoResume);
     EV_LookAtEntity(torvo, robot, 0.0f, 8.0f, 0.0f);
-    CameraGo(kLinear, 50, kCamera[8]);
+    CameraGo(kLinear, 50, kEv0015Camera[8]);
     EV_Wait(50);
-    CameraGo(kLinear, 70, kCamera[9]);
+    CameraGo(kLinear, 70, kEv0015Camera[9]);
     EV_Wait(80);
 
     EV_CameraPerspective(kLinear, 0, 12561);
@@ -156,12 +158,12 @@ void ThePass() {
     EV_MsgClose();
 }
 
-void End() {
+void Ev0015End() {
     Task* torvo = TorvoTask();
-    EV_SetPosition(torvo, kTorvoResume.x, kTorvoResume.y, kTorvoResume.z);
+    EV_SetPosition(torvo, kEv0015TorvoResume.x, kEv0015TorvoResume.y, kEv0015TorvoResume.z);
     EV_ResetCharacter(kTorvo);
     EV_LookOff(torvo);
-    EV_FreeObject(&g_robot);
+    EV_FreeObject(&g_ev0015Robot);
     StopBGM();
     EV_CameraEnd();
     EV_ControlOn();
@@ -172,11 +174,11 @@ void ev0015_Main(int32_t phase) {
         TheCry();
         ThePass();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev0015End();
     }
 }
 
 } // namespace
 
 extern const EventHeader Event0015Header;
-const EventHeader Event0015Header = {ev0015_Main, kTexlists};
+const EventHeader Event0015Header = {ev0015_Main, kEv0015Texlists};

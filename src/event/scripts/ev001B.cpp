@@ -18,29 +18,31 @@ using namespace torvoscenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 81;
-constexpr int32_t kLirraSlot = 2, kKipoSlot = 3, kQ408Slot = 4;
-constexpr int32_t kKipo = 2, kLirra = 5, kQ408 = 6;
-constexpr int32_t kPlayerPort = 0;
+constexpr int32_t kEv001BSEBankRow = 81;
+constexpr int32_t kEv001BLirraSlot = 2, kEv001BKipoSlot = 3, kEv001BQ408Slot = 4;
+constexpr int32_t kEv001BKipo = 2, kEv001BLirra = 5, kEv001BQ408 = 6;
+constexpr int32_t kEv001BPlayerPort = 0;
 constexpr int32_t kTorvosTheme = 94;
-constexpr int32_t kTorvoStand = 1, kTorvoDash = 5, kTorvoSkid = 7, kTorvoWatch = 123;
-constexpr int32_t kLirraRun = 44, kLirraHold = 69;
-constexpr int32_t kFigure = 0;
-constexpr int32_t kTorvoVariant = 9760, kKipoVariant = 9770, kLirraVariant = 9780, kQ408Variant = 9790;
+constexpr int32_t kEv001BTorvoStand = 1, kEv001BTorvoDash = 5, kTorvoSkid = 7, kEv001BTorvoWatch = 123;
+constexpr int32_t kEv001BLirraRun = 44, kEv001BLirraHold = 69;
+constexpr int32_t kEv001BFigure = 0;
+constexpr int32_t kEv001BTorvoVariant = 9760, kEv001BKipoVariant = 9770, kEv001BLirraVariant = 9780,
+                  kQ408Variant = 9790;
 constexpr int32_t kClusterEffects = 4;
-constexpr int32_t kStep = 1334, kPower = 1335, kRumble = 1333, kHit = 18, kCreak = 1325;
+constexpr int32_t kEv001BStep = 1334, kPower = 1335, kEv001BRumble = 1333, kEv001BHit = 18,
+                  kEv001BCreak = 1325;
 // Torvo's objects: node 6's sibling heads the part the event node stands in for.
-constexpr int32_t kPartNode = 6, kTorvoObjects = 150;
-constexpr float kDash = 60.0f, kLongDash = 80.0f;
+constexpr int32_t kEv001BPartNode = 6, kEv001BTorvoObjects = 150;
+constexpr float kEv001BDash = 60.0f, kLongDash = 80.0f;
 
-constexpr float kDeck = 1525.69f;
-constexpr Pose kTorvoMark = {-40.0f, kDeck, 3300.0f, 0, 0x0000, 0};
-constexpr Pose kTorvoResume = {-42.46f, kDeck, 3240.8f, 0, 0x8D17, 0};
-constexpr Pose kQ408At = {-40.0f, kDeck, 3420.0f, 0, 0x8000, 0};
-constexpr Pose kLirraStart = {-70.0f, kDeck, 3380.0f, 0, 0x4000, 0};
-constexpr Pose kKipoStart = {-80.0f, kDeck, 3310.0f, 0, 0x1000, 0};
-constexpr VECTOR kFarDeck = {80.0f, kDeck, 3600.0f};
-constexpr Pose kCamera[] = {
+constexpr float kEv001BDeck = 1525.69f;
+constexpr Pose kTorvoMark = {-40.0f, kEv001BDeck, 3300.0f, 0, 0x0000, 0};
+constexpr Pose kEv001BTorvoResume = {-42.46f, kEv001BDeck, 3240.8f, 0, 0x8D17, 0};
+constexpr Pose kEv001BQ408At = {-40.0f, kEv001BDeck, 3420.0f, 0, 0x8000, 0};
+constexpr Pose kEv001BLirraStart = {-70.0f, kEv001BDeck, 3380.0f, 0, 0x4000, 0};
+constexpr Pose kEv001BKipoStart = {-80.0f, kEv001BDeck, 3310.0f, 0, 0x1000, 0};
+constexpr VECTOR kFarDeck = {80.0f, kEv001BDeck, 3600.0f};
+constexpr Pose kEv001BCamera[] = {
     {-20.0f, 1545.0f, 3260.0f, 0xF800, 0x1800, 0}, // 0 the deck
     {-25.0f, 1547.0f, 3270.0f, 0, 0, 0},           // 1
     {-10.0f, 1535.0f, 3410.0f, 0xFC00, 0xC000, 0}, // 2 Q408 powers up
@@ -69,154 +71,159 @@ constexpr Pose kCamera[] = {
 };
 
 // Subtitles.
-const char* const kJapanese[] = {"\007Yamete, Torvo-kun!",
-                                 "\007Doke yo, Lirra!",
-                                 "\007Kono ko wa warui ko ja nai no!",
-                                 "\007Onegai, kowasanaide!",
-                                 "\007...Wakatta yo.",
-                                 "\007Omae ga sou iu nara, shikata nai.",
-                                 "\007Fune ga shizumu yo!",
-                                 "\007Kipo, Lirra wo tsurete nigero!",
-                                 "\007Torvo-kun wa?",
-                                 "\007Ore wa Grauvik wo oikakeru!",
-                                 "\007Saki ni itte ro!"};
-const char* const kEnglish[] = {"\007Stop it, Torvo!",
-                                "\007Get out of the way, Lirra!",
-                                "\007He's not a bad robot!",
-                                "\007Please, don't hurt him!",
-                                "\007...Fine.",
-                                "\007If that's what you want, I'll leave him be.",
-                                "\007The ship is sinking!",
-                                "\007Kipo, get Lirra out of here!",
-                                "\007What about you, Torvo?",
-                                "\007I'm going after Grauvik!",
-                                "\007Go on ahead!"};
-const char* const kFrench[] = {"\007Arrete, Torvo !",
-                               "\007Pousse-toi, Lirra !",
-                               "\007Ce n'est pas un mechant robot !",
-                               "\007S'il te plait, ne lui fais pas de mal !",
-                               "\007...D'accord.",
-                               "\007Si c'est ce que tu veux, je le laisse.",
-                               "\007Le vaisseau coule !",
-                               "\007Kipo, emmene Lirra loin d'ici !",
-                               "\007Et toi, Torvo ?",
-                               "\007Je pars a la poursuite de Grauvik !",
-                               "\007Partez devant !"};
-const char* const kSpanish[] = {"\007Para, Torvo!",
-                                "\007Apartate, Lirra!",
-                                "\007No es un robot malo!",
-                                "\007Por favor, no le hagas dano!",
-                                "\007...Vale.",
-                                "\007Si eso es lo que quieres, lo dejare.",
-                                "\007La nave se hunde!",
-                                "\007Kipo, saca a Lirra de aqui!",
-                                "\007Y tu, Torvo?",
-                                "\007Voy a por Grauvik!",
-                                "\007Id delante!"};
-const char* const kGerman[] = {"\007Hoer auf, Torvo!",
-                               "\007Geh aus dem Weg, Lirra!",
-                               "\007Er ist kein boeser Roboter!",
-                               "\007Bitte tu ihm nichts!",
-                               "\007...Na gut.",
-                               "\007Wenn du es so willst, lasse ich ihn.",
-                               "\007Das Schiff sinkt!",
-                               "\007Kipo, bring Lirra hier weg!",
-                               "\007Und du, Torvo?",
-                               "\007Ich jage Grauvik hinterher!",
-                               "\007Geht schon vor!"};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 11};
+const char* const kEv001BJapanese[] = {"\007Yamete, Torvo-kun!",
+                                       "\007Doke yo, Lirra!",
+                                       "\007Kono ko wa warui ko ja nai no!",
+                                       "\007Onegai, kowasanaide!",
+                                       "\007...Wakatta yo.",
+                                       "\007Omae ga sou iu nara, shikata nai.",
+                                       "\007Fune ga shizumu yo!",
+                                       "\007Kipo, Lirra wo tsurete nigero!",
+                                       "\007Torvo-kun wa?",
+                                       "\007Ore wa Grauvik wo oikakeru!",
+                                       "\007Saki ni itte ro!"};
+const char* const kEv001BEnglish[] = {"\007Stop it, Torvo!",
+                                      "\007Get out of the way, Lirra!",
+                                      "\007He's not a bad robot!",
+                                      "\007Please, don't hurt him!",
+                                      "\007...Fine.",
+                                      "\007If that's what you want, I'll leave him be.",
+                                      "\007The ship is sinking!",
+                                      "\007Kipo, get Lirra out of here!",
+                                      "\007What about you, Torvo?",
+                                      "\007I'm going after Grauvik!",
+                                      "\007Go on ahead!"};
+const char* const kEv001BFrench[] = {"\007Arrete, Torvo !",
+                                     "\007Pousse-toi, Lirra !",
+                                     "\007Ce n'est pas un mechant robot !",
+                                     "\007S'il te plait, ne lui fais pas de mal !",
+                                     "\007...D'accord.",
+                                     "\007Si c'est ce que tu veux, je le laisse.",
+                                     "\007Le vaisseau coule !",
+                                     "\007Kipo, emmene Lirra loin d'ici !",
+                                     "\007Et toi, Torvo ?",
+                                     "\007Je pars a la poursuite de Grauvik !",
+                                     "\007Partez devant !"};
+const char* const kEv001BSpanish[] = {"\007Para, Torvo!",
+                                      "\007Apartate, Lirra!",
+                                      "\007No es un robot malo!",
+                                      "\007Por favor, no le hagas dano!",
+                                      "\007...Vale.",
+                                      "\007Si eso es lo que quieres, lo dejare.",
+                                      "\007La nave se hunde!",
+                                      "\007Kipo, saca a Lirra de aqui!",
+                                      "\007Y tu, Torvo?",
+                                      "\007Voy a por Grauvik!",
+                                      "\007Id delante!"};
+const char* const kEv001BGerman[] = {"\007Hoer auf, Torvo!",
+                                     "\007Geh aus dem Weg, Lirra!",
+                                     "\007Er ist kein boeser Roboter!",
+                                     "\007Bitte tu ihm nichts!",
+                                     "\007...Na gut.",
+                                     "\007Wenn du es so willst, lasse ich ihn.",
+                                     "\007Das Schiff sinkt!",
+                                     "\007Kipo, bring Lirra hier weg!",
+                                     "\007Und du, Torvo?",
+                                     "\007Ich jage Grauvik hinterher!",
+                                     "\007Geht schon vor!"};
+const EventSubtitleTable kEv001BSubtitles = {
+    {kEv001BJapanese, kEv001BEnglish, kEv001BFrench, kEv001BSpanish, kEv001BGerman, nullptr}, 11};
 
-TEXNAME g_lirraTextures[kTorvoEventArchiveTextures];
-TEXNAME g_kipoTextures[kTorvoEventArchiveTextures];
-TEXNAME g_q408Textures[kTorvoEventArchiveTextures];
-TEXLIST g_lirraList = {g_lirraTextures, kTorvoEventArchiveTextures};
-TEXLIST g_kipoList = {g_kipoTextures, kTorvoEventArchiveTextures};
-TEXLIST g_q408List = {g_q408Textures, kTorvoEventArchiveTextures};
-const EventTexlistEntry kTexlists[] = {
-    {"LIRRA", &g_lirraList}, {"KIPO", &g_kipoList}, {"Q408", &g_q408List}, {nullptr, nullptr}};
+TEXNAME g_ev001BLirraTextures[kTorvoEventArchiveTextures];
+TEXNAME g_ev001BKipoTextures[kTorvoEventArchiveTextures];
+TEXNAME g_ev001BQ408Textures[kTorvoEventArchiveTextures];
+TEXLIST g_ev001BLirraList = {g_ev001BLirraTextures, kTorvoEventArchiveTextures};
+TEXLIST g_ev001BKipoList = {g_ev001BKipoTextures, kTorvoEventArchiveTextures};
+TEXLIST g_ev001BQ408List = {g_ev001BQ408Textures, kTorvoEventArchiveTextures};
+const EventTexlistEntry kEv001BTexlists[] = {{"LIRRA", &g_ev001BLirraList},
+                                             {"KIPO", &g_ev001BKipoList},
+                                             {"Q408", &g_ev001BQ408List},
+                                             {nullptr, nullptr}};
 
 // Node 6 of Torvo's objects and its sibling link as the figure was linked (saved before the first change,
 // and again should the table be linked anew).
-OBJECT* g_partNode = nullptr;
-OBJECT* g_partLink = nullptr;
+OBJECT* g_ev001BPartNode = nullptr;
+OBJECT* g_ev001BPartLink = nullptr;
 
-void Line(int32_t n) {
-    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+void Ev001BLine(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kEv001BSubtitles, n));
 }
-void LineFor(int32_t frames, int32_t n) {
-    EV_ShowMsgWait(frames, EV_SubtitleLine(&kSubtitles, n));
+void Ev001BLineFor(int32_t frames, int32_t n) {
+    EV_ShowMsgWait(frames, EV_SubtitleLine(&kEv001BSubtitles, n));
 }
-Task* Lirra() {
-    return EV_GetCharacter(kLirraSlot);
+Task* Ev001BLirra() {
+    return EV_GetCharacter(kEv001BLirraSlot);
 }
-Task* Kipo() {
-    return EV_GetCharacter(kKipoSlot);
+Task* Ev001BKipo() {
+    return EV_GetCharacter(kEv001BKipoSlot);
 }
-Task* Q408() {
-    return EV_GetCharacter(kQ408Slot);
+Task* Ev001BQ408() {
+    return EV_GetCharacter(kEv001BQ408Slot);
 }
-ACTION* TorvoEvent(int32_t frames) {
-    return GetTorvoEventAction(frames, kTorvoVariant + frames);
+ACTION* Ev001BTorvoEvent(int32_t frames) {
+    return GetTorvoEventAction(frames, kEv001BTorvoVariant + frames);
 }
-ACTION* KipoEvent(int32_t frames) {
-    return GetCharacterEventAction(kKipo, frames, kKipoVariant + frames);
+ACTION* Ev001BKipoEvent(int32_t frames) {
+    return GetCharacterEventAction(kEv001BKipo, frames, kEv001BKipoVariant + frames);
 }
-ACTION* LirraEvent(int32_t frames) {
-    return GetEventActionOn(CharacterActionListEntry(kLirra, kFigure), frames, kLirraVariant + frames);
+ACTION* Ev001BLirraEvent(int32_t frames) {
+    return GetEventActionOn(CharacterActionListEntry(kEv001BLirra, kEv001BFigure), frames,
+                            kEv001BLirraVariant + frames);
 }
 ACTION* Q408Event(int32_t frames) {
-    return GetEventActionOn(CharacterActionListEntry(kQ408, kFigure), frames, kQ408Variant + frames);
+    return GetEventActionOn(CharacterActionListEntry(kEv001BQ408, kEv001BFigure), frames,
+                            kQ408Variant + frames);
 }
-void SetTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
+void Ev001BSetTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
     SetAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
 }
-void QueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
+void Ev001BQueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
     EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
 }
-void SetLirra(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    SetAction(Lirra(), action, GetCharacterTexList(kLirra), speed, mode, link);
+void Ev001BSetLirra(ACTION* action, float speed, uint32_t mode, int32_t link) {
+    SetAction(Ev001BLirra(), action, GetCharacterTexList(kEv001BLirra), speed, mode, link);
 }
-void SetQ408(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    SetAction(Q408(), action, GetCharacterTexList(kQ408), speed, mode, link);
+void Ev001BSetQ408(ACTION* action, float speed, uint32_t mode, int32_t link) {
+    SetAction(Ev001BQ408(), action, GetCharacterTexList(kEv001BQ408), speed, mode, link);
 }
-VECTOR PositionOf(Task* entity) {
+VECTOR Ev001BPositionOf(Task* entity) {
     return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
 }
 int32_t FacingOf(Task* entity) {
     // The script angle of the entity's heading.
     return entity != nullptr && entity->work != nullptr ? 0x4000 - entity->work->angle.y : 0;
 }
-void Lips(Task* who, const char* letters) {
+void Ev001BLips(Task* who, const char* letters) {
     EV_StopMouth(who);
     EV_SetMouthText(who, letters);
 }
-void LipsByVoice(Task* who, const char* japanese, const char* english) {
+void Ev001BLipsByVoice(Task* who, const char* japanese, const char* english) {
     EV_StopMouth(who);
     LipsFor(kJapaneseVoices, who, japanese);
     LipsFor(kEnglishVoices, who, english);
 }
-void SoundAt(int32_t id, const VECTOR& at, int32_t volume) {
+void Ev001BSoundAt(int32_t id, const VECTOR& at, int32_t volume) {
     PlaySE3D(id, nullptr, 0, volume, at.x, at.y, at.z);
 }
-OBJECT* PartNode() {
+OBJECT* Ev001BPartNode() {
     auto** objects = static_cast<OBJECT**>(BoundTables.TORVO_OBJECTS);
-    if (objects == nullptr || kPartNode >= kTorvoObjects) return nullptr;
-    OBJECT* node = objects[kPartNode];
-    if (node != nullptr && node != g_partNode) {
-        g_partNode = node;
-        g_partLink = node->sibling;
+    if (objects == nullptr || kEv001BPartNode >= kEv001BTorvoObjects) return nullptr;
+    OBJECT* node = objects[kEv001BPartNode];
+    if (node != nullptr && node != g_ev001BPartNode) {
+        g_ev001BPartNode = node;
+        g_ev001BPartLink = node->sibling;
     }
     return node;
 }
 void ShowEventPart() {
-    if (OBJECT* node = PartNode()) node->sibling = GetTorvoEventPart();
+    if (OBJECT* node = Ev001BPartNode()) node->sibling = GetTorvoEventPart();
 }
 // Back to the link the figure was built with (node 5 where the figure links it there).
-void RestoreFigure() {
-    if (OBJECT* node = PartNode()) node->sibling = g_partLink;
+void Ev001BRestoreFigure() {
+    if (OBJECT* node = Ev001BPartNode()) node->sibling = g_ev001BPartLink;
 }
 // The camera's pitch swings between two values, one eased turn of `frames` frames every `gap` frames.
-void Swing(int32_t turns, int32_t frames, int32_t gap, int32_t pitchA, int32_t pitchB, int32_t yaw) {
+void Ev001BSwing(int32_t turns, int32_t frames, int32_t gap, int32_t pitchA, int32_t pitchB, int32_t yaw) {
     for (int32_t i = 0; i < turns; ++i) {
         EV_CameraTurn(kLinear, frames, i % 2 == 0 ? pitchA : pitchB, yaw, 0);
         EV_Wait(gap);
@@ -228,169 +235,169 @@ void TheCharge() {
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kTorvo);
-    LoadSEBank(kSEBankRow);
-    CameraCut(kEased, kCamera[0]);
-    CameraMoveTo(kLinear, 120, kCamera[1]);
+    LoadSEBank(kEv001BSEBankRow);
+    CameraCut(kEased, kEv001BCamera[0]);
+    CameraMoveTo(kLinear, 120, kEv001BCamera[1]);
     Task* torvo = TorvoTask();
     Place(torvo, kTorvoMark);
     EV_Wait(1);
 
-    SetTorvo(TorvoAction(kTorvoWatch), 0.5f, kLoop, 0);
-    EV_CreateCharacter(kQ408Slot, Q408Main, kQ408At.x, kQ408At.y, kQ408At.z, kQ408At.ax, kQ408At.ay,
-                       kQ408At.az);
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoWatch), 0.5f, kLoop, 0);
+    EV_CreateCharacter(kEv001BQ408Slot, Q408Main, kEv001BQ408At.x, kEv001BQ408At.y, kEv001BQ408At.z,
+                       kEv001BQ408At.ax, kEv001BQ408At.ay, kEv001BQ408At.az);
     EV_Wait(1);
-    Task* q408 = Q408();
-    Place(q408, kQ408At);
-    EV_CreateEffectCluster(kQ408At.x, kQ408At.y, kQ408At.z, kClusterEffects);
-    SetQ408(Q408Event(60), 1.0f, kLoop, 16);
-    EV_CreateCharacter(kLirraSlot, LirraMain, kLirraStart.x, kLirraStart.y, kLirraStart.z, kLirraStart.ax,
-                       kLirraStart.ay, kLirraStart.az);
+    Task* q408 = Ev001BQ408();
+    Place(q408, kEv001BQ408At);
+    EV_CreateEffectCluster(kEv001BQ408At.x, kEv001BQ408At.y, kEv001BQ408At.z, kClusterEffects);
+    Ev001BSetQ408(Q408Event(60), 1.0f, kLoop, 16);
+    EV_CreateCharacter(kEv001BLirraSlot, LirraMain, kEv001BLirraStart.x, kEv001BLirraStart.y,
+                       kEv001BLirraStart.z, kEv001BLirraStart.ax, kEv001BLirraStart.ay, kEv001BLirraStart.az);
     EV_Wait(1);
-    Place(Lirra(), kLirraStart);
-    SetLirra(CharacterActionListEntry(kLirra, kLirraHold), 1.0f, kLoop, 0);
-    EV_CreateCharacter(kKipoSlot, KipoMain, kKipoStart.x, kKipoStart.y, kKipoStart.z, kKipoStart.ax,
-                       kKipoStart.ay, kKipoStart.az);
+    Place(Ev001BLirra(), kEv001BLirraStart);
+    Ev001BSetLirra(CharacterActionListEntry(kEv001BLirra, kEv001BLirraHold), 1.0f, kLoop, 0);
+    EV_CreateCharacter(kEv001BKipoSlot, KipoMain, kEv001BKipoStart.x, kEv001BKipoStart.y, kEv001BKipoStart.z,
+                       kEv001BKipoStart.ax, kEv001BKipoStart.ay, kEv001BKipoStart.az);
     EV_Wait(1);
-    Place(Kipo(), kKipoStart);
-    SetAction(Kipo(), KipoEvent(30), GetCharacterTexList(kKipo), 1.0f, kLoop, 0);
+    Place(Ev001BKipo(), kEv001BKipoStart);
+    SetAction(Ev001BKipo(), Ev001BKipoEvent(30), GetCharacterTexList(kEv001BKipo), 1.0f, kLoop, 0);
     SetBGM(kTorvosTheme);
-    EV_LookAtEntity(Kipo(), q408, 0.0f, 6.0f, 0.0f);
+    EV_LookAtEntity(Ev001BKipo(), q408, 0.0f, 6.0f, 0.0f);
     EV_Wait(60);
 
-    const VECTOR feet = PositionOf(q408);
+    const VECTOR feet = Ev001BPositionOf(q408);
     constexpr int32_t kStepWaits[] = {35, 15, 10, 15, 5};
     for (int32_t i = 0; i < 5; ++i) {
-        SoundAt(kStep, feet, 100);
-        if (i == 3) CameraMoveTo(kLinear, 160, kCamera[2]);
+        Ev001BSoundAt(kEv001BStep, feet, 100);
+        if (i == 3) CameraMoveTo(kLinear, 160, kEv001BCamera[2]);
         EV_Wait(kStepWaits[i]);
     }
 
     EV_ClearActions(q408);
-    EV_QueueAction(q408, Q408Event(60), GetCharacterTexList(kQ408), 1.0f, kOnce, 16);
-    EV_QueueAction(q408, Q408Event(30), GetCharacterTexList(kQ408), 1.0f, kLoop, 0);
+    EV_QueueAction(q408, Q408Event(60), GetCharacterTexList(kEv001BQ408), 1.0f, kOnce, 16);
+    EV_QueueAction(q408, Q408Event(30), GetCharacterTexList(kEv001BQ408), 1.0f, kLoop, 0);
     EV_Wait(40);
-    SoundAt(kPower, feet, 120);
+    Ev001BSoundAt(kPower, feet, 120);
     EV_Wait(80);
     EV_DeleteEffectCluster();
 
-    CameraCut(kLinear, kCamera[2]);
-    CameraGo(kLinear, 70, kCamera[3]);
+    CameraCut(kLinear, kEv001BCamera[2]);
+    CameraGo(kLinear, 70, kEv001BCamera[3]);
     EV_Wait(70);
-    CameraGo(kLinear, 150, kCamera[4]);
+    CameraGo(kLinear, 150, kEv001BCamera[4]);
     EV_Wait(50);
 
     EV_CameraPerspective(kEased, 0, 7282);
-    CameraCut(kLinear, kCamera[5]);
+    CameraCut(kLinear, kEv001BCamera[5]);
     EV_Wait(20);
-    CameraGo(kLinear, 45, kCamera[6]);
+    CameraGo(kLinear, 45, kEv001BCamera[6]);
     EV_Wait(10);
 
-    SetTorvo(TorvoAction(kTorvoDash), 3.5f, kLoop, 8);
-    EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kDash);
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 3.5f, kLoop, 8);
+    EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kEv001BDash);
     EV_Wait(30);
 
     Place(torvo, kTorvoMark);
-    SetTorvo(TorvoAction(kTorvoDash), 3.5f, kLoop, 0);
-    EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kDash);
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 3.5f, kLoop, 0);
+    EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kEv001BDash);
     EV_CameraPerspective(kEased, 0, 12561);
-    CameraCut(kLinear, kCamera[7]);
-    EV_CameraTurn(kLinear, 30, kCamera[8].ax, kCamera[8].ay, kCamera[8].az);
+    CameraCut(kLinear, kEv001BCamera[7]);
+    EV_CameraTurn(kLinear, 30, kEv001BCamera[8].ax, kEv001BCamera[8].ay, kEv001BCamera[8].az);
     EV_Wait(25);
 
     Place(torvo, kTorvoMark);
     EV_CameraPerspective(kLinear, 0, 15474);
-    SetTorvo(TorvoAction(kTorvoDash), 3.5f, kLoop, 10);
-    EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kDash);
-    CameraCut(kLinear, kCamera[8]);
-    CameraGo(kLinear, 35, kCamera[9]);
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 3.5f, kLoop, 10);
+    EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kEv001BDash);
+    CameraCut(kLinear, kEv001BCamera[8]);
+    CameraGo(kLinear, 35, kEv001BCamera[9]);
     EV_Wait(30);
-    CameraGo(kLinear, 15, kCamera[8]);
+    CameraGo(kLinear, 15, kEv001BCamera[8]);
     EV_Wait(15);
 }
 
 void LirraStepsIn() {
     Task* torvo = TorvoTask();
-    Task* lirra = Lirra();
-    Task* q408 = Q408();
-    const VECTOR q = PositionOf(q408);
+    Task* lirra = Ev001BLirra();
+    Task* q408 = Ev001BQ408();
+    const VECTOR q = Ev001BPositionOf(q408);
     EV_SetPosition(lirra, q.x - 20.0f, q.y, q.z - 15.0f);
-    CameraCut(kLinear, kCamera[10]);
-    CameraMoveTo(kLinear, 20, kCamera[11]);
-    Lips(lirra, "FF");
+    CameraCut(kLinear, kEv001BCamera[10]);
+    CameraMoveTo(kLinear, 20, kEv001BCamera[11]);
+    Ev001BLips(lirra, "FF");
     EV_PlayVoice(548);
-    Line(0);
+    Ev001BLine(0);
     EV_Wait(20);
-    CameraMoveTo(kLinear, 50, kCamera[12]);
+    CameraMoveTo(kLinear, 50, kEv001BCamera[12]);
     EV_Wait(3);
     LipsOffFor(kEnglishVoices, lirra);
     EV_Wait(27);
     LipsOffFor(kJapaneseVoices, lirra);
     EV_MsgClose();
 
-    CameraCut(kLinear, kCamera[13]);
-    CameraGo(kLinear, 150, kCamera[14]);
-    SetLirra(CharacterActionListEntry(kLirra, kLirraRun), 2.5f, kLoop, 0);
+    CameraCut(kLinear, kEv001BCamera[13]);
+    CameraGo(kLinear, 150, kEv001BCamera[14]);
+    Ev001BSetLirra(CharacterActionListEntry(kEv001BLirra, kEv001BLirraRun), 2.5f, kLoop, 0);
     EV_MoveToPoint(lirra, q.x, q.y, q.z - 15.0f);
     Place(torvo, kTorvoMark);
-    SetTorvo(TorvoAction(kTorvoDash), 2.5f, kLoop, 0);
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 2.5f, kLoop, 0);
     EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kLongDash);
     EV_Wait(60);
 
-    SetLirra(CharacterActionListEntry(kLirra, kLirraHold), 1.0f, kLoop, 0);
+    Ev001BSetLirra(CharacterActionListEntry(kEv001BLirra, kEv001BLirraHold), 1.0f, kLoop, 0);
     EV_SetAngle(lirra, 0, FacingOf(torvo) + 0x8000, 0);
     WaitMoveAtMost(torvo, kLongestWalk);
-    PlaySE(kHit, nullptr, 0, 0);
-    SetTorvo(TorvoAction(kTorvoSkid), 0.8f, kOnce, 0);
-    const VECTOR at = PositionOf(torvo);
+    PlaySE(kEv001BHit, nullptr, 0, 0);
+    Ev001BSetTorvo(TorvoAction(kTorvoSkid), 0.8f, kOnce, 0);
+    const VECTOR at = Ev001BPositionOf(torvo);
     EV_MoveToPoint(torvo, at.x, at.y, at.z + 10.0f);
     WaitActionsAtMost(torvo, kLongestActions);
-    SetTorvo(TorvoAction(kTorvoWatch), 0.5f, kLoop, 0);
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoWatch), 0.5f, kLoop, 0);
     EV_Wait(30);
 
     EV_CameraPerspective(kLinear, 0, 12561);
-    CameraCut(kLinear, kCamera[15]);
+    CameraCut(kLinear, kEv001BCamera[15]);
     EV_LookOff(torvo);
-    Lips(torvo, "F");
+    Ev001BLips(torvo, "F");
     EV_PlayVoice(549);
-    Line(1);
-    QueueTorvo(TorvoEvent(30), 1.0f, kOnce, 2);
+    Ev001BLine(1);
+    Ev001BQueueTorvo(Ev001BTorvoEvent(30), 1.0f, kOnce, 2);
     LipsFor(kEnglishVoices, torvo, "DE");
     EV_Wait(10);
     LipsFor(kJapaneseVoices, torvo, "CD");
     ShowEventPart();
     EV_Wait(25);
 
-    SetTorvo(TorvoEvent(31), 1.0f, kLoop, 4);
+    Ev001BSetTorvo(Ev001BTorvoEvent(31), 1.0f, kLoop, 4);
     EV_Wait(20);
     EV_MsgClose();
     EV_StopMouth(torvo);
-    RestoreFigure();
-    SetTorvo(TorvoAction(kTorvoWatch), 0.5f, kLoop, 4);
+    Ev001BRestoreFigure();
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoWatch), 0.5f, kLoop, 4);
 
-    CameraCut(kLinear, kCamera[10]);
-    CameraMoveTo(kLinear, 60, kCamera[11]);
-    SetLirra(LirraEvent(25), 1.0f, kLoop, 16);
+    CameraCut(kLinear, kEv001BCamera[10]);
+    CameraMoveTo(kLinear, 60, kEv001BCamera[11]);
+    Ev001BSetLirra(Ev001BLirraEvent(25), 1.0f, kLoop, 16);
     EV_Wait(10);
     EV_SetMouthText(lirra, "F");
     EV_PlayVoice(550);
     EV_Wait(20);
     EV_StopMouth(lirra);
-    EV_QueueAction(lirra, CharacterActionListEntry(kLirra, kLirraHold), GetCharacterTexList(kLirra), 1.0f,
-                   kLoop, 8);
+    EV_QueueAction(lirra, CharacterActionListEntry(kEv001BLirra, kEv001BLirraHold),
+                   GetCharacterTexList(kEv001BLirra), 1.0f, kLoop, 8);
     EV_Wait(10);
 
-    Lips(lirra, "ECD");
+    Ev001BLips(lirra, "ECD");
     EV_PlayVoice(551);
-    LineFor(90, 2);
+    Ev001BLineFor(90, 2);
     EV_MsgClose();
     EV_StopMouth(lirra);
     EV_Wait(20);
 
-    CameraCut(kLinear, kCamera[12]);
+    CameraCut(kLinear, kEv001BCamera[12]);
     EV_Wait(4);
     EV_SetMouthText(lirra, "FFF");
     EV_PlayVoice(552);
-    Line(3);
+    Ev001BLine(3);
     EV_Wait(16);
     EV_StopMouth(lirra);
     EV_Wait(14);
@@ -400,30 +407,30 @@ void LirraStepsIn() {
 
 void TorvoGivesIn() {
     Task* torvo = TorvoTask();
-    Task* kipo = Kipo();
-    const VECTOR at = PositionOf(torvo);
+    Task* kipo = Ev001BKipo();
+    const VECTOR at = Ev001BPositionOf(torvo);
     EV_SetPosition(kipo, at.x - 40.0f, at.y, at.z - 10.0f);
     EV_SetAngle(kipo, 0, FacingOf(torvo) + 0x2000, 0);
     EV_LookOff(kipo);
     EV_LookAtEntity(kipo, torvo, 0.0f, 6.0f, 0.0f);
-    CameraCut(kLinear, kCamera[15]);
-    CameraMoveTo(kLinear, 45, kCamera[16]);
+    CameraCut(kLinear, kEv001BCamera[15]);
+    CameraMoveTo(kLinear, 45, kEv001BCamera[16]);
     EV_Wait(45);
 
-    LipsByVoice(torvo, "EE", "EEDEEE");
+    Ev001BLipsByVoice(torvo, "EE", "EEDEEE");
     EV_PlayVoice(553);
-    LineFor(70, 4);
+    Ev001BLineFor(70, 4);
     EV_MsgClose();
     LipsOffFor(kEnglishVoices, torvo);
     EV_Wait(20);
 
-    SetTorvo(TorvoAction(kTorvoStand), 1.0f, kLoop, 32);
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoStand), 1.0f, kLoop, 32);
     EV_Wait(30);
     LipsOffFor(kJapaneseVoices, torvo);
     LipsFor(kJapaneseVoices, torvo, "DDE");
     LipsFor(kEnglishVoices, torvo, "EE");
     EV_PlayVoice(554);
-    LineFor(60, 5);
+    Ev001BLineFor(60, 5);
     LipsOffFor(kEnglishVoices, torvo);
     EV_Wait(15);
     EV_MsgClose();
@@ -433,122 +440,122 @@ void TorvoGivesIn() {
 
 void TheShipShakes() {
     Task* torvo = TorvoTask();
-    Task* q408 = Q408();
-    Task* lirra = Lirra();
-    Task* kipo = Kipo();
-    const VECTOR feet = PositionOf(q408);
+    Task* q408 = Ev001BQ408();
+    Task* lirra = Ev001BLirra();
+    Task* kipo = Ev001BKipo();
+    const VECTOR feet = Ev001BPositionOf(q408);
     constexpr int32_t kYaw = 0x0000;
-    CameraCut(kLinear, kCamera[17]);
+    CameraCut(kLinear, kEv001BCamera[17]);
     EV_Wait(20);
-    CameraMoveTo(kLinear, 120, kCamera[18]);
+    CameraMoveTo(kLinear, 120, kEv001BCamera[18]);
     EV_CameraTurn(kLinear, 5, 0x1280, kYaw, 0);
     EV_Wait(3);
 
-    SetTorvo(TorvoEvent(15), 1.0f, kLoop, 4);
-    SetQ408(Q408Event(30), 1.0f, kLoop, 4);
-    SetLirra(LirraEvent(32), 1.0f, kLoop, 8);
-    SoundAt(kRumble, feet, 120);
-    StartVibration(kPlayerPort, 3);
-    Swing(14, 5, 3, 0x0480, 0x1280, kYaw);
+    Ev001BSetTorvo(Ev001BTorvoEvent(15), 1.0f, kLoop, 4);
+    Ev001BSetQ408(Q408Event(30), 1.0f, kLoop, 4);
+    Ev001BSetLirra(Ev001BLirraEvent(32), 1.0f, kLoop, 8);
+    Ev001BSoundAt(kEv001BRumble, feet, 120);
+    StartVibration(kEv001BPlayerPort, 3);
+    Ev001BSwing(14, 5, 3, 0x0480, 0x1280, kYaw);
 
-    SetTorvo(TorvoEvent(15), 0.5f, kLoop, 0);
-    SetQ408(Q408Event(30), 0.5f, kLoop, 0);
-    SetLirra(LirraEvent(32), 0.5f, kLoop, 0);
-    Swing(8, 4, 3, 0x0480, 0x0980, kYaw);
-    Swing(8, 4, 3, 0x0480, 0x0980, kYaw);
-    Swing(4, 4, 3, 0x0480, 0x0580, kYaw);
-    StopSE(kCreak);
-    Swing(4, 4, 3, 0x0480, 0x0580, kYaw);
+    Ev001BSetTorvo(Ev001BTorvoEvent(15), 0.5f, kLoop, 0);
+    Ev001BSetQ408(Q408Event(30), 0.5f, kLoop, 0);
+    Ev001BSetLirra(Ev001BLirraEvent(32), 0.5f, kLoop, 0);
+    Ev001BSwing(8, 4, 3, 0x0480, 0x0980, kYaw);
+    Ev001BSwing(8, 4, 3, 0x0480, 0x0980, kYaw);
+    Ev001BSwing(4, 4, 3, 0x0480, 0x0580, kYaw);
+    StopSE(kEv001BCreak);
+    Ev001BSwing(4, 4, 3, 0x0480, 0x0580, kYaw);
 
-    StartVibration(kPlayerPort, 3);
-    SoundAt(kRumble, feet, 120);
-    CameraCut(kLinear, kCamera[19]);
-    CameraMoveTo(kLinear, 60, kCamera[20]);
+    StartVibration(kEv001BPlayerPort, 3);
+    Ev001BSoundAt(kEv001BRumble, feet, 120);
+    CameraCut(kLinear, kEv001BCamera[19]);
+    CameraMoveTo(kLinear, 60, kEv001BCamera[20]);
     EV_CameraTurn(kLinear, 0, 0xF780, 0x1000, 0);
     for (int32_t i = 0; i < 14; ++i) {
         EV_CameraTurn(kLinear, 4, i % 2 == 0 ? 0xF680 : 0xF780, 0x1000, 0);
         EV_Wait(3);
-        if (i == 4) Line(6);
+        if (i == 4) Ev001BLine(6);
         if (i == 6) {
             EV_PlayVoice(555);
-            Lips(kipo, "EFCD");
+            Ev001BLips(kipo, "EFCD");
         }
     }
     EV_CameraTurn(kLinear, 0, 0xF680, 0x1000, 0);
     EV_Wait(60);
 
-    StopSE(kCreak);
-    SetTorvo(TorvoAction(kTorvoStand), 1.0f, kLoop, 0);
+    StopSE(kEv001BCreak);
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoStand), 1.0f, kLoop, 0);
     EV_Wait(1);
-    SetTorvo(TorvoEvent(60), 0.4f, kOnce, 4);
+    Ev001BSetTorvo(Ev001BTorvoEvent(60), 0.4f, kOnce, 4);
     EV_Wait(15);
-    SoundAt(kRumble, kFarDeck, 100);
+    Ev001BSoundAt(kEv001BRumble, kFarDeck, 100);
     EV_StopMouth(kipo);
     EV_MsgClose();
-    CameraGo(kLinear, 30, kCamera[21]);
+    CameraGo(kLinear, 30, kEv001BCamera[21]);
     EV_Wait(30);
 
-    LipsByVoice(torvo, "FCE", "FDE");
+    Ev001BLipsByVoice(torvo, "FCE", "FDE");
     EV_PlayVoice(556);
-    LineFor(80, 7);
+    Ev001BLineFor(80, 7);
     EV_MsgClose();
     EV_StopMouth(torvo);
 
-    CameraCut(kLinear, kCamera[22]);
-    SetLirra(CharacterActionListEntry(kLirra, kLirraHold), 1.0f, kLoop, 8);
-    SetQ408(Q408Event(30), 1.0f, kLoop, 0);
-    Lips(lirra, "D");
+    CameraCut(kLinear, kEv001BCamera[22]);
+    Ev001BSetLirra(CharacterActionListEntry(kEv001BLirra, kEv001BLirraHold), 1.0f, kLoop, 8);
+    Ev001BSetQ408(Q408Event(30), 1.0f, kLoop, 0);
+    Ev001BLips(lirra, "D");
     EV_PlayVoice(557);
-    LineFor(25, 8);
+    Ev001BLineFor(25, 8);
     EV_MsgClose();
     EV_StopMouth(lirra);
-    SoundAt(kRumble, kFarDeck, 80);
+    Ev001BSoundAt(kEv001BRumble, kFarDeck, 80);
     EV_LookOff(torvo);
     EV_Wait(5);
 }
 
 void AfterGrauvik() {
     Task* torvo = TorvoTask();
-    Task* lirra = Lirra();
+    Task* lirra = Ev001BLirra();
     EV_LookAtEntity(torvo, lirra, 0.0f, 8.0f, 0.0f);
-    SetTorvo(TorvoEvent(8), 1.0f, kOnce, 8);
-    QueueTorvo(TorvoEvent(15), 1.0f, kLoop, 0);
-    CameraCut(kLinear, kCamera[15]);
+    Ev001BSetTorvo(Ev001BTorvoEvent(8), 1.0f, kOnce, 8);
+    Ev001BQueueTorvo(Ev001BTorvoEvent(15), 1.0f, kLoop, 0);
+    CameraCut(kLinear, kEv001BCamera[15]);
     EV_CameraPerspective(kLinear, 120, 10012);
-    LipsByVoice(torvo, "FCEDEC", "FCE");
+    Ev001BLipsByVoice(torvo, "FCEDEC", "FCE");
     EV_PlayVoice(558);
-    LineFor(60, 9);
-    LineFor(60, 10);
+    Ev001BLineFor(60, 9);
+    Ev001BLineFor(60, 10);
     EV_MsgClose();
     EV_StopMouth(torvo);
     EV_LookOff(torvo);
     EV_CameraPerspective(kLinear, 0, 12561);
     EV_Wait(1);
 
-    SoundAt(kRumble, kFarDeck, 80);
-    CameraCut(kLinear, kCamera[23]);
-    CameraMoveTo(kLinear, 120, kCamera[24]);
-    const VECTOR at = PositionOf(torvo);
-    SetTorvo(TorvoAction(kTorvoDash), 2.5f, kLoop, 10);
+    Ev001BSoundAt(kEv001BRumble, kFarDeck, 80);
+    CameraCut(kLinear, kEv001BCamera[23]);
+    CameraMoveTo(kLinear, 120, kEv001BCamera[24]);
+    const VECTOR at = Ev001BPositionOf(torvo);
+    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 2.5f, kLoop, 10);
     EV_MoveToPoint(torvo, at.x - 80.0f, at.y, at.z - 240.0f);
     EV_LookAtEntity(lirra, torvo, 0.0f, 6.0f, 0.0f);
     EV_Wait(40);
-    SoundAt(kRumble, kFarDeck, 50);
+    Ev001BSoundAt(kEv001BRumble, kFarDeck, 50);
     EV_Wait(80);
     StopAllSE();
     EV_Wait(22);
 }
 
-void End() {
+void Ev001BEnd() {
     StopAllSE();
     EV_Wait(29);
     EV_DeleteEffectCluster();
-    RestoreFigure();
+    Ev001BRestoreFigure();
     EV_ResetCharacter(kTorvo);
-    Place(TorvoTask(), kTorvoResume);
-    EV_DeleteCharacter(kLirraSlot);
-    EV_DeleteCharacter(kKipoSlot);
-    EV_DeleteCharacter(kQ408Slot);
+    Place(TorvoTask(), kEv001BTorvoResume);
+    EV_DeleteCharacter(kEv001BLirraSlot);
+    EV_DeleteCharacter(kEv001BKipoSlot);
+    EV_DeleteCharacter(kEv001BQ408Slot);
     EV_CameraEnd();
     EV_ControlOn();
 }
@@ -561,11 +568,11 @@ void ev001B_Main(int32_t phase) {
         TheShipShakes();
         AfterGrauvik();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev001BEnd();
     }
 }
 
 } // namespace
 
 extern const EventHeader Event001BHeader;
-const EventHeader Event001BHeader = {ev001B_Main, kTexlists};
+const EventHeader Event001BHeader = {ev001B_Main, kEv001BTexlists};

@@ -18,33 +18,34 @@ using namespace torvoscenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 83;
-constexpr int32_t kSoundSlots = 5;
-constexpr int32_t kSlotLong = 1800;
-constexpr int32_t kOanuSlot = 2;
-constexpr int32_t kPastTheme = 40;
-constexpr int32_t kTorvoVariant = 9850, kOanuVariant = 9860;
-constexpr int32_t kLabelT6 = 6, kLabelT14 = 14;
-constexpr int32_t kHushA = 1333, kHushB = 1334, kStir = 1335, kGlare = 760, kGlareFrames = 88;
-constexpr int32_t kCreatures = 10;
+constexpr int32_t kEv0022SEBankRow = 83;
+constexpr int32_t kEv0022SoundSlots = 5;
+constexpr int32_t kEv0022SlotLong = 1800;
+constexpr int32_t kEv0022OanuSlot = 2;
+constexpr int32_t kEv0022PastTheme = 40;
+constexpr int32_t kEv0022TorvoVariant = 9850, kOanuVariant = 9860;
+constexpr int32_t kEv0022LabelT6 = 6, kEv0022LabelT14 = 14;
+constexpr int32_t kHushA = 1333, kHushB = 1334, kEv0022Stir = 1335, kEv0022Glare = 760,
+                  kEv0022GlareFrames = 88;
+constexpr int32_t kEv0022Creatures = 10;
 constexpr float kStill = 0.01f;
 // The past field's creatures' actions by slot (entries of the field's action table).
-constexpr int32_t kCreatureAction[kCreatures] = {0, 1, 2, 1, 0, 1, 0, 1, 0, 0};
+constexpr int32_t kCreatureAction[kEv0022Creatures] = {0, 1, 2, 1, 0, 1, 0, 1, 0, 0};
 
-constexpr Pose kTorvoStart = {20.0f, -71.0f, 1240.0f, 0, 0x8000, 0};
-constexpr Pose kTorvoAside = {40.0f, -71.0f, 1230.0f, 0, 0x8000, 0};
-constexpr Pose kOanuStart = {0.0f, -71.0f, 1200.0f, 0, 0x0000, 0};
+constexpr Pose kEv0022TorvoStart = {20.0f, -71.0f, 1240.0f, 0, 0x8000, 0};
+constexpr Pose kEv0022TorvoAside = {40.0f, -71.0f, 1230.0f, 0, 0x8000, 0};
+constexpr Pose kEv0022OanuStart = {0.0f, -71.0f, 1200.0f, 0, 0x0000, 0};
 constexpr int32_t kOanuTurned = 0x4000;
 constexpr Pose kOanuGoes = {-20.0f, -71.0f, 1190.0f, 0, 0xC000, 0};
 constexpr VECTOR kOanuAway = {-120.0f, -71.0f, 1180.0f};
-constexpr Pose kCreaturePlaces[kCreatures] = {
+constexpr Pose kCreaturePlaces[kEv0022Creatures] = {
     {-30.0f, -71.0f, 1170.0f, 0, 0x1000, 0}, {-15.0f, -71.0f, 1160.0f, 0, 0x2000, 0},
     {0.0f, -71.0f, 1155.0f, 0, 0x3000, 0},   {15.0f, -71.0f, 1160.0f, 0, 0x4000, 0},
     {30.0f, -71.0f, 1170.0f, 0, 0x5000, 0},  {-35.0f, -71.0f, 1195.0f, 0, 0x6000, 0},
     {35.0f, -71.0f, 1195.0f, 0, 0x7000, 0},  {-25.0f, -71.0f, 1220.0f, 0, 0x8000, 0},
     {25.0f, -71.0f, 1220.0f, 0, 0x9000, 0},  {0.0f, -71.0f, 1230.0f, 0, 0xA000, 0},
 };
-constexpr Pose kCamera[] = {
+constexpr Pose kEv0022Camera[] = {
     {60.0f, -40.0f, 1260.0f, 0xF000, 0x2000, 0},  // 0 the creatures
     {40.0f, -50.0f, 1240.0f, 0, 0, 0},            // 1
     {-50.0f, -60.0f, 1180.0f, 0xF800, 0xC000, 0}, // 2
@@ -62,36 +63,38 @@ constexpr Pose kCamera[] = {
 };
 
 // Subtitles.
-const char* const kJapanese[] = {"\007...Dare ka...", "\007Minna, ugokenaku natte shimatta...",
-                                 "\007Konna koto ni naru nante...", "\007Watashi ga tomenakereba!"};
-const char* const kEnglish[] = {"\007...Someone...", "\007Everyone has stopped moving...",
-                                "\007How could this happen...", "\007I have to stop it!"};
-const char* const kFrench[] = {"\007...Quelqu'un...", "\007Plus personne ne bouge...",
-                               "\007Comment est-ce arrive...", "\007Je dois l'arreter !"};
-const char* const kSpanish[] = {"\007...Alguien...", "\007Nadie puede moverse...",
-                                "\007Como ha podido pasar...", "\007Tengo que detenerlo!"};
-const char* const kGerman[] = {"\007...Jemand...", "\007Niemand bewegt sich mehr...",
-                               "\007Wie konnte das passieren...", "\007Ich muss es aufhalten!"};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 4};
+const char* const kEv0022Japanese[] = {"\007...Dare ka...", "\007Minna, ugokenaku natte shimatta...",
+                                       "\007Konna koto ni naru nante...", "\007Watashi ga tomenakereba!"};
+const char* const kEv0022English[] = {"\007...Someone...", "\007Everyone has stopped moving...",
+                                      "\007How could this happen...", "\007I have to stop it!"};
+const char* const kEv0022French[] = {"\007...Quelqu'un...", "\007Plus personne ne bouge...",
+                                     "\007Comment est-ce arrive...", "\007Je dois l'arreter !"};
+const char* const kEv0022Spanish[] = {"\007...Alguien...", "\007Nadie puede moverse...",
+                                      "\007Como ha podido pasar...", "\007Tengo que detenerlo!"};
+const char* const kEv0022German[] = {"\007...Jemand...", "\007Niemand bewegt sich mehr...",
+                                     "\007Wie konnte das passieren...", "\007Ich muss es aufhalten!"};
+const EventSubtitleTable kEv0022Subtitles = {
+    {kEv0022Japanese, kEv0022English, kEv0022French, kEv0022Spanish, kEv0022German, nullptr}, 4};
 
-TEXNAME g_oanuTextures[kTorvoEventArchiveTextures];
+TEXNAME g_ev0022OanuTextures[kTorvoEventArchiveTextures];
 TEXNAME g_lifeTextures[kTorvoEventArchiveTextures];
-TEXLIST g_oanuList = {g_oanuTextures, kTorvoEventArchiveTextures};
+TEXLIST g_ev0022OanuList = {g_ev0022OanuTextures, kTorvoEventArchiveTextures};
 TEXLIST g_lifeList = {g_lifeTextures, kTorvoEventArchiveTextures};
-const EventTexlistEntry kTexlists[] = {{"OANU", &g_oanuList}, {"EV_ALIFE", &g_lifeList}, {nullptr, nullptr}};
+const EventTexlistEntry kEv0022Texlists[] = {
+    {"OANU", &g_ev0022OanuList}, {"EV_ALIFE", &g_lifeList}, {nullptr, nullptr}};
 
 // Slot variables.
-TaskHandle g_creatures[kCreatures];
-TaskHandle g_fade;
+TaskHandle g_creatures[kEv0022Creatures];
+TaskHandle g_ev0022Fade;
 
-void Line(int32_t n) {
-    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+void Ev0022Line(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kEv0022Subtitles, n));
 }
-Task* Oanu() {
-    return EV_GetCharacter(kOanuSlot);
+Task* Ev0022Oanu() {
+    return EV_GetCharacter(kEv0022OanuSlot);
 }
-ACTION* T(int32_t label, int32_t frames) {
-    return GetTorvoEventAction(frames, kTorvoVariant + label);
+ACTION* Ev0022T(int32_t label, int32_t frames) {
+    return GetTorvoEventAction(frames, kEv0022TorvoVariant + label);
 }
 // Oanu's event actions O1-O4: her figure with a motion of the label's length.
 ACTION* O(int32_t label) {
@@ -100,12 +103,12 @@ ACTION* O(int32_t label) {
                             kOanuVariant + label);
 }
 void QueueOanu(int32_t label, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(Oanu(), O(label), &g_oanuList, speed, mode, link);
+    EV_QueueAction(Ev0022Oanu(), O(label), &g_ev0022OanuList, speed, mode, link);
 }
-void Speak(Task* who, int32_t voice, int32_t line, const char* letters) {
+void Ev0022Speak(Task* who, int32_t voice, int32_t line, const char* letters) {
     if (letters != nullptr) EV_SetMouthText(who, letters);
     EV_PlayVoice(voice);
-    Line(line);
+    Ev0022Line(line);
     EV_Wait(1);
     EV_WaitVoice();
     EV_MsgClose();
@@ -114,84 +117,84 @@ void Speak(Task* who, int32_t voice, int32_t line, const char* letters) {
 void TheCreatures() {
     for (TaskHandle& c : g_creatures)
         c = TaskHandle{};
-    g_fade = {};
+    g_ev0022Fade = {};
     EV_ResetCharacter(kTorvo);
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    LoadSEBank(kEv0022SEBankRow);
+    EV_AllocSoundSlots(kEv0022SoundSlots);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    for (int32_t i = 0; i < kCreatures; ++i) {
+    for (int32_t i = 0; i < kEv0022Creatures; ++i) {
         const Pose& p = kCreaturePlaces[i];
         EV_CreateObjectFunc(&g_creatures[i], EV_CreatePastActor, p.x, p.y, p.z, p.ax, p.ay, p.az);
     }
     EV_Wait(1);
 
     TEXLIST* pastList = BoundAs<TEXLIST>(BoundTables.KUV03_TEXLISTS, "kuv03models", "___KUV03_TEXLISTS", 0);
-    for (int32_t i = 0; i < kCreatures; ++i) {
+    for (int32_t i = 0; i < kEv0022Creatures; ++i) {
         ACTION* a =
             BoundAs<ACTION>(BoundTables.KUV03_ACTIONS, "kuv03models", "___KUV03_ACTIONS", kCreatureAction[i]);
         EV_QueueAction(EV_ObjectOf(&g_creatures[i]), a, pastList, kStill, kLoop, 4);
     }
 
     Task* torvo = TorvoTask();
-    Place(torvo, kTorvoStart);
-    EV_CreateCharacter(kOanuSlot, OanuExec, kOanuStart.x, kOanuStart.y, kOanuStart.z, kOanuStart.ax,
-                       kOanuStart.ay, kOanuStart.az);
+    Place(torvo, kEv0022TorvoStart);
+    EV_CreateCharacter(kEv0022OanuSlot, OanuExec, kEv0022OanuStart.x, kEv0022OanuStart.y, kEv0022OanuStart.z,
+                       kEv0022OanuStart.ax, kEv0022OanuStart.ay, kEv0022OanuStart.az);
     EV_Wait(1);
-    Place(Oanu(), kOanuStart);
-    SetBGM(kPastTheme);
-    EV_PlaySoundSlot(0, kHushA, kSlotLong);
+    Place(Ev0022Oanu(), kEv0022OanuStart);
+    SetBGM(kEv0022PastTheme);
+    EV_PlaySoundSlot(0, kHushA, kEv0022SlotLong);
     EV_SoundSlotVolume(0, -16, 0);
-    EV_PlaySoundSlot(1, kHushB, kSlotLong);
-    EV_QueueAction(torvo, T(kLabelT14, 16), TorvoTexList(), 1.0f, kLoop, 4);
+    EV_PlaySoundSlot(1, kHushB, kEv0022SlotLong);
+    EV_QueueAction(torvo, Ev0022T(kEv0022LabelT14, 16), TorvoTexList(), 1.0f, kLoop, 4);
     QueueOanu(1, 1.0f, kLoop, 4);
 
-    CameraCut(kEased, kCamera[0]);
-    CameraMoveTo(kEased, 200, kCamera[1]);
+    CameraCut(kEased, kEv0022Camera[0]);
+    CameraMoveTo(kEased, 200, kEv0022Camera[1]);
     EV_Wait(160);
-    CameraCut(kEased, kCamera[2]);
-    CameraMoveTo(kLinear, 100, kCamera[3]);
+    CameraCut(kEased, kEv0022Camera[2]);
+    CameraMoveTo(kLinear, 100, kEv0022Camera[3]);
     EV_Wait(80);
-    CameraGo(kLinear, 100, kCamera[4]);
+    CameraGo(kLinear, 100, kEv0022Camera[4]);
     EV_Wait(80);
-    CameraCut(kEased, kCamera[5]);
-    CameraMoveTo(kLinear, 180, kCamera[6]);
+    CameraCut(kEased, kEv0022Camera[5]);
+    CameraMoveTo(kLinear, 180, kEv0022Camera[6]);
     EV_Wait(160);
-    CameraGo(kLinear, 160, kCamera[7]);
+    CameraGo(kLinear, 160, kEv0022Camera[7]);
     EV_Wait(60);
 }
 
 void OanusLament() {
     Task* torvo = TorvoTask();
-    Task* oanu = Oanu();
-    Speak(oanu, 589, 0, nullptr);
+    Task* oanu = Ev0022Oanu();
+    Ev0022Speak(oanu, 589, 0, nullptr);
     EV_Wait(60);
 
     QueueOanu(2, 0.8f, kOnce, 4);
     EV_Wait(10);
-    Speak(oanu, 590, 1, "CAD");
+    Ev0022Speak(oanu, 590, 1, "CAD");
     EV_StopMouth(oanu);
 
     EV_SoundSlotVolume(0, -100, 80);
     EV_SoundSlotVolume(1, -100, 80);
-    CameraCut(kEased, kCamera[8]);
+    CameraCut(kEased, kEv0022Camera[8]);
     EV_ClearActions(oanu);
-    CameraMoveTo(kEased, 160, kCamera[9]);
+    CameraMoveTo(kEased, 160, kEv0022Camera[9]);
     EV_SetAngle(oanu, 0, kOanuTurned, 0);
     EV_Wait(100);
 
-    CameraCut(kEased, kCamera[9]);
-    Speak(oanu, 591, 2, "D");
+    CameraCut(kEased, kEv0022Camera[9]);
+    Ev0022Speak(oanu, 591, 2, "D");
     EV_StopMouth(oanu);
-    EV_PlaySE(kStir, 0, 0, 0);
+    EV_PlaySE(kEv0022Stir, 0, 0, 0);
     EV_Wait(30);
 
     QueueOanu(3, 0.6f, kOnce, 8);
     EV_SetMouthText(oanu, "FAD");
     EV_PlayVoice(592);
-    Line(3);
-    EV_CameraTurn(kLinear, 30, kCamera[10].ax, kCamera[10].ay, kCamera[10].az);
+    Ev0022Line(3);
+    EV_CameraTurn(kLinear, 30, kEv0022Camera[10].ax, kEv0022Camera[10].ay, kEv0022Camera[10].az);
     EV_Wait(16);
     EV_WaitVoice();
     EV_StopMouth(oanu);
@@ -199,21 +202,21 @@ void OanusLament() {
 
     EV_ClearActions(torvo);
     EV_Wait(1);
-    EV_QueueAction(torvo, T(kLabelT6, 15), TorvoTexList(), 0.5f, kLoop, 4);
+    EV_QueueAction(torvo, Ev0022T(kEv0022LabelT6, 15), TorvoTexList(), 0.5f, kLoop, 4);
     EV_ClearActions(oanu);
     QueueOanu(4, 0.8f, kOnce, 0);
     EV_Wait(20);
     EV_ClearActions(oanu);
 
-    CameraCut(kEased, kCamera[11]);
+    CameraCut(kEased, kEv0022Camera[11]);
     EV_SetAngle(oanu, kOanuGoes.ax, kOanuGoes.ay, kOanuGoes.az);
     EV_Wait(30);
     EV_MoveToPoint(oanu, kOanuAway.x, kOanuAway.y, kOanuAway.z);
     EV_Wait(20);
-    Place(torvo, kTorvoAside);
+    Place(torvo, kEv0022TorvoAside);
     EV_Wait(10);
 
-    CameraCut(kEased, kCamera[11]);
+    CameraCut(kEased, kEv0022Camera[11]);
     EV_CameraPerspective(kEased, 100, 18204);
     Place(oanu, kOanuGoes);
     EV_CameraFollow(oanu);
@@ -223,21 +226,21 @@ void OanusLament() {
     EV_CameraFollowOff();
     EV_Wait(30);
 
-    Place(torvo, kTorvoStart);
-    CameraCut(kEased, kCamera[12]);
-    CameraMoveTo(kLinear, 120, kCamera[13]);
+    Place(torvo, kEv0022TorvoStart);
+    CameraCut(kEased, kEv0022Camera[12]);
+    CameraMoveTo(kLinear, 120, kEv0022Camera[13]);
     EV_CameraPerspective(kLinear, 110, 12743);
     EV_Wait(50);
 
     EV_StopSoundSlot(0);
     EV_StopSoundSlot(1);
-    EV_PlaySoundSlot(0, kGlare, kGlareFrames);
-    Keep(&g_fade, EV_CreateFade(1.0f / 60.0f, 0.0f, 1.0f, 1.0f, 1.0f));
-    EV_DeleteCharacter(kOanuSlot);
+    EV_PlaySoundSlot(0, kEv0022Glare, kEv0022GlareFrames);
+    Keep(&g_ev0022Fade, EV_CreateFade(1.0f / 60.0f, 0.0f, 1.0f, 1.0f, 1.0f));
+    EV_DeleteCharacter(kEv0022OanuSlot);
     EV_Wait(90);
 }
 
-void End() {
+void Ev0022End() {
     StopAllSE();
     EV_CameraEnd();
     EV_ControlOn();
@@ -245,9 +248,9 @@ void End() {
     for (TaskHandle& c : g_creatures)
         EV_FreeObject(&c);
     EV_ResetCharacter(kTorvo);
-    EV_DeleteCharacter(kOanuSlot);
-    if (Task* fade = TaskFromHandle(g_fade)) DestroyTask(fade);
-    g_fade = {};
+    EV_DeleteCharacter(kEv0022OanuSlot);
+    if (Task* fade = TaskFromHandle(g_ev0022Fade)) DestroyTask(fade);
+    g_ev0022Fade = {};
 }
 
 void ev0022_Main(int32_t phase) {
@@ -255,11 +258,11 @@ void ev0022_Main(int32_t phase) {
         TheCreatures();
         OanusLament();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev0022End();
     }
 }
 
 } // namespace
 
 extern const EventHeader Event0022Header;
-const EventHeader Event0022Header = {ev0022_Main, kTexlists};
+const EventHeader Event0022Header = {ev0022_Main, kEv0022Texlists};

@@ -25,30 +25,30 @@ using namespace torvoscenes;
 
 namespace {
 
-constexpr int32_t kKipoSlot = 2;
-constexpr int32_t kKipo = 2;
+constexpr int32_t kEv0026KipoSlot = 2;
+constexpr int32_t kEv0026Kipo = 2;
 constexpr int32_t kSkyTheme = 83;
-constexpr int32_t kTorvoRun = 6, kTorvoWatch = 123;
+constexpr int32_t kEv0026TorvoRun = 6, kEv0026TorvoWatch = 123;
 constexpr int32_t kKipoFlying = 1; // entry of Kipo's objects the flight motions play on
-constexpr int32_t kTorvoVariant = 9840, kKipoVariant = 9850;
-constexpr int32_t kLabelT6 = 6, kLabelT17 = 17, kLabelT18 = 18, kLabelT19 = 19;
+constexpr int32_t kEv0026TorvoVariant = 9840, kEv0026KipoVariant = 9850;
+constexpr int32_t kEv0026LabelT6 = 6, kLabelT17 = 17, kLabelT18 = 18, kLabelT19 = 19;
 constexpr int32_t kLabelK1 = 1, kLabelK2 = 2, kLabelK3 = 3;
 constexpr uint8_t kFlyingLook = kKipoState2ForcedFlyingLook | kKipoState2EventMouth;
 constexpr uint8_t kLookBits = kKipoState2ForcedFlyingLook | kKipoState2StillTail | kKipoState2EventMouth;
-constexpr int32_t kPartNode = 6, kTorvoObjects = 150;
+constexpr int32_t kEv0026PartNode = 6, kEv0026TorvoObjects = 150;
 constexpr int32_t kGroundFree = 0, kGroundFlying = 3;
-constexpr int32_t kPlayerPort = 0;
+constexpr int32_t kEv0026PlayerPort = 0;
 
-constexpr Pose kTorvoStart = {1150.0f, 126.0f, 800.0f, 0, 0x2000, 0};
-constexpr Pose kTorvoTurned = {1150.0f, 126.0f, 800.0f, 0, 0x3000, 0};
+constexpr Pose kEv0026TorvoStart = {1150.0f, 126.0f, 800.0f, 0, 0x2000, 0};
+constexpr Pose kEv0026TorvoTurned = {1150.0f, 126.0f, 800.0f, 0, 0x3000, 0};
 constexpr Pose kTorvoSky = {1190.0f, 300.0f, 840.0f, 0, 0x2800, 0};
 constexpr Pose kKipoSky = {1180.0f, 306.0f, 846.0f, 0, 0x2800, 0};
-constexpr Pose kTorvoResume = {1199.0f, 126.0f, 851.0f, 0, 0x2000, 0};
-constexpr Pose kKipoStart = {1140.0f, 126.0f, 790.0f, 0, 0x2000, 0};
-constexpr Pose kCraftStart = {1250.0f, 150.0f, 900.0f, 0, 0x2000, 0};
-constexpr VECTOR kCraftFar = {1700.0f, 260.0f, 1400.0f};
-constexpr VECTOR kKipoFrom = {1160.0f, 200.0f, 820.0f}, kKipoTo = {1220.0f, 290.0f, 880.0f};
-const Pose kCamera[] = {
+constexpr Pose kEv0026TorvoResume = {1199.0f, 126.0f, 851.0f, 0, 0x2000, 0};
+constexpr Pose kEv0026KipoStart = {1140.0f, 126.0f, 790.0f, 0, 0x2000, 0};
+constexpr Pose kEv0026CraftStart = {1250.0f, 150.0f, 900.0f, 0, 0x2000, 0};
+constexpr VECTOR kEv0026CraftFar = {1700.0f, 260.0f, 1400.0f};
+constexpr VECTOR kEv0026KipoFrom = {1160.0f, 200.0f, 820.0f}, kEv0026KipoTo = {1220.0f, 290.0f, 880.0f};
+const Pose kEv0026Camera[] = {
     Shot({1120.0f, 140.0f, 770.0f}, {1200.0f, 140.0f, 860.0f}), // 0 the escape
     Shot({1130.0f, 150.0f, 780.0f}, {1250.0f, 150.0f, 900.0f}), // 1
     Shot({1140.0f, 160.0f, 790.0f}, {1300.0f, 180.0f, 960.0f}), // 2 the smoke
@@ -67,7 +67,7 @@ constexpr int32_t kChain[] = {16, 18, 18, 32, 28, 38, 11, 20, 22, 22, 13, 25, 24
 constexpr ScriptMovePoint kKipoUpPoints[] = {{0, 0, 0, 0, 1140.0f, 126.0f, 790.0f},
                                              {0, 0, 0, 0, 1150.0f, 170.0f, 805.0f},
                                              {0, 0, 0, 0, 1160.0f, 200.0f, 820.0f}};
-constexpr ScriptMovePath kKipoUp = {3, kKipoUpPoints};
+constexpr ScriptMovePath kEv0026KipoUp = {3, kKipoUpPoints};
 constexpr ScriptMovePoint kTorvoSkyPoints[] = {
     {0, 0, 0, 0, 0.0f, 0.0f, 0.0f}, {0, 0, 0, 0, 10.0f, 2.0f, 12.0f}, {0, 0, 0, 0, 20.0f, 3.0f, 26.0f}};
 constexpr ScriptMovePath kTorvoSkyPath = {3, kTorvoSkyPoints};
@@ -93,28 +93,30 @@ struct Steer {
 constexpr Steer kSteer;
 constexpr EventPadRecord kSteerRecord = {kSteer.entries, kSteerEntries};
 
-TEXNAME g_kipoTextures[kTorvoEventArchiveTextures];
-TEXLIST g_kipoList = {g_kipoTextures, kTorvoEventArchiveTextures};
-TEXNAME g_craftTextures[kTorvoEventArchiveTextures];
-TEXLIST g_craftList = {g_craftTextures, kTorvoEventArchiveTextures};
-TEXNAME g_cloudTextures[kTorvoEventArchiveTextures];
-TEXLIST g_cloudList = {g_cloudTextures, kTorvoEventArchiveTextures};
-const EventTexlistEntry kTexlists[] = {
-    {"KIPO", &g_kipoList}, {"EV_HOVRIK0", &g_craftList}, {"EV_FKCLOUD", &g_cloudList}, {nullptr, nullptr}};
+TEXNAME g_ev0026KipoTextures[kTorvoEventArchiveTextures];
+TEXLIST g_ev0026KipoList = {g_ev0026KipoTextures, kTorvoEventArchiveTextures};
+TEXNAME g_ev0026CraftTextures[kTorvoEventArchiveTextures];
+TEXLIST g_ev0026CraftList = {g_ev0026CraftTextures, kTorvoEventArchiveTextures};
+TEXNAME g_ev0026CloudTextures[kTorvoEventArchiveTextures];
+TEXLIST g_ev0026CloudList = {g_ev0026CloudTextures, kTorvoEventArchiveTextures};
+const EventTexlistEntry kEv0026Texlists[] = {{"KIPO", &g_ev0026KipoList},
+                                             {"EV_HOVRIK0", &g_ev0026CraftList},
+                                             {"EV_FKCLOUD", &g_ev0026CloudList},
+                                             {nullptr, nullptr}};
 
 // Slot variables.
-TaskHandle g_smoke, g_fadeA, g_fadeB;
+TaskHandle g_ev0026Smoke, g_ev0026FadeA, g_ev0026FadeB;
 // Node 6 of Torvo's objects and its sibling link as the figure was linked (saved before the first change).
-OBJECT* g_partNode = nullptr;
-OBJECT* g_partLink = nullptr;
+OBJECT* g_ev0026PartNode = nullptr;
+OBJECT* g_ev0026PartLink = nullptr;
 
-Task* Kipo() {
-    return EV_GetCharacter(kKipoSlot);
+Task* Ev0026Kipo() {
+    return EV_GetCharacter(kEv0026KipoSlot);
 }
-ACTION* T(int32_t label, int32_t frames) {
-    return GetTorvoEventAction(frames, kTorvoVariant + label);
+ACTION* Ev0026T(int32_t label, int32_t frames) {
+    return GetTorvoEventAction(frames, kEv0026TorvoVariant + label);
 }
-void QueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
+void Ev0026QueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
     EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
 }
 // Kipo's flight: entry 1 of his objects with a motion of the label's length.
@@ -122,60 +124,61 @@ void KipoFlies(int32_t label, int32_t frames, float speed, int32_t link) {
     auto** objects = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
     OBJECT* flying = objects != nullptr ? objects[kKipoFlying] : nullptr;
     if (flying == nullptr) return;
-    EV_QueueMotion(Kipo(), flying, GetEventMotion(CountTreeNodes(flying), frames, kKipoVariant + label),
-                   &g_kipoList, speed, kLoop, link);
+    EV_QueueMotion(Ev0026Kipo(), flying,
+                   GetEventMotion(CountTreeNodes(flying), frames, kEv0026KipoVariant + label),
+                   &g_ev0026KipoList, speed, kLoop, link);
 }
 // Kipo's look bits, only while slot 2 holds him.
 void KipoLook(bool flying) {
-    if (Kipo() == nullptr || PlayerTaskWorks[kKipoSlot] == nullptr) return;
-    uint8_t& bits = KipoStateOf(PlayerTaskWorks[kKipoSlot]).state2;
+    if (Ev0026Kipo() == nullptr || PlayerTaskWorks[kEv0026KipoSlot] == nullptr) return;
+    uint8_t& bits = KipoStateOf(PlayerTaskWorks[kEv0026KipoSlot]).state2;
     bits = static_cast<uint8_t>(flying ? bits | kFlyingLook : bits & ~kLookBits);
 }
-OBJECT* PartNode() {
+OBJECT* Ev0026PartNode() {
     auto** objects = static_cast<OBJECT**>(BoundTables.TORVO_OBJECTS);
-    if (objects == nullptr || kPartNode >= kTorvoObjects) return nullptr;
-    OBJECT* node = objects[kPartNode];
-    if (node != nullptr && node != g_partNode) {
-        g_partNode = node;
-        g_partLink = node->sibling;
+    if (objects == nullptr || kEv0026PartNode >= kEv0026TorvoObjects) return nullptr;
+    OBJECT* node = objects[kEv0026PartNode];
+    if (node != nullptr && node != g_ev0026PartNode) {
+        g_ev0026PartNode = node;
+        g_ev0026PartLink = node->sibling;
     }
     return node;
 }
 // Back to the link the figure was built with (node 5 where the figure links it there).
-void RestoreFigure() {
-    if (OBJECT* node = PartNode()) node->sibling = g_partLink;
+void Ev0026RestoreFigure() {
+    if (OBJECT* node = Ev0026PartNode()) node->sibling = g_ev0026PartLink;
 }
 void SetFadeStep(const TaskHandle& slot, float step) {
     if (Task* fade = TaskFromHandle(slot)) EV_SetFadeStep(fade, step);
 }
 
 void TheEscape() {
-    g_smoke = g_fadeA = g_fadeB = TaskHandle{};
-    PartNode(); // the figure's own link, before anything changes it
+    g_ev0026Smoke = g_ev0026FadeA = g_ev0026FadeB = TaskHandle{};
+    Ev0026PartNode(); // the figure's own link, before anything changes it
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kTorvo);
-    Keep(&g_smoke, EV_CreateSmokeEmitter());
-    Task* smoke = TaskFromHandle(g_smoke);
+    Keep(&g_ev0026Smoke, EV_CreateSmokeEmitter());
+    Task* smoke = TaskFromHandle(g_ev0026Smoke);
     if (SpriteEffectParams* puff = EV_SmokeEmitterParams(smoke)) {
         puff->scale = 2.0f;
         puff->alpha = 0.9f;
         puff->red = puff->green = puff->blue = 0.5f;
     }
     Task* torvo = TorvoTask();
-    Place(torvo, kTorvoStart);
-    QueueTorvo(T(kLabelT6, 15), 0.5f, kLoop, 4);
-    EV_CreateCharacter(kKipoSlot, KipoMain, kKipoStart.x, kKipoStart.y, kKipoStart.z, kKipoStart.ax,
-                       kKipoStart.ay, kKipoStart.az);
-    EV_CreateHovercraft(kCraftStart.x, kCraftStart.y, kCraftStart.z, kCraftStart.ax, kCraftStart.ay,
-                        kCraftStart.az);
-    EV_SetPosition(smoke, kCraftStart.x, kCraftStart.y + 20.0f, kCraftStart.z);
+    Place(torvo, kEv0026TorvoStart);
+    Ev0026QueueTorvo(Ev0026T(kEv0026LabelT6, 15), 0.5f, kLoop, 4);
+    EV_CreateCharacter(kEv0026KipoSlot, KipoMain, kEv0026KipoStart.x, kEv0026KipoStart.y, kEv0026KipoStart.z,
+                       kEv0026KipoStart.ax, kEv0026KipoStart.ay, kEv0026KipoStart.az);
+    EV_CreateHovercraft(kEv0026CraftStart.x, kEv0026CraftStart.y, kEv0026CraftStart.z, kEv0026CraftStart.ax,
+                        kEv0026CraftStart.ay, kEv0026CraftStart.az);
+    EV_SetPosition(smoke, kEv0026CraftStart.x, kEv0026CraftStart.y + 20.0f, kEv0026CraftStart.z);
     SetBGM(kSkyTheme);
-    CameraCut(kEased, kCamera[0]);
+    CameraCut(kEased, kEv0026Camera[0]);
     EV_Wait(10);
 
-    CameraGo(kLinear, 50, kCamera[1]);
+    CameraGo(kLinear, 50, kEv0026Camera[1]);
     EV_Wait(50);
 
     KipoLook(true);
@@ -184,81 +187,82 @@ void TheEscape() {
         smoke->work->angle.y = 1; // interval: a puff every frame
     }
     EV_HovercraftSetBob(5.0f, 592);
-    CameraMoveTo(kLinear, 70, kCamera[2]);
+    CameraMoveTo(kLinear, 70, kEv0026Camera[2]);
     EV_Wait(70);
 
-    EV_HovercraftMoveTurn(kCraftFar.x, kCraftFar.y, kCraftFar.z, 0, 0, 0, 170, 1);
-    EV_MoveEntity(TaskFromHandle(g_smoke), kCraftStart.x, kCraftStart.y + 10.0f, kCraftStart.z, kCraftFar.x,
-                  kCraftFar.y + 10.0f, kCraftFar.z, 170);
-    CameraGo(kLinear, 80, kCamera[3]);
+    EV_HovercraftMoveTurn(kEv0026CraftFar.x, kEv0026CraftFar.y, kEv0026CraftFar.z, 0, 0, 0, 170, 1);
+    EV_MoveEntity(TaskFromHandle(g_ev0026Smoke), kEv0026CraftStart.x, kEv0026CraftStart.y + 10.0f,
+                  kEv0026CraftStart.z, kEv0026CraftFar.x, kEv0026CraftFar.y + 10.0f, kEv0026CraftFar.z, 170);
+    CameraGo(kLinear, 80, kEv0026Camera[3]);
     EV_Wait(37);
 
-    QueueTorvo(T(kLabelT17, 15), 0.5f, kOnce, 8);
+    Ev0026QueueTorvo(Ev0026T(kLabelT17, 15), 0.5f, kOnce, 8);
     EV_Wait(45);
 
-    CameraCut(kEased, kCamera[3]);
-    CameraMoveTo(kLinear, 80, kCamera[4]);
+    CameraCut(kEased, kEv0026Camera[3]);
+    CameraMoveTo(kLinear, 80, kEv0026Camera[4]);
     EV_ClearActions(torvo);
-    QueueTorvo(T(kLabelT6, 15), 0.5f, kLoop, 0);
-    EV_SetAngle(torvo, kTorvoTurned.ax, kTorvoTurned.ay, kTorvoTurned.az);
+    Ev0026QueueTorvo(Ev0026T(kEv0026LabelT6, 15), 0.5f, kLoop, 0);
+    EV_SetAngle(torvo, kEv0026TorvoTurned.ax, kEv0026TorvoTurned.ay, kEv0026TorvoTurned.az);
     EV_Wait(110);
 
-    QueueTorvo(T(kLabelT17, 15), 0.5f, kLoop, 8);
-    EV_LookAtPoint(torvo, kCraftFar.x, kCraftFar.y, kCraftFar.z);
+    Ev0026QueueTorvo(Ev0026T(kLabelT17, 15), 0.5f, kLoop, 8);
+    EV_LookAtPoint(torvo, kEv0026CraftFar.x, kEv0026CraftFar.y, kEv0026CraftFar.z);
     EV_Wait(25);
     EV_SetMouthText(torvo, "P");
     EV_Wait(20);
 }
 
-void TheTakeOff() {
+void Ev0026TheTakeOff() {
     Task* torvo = TorvoTask();
-    Task* kipo = Kipo();
+    Task* kipo = Ev0026Kipo();
     EV_DeleteHovercraft();
-    Drop(&g_smoke);
+    Drop(&g_ev0026Smoke);
     EV_SetGroundMode(kipo, kGroundFree);
-    EV_QueuePath(kipo, &kKipoUp, 1.0f, 0);
+    EV_QueuePath(kipo, &kEv0026KipoUp, 1.0f, 0);
     EV_ClearActions(kipo);
     KipoFlies(kLabelK1, 16, 1.0f, 0);
-    EV_SetAngle(torvo, kTorvoStart.ax, kTorvoStart.ay, kTorvoStart.az);
-    CameraCut(kEased, kCamera[4]);
-    CameraMoveTo(kLinear, 90, kCamera[5]);
+    EV_SetAngle(torvo, kEv0026TorvoStart.ax, kEv0026TorvoStart.ay, kEv0026TorvoStart.az);
+    CameraCut(kEased, kEv0026Camera[4]);
+    CameraMoveTo(kLinear, 90, kEv0026Camera[5]);
     EV_Wait(80);
 
     EV_CreateClouds(2.5f, 4);
-    CameraCut(kLinear, kCamera[5]);
+    CameraCut(kLinear, kEv0026Camera[5]);
     EV_CameraFollow(kipo);
     EV_SetMouthText(kipo, "G");
     EV_Wait(76);
 
     EV_CameraFollowOff();
     EV_DeleteClouds();
-    CameraCut(kLinear, kCamera[6]);
+    CameraCut(kLinear, kEv0026Camera[6]);
     EV_Wait(5);
     EV_ClearActions(torvo);
-    EV_PlayPadRecord(kPlayerPort, &kSteerRecord);
+    EV_PlayPadRecord(kEv0026PlayerPort, &kSteerRecord);
     EV_Wait(20);
 
-    CameraGo(kLinear, 30, kCamera[7]);
+    CameraGo(kLinear, 30, kEv0026Camera[7]);
     EV_Wait(30);
 
     EV_ClearActions(kipo);
     KipoFlies(kLabelK2, 32, 1.0f, 0);
     EV_SetAngle(kipo, kKipoSky.ax, kKipoSky.ay, kKipoSky.az);
-    EV_MoveEntity(kipo, kKipoFrom.x, kKipoFrom.y, kKipoFrom.z, kKipoTo.x, kKipoTo.y, kKipoTo.z, 200);
-    CameraCut(kLinear, kCamera[6]);
+    EV_MoveEntity(kipo, kEv0026KipoFrom.x, kEv0026KipoFrom.y, kEv0026KipoFrom.z, kEv0026KipoTo.x,
+                  kEv0026KipoTo.y, kEv0026KipoTo.z, 200);
+    CameraCut(kLinear, kEv0026Camera[6]);
     EV_CameraPerspective(kLinear, 70, 15656);
-    CameraGo(kLinear, 70, kCamera[7]);
+    CameraGo(kLinear, 70, kEv0026Camera[7]);
     EV_Wait(90);
     EV_Wait(1);
 }
 
-void TheChase() {
+void Ev0026TheChase() {
     Task* torvo = TorvoTask();
-    Task* kipo = Kipo();
+    Task* kipo = Ev0026Kipo();
     EV_StopMovers();
     EV_ClearActions(torvo);
     EV_ClearActions(kipo);
-    QueueTorvo(TorvoAction(kTorvoRun), 2.0f, kLoop, 8);
+    Ev0026QueueTorvo(TorvoAction(kEv0026TorvoRun), 2.0f, kLoop, 8);
     KipoFlies(kLabelK2, 32, 1.0f, 8);
     EV_LookAtEntity(torvo, kipo, 0.0f, 2.0f, 0.0f);
     EV_SetGroundMode(kipo, kGroundFree);
@@ -268,14 +272,14 @@ void TheChase() {
     EV_QueuePath(torvo, &kTorvoSkyPath, 0.32f, 1);
     EV_QueuePath(kipo, &kKipoSkyPath, 0.32f, 0);
     EV_CameraPerspective(kLinear, 1, 12743);
-    CameraCut(kEased, kCamera[7]);
-    CameraGo(kLinear, 43, kCamera[8]);
+    CameraCut(kEased, kEv0026Camera[7]);
+    CameraGo(kLinear, 43, kEv0026Camera[8]);
     EV_Wait(35);
 
     EV_LookAtEntity(kipo, torvo, 0.0f, 2.0f, 0.0f);
     EV_SetMouthText(kipo, "G");
     EV_Wait(8);
-    CameraGo(kLinear, 32, kCamera[6]);
+    CameraGo(kLinear, 32, kEv0026Camera[6]);
     EV_Wait(32);
     EV_StopMouth(kipo);
     EV_LookOff(kipo);
@@ -283,7 +287,7 @@ void TheChase() {
     // The chain of shots around the two as they fly.
     int32_t shot = 0;
     for (const int32_t frames : kChain) {
-        const Pose& to = kCamera[5 + shot % 5];
+        const Pose& to = kEv0026Camera[5 + shot % 5];
         CameraGo(kLinear, frames, to);
         switch (shot) {
         case 2:
@@ -307,7 +311,7 @@ void TheChase() {
         case 12:
             EV_LookOff(kipo);
             EV_LookAtEntity(torvo, kipo, 0.0f, 2.0f, 0.0f);
-            QueueTorvo(TorvoAction(kTorvoRun), 2.2f, kLoop, 0);
+            Ev0026QueueTorvo(TorvoAction(kEv0026TorvoRun), 2.2f, kLoop, 0);
             break;
         case 13:
             EV_SetMouthText(torvo, "P");
@@ -322,20 +326,20 @@ void TheChase() {
         EV_Wait(frames);
         ++shot;
     }
-    CameraGo(kLinear, 21, kCamera[9]);
-    Keep(&g_fadeA, EV_CreateFade(0.1f, 0.1f, 1.0f, 1.0f, 1.0f));
+    CameraGo(kLinear, 21, kEv0026Camera[9]);
+    Keep(&g_ev0026FadeA, EV_CreateFade(0.1f, 0.1f, 1.0f, 1.0f, 1.0f));
     EV_Wait(25);
 }
 
 void TheWhiteOut() {
     Task* torvo = TorvoTask();
-    Task* kipo = Kipo();
-    CameraGo(kLinear, 50, kCamera[8]);
+    Task* kipo = Ev0026Kipo();
+    CameraGo(kLinear, 50, kEv0026Camera[8]);
     Place(kipo, kKipoSky);
     EV_Wait(20);
     EV_ClearPaths(torvo);
     EV_ClearActions(torvo);
-    QueueTorvo(TorvoAction(kTorvoRun), 0.7f, kLoop, 0);
+    Ev0026QueueTorvo(TorvoAction(kEv0026TorvoRun), 0.7f, kLoop, 0);
     KipoLook(false);
     EV_CreateClouds(2.5f, 6);
     for (Task* who : {torvo, kipo}) {
@@ -347,9 +351,9 @@ void TheWhiteOut() {
     EV_LookAtEntity(kipo, torvo, 0.0f, 2.0f, 0.0f);
     Place(kipo, kKipoSky);
     Place(torvo, kTorvoSky);
-    EV_QueueAction(kipo, GetCharacterEventAction(kKipo, 30, kKipoVariant + kLabelK3), &g_kipoList, 1.0f,
-                   kLoop, 0);
-    QueueTorvo(TorvoAction(kTorvoWatch), 0.5f, kLoop, 0);
+    EV_QueueAction(kipo, GetCharacterEventAction(kEv0026Kipo, 30, kEv0026KipoVariant + kLabelK3),
+                   &g_ev0026KipoList, 1.0f, kLoop, 0);
+    Ev0026QueueTorvo(TorvoAction(kEv0026TorvoWatch), 0.5f, kLoop, 0);
     EV_CameraPerspective(kLinear, 1, 12561);
     EV_Wait(10);
     EV_SetAngle(torvo, kTorvoSky.ax, kTorvoSky.ay + 0x400, kTorvoSky.az);
@@ -357,59 +361,59 @@ void TheWhiteOut() {
 
     EV_CameraFollowOff();
     EV_CameraAimOff();
-    CameraCut(kLinear, kCamera[9]);
-    SetFadeStep(g_fadeA, -1.0f / 60.0f);
+    CameraCut(kLinear, kEv0026Camera[9]);
+    SetFadeStep(g_ev0026FadeA, -1.0f / 60.0f);
     EV_Wait(60);
 
-    CameraGo(kLinear, 80, kCamera[8]);
+    CameraGo(kLinear, 80, kEv0026Camera[8]);
     EV_SetMouthText(torvo, "FEFEFEF");
     EV_Wait(80);
-    CameraGo(kLinear, 100, kCamera[9]);
+    CameraGo(kLinear, 100, kEv0026Camera[9]);
     EV_Wait(120);
 
-    CameraGo(kLinear, 55, kCamera[8]);
+    CameraGo(kLinear, 55, kEv0026Camera[8]);
     EV_CameraPerspective(kEased, 55, 18204);
     EV_Wait(20);
     EV_StopMouth(torvo);
     EV_ClearActions(torvo);
-    if (OBJECT* node = PartNode()) node->sibling = GetTorvoSkyPart();
-    QueueTorvo(T(kLabelT18, 51), 1.0f, kOnce, 0);
-    QueueTorvo(T(kLabelT19, 2), 1.0f, kLoop, 0);
+    if (OBJECT* node = Ev0026PartNode()) node->sibling = GetTorvoSkyPart();
+    Ev0026QueueTorvo(Ev0026T(kLabelT18, 51), 1.0f, kOnce, 0);
+    Ev0026QueueTorvo(Ev0026T(kLabelT19, 2), 1.0f, kLoop, 0);
     EV_Wait(43);
 
-    CameraGo(kLinear, 4, kCamera[9]);
+    CameraGo(kLinear, 4, kEv0026Camera[9]);
     EV_CameraPerspective(kEased, 4, 10923);
     EV_Wait(40);
-    Keep(&g_fadeB, EV_CreateFade(1.0f / 30.0f, 0.1f, 0.0f, 0.0f, 0.0f));
+    Keep(&g_ev0026FadeB, EV_CreateFade(1.0f / 30.0f, 0.1f, 0.0f, 0.0f, 0.0f));
     EV_Wait(30);
 }
 
-void End() {
+void Ev0026End() {
     KipoLook(false);
     EV_CameraEnd();
     EV_StopMovers();
     EV_ClearPaths(TorvoTask());
-    EV_ClearPaths(Kipo());
-    RestoreFigure();
-    Place(TorvoTask(), kTorvoResume);
+    EV_ClearPaths(Ev0026Kipo());
+    Ev0026RestoreFigure();
+    Place(TorvoTask(), kEv0026TorvoResume);
     EV_ResetCharacter(kTorvo);
-    EV_DeleteCharacter(kKipoSlot);
-    Drop(&g_fadeA);
-    Drop(&g_fadeB);
+    EV_DeleteCharacter(kEv0026KipoSlot);
+    Drop(&g_ev0026FadeA);
+    Drop(&g_ev0026FadeB);
     EV_DeleteClouds();
     EV_DeleteHovercraft();
-    Drop(&g_smoke);
+    Drop(&g_ev0026Smoke);
     // The pads stay off: the story's next step takes over.
 }
 
 void ev0026_Main(int32_t phase) {
     if (phase == kEventPhasePlay) {
         TheEscape();
-        TheTakeOff();
-        TheChase();
+        Ev0026TheTakeOff();
+        Ev0026TheChase();
         TheWhiteOut();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev0026End();
     }
 }
 
@@ -417,10 +421,10 @@ void ev0026_Main(int32_t phase) {
 
 int32_t ev0026_SlotsLeft() {
     int32_t left = 0;
-    for (const TaskHandle* h : {&g_smoke, &g_fadeA, &g_fadeB})
+    for (const TaskHandle* h : {&g_ev0026Smoke, &g_ev0026FadeA, &g_ev0026FadeB})
         left += TaskFromHandle(*h) != nullptr ? 1 : 0;
     return left;
 }
 
 extern const EventHeader Event0026Header;
-const EventHeader Event0026Header = {ev0026_Main, kTexlists};
+const EventHeader Event0026Header = {ev0026_Main, kEv0026Texlists};

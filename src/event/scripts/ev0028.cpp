@@ -16,25 +16,25 @@ using namespace torvoscenes;
 namespace {
 
 constexpr int32_t kBrudoBankRow = 49, kJapaneseVoiceRow = 69, kOtherVoiceRow = 70;
-constexpr int32_t kBrudoSlot = 2, kKipoSlot = 3;
-constexpr int32_t kKipo = 2, kBrudo = 3;
+constexpr int32_t kEv0028BrudoSlot = 2, kEv0028KipoSlot = 3;
+constexpr int32_t kEv0028Kipo = 2, kEv0028Brudo = 3;
 constexpr int32_t kBrudoPort = 2;
 constexpr int32_t kRivalTheme = 92;
-constexpr int32_t kTorvoStand = 1, kTorvoRun = 4;
-constexpr int32_t kKipoRun = 47, kKipoStand = 79;
-constexpr int32_t kBrudoStand = 82;
-constexpr int32_t kTorvoVariant = 9870, kKipoVariant = 9880, kBrudoVariant = 9890;
+constexpr int32_t kEv0028TorvoStand = 1, kEv0028TorvoRun = 4;
+constexpr int32_t kEv0028KipoRun = 47, kEv0028KipoStand = 79;
+constexpr int32_t kEv0028BrudoStand = 82;
+constexpr int32_t kEv0028TorvoVariant = 9870, kEv0028KipoVariant = 9880, kEv0028BrudoVariant = 9890;
 constexpr int32_t kStartWait = 8;
-constexpr float kKipoBehind = 30.0f, kKnockBack = 25.0f;
+constexpr float kEv0028KipoBehind = 30.0f, kEv0028KnockBack = 25.0f;
 
-constexpr Pose kTorvoStart = {-20.0f, 80.0f, 160.0f, 0, -39936, 0};
-constexpr Pose kTorvoResume = {28.0f, 80.0f, 220.0f, 0, -39936, 0};
-constexpr Pose kBrudoStart = {60.0f, 80.0f, 260.0f, 0, 0x6000, 0};
-constexpr Pose kBrudoFacing = {55.0f, 80.0f, 255.0f, 0, 0x6000, 0};
-constexpr VECTOR kTorvoTo = {20.0f, 80.0f, 210.0f};
-constexpr VECTOR kKipoTo = {10.0f, 80.0f, 225.0f};
-constexpr int32_t kTorvoTurned = 0xA000, kKipoTurned = 0xA000, kTorvoFaces = 0x9C00;
-constexpr Pose kCamera[] = {
+constexpr Pose kEv0028TorvoStart = {-20.0f, 80.0f, 160.0f, 0, -39936, 0};
+constexpr Pose kEv0028TorvoResume = {28.0f, 80.0f, 220.0f, 0, -39936, 0};
+constexpr Pose kEv0028BrudoStart = {60.0f, 80.0f, 260.0f, 0, 0x6000, 0};
+constexpr Pose kEv0028BrudoFacing = {55.0f, 80.0f, 255.0f, 0, 0x6000, 0};
+constexpr VECTOR kEv0028TorvoTo = {20.0f, 80.0f, 210.0f};
+constexpr VECTOR kEv0028KipoTo = {10.0f, 80.0f, 225.0f};
+constexpr int32_t kEv0028TorvoTurned = 0xA000, kEv0028KipoTurned = 0xA000, kEv0028TorvoFaces = 0x9C00;
+constexpr Pose kEv0028Camera[] = {
     {-40.0f, 95.0f, 180.0f, 0xF400, 0xE000, 0}, // 0 they run up
     {-20.0f, 92.0f, 200.0f, 0, 0, 0},           // 1
     {0.0f, 90.0f, 215.0f, 0, 0, 0},             // 2
@@ -51,69 +51,71 @@ constexpr Pose kCamera[] = {
 
 // Brudo's attack on controller 2: the button held in three stretches.
 constexpr int32_t kAttackEntries = 49;
-struct Attack {
+struct Ev0028Attack {
     EventPadEntry entries[kAttackEntries];
-    constexpr Attack() : entries{} {
+    constexpr Ev0028Attack() : entries{} {
         for (int32_t i = 0; i < kAttackEntries; ++i) {
             const bool held = (i >= 2 && i < 10) || (i >= 16 && i < 24) || (i >= 32 && i < 44);
             entries[i] = EventPadEntry{static_cast<uint8_t>(held ? 2 : 0), 0, 0};
         }
     }
 };
-constexpr Attack kAttack;
-constexpr EventPadRecord kAttackRecord = {kAttack.entries, kAttackEntries};
+constexpr Ev0028Attack kEv0028Attack;
+constexpr EventPadRecord kEv0028AttackRecord = {kEv0028Attack.entries, kAttackEntries};
 
 // Subtitles.
-const char* const kJapanese[] = {"\007Yo, Brudo!", "\007Nani suru nda yo, Brudo!", "\007Damare.",
-                                 "\007Omae no houseki wo watase!", "\007Yanda ne!"};
-const char* const kEnglish[] = {"\007Hey, Brudo!", "\007What's the big idea, Brudo?", "\007Quiet.",
-                                "\007Hand over your gems!", "\007No way!"};
-const char* const kFrench[] = {"\007Salut, Brudo !", "\007Qu'est-ce qui te prend, Brudo ?", "\007Silence.",
-                               "\007Donne-moi tes gemmes !", "\007Jamais !"};
-const char* const kSpanish[] = {"\007Eh, Brudo!", "\007Que te pasa, Brudo?", "\007Calla.",
-                                "\007Dame tus gemas!", "\007Ni hablar!"};
-const char* const kGerman[] = {"\007He, Brudo!", "\007Was soll das, Brudo?", "\007Ruhe.",
-                               "\007Gib mir deine Steine!", "\007Niemals!"};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 5};
+const char* const kEv0028Japanese[] = {"\007Yo, Brudo!", "\007Nani suru nda yo, Brudo!", "\007Damare.",
+                                       "\007Omae no houseki wo watase!", "\007Yanda ne!"};
+const char* const kEv0028English[] = {"\007Hey, Brudo!", "\007What's the big idea, Brudo?", "\007Quiet.",
+                                      "\007Hand over your gems!", "\007No way!"};
+const char* const kEv0028French[] = {"\007Salut, Brudo !", "\007Qu'est-ce qui te prend, Brudo ?",
+                                     "\007Silence.", "\007Donne-moi tes gemmes !", "\007Jamais !"};
+const char* const kEv0028Spanish[] = {"\007Eh, Brudo!", "\007Que te pasa, Brudo?", "\007Calla.",
+                                      "\007Dame tus gemas!", "\007Ni hablar!"};
+const char* const kEv0028German[] = {"\007He, Brudo!", "\007Was soll das, Brudo?", "\007Ruhe.",
+                                     "\007Gib mir deine Steine!", "\007Niemals!"};
+const EventSubtitleTable kEv0028Subtitles = {
+    {kEv0028Japanese, kEv0028English, kEv0028French, kEv0028Spanish, kEv0028German, nullptr}, 5};
 
-TEXNAME g_kipoTextures[kTorvoEventArchiveTextures];
-TEXNAME g_brudoTextures[kTorvoEventArchiveTextures];
-TEXLIST g_kipoList = {g_kipoTextures, kTorvoEventArchiveTextures};
-TEXLIST g_brudoList = {g_brudoTextures, kTorvoEventArchiveTextures};
-const EventTexlistEntry kTexlists[] = {{"KIPO", &g_kipoList}, {"BRUDO", &g_brudoList}, {nullptr, nullptr}};
+TEXNAME g_ev0028KipoTextures[kTorvoEventArchiveTextures];
+TEXNAME g_ev0028BrudoTextures[kTorvoEventArchiveTextures];
+TEXLIST g_ev0028KipoList = {g_ev0028KipoTextures, kTorvoEventArchiveTextures};
+TEXLIST g_ev0028BrudoList = {g_ev0028BrudoTextures, kTorvoEventArchiveTextures};
+const EventTexlistEntry kEv0028Texlists[] = {
+    {"KIPO", &g_ev0028KipoList}, {"BRUDO", &g_ev0028BrudoList}, {nullptr, nullptr}};
 
-void Line(int32_t n) {
-    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+void Ev0028Line(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kEv0028Subtitles, n));
 }
-Task* Brudo() {
-    return EV_GetCharacter(kBrudoSlot);
+Task* Ev0028Brudo() {
+    return EV_GetCharacter(kEv0028BrudoSlot);
 }
-Task* Kipo() {
-    return EV_GetCharacter(kKipoSlot);
+Task* Ev0028Kipo() {
+    return EV_GetCharacter(kEv0028KipoSlot);
 }
-ACTION* T(int32_t label, int32_t frames) {
-    return GetTorvoEventAction(frames, kTorvoVariant + label);
+ACTION* Ev0028T(int32_t label, int32_t frames) {
+    return GetTorvoEventAction(frames, kEv0028TorvoVariant + label);
 }
 ACTION* Br(int32_t label) {
-    return GetCharacterEventAction(kBrudo, 30, kBrudoVariant + label);
+    return GetCharacterEventAction(kEv0028Brudo, 30, kEv0028BrudoVariant + label);
 }
-void QueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
+void Ev0028QueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
     EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
 }
-void SetBrudo(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    SetAction(Brudo(), action, GetCharacterTexList(kBrudo), speed, mode, link);
+void Ev0028SetBrudo(ACTION* action, float speed, uint32_t mode, int32_t link) {
+    SetAction(Ev0028Brudo(), action, GetCharacterTexList(kEv0028Brudo), speed, mode, link);
 }
 void QueueBrudo(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(Brudo(), action, GetCharacterTexList(kBrudo), speed, mode, link);
+    EV_QueueAction(Ev0028Brudo(), action, GetCharacterTexList(kEv0028Brudo), speed, mode, link);
 }
-void SetKipo(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    SetAction(Kipo(), action, GetCharacterTexList(kKipo), speed, mode, link);
+void Ev0028SetKipo(ACTION* action, float speed, uint32_t mode, int32_t link) {
+    SetAction(Ev0028Kipo(), action, GetCharacterTexList(kEv0028Kipo), speed, mode, link);
 }
-VECTOR PositionOf(Task* entity) {
+VECTOR Ev0028PositionOf(Task* entity) {
     return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
 }
 void Collisions(bool on) {
-    for (Task* who : {TorvoTask(), Brudo()}) {
+    for (Task* who : {TorvoTask(), Ev0028Brudo()}) {
         if (on)
             EV_EnableCollision(who);
         else
@@ -121,7 +123,7 @@ void Collisions(bool on) {
     }
 }
 
-void TheMeeting() {
+void Ev0028TheMeeting() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
@@ -130,105 +132,106 @@ void TheMeeting() {
     LoadSEBank(GetVoiceLanguage() == kJapaneseVoices ? kJapaneseVoiceRow : kOtherVoiceRow);
     EV_ResetCharacter(kTorvo);
     Task* torvo = TorvoTask();
-    Place(torvo, kTorvoStart);
-    EV_CreateCharacter(kBrudoSlot, BrudoMain, kBrudoStart.x, kBrudoStart.y, kBrudoStart.z, kBrudoStart.ax,
-                       kBrudoStart.ay, kBrudoStart.az);
+    Place(torvo, kEv0028TorvoStart);
+    EV_CreateCharacter(kEv0028BrudoSlot, BrudoMain, kEv0028BrudoStart.x, kEv0028BrudoStart.y,
+                       kEv0028BrudoStart.z, kEv0028BrudoStart.ax, kEv0028BrudoStart.ay, kEv0028BrudoStart.az);
     EV_Wait(1);
-    EV_CreateCharacter(kKipoSlot, KipoMain, kTorvoStart.x, kTorvoStart.y, kTorvoStart.z + kKipoBehind,
-                       kTorvoStart.ax, kTorvoStart.ay, kTorvoStart.az);
-    Place(torvo, kTorvoStart);
-    Place(Brudo(), kBrudoStart);
-    SetAction(torvo, TorvoAction(kTorvoRun), TorvoTexList(), 2.5f, kLoop, 0);
-    SetBrudo(CharacterActionListEntry(kBrudo, kBrudoStand), 1.0f, kLoop, 0);
+    EV_CreateCharacter(kEv0028KipoSlot, KipoMain, kEv0028TorvoStart.x, kEv0028TorvoStart.y,
+                       kEv0028TorvoStart.z + kEv0028KipoBehind, kEv0028TorvoStart.ax, kEv0028TorvoStart.ay,
+                       kEv0028TorvoStart.az);
+    Place(torvo, kEv0028TorvoStart);
+    Place(Ev0028Brudo(), kEv0028BrudoStart);
+    SetAction(torvo, TorvoAction(kEv0028TorvoRun), TorvoTexList(), 2.5f, kLoop, 0);
+    Ev0028SetBrudo(CharacterActionListEntry(kEv0028Brudo, kEv0028BrudoStand), 1.0f, kLoop, 0);
     EV_Wait(1);
-    Task* kipo = Kipo();
-    SetKipo(CharacterActionListEntry(kKipo, kKipoRun), 2.5f, kLoop, 0);
+    Task* kipo = Ev0028Kipo();
+    Ev0028SetKipo(CharacterActionListEntry(kEv0028Kipo, kEv0028KipoRun), 2.5f, kLoop, 0);
     SetBGM(kRivalTheme);
 
     EV_CameraPerspective(kLinear, 1, 9102);
-    CameraCut(kLinear, kCamera[0]);
-    EV_MoveToPointEx(torvo, kTorvoTo.x, kTorvoTo.y, kTorvoTo.z, 1.75f, 0.06f);
-    EV_MoveToPointEx(kipo, kKipoTo.x, kKipoTo.y, kKipoTo.z, 1.75f, 0.06f);
-    CameraMoveTo(kLinear, 110, kCamera[1]);
+    CameraCut(kLinear, kEv0028Camera[0]);
+    EV_MoveToPointEx(torvo, kEv0028TorvoTo.x, kEv0028TorvoTo.y, kEv0028TorvoTo.z, 1.75f, 0.06f);
+    EV_MoveToPointEx(kipo, kEv0028KipoTo.x, kEv0028KipoTo.y, kEv0028KipoTo.z, 1.75f, 0.06f);
+    CameraMoveTo(kLinear, 110, kEv0028Camera[1]);
     EV_Wait(110);
-    CameraMoveTo(kLinear, 120, kCamera[2]);
+    CameraMoveTo(kLinear, 120, kEv0028Camera[2]);
     EV_Wait(13);
 
-    SetAction(torvo, TorvoAction(kTorvoStand), TorvoTexList(), 1.0f, kLoop, 0);
-    SetKipo(CharacterActionListEntry(kKipo, kKipoStand), 1.0f, kLoop, 0);
-    EV_SetAngle(torvo, 0, kTorvoTurned, 0);
-    EV_SetAngle(kipo, 0, kKipoTurned, 0);
+    SetAction(torvo, TorvoAction(kEv0028TorvoStand), TorvoTexList(), 1.0f, kLoop, 0);
+    Ev0028SetKipo(CharacterActionListEntry(kEv0028Kipo, kEv0028KipoStand), 1.0f, kLoop, 0);
+    EV_SetAngle(torvo, 0, kEv0028TorvoTurned, 0);
+    EV_SetAngle(kipo, 0, kEv0028KipoTurned, 0);
     EV_Wait(20);
-    CameraGo(kLinear, 20, kCamera[3]);
+    CameraGo(kLinear, 20, kEv0028Camera[3]);
     EV_Wait(20);
 
     Collisions(false);
-    CameraMoveTo(kLinear, 120, kCamera[4]);
+    CameraMoveTo(kLinear, 120, kEv0028Camera[4]);
     EV_Wait(20);
-    CameraCut(kEased, kCamera[5]);
-    CameraMoveTo(kLinear, 60, kCamera[6]);
+    CameraCut(kEased, kEv0028Camera[5]);
+    CameraMoveTo(kLinear, 60, kEv0028Camera[6]);
     EV_Wait(60);
 
     EV_CameraPerspective(kLinear, 45, 10923);
     EV_PlayVoice(604);
-    Line(0);
+    Ev0028Line(0);
     EV_Wait(45);
     EV_MsgClose();
 }
 
-void TheAttack() {
+void Ev0028TheAttack() {
     Task* torvo = TorvoTask();
-    Task* brudo = Brudo();
-    Task* kipo = Kipo();
+    Task* brudo = Ev0028Brudo();
+    Task* kipo = Ev0028Kipo();
     EV_CameraAimEntity(kLinear, 45, brudo, 0.0f, 6.0f, 0.0f, 0);
-    CameraMoveTo(kEased, 45, kCamera[7]);
-    SetKipo(GetCharacterEventAction(kKipo, 30, kKipoVariant + 3), 1.0f, kLoop, 0);
+    CameraMoveTo(kEased, 45, kEv0028Camera[7]);
+    Ev0028SetKipo(GetCharacterEventAction(kEv0028Kipo, 30, kEv0028KipoVariant + 3), 1.0f, kLoop, 0);
     EV_LookAtEntity(kipo, brudo, 0.0f, 6.0f, 0.0f);
     EV_CameraPerspective(kLinear, 1, 10923);
-    Place(torvo, {kTorvoTo.x, kTorvoTo.y, kTorvoTo.z, 0, kTorvoTurned, 0});
-    Place(brudo, kBrudoFacing);
-    SetAction(torvo, TorvoAction(kTorvoStand), TorvoTexList(), 2.5f, kLoop, 0);
-    SetBrudo(CharacterActionListEntry(kBrudo, kBrudoStand), 1.0f, kLoop, 0);
+    Place(torvo, {kEv0028TorvoTo.x, kEv0028TorvoTo.y, kEv0028TorvoTo.z, 0, kEv0028TorvoTurned, 0});
+    Place(brudo, kEv0028BrudoFacing);
+    SetAction(torvo, TorvoAction(kEv0028TorvoStand), TorvoTexList(), 2.5f, kLoop, 0);
+    Ev0028SetBrudo(CharacterActionListEntry(kEv0028Brudo, kEv0028BrudoStand), 1.0f, kLoop, 0);
     EV_Wait(1);
 
     EV_CameraAimOff();
-    CameraMoveTo(kLinear, 0, kCamera[7]);
+    CameraMoveTo(kLinear, 0, kEv0028Camera[7]);
     EV_CameraAimEntity(kLinear, 0, brudo, 0.0f, 6.0f, 0.0f, 0);
     EV_ClearActions(brudo);
-    EV_PlayPadRecord(kBrudoPort, &kAttackRecord);
+    EV_PlayPadRecord(kBrudoPort, &kEv0028AttackRecord);
     EV_Wait(20);
 
-    QueueTorvo(T(20, 40), 1.0f, kOnce, 0);
-    QueueTorvo(T(21, 15), 1.0f, kLoop, 0);
-    const VECTOR at = PositionOf(torvo);
-    EV_MoveEntity(torvo, at.x, at.y, at.z, at.x - kKnockBack, at.y, at.z - kKnockBack, 40);
+    Ev0028QueueTorvo(Ev0028T(20, 40), 1.0f, kOnce, 0);
+    Ev0028QueueTorvo(Ev0028T(21, 15), 1.0f, kLoop, 0);
+    const VECTOR at = Ev0028PositionOf(torvo);
+    EV_MoveEntity(torvo, at.x, at.y, at.z, at.x - kEv0028KnockBack, at.y, at.z - kEv0028KnockBack, 40);
     EV_Wait(10);
     EV_CameraAimOff();
     EV_CameraAimEntity(kLinear, 30, torvo, 0.0f, 6.0f, 0.0f, 0);
     EV_Wait(50);
     EV_CameraAimOff();
 
-    CameraCut(kLinear, kCamera[8]);
-    Place(brudo, kBrudoFacing);
-    EV_SetAngle(kipo, 0, kKipoTurned + 0x1000, 0);
+    CameraCut(kLinear, kEv0028Camera[8]);
+    Place(brudo, kEv0028BrudoFacing);
+    EV_SetAngle(kipo, 0, kEv0028KipoTurned + 0x1000, 0);
     QueueBrudo(Br(1), 1.0f, kLoop, 0);
     EV_Wait(15);
     EV_StopMouth(torvo);
     EV_SetMouthText(torvo, "F");
     EV_PlayVoice(605);
     EV_Wait(15);
-    Line(1);
-    CameraGo(kLinear, 60, kCamera[9]);
-    QueueTorvo(T(22, 60), 1.0f, kOnce, 0);
+    Ev0028Line(1);
+    CameraGo(kLinear, 60, kEv0028Camera[9]);
+    Ev0028QueueTorvo(Ev0028T(22, 60), 1.0f, kOnce, 0);
     WaitActionsAtMost(torvo, kLongestActions);
-    EV_SetAngle(torvo, 0, kTorvoFaces, 0);
-    QueueTorvo(T(23, 8), 1.0f, kOnce, 0);
-    QueueTorvo(T(24, 15), 0.5f, kLoop, 4);
+    EV_SetAngle(torvo, 0, kEv0028TorvoFaces, 0);
+    Ev0028QueueTorvo(Ev0028T(23, 8), 1.0f, kOnce, 0);
+    Ev0028QueueTorvo(Ev0028T(24, 15), 0.5f, kLoop, 4);
 
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "F");
     EV_PlayVoice(606);
-    Line(2);
+    Ev0028Line(2);
     EV_Wait(25);
     EV_MsgClose();
     EV_StopMouth(torvo);
@@ -237,21 +240,21 @@ void TheAttack() {
 
 void TheDefiance() {
     Task* torvo = TorvoTask();
-    Task* brudo = Brudo();
+    Task* brudo = Ev0028Brudo();
     Collisions(true);
     QueueBrudo(Br(2), 1.0f, kOnce, 2);
     QueueBrudo(Br(3), 1.0f, kLoop, 0);
-    QueueTorvo(T(6, 15), 0.5f, kLoop, 16);
+    Ev0028QueueTorvo(Ev0028T(6, 15), 0.5f, kLoop, 16);
     EV_SetMouthText(brudo, "CDE");
     EV_PlayVoice(607);
-    Line(3);
+    Ev0028Line(3);
     EV_Wait(70);
     EV_MsgClose();
     EV_StopMouth(brudo);
 
-    CameraCut(kLinear, kCamera[10]);
-    CameraGo(kLinear, 160, kCamera[11]);
-    Line(4);
+    CameraCut(kLinear, kEv0028Camera[10]);
+    CameraGo(kLinear, 160, kEv0028Camera[11]);
+    Ev0028Line(4);
     EV_StopMouth(torvo);
     EV_SetMouthText(torvo, "F");
     EV_Wait(10);
@@ -271,30 +274,30 @@ void TheDefiance() {
     EV_Wait(73);
 }
 
-void End() {
+void Ev0028End() {
     StopAllSE();
     EV_Wait(kStartWait);
     EV_StopMovers();
     Collisions(true);
-    Place(TorvoTask(), kTorvoResume);
+    Place(TorvoTask(), kEv0028TorvoResume);
     EV_ResetCharacter(kTorvo);
-    EV_DeleteCharacter(kBrudoSlot);
-    EV_DeleteCharacter(kKipoSlot);
+    EV_DeleteCharacter(kEv0028BrudoSlot);
+    EV_DeleteCharacter(kEv0028KipoSlot);
     EV_CameraEnd();
     EV_ControlOn();
 }
 
 void ev0028_Main(int32_t phase) {
     if (phase == kEventPhasePlay) {
-        TheMeeting();
-        TheAttack();
+        Ev0028TheMeeting();
+        Ev0028TheAttack();
         TheDefiance();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev0028End();
     }
 }
 
 } // namespace
 
 extern const EventHeader Event0028Header;
-const EventHeader Event0028Header = {ev0028_Main, kTexlists};
+const EventHeader Event0028Header = {ev0028_Main, kEv0028Texlists};

@@ -23,23 +23,24 @@ using namespace torvoscenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 73;
-constexpr int32_t kChaseTheme = 37;
-constexpr int32_t kTorvoWatch = 123;
+constexpr int32_t kEv002BSEBankRow = 73;
+constexpr int32_t kEv002BChaseTheme = 37;
+constexpr int32_t kEv002BTorvoWatch = 123;
 constexpr int32_t kOfficers = 7, kBullets = 20, kObjectSlots = kOfficers + kBullets;
 constexpr int32_t kFlashes = 8;
-constexpr int32_t kTrackedTurnStep = 60;
-constexpr int32_t kLanding = 1342, kStep = 1339, kAim = 1343, kGunshot = 1341, kImpact = 1344, kMurmur = 1340;
+constexpr int32_t kEv002BTrackedTurnStep = 60;
+constexpr int32_t kLanding = 1342, kEv002BStep = 1339, kAim = 1343, kGunshot = 1341, kImpact = 1344,
+                  kMurmur = 1340;
 constexpr int32_t kHoldPicture = 1, kShowPicture = 0;
-constexpr int32_t kPlayerPort = 0;
+constexpr int32_t kEv002BPlayerPort = 0;
 
 // The officers' action labels.
 enum : int32_t { P1 = 1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11 };
 
-constexpr Pose kTorvoStart = {268.0f, 0.0f, 420.0f, 0, 33082, 0};
+constexpr Pose kEv002BTorvoStart = {268.0f, 0.0f, 420.0f, 0, 33082, 0};
 constexpr Pose kTorvoDrop = {268.0f, 50.0f, 380.0f, 521, 33082, 0};
 constexpr Pose kTorvoLast = {268.0f, 0.0f, 377.0f, 521, 33082, 0};
-constexpr Pose kTorvoResume = {268.0f, 0.0f, 363.0f, 521, 33082, 0};
+constexpr Pose kEv002BTorvoResume = {268.0f, 0.0f, 363.0f, 521, 33082, 0};
 constexpr Pose kCreatureStart = {270.0f, 120.0f, 200.0f, 0, 0, 0};
 constexpr VECTOR kCreatureHigh = {270.0f, 60.0f, 230.0f};
 constexpr VECTOR kCreatureLanding = {270.0f, 0.0f, 250.0f};
@@ -52,7 +53,7 @@ constexpr Pose kOfficerAt[kOfficers] = {
     {290.0f, 0.0f, 312.0f, 0, 0xF800, 0}, {305.0f, 0.0f, 305.0f, 0, 0xF000, 0},
     {318.0f, 0.0f, 295.0f, 0, 0xE800, 0}};
 constexpr int32_t kStanding[kOfficers] = {P1, P2, P3, P4, P2, P1, P3};
-const Pose kCamera[] = {
+const Pose kEv002BCamera[] = {
     Shot({270.0f, 30.0f, 380.0f}, {270.0f, 10.0f, 300.0f}), // 0 the street
     Shot({270.0f, 25.0f, 350.0f}, {270.0f, 20.0f, 260.0f}), // 1
     Shot({300.0f, 8.0f, 320.0f}, {270.0f, 40.0f, 250.0f}),  // 2 the creature comes down
@@ -96,31 +97,32 @@ constexpr Limber kLimber;
 constexpr EventPadRecord kLimberRecord = {kLimber.entries, kLimberEntries};
 
 // Subtitles.
-const char* const kJapanese[] = {
+const char* const kEv002BJapanese[] = {
     "\007Ugoku na! Sono ba de tomare!", "\007Kurikaesu! Ugoku na!", "\007Ute!", "\007Kikanai...!",
     "\007Taikyaku da! Sagare!",         "\007Yoshi, ore no ban da!"};
-const char* const kEnglish[] = {
+const char* const kEv002BEnglish[] = {
     "\007Freeze! Stay where you are!", "\007I repeat! Don't move!", "\007Fire!",
     "\007It's not working...!",        "\007Fall back! Fall back!", "\007All right, my turn!"};
-const char* const kFrench[] = {
+const char* const kEv002BFrench[] = {
     "\007Plus un geste ! Restez la !", "\007Je repete ! Ne bougez plus !", "\007Feu !",
     "\007Ca ne marche pas...!",        "\007Repli ! Repliez-vous !",       "\007Bon, a moi de jouer !"};
-const char* const kSpanish[] = {
+const char* const kEv002BSpanish[] = {
     "\007Alto! No se mueva!",  "\007Lo repito! Quieto!", "\007Fuego!",
     "\007No le hace nada...!", "\007Retirada! Atras!",   "\007Bien, me toca a mi!"};
-const char* const kGerman[] = {"\007Halt! Keine Bewegung!",
-                               "\007Ich wiederhole! Stehen bleiben!",
-                               "\007Feuer!",
-                               "\007Es wirkt nicht...!",
-                               "\007Rueckzug! Zurueck!",
-                               "\007Gut, jetzt bin ich dran!"};
-const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 6};
+const char* const kEv002BGerman[] = {"\007Halt! Keine Bewegung!",
+                                     "\007Ich wiederhole! Stehen bleiben!",
+                                     "\007Feuer!",
+                                     "\007Es wirkt nicht...!",
+                                     "\007Rueckzug! Zurueck!",
+                                     "\007Gut, jetzt bin ich dran!"};
+const EventSubtitleTable kEv002BSubtitles = {
+    {kEv002BJapanese, kEv002BEnglish, kEv002BFrench, kEv002BSpanish, kEv002BGerman, nullptr}, 6};
 
 TEXNAME g_policeTextures[kTorvoEventArchiveTextures];
 TEXLIST g_policeList = {g_policeTextures, kTorvoEventArchiveTextures};
 TEXNAME g_bulletTextures[kTorvoEventArchiveTextures];
 TEXLIST g_bulletList = {g_bulletTextures, kTorvoEventArchiveTextures};
-const EventTexlistEntry kTexlists[] = {
+const EventTexlistEntry kEv002BTexlists[] = {
     {"MP_10000_POLICE", &g_policeList}, {"BULLET", &g_bulletList}, {nullptr, nullptr}};
 
 // Slot variables: officers 0-6, then bullets 0-19.
@@ -137,8 +139,8 @@ Task* Bullet(int32_t n) {
 const void* Owner(int32_t key) {
     return &g_owners[key];
 }
-void Line(int32_t n) {
-    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+void Ev002BLine(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kEv002BSubtitles, n));
 }
 void Act(int32_t officer, int32_t label, float speed, uint32_t mode, int32_t link) {
     EV_QueueAction(Officer(officer), GetPoliceAction(label), &g_policeList, speed, mode, link);
@@ -156,32 +158,32 @@ void Lower(int32_t officer) {
     Act(officer, P6, 1.0f, kOnce, 2);
     Act(officer, P2, 1.0f, kLoop, 0);
 }
-VECTOR At(Task* entity) {
+VECTOR Ev002BAt(Task* entity) {
     return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
 }
-void SoundAt(int32_t id, const void* owner, int32_t priority, const VECTOR& at) {
+void Ev002BSoundAt(int32_t id, const void* owner, int32_t priority, const VECTOR& at) {
     PlaySE3D(id, owner, priority, 0, at.x, at.y, at.z);
 }
 // An officer steps to a point over n frames, his footsteps under the owner key meanwhile.
 void StepTo(int32_t officer, float dx, float dz, int32_t frames, int32_t key) {
     Task* o = Officer(officer);
-    const VECTOR from = At(o);
+    const VECTOR from = Ev002BAt(o);
     const VECTOR to = {from.x + dx, from.y, from.z + dz};
     EV_MoveEntity(o, from.x, from.y, from.z, to.x, to.y, to.z, frames);
-    PlaySE3DTimed(kStep, Owner(key), 1, 0, frames, to.x, to.y, to.z);
+    PlaySE3DTimed(kEv002BStep, Owner(key), 1, 0, frames, to.x, to.y, to.z);
 }
 void Aim(int32_t officer) {
-    SoundAt(kAim, nullptr, 0, At(Officer(officer)));
+    Ev002BSoundAt(kAim, nullptr, 0, Ev002BAt(Officer(officer)));
 }
 
 SpriteRecord g_flashSprite = {{0, 0, 0}, 1.0f, 1.0f, 0, &g_bulletList, nullptr};
-const EventSprite* Flash() {
+const EventSprite* Ev002BFlash() {
     g_flashSprite.anim = GetMuzzleFlashFrames();
     static const EventSprite sprite{&g_flashSprite, kMuzzleFlashFrames};
     return &sprite;
 }
 void MuzzleFlash(int32_t officer, int32_t slot, float height) {
-    EV_AttachEffect(Officer(officer), slot, 9.2f, height, 1.0f, Flash());
+    EV_AttachEffect(Officer(officer), slot, 9.2f, height, 1.0f, Ev002BFlash());
     EV_SetEffectScale(slot, 0.18f, 0.18f);
 }
 
@@ -194,17 +196,17 @@ void Surround() {
     GetFrameEndState().presentHold = kHoldPicture;
     EV_Wait(1);
     EV_ResetCharacter(kTorvo);
-    LoadSEBank(kSEBankRow);
+    LoadSEBank(kEv002BSEBankRow);
     Task* torvo = TorvoTask();
-    Place(torvo, kTorvoStart);
+    Place(torvo, kEv002BTorvoStart);
     EV_Wait(1);
-    SetAction(torvo, TorvoAction(kTorvoWatch), TorvoTexList(), 1.0f, kLoop, 0);
+    SetAction(torvo, TorvoAction(kEv002BTorvoWatch), TorvoTexList(), 1.0f, kLoop, 0);
 
     EV_CreateNyru(kCreatureStart.x, kCreatureStart.y, kCreatureStart.z, kCreatureStart.ax, kCreatureStart.ay,
                   kCreatureStart.az, 0);
     EV_Wait(1);
     EV_CreateTrackedMoverB(kTrackedPose.x, kTrackedPose.y, kTrackedPose.z, kTrackedPose.ax, kTrackedPose.ay,
-                           kTrackedPose.az, kTrackedTurnStep);
+                           kTrackedPose.az, kEv002BTrackedTurnStep);
     for (int32_t i = 0; i < kOfficers; ++i)
         EV_CreateObject(&g_objects[i], kOfficerAt[i].x, kOfficerAt[i].y, kOfficerAt[i].z, 0, 0, 0);
     for (int32_t i = 0; i < kBullets; ++i)
@@ -226,50 +228,51 @@ void Surround() {
     GetFrameEndState().presentHold = kShowPicture;
 }
 
-void TheLanding() {
+void Ev002BTheLanding() {
     EV_CameraPerspective(kLinear, 1, 10923);
-    CameraCut(kLinear, kCamera[0]);
+    CameraCut(kLinear, kEv002BCamera[0]);
     EV_CameraPerspective(kLinear, 100, 14564);
-    CameraGo(kLinear, 80, kCamera[1]);
+    CameraGo(kLinear, 80, kEv002BCamera[1]);
     EV_Wait(70);
 
     EV_NyruJumpTo(kCreatureHigh.x, kCreatureHigh.y, kCreatureHigh.z, 30.0f, 1);
     EV_Wait(1);
     EV_NyruJumpTo(kCreatureLanding.x, kCreatureLanding.y, kCreatureLanding.z, 30.0f, 90);
     EV_CameraPerspective(kLinear, 1, 7282);
-    CameraCut(kLinear, kCamera[2]);
-    CameraMoveTo(kLinear, 50, kCamera[3]);
+    CameraCut(kLinear, kEv002BCamera[2]);
+    CameraMoveTo(kLinear, 50, kEv002BCamera[3]);
     EV_Wait(15);
-    SetBGM(kChaseTheme);
+    SetBGM(kEv002BChaseTheme);
     EV_Wait(30);
 
     EV_CameraPerspective(kLinear, 1, 12561);
-    CameraCut(kLinear, kCamera[2]);
-    CameraGo(kLinear, 60, kCamera[3]);
+    CameraCut(kLinear, kEv002BCamera[2]);
+    CameraGo(kLinear, 60, kEv002BCamera[3]);
     EV_Wait(46);
-    SoundAt(kLanding, nullptr, 0, kCreatureLanding);
-    EV_CameraTurn(kLinear, 3, kCamera[3].ax + 256, kCamera[3].ay, kCamera[3].az);
+    Ev002BSoundAt(kLanding, nullptr, 0, kCreatureLanding);
+    EV_CameraTurn(kLinear, 3, kEv002BCamera[3].ax + 256, kEv002BCamera[3].ay, kEv002BCamera[3].az);
     EV_Wait(1);
-    StartVibration(kPlayerPort, 1);
+    StartVibration(kEv002BPlayerPort, 1);
     EV_Wait(2);
     for (int32_t i = 0; i < 7; ++i) {
         const int32_t swing = i % 2 == 0 ? -256 : 256;
-        EV_CameraTurn(kLinear, i % 2 == 0 ? 2 : 1, kCamera[3].ax + swing, kCamera[3].ay, kCamera[3].az);
+        EV_CameraTurn(kLinear, i % 2 == 0 ? 2 : 1, kEv002BCamera[3].ax + swing, kEv002BCamera[3].ay,
+                      kEv002BCamera[3].az);
         EV_Wait(1);
     }
-    CameraMoveTo(kLinear, 90, kCamera[4]);
+    CameraMoveTo(kLinear, 90, kEv002BCamera[4]);
     EV_Wait(60);
 }
 
 void TheWarnings() {
     EV_CameraPerspective(kLinear, 1, 5461);
-    CameraCut(kLinear, kCamera[3]);
-    CameraMoveTo(kLinear, 160, kCamera[4]);
+    CameraCut(kLinear, kEv002BCamera[3]);
+    CameraMoveTo(kLinear, 160, kEv002BCamera[4]);
     Stance(6, P1, 1.0f, kLoop, 0);
     StepTo(6, -6.0f, -8.0f, 30, 1);
     EV_Wait(10);
 
-    Line(0);
+    Ev002BLine(0);
     EV_PlayVoice(404);
     Raise(4);
     Stance(2, P1, 1.0f, kLoop, 0);
@@ -285,7 +288,7 @@ void TheWarnings() {
 
     Raise(1);
     Lower(2);
-    Line(1);
+    Ev002BLine(1);
     EV_PlayVoice(405);
     StepTo(5, -4.0f, -9.0f, 45, 3);
     Aim(5);
@@ -302,7 +305,7 @@ void TheWarnings() {
     EV_StopMovers();
     EV_Wait(10);
     Aim(0);
-    CameraMoveTo(kLinear, 100, kCamera[5]);
+    CameraMoveTo(kLinear, 100, kEv002BCamera[5]);
     Act(0, P5, 1.0f, kOnce, 2);
     Act(0, P3, 1.0f, kLoop, 0);
     EV_Wait(10);
@@ -313,19 +316,19 @@ void TheWarnings() {
     EV_StopVoice();
     EV_MsgClose();
     EV_CameraPerspective(kLinear, 1, 10923);
-    CameraCut(kLinear, kCamera[4]);
+    CameraCut(kLinear, kEv002BCamera[4]);
     EV_Wait(1);
     EV_CameraPerspective(kLinear, 100, 12561);
-    CameraMoveTo(kLinear, 90, kCamera[5]);
+    CameraMoveTo(kLinear, 90, kEv002BCamera[5]);
     EV_Wait(90);
-    CameraMoveTo(kLinear, 60, kCamera[6]);
+    CameraMoveTo(kLinear, 60, kEv002BCamera[6]);
     EV_Wait(30);
 }
 
 void TheVolley() {
     EV_NyruJumpTo(kCreatureSecond.x, kCreatureSecond.y, kCreatureSecond.z, 120.0f, 60);
     EV_CameraAimEntity(kEased, 30, EV_GetNyru(), 0.0f, 2.0f, 0.0f, 0);
-    CameraMoveTo(kLinear, 60, kCamera[5]);
+    CameraMoveTo(kLinear, 60, kEv002BCamera[5]);
     EV_CameraPerspective(kLinear, 60, 9102);
     for (int32_t i : {0, 4, 5, 6})
         EV_SetAngle(Officer(i), 0, kOfficerAt[i].ay - 0x400, 0);
@@ -333,14 +336,14 @@ void TheVolley() {
     EV_Wait(60);
 
     EV_CameraAimOff();
-    EV_CameraTurn(kLinear, 15, kCamera[5].ax, kCamera[5].ay, kCamera[5].az);
-    SoundAt(kLanding, nullptr, 0, kCreatureSecond);
-    StartVibration(kPlayerPort, 1);
+    EV_CameraTurn(kLinear, 15, kEv002BCamera[5].ax, kEv002BCamera[5].ay, kEv002BCamera[5].az);
+    Ev002BSoundAt(kLanding, nullptr, 0, kCreatureSecond);
+    StartVibration(kEv002BPlayerPort, 1);
     EV_Wait(15);
-    CameraGo(kLinear, 100, kCamera[6]);
+    CameraGo(kLinear, 100, kEv002BCamera[6]);
     EV_Wait(20);
 
-    Line(2);
+    Ev002BLine(2);
     EV_PlayVoice(407);
     EV_Wait(22);
     Act(3, P6, 1.0f, kLoop, 0);
@@ -369,13 +372,13 @@ void TheVolley() {
         if (s == 0) Act(0, P2, 1.0f, kLoop, 0);
         MuzzleFlash(shot.officer, s, 0.75f);
         if (s == 1 || s == 3 || s == 4 || s == 6)
-            SoundAt(kGunshot, Owner(owner++), 0, At(Officer(shot.officer)));
+            Ev002BSoundAt(kGunshot, Owner(owner++), 0, Ev002BAt(Officer(shot.officer)));
         if (s == 7) EV_StopVoice();
     }
     constexpr int32_t kLaterShots[6] = {5, 10, 15, 10, 15, 10};
     for (int32_t gap : kLaterShots) {
         EV_Wait(gap);
-        SoundAt(kGunshot, Owner(owner), 0, At(Officer(owner % kOfficers)));
+        Ev002BSoundAt(kGunshot, Owner(owner), 0, Ev002BAt(Officer(owner % kOfficers)));
         ++owner;
     }
     EV_Wait(5);
@@ -385,23 +388,23 @@ void TheVolley() {
     EV_Wait(1);
     for (int32_t slot = 0; slot < kFlashes; ++slot)
         EV_DeleteEffectSlot(slot);
-    const VECTOR where = At(EV_GetNyru());
+    const VECTOR where = Ev002BAt(EV_GetNyru());
     EV_DeleteNyru();
     EV_TrackedMoverBSetPosition(where.x, where.y, where.z);
     EV_TrackedMoverBSetAngles(kTrackedPose.ax, kTrackedPose.ay, kTrackedPose.az);
-    CameraCut(kLinear, kCamera[5]);
+    CameraCut(kLinear, kEv002BCamera[5]);
     EV_Wait(10);
     EV_CameraPerspective(kLinear, 1, 5461);
-    CameraCut(kLinear, kCamera[6]);
+    CameraCut(kLinear, kEv002BCamera[6]);
     EV_Wait(10);
-    CameraCut(kLinear, kCamera[4]);
-    CameraMoveTo(kLinear, 30, kCamera[5]);
+    CameraCut(kLinear, kEv002BCamera[4]);
+    CameraMoveTo(kLinear, 30, kEv002BCamera[5]);
     EV_Wait(30);
 
     // The bullets drop off the creature's hide in six volleys.
     EV_CameraPerspective(kLinear, 1, 9102);
-    CameraCut(kLinear, kCamera[5]);
-    CameraMoveTo(kLinear, 90, kCamera[7]);
+    CameraCut(kLinear, kEv002BCamera[5]);
+    CameraMoveTo(kLinear, 90, kEv002BCamera[7]);
     for (int32_t i = 0; i < kBullets; ++i) {
         const float turn = static_cast<float>(i) * 0.314f;
         EV_SetPosition(Bullet(i), where.x + 12.0f * static_cast<float>(i % 5 - 2), where.y + 8.0f + turn,
@@ -420,7 +423,7 @@ void TheVolley() {
     }
     for (; impacts < 16; ++impacts) {
         EV_Wait(2 + impacts % 4);
-        SoundAt(kImpact, nullptr, 0, where);
+        Ev002BSoundAt(kImpact, nullptr, 0, where);
     }
     EV_Wait(5);
     EV_Wait(40);
@@ -430,15 +433,15 @@ void TheRetreat() {
     for (int32_t i = 0; i < kBullets; ++i)
         EV_FreeObject(&g_objects[kOfficers + i]);
     EV_CameraPerspective(kLinear, 1, 9102);
-    CameraCut(kLinear, kCamera[6]);
-    CameraGo(kLinear, 180, kCamera[7]);
+    CameraCut(kLinear, kEv002BCamera[6]);
+    CameraGo(kLinear, 180, kEv002BCamera[7]);
     Act(1, P3, 1.0f, kLoop, 0);
     Act(3, P2, 1.0f, kLoop, 0);
     Act(2, P9, 1.0f, kOnce, 6);
     Act(2, P10, 1.0f, kLoop, 6);
-    const VECTOR two = At(Officer(2));
+    const VECTOR two = Ev002BAt(Officer(2));
     PlaySE3DTimed(kMurmur, Owner(5), 1, 0, 60, two.x, two.y, two.z);
-    Line(3);
+    Ev002BLine(3);
     EV_Wait(10);
     EV_PlayVoice(408);
     EV_Wait(20);
@@ -451,7 +454,7 @@ void TheRetreat() {
     EV_PlayVoice(409);
     EV_Wait(25);
     StopOwnerSE(Owner(5));
-    Line(4);
+    Ev002BLine(4);
     EV_Wait(20);
 
     EV_ClearPaths(Officer(3));
@@ -464,13 +467,13 @@ void TheRetreat() {
     Act(2, P10, 1.0f, kLoop, 6);
     EV_Wait(30);
 
-    SoundAt(kGunshot, Owner(0), 0, At(Officer(2)));
+    Ev002BSoundAt(kGunshot, Owner(0), 0, Ev002BAt(Officer(2)));
     MuzzleFlash(2, 0, 4.25f);
     EV_Wait(10);
     EV_DeleteEffectSlot(0);
-    SoundAt(kGunshot, Owner(1), 0, At(Officer(2)));
+    Ev002BSoundAt(kGunshot, Owner(1), 0, Ev002BAt(Officer(2)));
     MuzzleFlash(2, 1, 4.25f);
-    CameraGo(kLinear, 50, kCamera[6]);
+    CameraGo(kLinear, 50, kEv002BCamera[6]);
     Stance(6, P1, 1.2f, kLoop, 0);
     EV_QueuePath(Officer(6), &kFarBackPath, 0.1f, 0);
     EV_Wait(20);
@@ -486,7 +489,7 @@ void TheRetreat() {
     }
     EV_StopMovers();
     Act(2, P9, 2.0f, kLoop, 6);
-    CameraMoveTo(kLinear, 90, kCamera[7]);
+    CameraMoveTo(kLinear, 90, kEv002BCamera[7]);
     EV_Wait(30);
     EV_ClearPaths(Officer(6));
     EV_FreeObject(&g_objects[6]);
@@ -498,57 +501,57 @@ void TorvoDropsIn() {
     EV_Wait(1);
     EV_ClearActions(torvo);
     EV_CameraPerspective(kLinear, 1, 9102);
-    CameraCut(kLinear, kCamera[8]);
+    CameraCut(kLinear, kEv002BCamera[8]);
     EV_FreeObject(&g_objects[2]);
     EV_PlayVoice(406);
-    CameraMoveTo(kLinear, 35, kCamera[9]);
+    CameraMoveTo(kLinear, 35, kEv002BCamera[9]);
     EV_Wait(30);
     EV_PlayVoice(410);
-    Line(5);
-    CameraMoveTo(kLinear, 60, kCamera[8]);
+    Ev002BLine(5);
+    CameraMoveTo(kLinear, 60, kEv002BCamera[8]);
     EV_StopMouth(torvo);
     EV_SetMouthText(torvo, "EEGE");
     EV_Wait(30);
 
     EV_CameraAimOff();
-    CameraCut(kLinear, kCamera[9]);
+    CameraCut(kLinear, kEv002BCamera[9]);
     EV_CameraPerspective(kLinear, 20, 10923);
-    CameraGo(kLinear, 20, kCamera[8]);
-    CameraMoveTo(kLinear, 120, kCamera[9]);
+    CameraGo(kLinear, 20, kEv002BCamera[8]);
+    CameraMoveTo(kLinear, 120, kEv002BCamera[9]);
     EV_Wait(25);
     EV_StopMouth(torvo);
     EV_Wait(20);
     EV_MsgClose();
 
     EV_CameraAimEntity(kEased, 20, torvo, 0.0f, 6.0f, 0.0f, 0);
-    CameraMoveTo(kLinear, 40, kCamera[8]);
+    CameraMoveTo(kLinear, 40, kEv002BCamera[8]);
     EV_ClearActions(torvo);
-    EV_PlayPadRecord(kPlayerPort, &kLimberRecord);
+    EV_PlayPadRecord(kEv002BPlayerPort, &kLimberRecord);
     EV_Wait(30);
-    CameraMoveTo(kLinear, 60, kCamera[9]);
+    CameraMoveTo(kLinear, 60, kEv002BCamera[9]);
     EV_Wait(30);
     EV_CameraAimOff();
-    EV_CameraTurn(kLinear, 60, kCamera[9].ax, kCamera[9].ay, kCamera[9].az);
+    EV_CameraTurn(kLinear, 60, kEv002BCamera[9].ax, kEv002BCamera[9].ay, kEv002BCamera[9].az);
     EV_Wait(20);
 
-    EV_QueueAction(torvo, TorvoAction(kTorvoWatch), TorvoTexList(), 1.0f, kLoop, 16);
-    CameraGo(kLinear, 120, kCamera[8]);
+    EV_QueueAction(torvo, TorvoAction(kEv002BTorvoWatch), TorvoTexList(), 1.0f, kLoop, 16);
+    CameraGo(kLinear, 120, kEv002BCamera[8]);
     EV_Wait(45);
 
     EV_CameraPerspective(kLinear, 1, 4551);
-    CameraCut(kLinear, kCamera[9]);
+    CameraCut(kLinear, kEv002BCamera[9]);
     Place(torvo, kTorvoLast);
-    CameraMoveTo(kLinear, 60, kCamera[0]);
+    CameraMoveTo(kLinear, 60, kEv002BCamera[0]);
     EV_Wait(60);
-    CameraGo(kLinear, 30, kCamera[1]);
+    CameraGo(kLinear, 30, kEv002BCamera[1]);
     EV_Wait(30);
-    CameraMoveTo(kLinear, 90, kCamera[0]);
+    CameraMoveTo(kLinear, 90, kEv002BCamera[0]);
     EV_Wait(60);
 }
 
-void End() {
+void Ev002BEnd() {
     EV_StopMovers();
-    Place(TorvoTask(), kTorvoResume);
+    Place(TorvoTask(), kEv002BTorvoResume);
     EV_Wait(1);
     EV_ResetCharacter(kTorvo);
     EV_DeleteNyru();
@@ -564,13 +567,13 @@ void End() {
 void ev002B_Main(int32_t phase) {
     if (phase == kEventPhasePlay) {
         Surround();
-        TheLanding();
+        Ev002BTheLanding();
         TheWarnings();
         TheVolley();
         TheRetreat();
         TorvoDropsIn();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev002BEnd();
     }
 }
 
@@ -584,4 +587,4 @@ int32_t ev002B_CastLeft() {
 }
 
 extern const EventHeader Event002BHeader;
-const EventHeader Event002BHeader = {ev002B_Main, kTexlists};
+const EventHeader Event002BHeader = {ev002B_Main, kEv002BTexlists};

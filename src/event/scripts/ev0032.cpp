@@ -11,36 +11,36 @@ using namespace kiposcenes;
 
 namespace {
 
-constexpr int32_t kTheTorvo = 94; // music track "thetorvo"
+constexpr int32_t kEv0032TheTorvo = 94; // music track "thetorvo"
 constexpr int32_t kGemSound = 743;
-constexpr int32_t kKipoStand = 80, kTorvoStand = 3, kTorvoTalk = 1;
+constexpr int32_t kEv0032KipoStand = 80, kEv0032TorvoStand = 3, kTorvoTalk = 1;
 
-constexpr Pose kKipoStart = {-470.99f, 0.01f, 2023.55f, 0, 25611, 0};
-constexpr VECTOR kTorvoBeside = {20.0f, 0.0f, -10.0f};
-constexpr VECTOR kTorvoWalk = {-450.67f, 0.01f, 1901.05f};
-constexpr VECTOR kKipoWalk = {-460.17f, 1.01f, 1912.28f};
+constexpr Pose kEv0032KipoStart = {-470.99f, 0.01f, 2023.55f, 0, 25611, 0};
+constexpr VECTOR kEv0032TorvoBeside = {20.0f, 0.0f, -10.0f};
+constexpr VECTOR kEv0032TorvoWalk = {-450.67f, 0.01f, 1901.05f};
+constexpr VECTOR kEv0032KipoWalk = {-460.17f, 1.01f, 1912.28f};
 constexpr VECTOR kKipoWalkAgain = {-457.17f, 1.01f, 1917.28f};
-constexpr VECTOR kKipoStep = {-457.17f, 1.01f, 1913.28f};
+constexpr VECTOR kEv0032KipoStep = {-457.17f, 1.01f, 1913.28f};
 constexpr VECTOR kTorvoStands = {-445.67f, 0.01f, 1901.05f};
-constexpr VECTOR kKipoLeaves = {-450.29f, 0.01f, 1865.43f};
+constexpr VECTOR kEv0032KipoLeaves = {-450.29f, 0.01f, 1865.43f};
 constexpr Pose kKipoGone = {-416.5f, 0.01f, 1848.12f, 0, 25709, 0};
-constexpr int32_t kKipoFaces = 29184, kTorvoFaces = 59904;
-constexpr float kHead = 6.0f;
+constexpr int32_t kEv0032KipoFaces = 29184, kEv0032TorvoFaces = 59904;
+constexpr float kEv0032Head = 6.0f;
 
-constexpr VECTOR kHighAbove = {-420.0f, 90.0f, 1990.0f};
+constexpr VECTOR kEv0032HighAbove = {-420.0f, 90.0f, 1990.0f};
 constexpr VECTOR kDown = {-430.0f, 30.0f, 1950.0f};
 constexpr VECTOR kMeet = {-430.0f, 12.0f, 1925.0f};
 constexpr VECTOR kMeetEnd = {-437.0f, 9.0f, 1918.0f};
 constexpr VECTOR kTalkAt = {-454.0f, 8.0f, 1907.0f};
-constexpr VECTOR kGemView = {-452.0f, 10.0f, 1922.0f};
+constexpr VECTOR kEv0032GemView = {-452.0f, 10.0f, 1922.0f};
 constexpr VECTOR kGemClose = {-454.0f, 11.0f, 1920.0f};
 constexpr VECTOR kTorvoView = {-462.0f, 9.0f, 1898.0f};
-constexpr VECTOR kTorvoClose = {-459.0f, 8.5f, 1901.0f};
+constexpr VECTOR kEv0032TorvoClose = {-459.0f, 8.5f, 1901.0f};
 
 // Voice clip of each line (lines that continue a clip share it).
-constexpr int32_t kLineCount = 17;
+constexpr int32_t kEv0032LineCount = 17;
 
-const char* const kJapanese[kLineCount] = {
+const char* const kEv0032Japanese[kEv0032LineCount] = {
     "\007Yo, Kipo! Daijoubu ka?",
     "\007Hikouki, hade ni ochita na.",
     "\007Kega wa nai mitai da na.",
@@ -59,7 +59,7 @@ const char* const kJapanese[kLineCount] = {
     "\007Issho ni kite kureru?",
     nullptr,
 };
-const char* const kEnglish[kLineCount] = {
+const char* const kEv0032English[kEv0032LineCount] = {
     "\007Hey, Kipo! Are you all right?",
     "\007Your plane sure went down hard.",
     "\007Looks like you're not hurt, at least.",
@@ -78,7 +78,7 @@ const char* const kEnglish[kLineCount] = {
     "\007Will you come with me?",
     "\007It's this way!",
 };
-const char* const kFrench[kLineCount] = {
+const char* const kEv0032French[kEv0032LineCount] = {
     "\007He, Kipo ! Ca va ?",
     "\007Ton avion est tombe drolement fort.",
     "\007On dirait que tu n'as rien, au moins.",
@@ -97,7 +97,7 @@ const char* const kFrench[kLineCount] = {
     "\007Tu viens avec moi ?",
     "\007C'est par la !",
 };
-const char* const kSpanish[kLineCount] = {
+const char* const kEv0032Spanish[kEv0032LineCount] = {
     "\007Eh, Kipo! Estas bien?",
     "\007Tu avion cayo con fuerza.",
     "\007Parece que no te has hecho dano.",
@@ -116,7 +116,7 @@ const char* const kSpanish[kLineCount] = {
     "\007Vienes conmigo?",
     "\007Es por aqui!",
 };
-const char* const kGerman[kLineCount] = {
+const char* const kEv0032German[kEv0032LineCount] = {
     "\007He, Kipo! Alles in Ordnung?",
     "\007Dein Flugzeug ist ganz schoen abgestuerzt.",
     "\007Wenigstens bist du nicht verletzt.",
@@ -135,63 +135,66 @@ const char* const kGerman[kLineCount] = {
     "\007Kommst du mit?",
     "\007Hier entlang!",
 };
-constexpr Subtitles kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, kLineCount};
+constexpr Subtitles kEv0032Subtitles = {
+    {kEv0032Japanese, kEv0032English, kEv0032French, kEv0032Spanish, kEv0032German, nullptr},
+    kEv0032LineCount};
 
-TEXNAME g_torvoTextures[16];
-TEXNAME g_gemTextures[1];
-TEXLIST g_torvoList = {g_torvoTextures, 16};
-TEXLIST g_gemList = {g_gemTextures, 1};
-const EventTexlistEntry kTexlists[] = {
-    {"TORVO", &g_torvoList}, {"M_JQ_PURPLE", &g_gemList}, {nullptr, nullptr}};
+TEXNAME g_ev0032TorvoTextures[16];
+TEXNAME g_ev0032GemTextures[1];
+TEXLIST g_ev0032TorvoList = {g_ev0032TorvoTextures, 16};
+TEXLIST g_ev0032GemList = {g_ev0032GemTextures, 1};
+const EventTexlistEntry kEv0032Texlists[] = {
+    {"TORVO", &g_ev0032TorvoList}, {"M_JQ_PURPLE", &g_ev0032GemList}, {nullptr, nullptr}};
 
-TaskHandle g_gem;
+TaskHandle g_ev0032Gem;
 
-void Line(int32_t n) {
-    EV_ShowMsg(LineOf(kSubtitles, n));
+void Ev0032Line(int32_t n) {
+    EV_ShowMsg(LineOf(kEv0032Subtitles, n));
 }
 
 // A line on the speaker that lasts as long as its clip.
-void Say(Task* speaker, int32_t clip, int32_t line) {
+void Ev0032Say(Task* speaker, int32_t clip, int32_t line) {
     EV_StopMouth(speaker);
     EV_PlayVoice(clip);
-    Line(line);
+    Ev0032Line(line);
     EV_Wait(1);
     EV_WaitVoice();
     EV_StopMouth(speaker);
 }
 
 // Lip letters by voice language.
-void Lips(Task* speaker, const char* japanese, const char* english) {
+void Ev0032Lips(Task* speaker, const char* japanese, const char* english) {
     LipsFor(kJapaneseVoices, speaker, japanese);
     LipsFor(kEnglishVoices, speaker, english);
 }
 
-void Play() {
-    g_gem = TaskHandle{};
+void Ev0032Play() {
+    g_ev0032Gem = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kKipo);
-    SetBGM(kTheTorvo);
+    SetBGM(kEv0032TheTorvo);
     Task* kipo = KipoTask();
-    Place(kipo, kKipoStart);
-    SetAction(kipo, KipoGameAction(kKipoStand), KipoTexList(), 1.0f, kLoop, 0);
-    EV_CreateObject(&g_gem, kKipoStart.x, kKipoStart.y, kKipoStart.z, kKipoStart.ax, kKipoStart.ay,
-                    kKipoStart.az);
-    Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, kKipoStart.x + kTorvoBeside.x,
-                                     kKipoStart.y + kTorvoBeside.y, kKipoStart.z + kTorvoBeside.z,
-                                     kKipoStart.ax, kKipoStart.ay, kKipoStart.az);
+    Place(kipo, kEv0032KipoStart);
+    SetAction(kipo, KipoGameAction(kEv0032KipoStand), KipoTexList(), 1.0f, kLoop, 0);
+    EV_CreateObject(&g_ev0032Gem, kEv0032KipoStart.x, kEv0032KipoStart.y, kEv0032KipoStart.z,
+                    kEv0032KipoStart.ax, kEv0032KipoStart.ay, kEv0032KipoStart.az);
+    Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, kEv0032KipoStart.x + kEv0032TorvoBeside.x,
+                                     kEv0032KipoStart.y + kEv0032TorvoBeside.y,
+                                     kEv0032KipoStart.z + kEv0032TorvoBeside.z, kEv0032KipoStart.ax,
+                                     kEv0032KipoStart.ay, kEv0032KipoStart.az);
     EV_Wait(1);
-    EV_SetGroundMode(EV_ObjectOf(&g_gem), 0);
-    SetAction(torvo, TorvoGameAction(kTorvoStand), TorvoTexList(), 1.0f, kLoop, 0);
+    EV_SetGroundMode(EV_ObjectOf(&g_ev0032Gem), 0);
+    SetAction(torvo, TorvoGameAction(kEv0032TorvoStand), TorvoTexList(), 1.0f, kLoop, 0);
     EV_Wait(2);
 
     // They walk up to each other.
-    CameraLook(kLinear, 0, kHighAbove, kMeet);
-    EV_LookAtEntity(kipo, torvo, 0.0f, kHead, 0.0f);
-    EV_LookAtEntity(torvo, kipo, 0.0f, kHead, 0.0f);
-    EV_MoveToPointEx(torvo, kTorvoWalk.x, kTorvoWalk.y, kTorvoWalk.z, 0.58f, 3.0f);
-    EV_MoveToPointEx(kipo, kKipoWalk.x, kKipoWalk.y, kKipoWalk.z, 0.56f, 3.0f);
+    CameraLook(kLinear, 0, kEv0032HighAbove, kMeet);
+    EV_LookAtEntity(kipo, torvo, 0.0f, kEv0032Head, 0.0f);
+    EV_LookAtEntity(torvo, kipo, 0.0f, kEv0032Head, 0.0f);
+    EV_MoveToPointEx(torvo, kEv0032TorvoWalk.x, kEv0032TorvoWalk.y, kEv0032TorvoWalk.z, 0.58f, 3.0f);
+    EV_MoveToPointEx(kipo, kEv0032KipoWalk.x, kEv0032KipoWalk.y, kEv0032KipoWalk.z, 0.56f, 3.0f);
     CameraLook(kEased, 90, kDown, kMeet);
     EV_Wait(90);
     CameraLook(kLinear, 0, kMeet, kTalkAt);
@@ -200,93 +203,94 @@ void Play() {
 
     EV_ClearMove(torvo);
     EV_ClearMove(kipo);
-    EV_MoveToPointEx(torvo, kTorvoWalk.x, kTorvoWalk.y, kTorvoWalk.z, 0.58f, 3.0f);
+    EV_MoveToPointEx(torvo, kEv0032TorvoWalk.x, kEv0032TorvoWalk.y, kEv0032TorvoWalk.z, 0.58f, 3.0f);
     EV_MoveToPointEx(kipo, kKipoWalkAgain.x, kKipoWalkAgain.y, kKipoWalkAgain.z, 0.56f, 3.0f);
     EV_ClearActions(kipo);
     EV_ClearActions(torvo);
-    Say(torvo, 625, 0);
+    Ev0032Say(torvo, 625, 0);
     EV_MsgTextOut();
     EV_Wait(30);
-    EV_SetAngle(kipo, 0, kKipoFaces, 0);
-    EV_SetAngle(torvo, 0, kTorvoFaces, 0);
-    Say(torvo, 626, 1);
-    Say(torvo, 627, 2);
+    EV_SetAngle(kipo, 0, kEv0032KipoFaces, 0);
+    EV_SetAngle(torvo, 0, kEv0032TorvoFaces, 0);
+    Ev0032Say(torvo, 626, 1);
+    Ev0032Say(torvo, 627, 2);
     SetAction(torvo, TorvoGameAction(kTorvoTalk), TorvoTexList(), 1.0f, kLoop, 16);
-    EV_MoveToPointEx(kipo, kKipoStep.x, kKipoStep.y, kKipoStep.z, 0.56f, 0.06f);
+    EV_MoveToPointEx(kipo, kEv0032KipoStep.x, kEv0032KipoStep.y, kEv0032KipoStep.z, 0.56f, 0.06f);
     EV_WaitMove(kipo);
     EV_Wait(40);
     EV_PlayVoice(628);
-    Line(3);
+    Ev0032Line(3);
     EV_Wait(75);
-    Line(4);
+    Ev0032Line(4);
     EV_WaitVoice();
     EV_MsgClose();
     EV_PlayVoice(629);
-    Lips(torvo, "FAF", "FAFE");
-    Line(5);
+    Ev0032Lips(torvo, "FAF", "FAFE");
+    Ev0032Line(5);
     EV_Wait(1);
     EV_WaitVoice();
     EV_StopMouth(torvo);
     EV_MsgClose();
 
     // The gem.
-    EV_CameraAimEntity(kLinear, 120, kipo, 0.0f, kHead, 0.0f, 0);
-    CameraLook(kLinear, 0, kGemView, kipo->work->position);
-    if (Task* gem = EV_ObjectOf(&g_gem)) {
+    EV_CameraAimEntity(kLinear, 120, kipo, 0.0f, kEv0032Head, 0.0f, 0);
+    CameraLook(kLinear, 0, kEv0032GemView, kipo->work->position);
+    if (Task* gem = EV_ObjectOf(&g_ev0032Gem)) {
         gem->work->position = kipo->work->position;
         gem->work->angle = kipo->work->angle;
     }
     EV_PlayVoice(630);
-    Lips(kipo, "GAEAD", "GAEADGGA");
-    Line(6);
+    Ev0032Lips(kipo, "GAEAD", "GAEADGGA");
+    Ev0032Line(6);
     EV_Wait(20);
-    Line(7);
+    Ev0032Line(7);
     EV_WaitVoice();
     EV_StopMouth(kipo);
     EV_PlayVoice(631);
-    Line(8);
+    Ev0032Line(8);
     EV_Wait(4);
     EV_PlaySE(kGemSound, 0, 0, 0);
     SetAction(kipo, KipoMotion(44), KipoTexList(), 1.0f, kLoop, 0);
-    SetAction(EV_ObjectOf(&g_gem), GetKipoGemAction(KipoGemPurple, 44), &g_gemList, 1.0f, kLoop, 0);
+    SetAction(EV_ObjectOf(&g_ev0032Gem), GetKipoGemAction(KipoGemPurple, 44), &g_ev0032GemList, 1.0f, kLoop,
+              0);
     EV_CameraMove(kLinear, 20, kGemClose.x, kGemClose.y, kGemClose.z);
     EV_WaitVoice();
     EV_Wait(26);
     SetAction(torvo, TorvoMotion(15), TorvoTexList(), 0.3f, kLoop, 8);
     EV_PlayVoice(632);
-    Lips(torvo, "IAADE", "IFE");
-    Line(9);
-    EV_CameraAimEntity(kLinear, 25, torvo, 0.0f, kHead, 0.0f, 0);
+    Ev0032Lips(torvo, "IAADE", "IFE");
+    Ev0032Line(9);
+    EV_CameraAimEntity(kLinear, 25, torvo, 0.0f, kEv0032Head, 0.0f, 0);
     EV_CameraMove(kLinear, 25, kTorvoView.x, kTorvoView.y, kTorvoView.z);
     EV_Wait(25);
-    EV_CameraMove(kLinear, 50, kTorvoClose.x, kTorvoClose.y, kTorvoClose.z);
+    EV_CameraMove(kLinear, 50, kEv0032TorvoClose.x, kEv0032TorvoClose.y, kEv0032TorvoClose.z);
     EV_WaitVoice();
     EV_StopMouth(torvo);
 
     // Round Kipo while he tells of the workshop.
     EV_CameraOrbit(kLinear, 240, kipo, 10.0f, 0, 32768, 0, 7.0f, 0, 0, 0, 10.0f);
-    EV_CameraAimEntity(kLinear, 0, kipo, 0.0f, kHead, 0.0f, 0);
+    EV_CameraAimEntity(kLinear, 0, kipo, 0.0f, kEv0032Head, 0.0f, 0);
     EV_SetPosition(torvo, kTorvoStands.x, kTorvoStands.y, kTorvoStands.z);
-    Say(kipo, 633, 10);
-    Say(kipo, 634, 11);
-    Say(kipo, 635, 12);
+    Ev0032Say(kipo, 633, 10);
+    Ev0032Say(kipo, 634, 11);
+    Ev0032Say(kipo, 635, 12);
     EV_MsgTextOut();
     EV_Wait(60);
     EV_PlayVoice(636);
-    Line(13);
+    Ev0032Line(13);
     EV_Wait(40);
-    Line(14);
+    Ev0032Line(14);
     EV_WaitVoice();
 
-    EV_LookAtEntity(kipo, torvo, 0.0f, kHead, 0.0f);
+    EV_LookAtEntity(kipo, torvo, 0.0f, kEv0032Head, 0.0f);
     EV_CameraOrbit(kLinear, 150, kipo, 40.0f, 0, 16384, 0, 7.0f, 0, -4096, 0, 10.0f);
-    EV_MoveToPointEx(kipo, kKipoLeaves.x, kKipoLeaves.y, kKipoLeaves.z, 0.46f, 3.0f);
+    EV_MoveToPointEx(kipo, kEv0032KipoLeaves.x, kEv0032KipoLeaves.y, kEv0032KipoLeaves.z, 0.46f, 3.0f);
     EV_ClearActions(kipo);
-    EV_ClearActions(EV_ObjectOf(&g_gem));
+    EV_ClearActions(EV_ObjectOf(&g_ev0032Gem));
     EV_PlayVoice(637);
-    Line(15);
+    Ev0032Line(15);
     EV_Wait(25);
-    Line(16);
+    Ev0032Line(16);
     EV_Wait(40);
     EV_MoveToPointEx(kipo, kKipoGone.x, kKipoGone.y, kKipoGone.z, 0.46f, 3.0f);
     EV_WaitVoice();
@@ -297,12 +301,12 @@ void Play() {
     EV_Wait(1);
 }
 
-void Release() {
+void Ev0032Release() {
     Task* kipo = KipoTask();
     Place(kipo, kKipoGone);
     EV_ResetCharacter(kKipo);
     EV_DeleteCharacter(kTorvoSlot);
-    EV_FreeObject(&g_gem);
+    EV_FreeObject(&g_ev0032Gem);
     EV_CameraEnd();
     EV_ControlOn();
 }
@@ -311,14 +315,14 @@ void Release() {
 
 void ev0032_main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0032Play();
     else if (phase == kEventPhaseEnd)
-        Release();
+        Ev0032Release();
 }
 
 Task* ev0032_GetGem() {
-    return EV_ObjectOf(&g_gem);
+    return EV_ObjectOf(&g_ev0032Gem);
 }
 
 extern const EventHeader Event0032Header;
-const EventHeader Event0032Header = {ev0032_main, kTexlists};
+const EventHeader Event0032Header = {ev0032_main, kEv0032Texlists};

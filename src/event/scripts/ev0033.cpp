@@ -14,48 +14,48 @@ using namespace kiposcenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 75;
+constexpr int32_t kEv0033SEBankRow = 75;
 // The scene plays sounds in slots 1 to 3, so it takes four (slot 3 is the charge's roar).
-constexpr int32_t kSoundSlots = 4;
-constexpr int32_t kGrauvikTheme = 33;
-constexpr int32_t kHoverSound = 1333, kMachineSound = 1334, kRoar = 1335, kCharge = 1336;
-constexpr int32_t kSlotFrames = 1800;
-constexpr int32_t kNarrow = 10923, kBack = 12561;
-constexpr uint8_t kCarried = 5;
+constexpr int32_t kEv0033SoundSlots = 4;
+constexpr int32_t kEv0033GrauvikTheme = 33;
+constexpr int32_t kEv0033HoverSound = 1333, kMachineSound = 1334, kRoar = 1335, kCharge = 1336;
+constexpr int32_t kEv0033SlotFrames = 1800;
+constexpr int32_t kEv0033Narrow = 10923, kEv0033Back = 12561;
+constexpr uint8_t kEv0033Carried = 5;
 
-constexpr VECTOR kMarkerStart = {995.6f, 118.0f, 724.7f};
+constexpr VECTOR kEv0033MarkerStart = {995.6f, 118.0f, 724.7f};
 constexpr VECTOR kMarkerNear = {970.2f, 125.0f, 777.7f};
 constexpr VECTOR kMarkerAway = {1227.6f, 7.0f, 651.7f};
 constexpr VECTOR kMarkerMachine = {1190.3f, 197.5f, 1100.0f};
 constexpr VECTOR kMarkerCharge = {980.6f, 146.0f, 768.7f};
-constexpr Pose kKipoStart = {952.7f, 123.5f, 726.7f, 0, 15872, 0};
-constexpr Pose kTorvoStart = {946.3f, 123.5f, 698.77f, 0, 5376, 0};
-constexpr Pose kKipoFaces = {943.0f, 123.5f, 724.7f, 0, 8192, 0};
-constexpr Pose kTorvoFaces = {953.6f, 123.5f, 709.2f, 0, 4096, 0};
+constexpr Pose kEv0033KipoStart = {952.7f, 123.5f, 726.7f, 0, 15872, 0};
+constexpr Pose kEv0033TorvoStart = {946.3f, 123.5f, 698.77f, 0, 5376, 0};
+constexpr Pose kEv0033KipoFaces = {943.0f, 123.5f, 724.7f, 0, 8192, 0};
+constexpr Pose kEv0033TorvoFaces = {953.6f, 123.5f, 709.2f, 0, 4096, 0};
 constexpr Pose kTorvoBraces = {951.4f, 123.5f, 708.07f, 0, 64256, 0};
-constexpr Pose kHover = {1000.3f, 186.5f, 810.0f, 0, 54784, 0};
-constexpr VECTOR kHoverLow = {1000.3f, 146.5f, 810.0f};
+constexpr Pose kEv0033Hover = {1000.3f, 186.5f, 810.0f, 0, 54784, 0};
+constexpr VECTOR kEv0033HoverLow = {1000.3f, 146.5f, 810.0f};
 constexpr VECTOR kHoverHigh = {1034.9f, 198.5f, 869.7f};
-constexpr VECTOR kHoverAway = {1213.6f, 160.0f, 1146.3f};
+constexpr VECTOR kEv0033HoverAway = {1213.6f, 160.0f, 1146.3f};
 constexpr VECTOR kHoverGone = {1216.0f, 105.3f, 1172.9f};
 constexpr int32_t kHoverGoneHeading = 24064;
 constexpr VECTOR kHoverLook = {1000.3f, 136.5f, 810.0f};
-constexpr Pose kMachine = {1272.57f, 55.0f, 1191.11f, 0, 34816, 0};
+constexpr Pose kEv0033Machine = {1272.57f, 55.0f, 1191.11f, 0, 34816, 0};
 constexpr Pose kMachineUp = {1188.96f, 198.0f, 1099.02f, 0, 40448, 0};
 constexpr float kMachineSpeed = 0.8f, kChargeSpeed = 6.0f;
 
 // The camera's places.
-constexpr VECTOR kWide = {915.0f, 135.0f, 690.0f};
+constexpr VECTOR kEv0033Wide = {915.0f, 135.0f, 690.0f};
 constexpr VECTOR kUnder = {960.0f, 128.0f, 740.0f};
 constexpr VECTOR kKipoClose = {935.0f, 131.0f, 740.0f};
-constexpr VECTOR kTorvoClose = {966.0f, 131.0f, 700.0f};
-constexpr VECTOR kHoverView = {975.0f, 150.0f, 780.0f};
+constexpr VECTOR kEv0033TorvoClose = {966.0f, 131.0f, 700.0f};
+constexpr VECTOR kEv0033HoverView = {975.0f, 150.0f, 780.0f};
 constexpr VECTOR kMachineView = {1120.0f, 185.0f, 1010.0f};
-constexpr VECTOR kBehind = {925.0f, 134.0f, 700.0f};
+constexpr VECTOR kEv0033Behind = {925.0f, 134.0f, 700.0f};
 
-constexpr int32_t kFirstVoice = 638;
-constexpr int32_t kLineCount = 13;
-const char* const kJapanese[kLineCount] = {
+constexpr int32_t kEv0033FirstVoice = 638;
+constexpr int32_t kEv0033LineCount = 13;
+const char* const kEv0033Japanese[kEv0033LineCount] = {
     "\007Sono houseki wo watashite moraou ka.",
     "\007Da, dare da!?",
     "\007Watashi wa Grauvik. Tensai kagakusha da.",
@@ -70,7 +70,7 @@ const char* const kJapanese[kLineCount] = {
     "\007Kuru zo, Torvo!",
     "\007Yuke, watashi no senkan yo!",
 };
-const char* const kEnglish[kLineCount] = {
+const char* const kEv0033English[kEv0033LineCount] = {
     "\007I'll be taking that gem, boy.",
     "\007Who... who are you!?",
     "\007I am Grauvik, the greatest mind alive.",
@@ -85,7 +85,7 @@ const char* const kEnglish[kLineCount] = {
     "\007Here it comes, Torvo!",
     "\007Go, my battle machine!",
 };
-const char* const kFrench[kLineCount] = {
+const char* const kEv0033French[kEv0033LineCount] = {
     "\007Donne-moi cette pierre, petit.",
     "\007Qui... qui etes-vous !?",
     "\007Je suis Grauvik, le plus grand genie.",
@@ -100,7 +100,7 @@ const char* const kFrench[kLineCount] = {
     "\007Le voila, Torvo !",
     "\007En avant, ma machine !",
 };
-const char* const kSpanish[kLineCount] = {
+const char* const kEv0033Spanish[kEv0033LineCount] = {
     "\007Me llevare esa gema, chico.",
     "\007Quien... quien eres!?",
     "\007Soy Grauvik, la mente mas brillante.",
@@ -115,7 +115,7 @@ const char* const kSpanish[kLineCount] = {
     "\007Ahi viene, Torvo!",
     "\007Adelante, mi maquina!",
 };
-const char* const kGerman[kLineCount] = {
+const char* const kEv0033German[kEv0033LineCount] = {
     "\007Den Edelstein nehme ich, Junge.",
     "\007Wer... wer sind Sie!?",
     "\007Ich bin Grauvik, das groesste Genie.",
@@ -130,160 +130,166 @@ const char* const kGerman[kLineCount] = {
     "\007Da kommt er, Torvo!",
     "\007Los, meine Kampfmaschine!",
 };
-constexpr Subtitles kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, kLineCount};
+constexpr Subtitles kEv0033Subtitles = {
+    {kEv0033Japanese, kEv0033English, kEv0033French, kEv0033Spanish, kEv0033German, nullptr},
+    kEv0033LineCount};
 
 TEXNAME g_hover0Textures[35];
 TEXNAME g_hover1Textures[25];
-TEXNAME g_jetTextures[3];
+TEXNAME g_ev0033JetTextures[3];
 TEXNAME g_jetBTextures[3];
-TEXNAME g_grauvikTextures[14];
-TEXNAME g_torvoTextures[16];
+TEXNAME g_ev0033GrauvikTextures[14];
+TEXNAME g_ev0033TorvoTextures[16];
 TEXLIST g_hover0List = {g_hover0Textures, 35};
 TEXLIST g_hover1List = {g_hover1Textures, 25};
-TEXLIST g_jetList = {g_jetTextures, 3};
+TEXLIST g_ev0033JetList = {g_ev0033JetTextures, 3};
 TEXLIST g_jetBList = {g_jetBTextures, 3};
-TEXLIST g_grauvikList = {g_grauvikTextures, 14};
-TEXLIST g_torvoList = {g_torvoTextures, 16};
-const EventTexlistEntry kTexlists[] = {
+TEXLIST g_ev0033GrauvikList = {g_ev0033GrauvikTextures, 14};
+TEXLIST g_ev0033TorvoList = {g_ev0033TorvoTextures, 16};
+const EventTexlistEntry kEv0033Texlists[] = {
     {"EV_HOVRIK0", &g_hover0List},
     {"EV_HOVRIK1", &g_hover1List},
-    {"jvu1jet", &g_jetList},
+    {"jvu1jet", &g_ev0033JetList},
     {"jvu1jetb", &g_jetBList},
-    {"EV_GRAUVIK_BODY", &g_grauvikList},
-    {"TORVO", &g_torvoList},
+    {"EV_GRAUVIK_BODY", &g_ev0033GrauvikList},
+    {"TORVO", &g_ev0033TorvoList},
     {nullptr, nullptr},
 };
 
-TaskHandle g_marker;
+TaskHandle g_ev0033Marker;
 
-Task* Marker() {
-    return EV_ObjectOf(&g_marker);
+Task* Ev0033Marker() {
+    return EV_ObjectOf(&g_ev0033Marker);
 }
 
-void Line(int32_t n) {
-    EV_ShowMsg(LineOf(kSubtitles, n));
+void Ev0033Line(int32_t n) {
+    EV_ShowMsg(LineOf(kEv0033Subtitles, n));
 }
 
 // A line shown for a fixed time, the lips (when given) moving meanwhile.
-void SayFor(Task* speaker, int32_t clip, int32_t line, const char* lips, int32_t frames) {
+void Ev0033SayFor(Task* speaker, int32_t clip, int32_t line, const char* lips, int32_t frames) {
     EV_StopMouth(speaker);
     EV_PlayVoice(clip);
     if (lips != nullptr) EV_SetMouthText(speaker, lips);
-    Line(line);
+    Ev0033Line(line);
     EV_Wait(frames);
 }
 
 void MoveMarker(const VECTOR& from, const VECTOR& to, int32_t frames) {
-    EV_MoveEntity(Marker(), from.x, from.y, from.z, to.x, to.y, to.z, frames);
+    EV_MoveEntity(Ev0033Marker(), from.x, from.y, from.z, to.x, to.y, to.z, frames);
 }
 
 void PutMarker(const VECTOR& at) {
-    EV_SetPosition(Marker(), at.x, at.y, at.z);
+    EV_SetPosition(Ev0033Marker(), at.x, at.y, at.z);
 }
 
 // The smaller signed difference from one 16-bit angle to another.
-int32_t TurnTo(int32_t from, int32_t to) {
+int32_t Ev0033TurnTo(int32_t from, int32_t to) {
     return static_cast<int16_t>(static_cast<uint16_t>(to - from));
 }
 
-void Play() {
-    g_marker = TaskHandle{};
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+void Ev0033Play() {
+    g_ev0033Marker = TaskHandle{};
+    LoadSEBank(kEv0033SEBankRow);
+    EV_AllocSoundSlots(kEv0033SoundSlots);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kKipo);
 
-    EV_CreateObject(&g_marker, kMarkerStart.x, kMarkerStart.y, kMarkerStart.z, 0, 0, 0);
-    EV_SetGroundMode(Marker(), 0);
+    EV_CreateObject(&g_ev0033Marker, kEv0033MarkerStart.x, kEv0033MarkerStart.y, kEv0033MarkerStart.z, 0, 0,
+                    0);
+    EV_SetGroundMode(Ev0033Marker(), 0);
     Task* kipo = KipoTask();
-    Place(kipo, kKipoStart);
-    EV_LookAtEntity(kipo, Marker(), 7.0f, 8.0f, 8.0f);
-    Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, kTorvoStart.x, kTorvoStart.y, kTorvoStart.z,
-                                     kTorvoStart.ax, kTorvoStart.ay, kTorvoStart.az);
-    EV_CreateHovercraft(kHover.x, kHover.y, kHover.z, kHover.ax, kHover.ay, kHover.az);
+    Place(kipo, kEv0033KipoStart);
+    EV_LookAtEntity(kipo, Ev0033Marker(), 7.0f, 8.0f, 8.0f);
+    Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, kEv0033TorvoStart.x, kEv0033TorvoStart.y,
+                                     kEv0033TorvoStart.z, kEv0033TorvoStart.ax, kEv0033TorvoStart.ay,
+                                     kEv0033TorvoStart.az);
+    EV_CreateHovercraft(kEv0033Hover.x, kEv0033Hover.y, kEv0033Hover.z, kEv0033Hover.ax, kEv0033Hover.ay,
+                        kEv0033Hover.az);
     SetAction(EV_GetHovercraft(), HoverMotion(32), &g_hover0List, 1.0f, kLoop, 0);
-    EV_CreateHovercraftB(kMachine.x, kMachine.y, kMachine.z, kMachine.ax, kMachine.ay, kMachine.az);
+    EV_CreateHovercraftB(kEv0033Machine.x, kEv0033Machine.y, kEv0033Machine.z, kEv0033Machine.ax,
+                         kEv0033Machine.ay, kEv0033Machine.az);
     EV_HovercraftBSetSpeed(kMachineSpeed);
-    CameraLook(kLinear, 0, kWide, kHoverView);
+    CameraLook(kLinear, 0, kEv0033Wide, kEv0033HoverView);
     EV_Wait(1);
-    Place(torvo, kTorvoStart);
-    EV_LookAtEntity(torvo, Marker(), 0.0f, 8.0f, 0.0f);
+    Place(torvo, kEv0033TorvoStart);
+    EV_LookAtEntity(torvo, Ev0033Marker(), 0.0f, 8.0f, 0.0f);
     EV_Wait(3);
 
     // The voice from above.
-    EV_PlayVoice(kFirstVoice);
-    Line(0);
+    EV_PlayVoice(kEv0033FirstVoice);
+    Ev0033Line(0);
     SetAction(torvo, TorvoMotion(15), TorvoTexList(), 0.5f, kLoop, 8);
     SetAction(kipo, KipoMotion(30), KipoTexList(), 1.0f, kLoop, 8);
     EV_Wait(20);
-    MoveMarker(kMarkerStart, kMarkerNear, 5);
+    MoveMarker(kEv0033MarkerStart, kMarkerNear, 5);
     EV_Wait(33);
     PutMarker(kMarkerAway);
     EV_LookAtPoint(kipo, kHoverLook.x, kHoverLook.y, kHoverLook.z);
-    SetBGM(kGrauvikTheme);
-    EV_PlaySoundSlot(1, kHoverSound, kSlotFrames);
+    SetBGM(kEv0033GrauvikTheme);
+    EV_PlaySoundSlot(1, kEv0033HoverSound, kEv0033SlotFrames);
     EV_SoundSlotVolume(1, -60, 0);
     EV_SoundSlotVolume(1, -50, 80);
-    CameraLook(kEased, 30, kUnder, kHoverView);
+    CameraLook(kEased, 30, kUnder, kEv0033HoverView);
     EV_Wait(31);
-    Place(kipo, kKipoFaces);
-    Place(torvo, kTorvoFaces);
-    MoveMarker(kMarkerStart, kMarkerNear, 5);
-    EV_HovercraftMoveTo(kHoverLow.x, kHoverLow.y, kHoverLow.z, 100);
+    Place(kipo, kEv0033KipoFaces);
+    Place(torvo, kEv0033TorvoFaces);
+    MoveMarker(kEv0033MarkerStart, kMarkerNear, 5);
+    EV_HovercraftMoveTo(kEv0033HoverLow.x, kEv0033HoverLow.y, kEv0033HoverLow.z, 100);
     EV_Wait(30);
 
     // The exchange.
     CameraLook(kLinear, 0, kKipoClose, kipo->work->position);
-    SayFor(kipo, kFirstVoice + 1, 1, "EECECCDCC0", 60);
-    CameraLook(kLinear, 0, kHoverView, kHoverLow);
-    SayFor(nullptr, kFirstVoice + 2, 2, nullptr, 50);
-    EV_HovercraftSetMode(kCarried);
-    SayFor(nullptr, kFirstVoice + 3, 3, nullptr, 20);
-    Line(4);
+    Ev0033SayFor(kipo, kEv0033FirstVoice + 1, 1, "EECECCDCC0", 60);
+    CameraLook(kLinear, 0, kEv0033HoverView, kEv0033HoverLow);
+    Ev0033SayFor(nullptr, kEv0033FirstVoice + 2, 2, nullptr, 50);
+    EV_HovercraftSetMode(kEv0033Carried);
+    Ev0033SayFor(nullptr, kEv0033FirstVoice + 3, 3, nullptr, 20);
+    Ev0033Line(4);
     EV_WaitVoice();
-    CameraLook(kLinear, 0, kTorvoClose, torvo->work->position);
-    SayFor(torvo, kFirstVoice + 4, 5, "CDDDDDC0", 30);
+    CameraLook(kLinear, 0, kEv0033TorvoClose, torvo->work->position);
+    Ev0033SayFor(torvo, kEv0033FirstVoice + 4, 5, "CDDDDDC0", 30);
     EV_Wait(30);
-    CameraLook(kLinear, 0, kHoverView, kHoverLow);
-    SayFor(nullptr, kFirstVoice + 5, 6, nullptr, 110);
-    Line(7);
+    CameraLook(kLinear, 0, kEv0033HoverView, kEv0033HoverLow);
+    Ev0033SayFor(nullptr, kEv0033FirstVoice + 5, 6, nullptr, 110);
+    Ev0033Line(7);
     EV_Wait(100);
     EV_MsgClose();
 
     CameraLook(kLinear, 0, kKipoClose, kipo->work->position);
-    SayFor(kipo, kFirstVoice + 6, 8, "CDDAECDCC0", 75);
+    Ev0033SayFor(kipo, kEv0033FirstVoice + 6, 8, "CDDAECDCC0", 75);
     if (GetVoiceLanguage() == kEnglishVoices) EV_StopMouth(kipo);
     EV_Wait(15);
     EV_StopMouth(kipo);
     EV_HovercraftMoveTo(kHoverHigh.x, kHoverHigh.y, kHoverHigh.z, 150);
     EV_SoundSlotVolume(1, -20, 60);
-    CameraLook(kLinear, 0, kHoverView, kHoverHigh);
-    SayFor(nullptr, kFirstVoice + 7, 9, nullptr, 60);
+    CameraLook(kLinear, 0, kEv0033HoverView, kHoverHigh);
+    Ev0033SayFor(nullptr, kEv0033FirstVoice + 7, 9, nullptr, 60);
     EV_SoundSlotVolume(1, -30, 120);
-    SayFor(nullptr, kFirstVoice + 8, 10, nullptr, 120);
+    Ev0033SayFor(nullptr, kEv0033FirstVoice + 8, 10, nullptr, 120);
     EV_WaitVoice();
-    CameraLook(kLinear, 0, kBehind, kHoverHigh);
-    EV_CameraPerspective(kLinear, 60, kNarrow);
-    SayFor(kipo, kFirstVoice + 9, 11, "CDECDCC0", 1);
+    CameraLook(kLinear, 0, kEv0033Behind, kHoverHigh);
+    EV_CameraPerspective(kLinear, 60, kEv0033Narrow);
+    Ev0033SayFor(kipo, kEv0033FirstVoice + 9, 11, "CDECDCC0", 1);
     EV_WaitVoice();
     EV_StopMouth(kipo);
-    EV_CameraPerspective(kLinear, 0, kBack);
+    EV_CameraPerspective(kLinear, 0, kEv0033Back);
     EV_Wait(5);
-    SayFor(nullptr, kFirstVoice + 10, 12, nullptr, 1);
+    Ev0033SayFor(nullptr, kEv0033FirstVoice + 10, 12, nullptr, 1);
 
     // Grauvik leaves.
     EV_HovercraftTurnBy(0, 32768, 0, 20, 0);
     EV_Wait(20);
     EV_HovercraftSetJets(HovercraftJetsAll);
-    EV_HovercraftMoveTurn(kHoverAway.x, kHoverAway.y, kHoverAway.z, 0, 8192, 0, 60, 1);
+    EV_HovercraftMoveTurn(kEv0033HoverAway.x, kEv0033HoverAway.y, kEv0033HoverAway.z, 0, 8192, 0, 60, 1);
     EV_Wait(63);
     EV_HovercraftSetJets(HovercraftJetsOff);
     const Task* hover = EV_GetHovercraft();
     const int32_t heading = hover != nullptr ? hover->work->angle.y : kHoverGoneHeading;
-    EV_HovercraftMoveTurn(kHoverGone.x, kHoverGone.y, kHoverGone.z, 0, TurnTo(heading, kHoverGoneHeading), 0,
-                          60, 1);
+    EV_HovercraftMoveTurn(kHoverGone.x, kHoverGone.y, kHoverGone.z, 0,
+                          Ev0033TurnTo(heading, kHoverGoneHeading), 0, 60, 1);
     EV_SoundSlotVolume(1, -90, 100);
     EV_Wait(55);
     EV_DeleteHovercraft();
@@ -294,7 +300,7 @@ void Play() {
     // The battle machine rises.
     CameraLook(kLinear, 0, kMachineView, {kMachineUp.x, kMachineUp.y, kMachineUp.z});
     EV_HovercraftBFlyTo(1188.95f, kMachineUp.y, kMachineUp.z);
-    EV_PlaySoundSlot(2, kMachineSound, kSlotFrames);
+    EV_PlaySoundSlot(2, kMachineSound, kEv0033SlotFrames);
     EV_SoundSlotVolume(2, 45, 0);
     EV_SoundSlotVolume(2, 60, 94);
     EV_Wait(95);
@@ -303,12 +309,12 @@ void Play() {
     EV_SoundSlotVolume(2, 80, 0);
     EV_Wait(161);
     PutMarker(kMarkerMachine);
-    EV_CameraAimEntity(kLinear, 80, Marker(), 0.0f, 0.0f, 0.0f, 0);
+    EV_CameraAimEntity(kLinear, 80, Ev0033Marker(), 0.0f, 0.0f, 0.0f, 0);
     EV_Wait(80);
 
     // It charges.
     EV_CameraAimOff();
-    EV_PlaySoundSlot(3, kRoar, kSlotFrames);
+    EV_PlaySoundSlot(3, kRoar, kEv0033SlotFrames);
     EV_Wait(1);
     EV_HovercraftBPodsRetract();
     EV_Wait(10);
@@ -320,8 +326,8 @@ void Play() {
     EV_HovercraftBPodsHold();
     EV_SoundSlotVolume(2, 110, 160);
     EV_Wait(20);
-    CameraLook(kLinear, 0, kBehind, kMarkerMachine);
-    EV_CameraAimEntity(kLinear, 0, Marker(), 0.0f, 0.0f, 0.0f, 0);
+    CameraLook(kLinear, 0, kEv0033Behind, kMarkerMachine);
+    EV_CameraAimEntity(kLinear, 0, Ev0033Marker(), 0.0f, 0.0f, 0.0f, 0);
     MoveMarker(kMarkerMachine, kMarkerCharge, 60);
     EV_HovercraftBFlyTo(kMarkerCharge.x, kMarkerCharge.y, kMarkerCharge.z);
     EV_Wait(20);
@@ -337,13 +343,13 @@ void Play() {
     EV_StopSoundSlot(2);
 }
 
-void Release() {
+void Ev0033Release() {
     EV_StopSoundSlot(2);
     EV_FreeSoundSlots();
     EV_StopMovers();
     EV_ResetCharacter(kKipo);
     EV_DeleteCharacter(kTorvoSlot);
-    EV_FreeObject(&g_marker);
+    EV_FreeObject(&g_ev0033Marker);
     EV_DeleteHovercraft();
     EV_DeleteHovercraftB();
     StopBGM();
@@ -355,14 +361,14 @@ void Release() {
 
 void ev0033_main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0033Play();
     else if (phase == kEventPhaseEnd)
-        Release();
+        Ev0033Release();
 }
 
 Task* ev0033_GetMarker() {
-    return Marker();
+    return Ev0033Marker();
 }
 
 extern const EventHeader Event0033Header;
-const EventHeader Event0033Header = {ev0033_main, kTexlists};
+const EventHeader Event0033Header = {ev0033_main, kEv0033Texlists};

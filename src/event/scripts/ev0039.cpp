@@ -21,41 +21,42 @@ using namespace kiposcenes;
 
 namespace {
 
-constexpr int32_t kBrudoSlot = 2;
-constexpr int32_t kTorvoAt = 3;
-constexpr int32_t kSEBankRow = 77;
-constexpr int32_t kGrauvikTheme = 33, kSummonTheme = 37;
+constexpr int32_t kEv0039BrudoSlot = 2;
+constexpr int32_t kEv0039TorvoAt = 3;
+constexpr int32_t kEv0039SEBankRow = 77;
+constexpr int32_t kEv0039GrauvikTheme = 33, kSummonTheme = 37;
 constexpr int32_t kPriority = 1;
-constexpr uint8_t kCarried = 5;
-constexpr int32_t kKipoDash = 48, kBrudoDash = 56, kBrudoStand = 82, kTorvoPant = 123, kTorvoStand = 1;
+constexpr uint8_t kEv0039Carried = 5;
+constexpr int32_t kEv0039KipoDash = 48, kEv0039BrudoDash = 56, kEv0039BrudoStand = 82, kEv0039TorvoPant = 123,
+                  kEv0039TorvoStand = 1;
 constexpr int32_t kFollow = 9102, kClash = 7282;
-constexpr float kGemShadow = 0.3f, kHoverShadow = 1.35f;
-constexpr int32_t kNyruHeading = 21760;
-constexpr uint32_t kRays[2] = {0xB4FFFF91u, 0x00FFFF32u};
+constexpr float kEv0039GemShadow = 0.3f, kHoverShadow = 1.35f;
+constexpr int32_t kEv0039NyruHeading = 21760;
+constexpr uint32_t kEv0039Rays[2] = {0xB4FFFF91u, 0x00FFFF32u};
 
-constexpr Pose kKipoStart = {73.0f, 72.0f, 170.0f, 63780, 0, 0};
-constexpr Pose kBrudoStart = {73.0f, 73.05f, 380.6f, 65430, 32768, 18};
-constexpr Pose kTorvoStart = {-104.07f, 75.46f, 349.37f, 0, 28019, 0};
-constexpr Pose kHover = {85.0f, 40.0f, 80.0f, 0, 15104, 0};
-constexpr VECTOR kBeamAt = {77.0f, 72.05f, 185.0f};
+constexpr Pose kEv0039KipoStart = {73.0f, 72.0f, 170.0f, 63780, 0, 0};
+constexpr Pose kEv0039BrudoStart = {73.0f, 73.05f, 380.6f, 65430, 32768, 18};
+constexpr Pose kEv0039TorvoStart = {-104.07f, 75.46f, 349.37f, 0, 28019, 0};
+constexpr Pose kEv0039Hover = {85.0f, 40.0f, 80.0f, 0, 15104, 0};
+constexpr VECTOR kEv0039BeamAt = {77.0f, 72.05f, 185.0f};
 constexpr VECTOR kKipoMeets = {73.0f, 72.2f, 230.0f};
 constexpr VECTOR kBrudoMeets = {73.0f, 73.05f, 320.6f};
-constexpr VECTOR kMeeting = {73.0f, 72.35f, 275.0f};
+constexpr VECTOR kEv0039Meeting = {73.0f, 72.35f, 275.0f};
 constexpr VECTOR kBlueRests = {81.0f, 72.05f, 180.0f};
 constexpr VECTOR kGreenRests = {73.0f, 72.05f, 190.0f};
 constexpr VECTOR kKipoThrown = {73.0f, 72.0f, 230.0f};
 constexpr VECTOR kBrudoThrown = {73.0f, 72.0f, 320.6f};
 constexpr VECTOR kSmokeTo[2] = {{73.0f, 72.0f, 230.0f}, {73.0f, 72.0f, 320.0f}};
-constexpr VECTOR kNyruAt = {26.83f, 69.8f, 159.98f};
+constexpr VECTOR kEv0039NyruAt = {26.83f, 69.8f, 159.98f};
 constexpr VECTOR kNyruNewAt = {26.83f, 60.0f, 159.98f};
 
-constexpr VECTOR kRunView = {40.0f, 82.0f, 200.0f};
-constexpr VECTOR kGemView = {60.0f, 80.0f, 215.0f};
-constexpr VECTOR kHoverView = {40.0f, 78.0f, 230.0f};
-constexpr VECTOR kNyruView = {60.0f, 80.0f, 200.0f};
+constexpr VECTOR kEv0039RunView = {40.0f, 82.0f, 200.0f};
+constexpr VECTOR kEv0039GemView = {60.0f, 80.0f, 215.0f};
+constexpr VECTOR kEv0039HoverView = {40.0f, 78.0f, 230.0f};
+constexpr VECTOR kEv0039NyruView = {60.0f, 80.0f, 200.0f};
 
-constexpr int32_t kLineCount = 17;
-const char* const kJapanese[kLineCount] = {
+constexpr int32_t kEv0039LineCount = 17;
+const char* const kEv0039Japanese[kEv0039LineCount] = {
     "\007A! Houseki ga!",
     "\007Fufufu, go-kurou datta na.",
     "\007Sono houseki wa itadaku zo.",
@@ -74,7 +75,7 @@ const char* const kJapanese[kLineCount] = {
     "\007Sugata ga... kawatta!?",
     "\007Nyru, yatte shimae!",
 };
-const char* const kEnglish[kLineCount] = {
+const char* const kEv0039English[kEv0039LineCount] = {
     "\007Ah! The gems!",
     "\007Ho ho, thank you for your trouble.",
     "\007I'll be taking those gems.",
@@ -93,7 +94,7 @@ const char* const kEnglish[kLineCount] = {
     "\007It's... changing!?",
     "\007Nyru, destroy them!",
 };
-const char* const kFrench[kLineCount] = {
+const char* const kEv0039French[kEv0039LineCount] = {
     "\007Ah ! Les pierres !",
     "\007Ho ho, merci pour votre peine.",
     "\007Je prends ces pierres.",
@@ -112,7 +113,7 @@ const char* const kFrench[kLineCount] = {
     "\007Il... change !?",
     "\007Nyru, detruis-les !",
 };
-const char* const kSpanish[kLineCount] = {
+const char* const kEv0039Spanish[kEv0039LineCount] = {
     "\007Ah! Las gemas!",
     "\007Jo jo, gracias por la molestia.",
     "\007Me llevare esas gemas.",
@@ -131,7 +132,7 @@ const char* const kSpanish[kLineCount] = {
     "\007Esta... cambiando!?",
     "\007Nyru, acaba con ellos!",
 };
-const char* const kGerman[kLineCount] = {
+const char* const kEv0039German[kEv0039LineCount] = {
     "\007Ah! Die Edelsteine!",
     "\007Ho ho, danke fuer eure Muehe.",
     "\007Die Edelsteine nehme ich.",
@@ -150,80 +151,82 @@ const char* const kGerman[kLineCount] = {
     "\007Es... verwandelt sich!?",
     "\007Nyru, vernichte sie!",
 };
-constexpr Subtitles kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, kLineCount};
+constexpr Subtitles kEv0039Subtitles = {
+    {kEv0039Japanese, kEv0039English, kEv0039French, kEv0039Spanish, kEv0039German, nullptr},
+    kEv0039LineCount};
 
-TEXNAME g_hoverTextures[35];
-TEXNAME g_beamTextures[1];
-TEXNAME g_blueTextures[1];
-TEXNAME g_greenTextures[1];
-TEXNAME g_torvoTextures[16];
-TEXNAME g_brudoTextures[14];
+TEXNAME g_ev0039HoverTextures[35];
+TEXNAME g_ev0039BeamTextures[1];
+TEXNAME g_ev0039BlueTextures[1];
+TEXNAME g_ev0039GreenTextures[1];
+TEXNAME g_ev0039TorvoTextures[16];
+TEXNAME g_ev0039BrudoTextures[14];
 TEXNAME g_nyruTextures[9];
-TEXNAME g_nyruCommonTextures[9];
-TEXNAME g_manjuTextures[1];
-TEXNAME g_surfaceTextures[6];
-TEXLIST g_hoverList = {g_hoverTextures, 35};
-TEXLIST g_beamList = {g_beamTextures, 1};
-TEXLIST g_blueList = {g_blueTextures, 1};
-TEXLIST g_greenList = {g_greenTextures, 1};
-TEXLIST g_torvoList = {g_torvoTextures, 16};
-TEXLIST g_brudoList = {g_brudoTextures, 14};
-TEXLIST g_nyruList = {g_nyruTextures, 9};
-TEXLIST g_nyruCommonList = {g_nyruCommonTextures, 9};
-TEXLIST g_manjuList = {g_manjuTextures, 1};
-TEXLIST g_surfaceList = {g_surfaceTextures, 6};
-const EventTexlistEntry kTexlists[] = {
-    {"EV_HOVRIK0", &g_hoverList},
-    {"CAPTUREBEAM", &g_beamList},
-    {"M_JQ_BLUE", &g_blueList},
-    {"M_JQ_GREEN", &g_greenList},
-    {"TORVO", &g_torvoList},
-    {"BRUDO", &g_brudoList},
-    {"NYRU2", &g_nyruList},
-    {"NYRU4_COMMON", &g_nyruCommonList},
-    {"EV_NYRU0_MANJU", &g_manjuList},
-    {"NYRU_SURFACE", &g_surfaceList},
+TEXNAME g_ev0039NyruCommonTextures[9];
+TEXNAME g_ev0039ManjuTextures[1];
+TEXNAME g_ev0039SurfaceTextures[6];
+TEXLIST g_ev0039HoverList = {g_ev0039HoverTextures, 35};
+TEXLIST g_ev0039BeamList = {g_ev0039BeamTextures, 1};
+TEXLIST g_ev0039BlueList = {g_ev0039BlueTextures, 1};
+TEXLIST g_ev0039GreenList = {g_ev0039GreenTextures, 1};
+TEXLIST g_ev0039TorvoList = {g_ev0039TorvoTextures, 16};
+TEXLIST g_ev0039BrudoList = {g_ev0039BrudoTextures, 14};
+TEXLIST g_ev0039NyruList = {g_nyruTextures, 9};
+TEXLIST g_ev0039NyruCommonList = {g_ev0039NyruCommonTextures, 9};
+TEXLIST g_ev0039ManjuList = {g_ev0039ManjuTextures, 1};
+TEXLIST g_ev0039SurfaceList = {g_ev0039SurfaceTextures, 6};
+const EventTexlistEntry kEv0039Texlists[] = {
+    {"EV_HOVRIK0", &g_ev0039HoverList},
+    {"CAPTUREBEAM", &g_ev0039BeamList},
+    {"M_JQ_BLUE", &g_ev0039BlueList},
+    {"M_JQ_GREEN", &g_ev0039GreenList},
+    {"TORVO", &g_ev0039TorvoList},
+    {"BRUDO", &g_ev0039BrudoList},
+    {"NYRU2", &g_ev0039NyruList},
+    {"NYRU4_COMMON", &g_ev0039NyruCommonList},
+    {"EV_NYRU0_MANJU", &g_ev0039ManjuList},
+    {"NYRU_SURFACE", &g_ev0039SurfaceList},
     {nullptr, nullptr},
 };
 
-TaskHandle g_gem[2]; // blue, green
-TaskHandle g_smoke[2];
-TaskHandle g_beam;
-TaskHandle g_fade[2];
+TaskHandle g_ev0039Gem[2]; // blue, green
+TaskHandle g_ev0039Smoke[2];
+TaskHandle g_ev0039Beam;
+TaskHandle g_ev0039Fade[2];
 
-Task* Gem(int32_t n) {
-    return EV_ObjectOf(&g_gem[n]);
+Task* Ev0039Gem(int32_t n) {
+    return EV_ObjectOf(&g_ev0039Gem[n]);
 }
 TEXLIST* GemList(int32_t n) {
-    return n == 0 ? &g_blueList : &g_greenList;
+    return n == 0 ? &g_ev0039BlueList : &g_ev0039GreenList;
 }
 // The gems share the white gem's stone, tinted by their lists.
-void GemAction(int32_t n, int32_t frames, float speed, uint32_t mode, bool clear) {
-    if (clear) EV_ClearActions(Gem(n));
-    EV_QueueAction(Gem(n), GetKipoGemAction(KipoGemWhite, frames), GemList(n), speed, mode, 0);
+void Ev0039GemAction(int32_t n, int32_t frames, float speed, uint32_t mode, bool clear) {
+    if (clear) EV_ClearActions(Ev0039Gem(n));
+    EV_QueueAction(Ev0039Gem(n), GetKipoGemAction(KipoGemWhite, frames), GemList(n), speed, mode, 0);
 }
 
-void Line(int32_t n) {
-    EV_ShowMsg(LineOf(kSubtitles, n));
+void Ev0039Line(int32_t n) {
+    EV_ShowMsg(LineOf(kEv0039Subtitles, n));
 }
 
-void SayFor(Task* speaker, int32_t clip, int32_t line, const char* lips, int32_t frames) {
+void Ev0039SayFor(Task* speaker, int32_t clip, int32_t line, const char* lips, int32_t frames) {
     EV_StopMouth(speaker);
     EV_PlayVoice(clip);
     if (lips != nullptr) EV_SetMouthText(speaker, lips);
-    Line(line);
+    Ev0039Line(line);
     EV_Wait(frames);
     EV_StopMouth(speaker);
 }
 
-void SmokeEvery(int16_t frames) {
-    for (TaskHandle& h : g_smoke)
+void Ev0039SmokeEvery(int16_t frames) {
+    for (TaskHandle& h : g_ev0039Smoke)
         if (Task* smoke = TaskFromHandle(h)) smoke->work->angle.x = smoke->work->angle.y = frames;
 }
 
-void Shadows(float gems, float hover) {
-    EV_SetShadowSize(Gem(0), gems);
-    EV_SetShadowSize(Gem(1), gems);
+void Ev0039Shadows(float gems, float hover) {
+    EV_SetShadowSize(Ev0039Gem(0), gems);
+    EV_SetShadowSize(Ev0039Gem(1), gems);
     EV_SetShadowSize(EV_GetHovercraft(), hover);
 }
 
@@ -237,55 +240,59 @@ void Heading(Task* entity, int32_t heading) {
     if (entity != nullptr) entity->work->angle.y = heading;
 }
 
-void Play() {
-    for (TaskHandle* h : {&g_gem[0], &g_gem[1], &g_smoke[0], &g_smoke[1], &g_beam, &g_fade[0], &g_fade[1]})
+void Ev0039Play() {
+    for (TaskHandle* h : {&g_ev0039Gem[0], &g_ev0039Gem[1], &g_ev0039Smoke[0], &g_ev0039Smoke[1],
+                          &g_ev0039Beam, &g_ev0039Fade[0], &g_ev0039Fade[1]})
         *h = TaskHandle{};
-    LoadSEBank(kSEBankRow);
+    LoadSEBank(kEv0039SEBankRow);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kKipo);
     Task* kipo = KipoTask();
-    Place(kipo, kKipoStart);
-    SetAction(kipo, KipoGameAction(kKipoDash), KipoTexList(), 2.0f, kLoop, 0);
-    Task* brudo = EV_CreateCharacter(kBrudoSlot, BrudoMain, kBrudoStart.x, kBrudoStart.y, kBrudoStart.z,
-                                     kBrudoStart.ax, kBrudoStart.ay, kBrudoStart.az);
-    Task* torvo = EV_CreateCharacter(kTorvoAt, TorvoMain, kTorvoStart.x, kTorvoStart.y, kTorvoStart.z,
-                                     kTorvoStart.ax, kTorvoStart.ay, kTorvoStart.az);
-    EV_CreateHovercraft(kHover.x, kHover.y, kHover.z, kHover.ax, kHover.ay, kHover.az);
-    SetAction(EV_GetHovercraft(), HoverMotion(32), &g_hoverList, 1.0f, kLoop, 0);
+    Place(kipo, kEv0039KipoStart);
+    SetAction(kipo, KipoGameAction(kEv0039KipoDash), KipoTexList(), 2.0f, kLoop, 0);
+    Task* brudo = EV_CreateCharacter(kEv0039BrudoSlot, BrudoMain, kEv0039BrudoStart.x, kEv0039BrudoStart.y,
+                                     kEv0039BrudoStart.z, kEv0039BrudoStart.ax, kEv0039BrudoStart.ay,
+                                     kEv0039BrudoStart.az);
+    Task* torvo = EV_CreateCharacter(kEv0039TorvoAt, TorvoMain, kEv0039TorvoStart.x, kEv0039TorvoStart.y,
+                                     kEv0039TorvoStart.z, kEv0039TorvoStart.ax, kEv0039TorvoStart.ay,
+                                     kEv0039TorvoStart.az);
+    EV_CreateHovercraft(kEv0039Hover.x, kEv0039Hover.y, kEv0039Hover.z, kEv0039Hover.ax, kEv0039Hover.ay,
+                        kEv0039Hover.az);
+    SetAction(EV_GetHovercraft(), HoverMotion(32), &g_ev0039HoverList, 1.0f, kLoop, 0);
     EV_HovercraftSetBob(0.5f, 256);
-    EV_HovercraftSetMode(kCarried);
-    Task* beam = EV_CreateCaptureBeam(kBeamAt.x, kBeamAt.y, kBeamAt.z, 0, 0, 0);
-    Keep(&g_beam, beam);
+    EV_HovercraftSetMode(kEv0039Carried);
+    Task* beam = EV_CreateCaptureBeam(kEv0039BeamAt.x, kEv0039BeamAt.y, kEv0039BeamAt.z, 0, 0, 0);
+    Keep(&g_ev0039Beam, beam);
     EV_SetCaptureBeamParams(beam, 0.1f, 5.0f, 0.1f, 0.001f, 0.001f, 0);
-    for (TaskHandle& h : g_smoke)
+    for (TaskHandle& h : g_ev0039Smoke)
         if (TaskFromHandle(h) == nullptr) Keep(&h, EV_CreateSmokeEmitter());
     EV_Wait(1);
-    SetAction(brudo, BrudoGameAction(kBrudoDash), BrudoTexList(), 2.0f, kLoop, 0);
-    SetAction(torvo, TorvoGameAction(kTorvoPant), TorvoTexList(), 1.0f, kLoop, 0);
+    SetAction(brudo, BrudoGameAction(kEv0039BrudoDash), BrudoTexList(), 2.0f, kLoop, 0);
+    SetAction(torvo, TorvoGameAction(kEv0039TorvoPant), TorvoTexList(), 1.0f, kLoop, 0);
     EV_Wait(4);
 
     // They run at each other.
-    for (TaskHandle& h : g_gem)
+    for (TaskHandle& h : g_ev0039Gem)
         EV_CreateObject(&h, kipo->work->position.x, kipo->work->position.y, kipo->work->position.z, 0, 0, 0);
-    CameraLook(kLinear, 0, kRunView, kipo->work->position);
+    CameraLook(kLinear, 0, kEv0039RunView, kipo->work->position);
     EV_CameraFollow(kipo);
     EV_CameraPerspective(kLinear, 30, kFollow);
-    EV_MoveEntity(kipo, kKipoStart.x, kKipoStart.y, kKipoStart.z, kKipoMeets.x, kKipoMeets.y, kKipoMeets.z,
-                  30);
-    EV_MoveEntity(brudo, kBrudoStart.x, kBrudoStart.y, kBrudoStart.z, kBrudoMeets.x, kBrudoMeets.y,
-                  kBrudoMeets.z, 30);
+    EV_MoveEntity(kipo, kEv0039KipoStart.x, kEv0039KipoStart.y, kEv0039KipoStart.z, kKipoMeets.x,
+                  kKipoMeets.y, kKipoMeets.z, 30);
+    EV_MoveEntity(brudo, kEv0039BrudoStart.x, kEv0039BrudoStart.y, kEv0039BrudoStart.z, kBrudoMeets.x,
+                  kBrudoMeets.y, kBrudoMeets.z, 30);
     EV_Wait(15);
-    EV_SetGroundMode(Gem(0), 0);
-    EV_SetGroundMode(Gem(1), 0);
+    EV_SetGroundMode(Ev0039Gem(0), 0);
+    EV_SetGroundMode(Ev0039Gem(1), 0);
     EV_Wait(15);
 
     // The collision.
-    EV_SetPosition(Gem(0), kBlueRests.x, kBlueRests.y, kBlueRests.z);
-    EV_SetPosition(Gem(1), kGreenRests.x, kGreenRests.y, kGreenRests.z);
-    Heading(Gem(1), 24576);
-    if (Task* smoke = TaskFromHandle(g_smoke[0])) {
+    EV_SetPosition(Ev0039Gem(0), kBlueRests.x, kBlueRests.y, kBlueRests.z);
+    EV_SetPosition(Ev0039Gem(1), kGreenRests.x, kGreenRests.y, kGreenRests.z);
+    Heading(Ev0039Gem(1), 24576);
+    if (Task* smoke = TaskFromHandle(g_ev0039Smoke[0])) {
         EV_SetPosition(smoke, kSmokeTo[0].x, kSmokeTo[0].y, kSmokeTo[0].z);
         EV_SetPosition(smoke, kSmokeTo[1].x, kSmokeTo[1].y, kSmokeTo[1].z);
     }
@@ -305,9 +312,9 @@ void Play() {
     MoveFromHere(kipo, {kipo->work->position.x, 72.35f, kipo->work->position.z + 48.0f}, 15);
     MoveFromHere(brudo, {brudo->work->position.x, 72.35f, brudo->work->position.z - 48.0f}, 15);
     EV_Wait(11);
-    PlaySE3D(1338, &g_beam, kPriority, 0, kMeeting.x, kMeeting.y, kMeeting.z);
+    PlaySE3D(1338, &g_ev0039Beam, kPriority, 0, kEv0039Meeting.x, kEv0039Meeting.y, kEv0039Meeting.z);
     EV_Wait(5);
-    Shadows(kGemShadow, kHoverShadow);
+    Ev0039Shadows(kEv0039GemShadow, kHoverShadow);
     StartVibration(0, 1);
     EV_Wait(5);
 
@@ -317,47 +324,47 @@ void Play() {
     MoveFromHere(kipo, kKipoThrown, 30);
     MoveFromHere(brudo, kBrudoThrown, 30);
     for (int32_t n = 0; n < 2; ++n)
-        MoveFromHere(TaskFromHandle(g_smoke[n]), kSmokeTo[n], 35);
-    SmokeEvery(5);
+        MoveFromHere(TaskFromHandle(g_ev0039Smoke[n]), kSmokeTo[n], 35);
+    Ev0039SmokeEvery(5);
     EV_PlayVoice(684);
     EV_Wait(10);
-    EV_SetPosition(Gem(0), 73.0f, 75.0f, 250.0f);
-    GemAction(0, 65, 1.0f, kOnce, true);
-    GemAction(0, 2, 1.0f, kLoop, false);
-    EV_MoveEntity(Gem(0), 73.0f, 75.0f, 250.0f, kBlueRests.x, kBlueRests.y, kBlueRests.z, 30);
+    EV_SetPosition(Ev0039Gem(0), 73.0f, 75.0f, 250.0f);
+    Ev0039GemAction(0, 65, 1.0f, kOnce, true);
+    Ev0039GemAction(0, 2, 1.0f, kLoop, false);
+    EV_MoveEntity(Ev0039Gem(0), 73.0f, 75.0f, 250.0f, kBlueRests.x, kBlueRests.y, kBlueRests.z, 30);
     EV_PlaySE(1334, 0, 0, 0);
     EV_Wait(15);
-    GemAction(1, 65, 1.0f, kOnce, true);
-    GemAction(1, 2, 1.0f, kLoop, false);
-    EV_MoveEntity(Gem(1), 73.0f, 75.0f, 235.0f, kGreenRests.x, kGreenRests.y, kGreenRests.z, 30);
+    Ev0039GemAction(1, 65, 1.0f, kOnce, true);
+    Ev0039GemAction(1, 2, 1.0f, kLoop, false);
+    EV_MoveEntity(Ev0039Gem(1), 73.0f, 75.0f, 235.0f, kGreenRests.x, kGreenRests.y, kGreenRests.z, 30);
     EV_PlaySE(1334, 0, 0, 0);
-    EV_LookAtEntity(kipo, Gem(0), 0.0f, 0.0f, 0.0f);
+    EV_LookAtEntity(kipo, Ev0039Gem(0), 0.0f, 0.0f, 0.0f);
     EV_Wait(5);
 
-    CameraLook(kLinear, 0, kGemView, kBlueRests);
-    EV_CameraAimEntity(kLinear, 30, Gem(0), 0.0f, 0.0f, 0.0f, 0);
+    CameraLook(kLinear, 0, kEv0039GemView, kBlueRests);
+    EV_CameraAimEntity(kLinear, 30, Ev0039Gem(0), 0.0f, 0.0f, 0.0f, 0);
     EV_PlayVoice(685);
-    Line(0);
-    SmokeEvery(0);
+    Ev0039Line(0);
+    Ev0039SmokeEvery(0);
     EV_Wait(5);
-    Drop(&g_smoke[0]);
-    Drop(&g_smoke[1]);
+    Drop(&g_ev0039Smoke[0]);
+    Drop(&g_ev0039Smoke[1]);
     EV_EnableCollision(kipo);
     EV_EnableCollision(brudo);
     EV_Wait(35);
     EV_MsgClose();
     EV_Wait(15);
-    SetBGM(kGrauvikTheme);
+    SetBGM(kEv0039GrauvikTheme);
     EV_Wait(15);
 
     // Grauvik comes down and the beam takes the gems.
     EV_CameraAimOff();
-    CameraLook(kLinear, 0, kHoverView, {85.0f, 80.0f, 80.0f});
+    CameraLook(kLinear, 0, kEv0039HoverView, {85.0f, 80.0f, 80.0f});
     EV_HovercraftSlideTo(85.0f, 80.0f, 80.0f, 50);
-    PlaySE3DTimed(1337, &g_beam, kPriority, 0, 70, kHover.x, kHover.y, kHover.z);
+    PlaySE3DTimed(1337, &g_ev0039Beam, kPriority, 0, 70, kEv0039Hover.x, kEv0039Hover.y, kEv0039Hover.z);
     EV_Wait(30);
-    SayFor(nullptr, 686, 1, nullptr, 0);
-    EV_HovercraftSetMode(kCarried);
+    Ev0039SayFor(nullptr, 686, 1, nullptr, 0);
+    EV_HovercraftSetMode(kEv0039Carried);
     EV_Wait(85);
     EV_HovercraftSetMode(HovercraftHover);
     EV_Wait(45);
@@ -365,140 +372,140 @@ void Play() {
     EV_HovercraftSetJets(HovercraftJetsAll);
     EV_PlaySE(1341, 0, 0, 0);
     EV_Wait(45);
-    SayFor(nullptr, 687, 2, nullptr, 15);
+    Ev0039SayFor(nullptr, 687, 2, nullptr, 15);
     if (Task* hover = EV_GetHovercraft()) hover->work->angle = {0, 0, 18};
-    PlaySETimed(1336, &g_beam, kPriority, 0, 60);
+    PlaySETimed(1336, &g_ev0039Beam, kPriority, 0, 60);
     EV_Wait(10);
-    EV_SetCaptureBeamMode(TaskFromHandle(g_beam), CaptureBeamOpen);
+    EV_SetCaptureBeamMode(TaskFromHandle(g_ev0039Beam), CaptureBeamOpen);
     EV_Wait(10);
-    MoveFromHere(Gem(0), {kBlueRests.x, kBlueRests.y + 10.0f, kBlueRests.z}, 30);
-    MoveFromHere(Gem(1), {kGreenRests.x, kGreenRests.y + 10.0f, kGreenRests.z}, 35);
+    MoveFromHere(Ev0039Gem(0), {kBlueRests.x, kBlueRests.y + 10.0f, kBlueRests.z}, 30);
+    MoveFromHere(Ev0039Gem(1), {kGreenRests.x, kGreenRests.y + 10.0f, kGreenRests.z}, 35);
     EV_Wait(20);
-    SayFor(kipo, 688, 3, "CD", 10);
+    Ev0039SayFor(kipo, 688, 3, "CD", 10);
     EV_HovercraftSetJets(HovercraftJetsOff);
-    EV_HovercraftSetMode(kCarried);
+    EV_HovercraftSetMode(kEv0039Carried);
     EV_Wait(5);
-    EV_SetCaptureBeamMode(TaskFromHandle(g_beam), CaptureBeamClose);
+    EV_SetCaptureBeamMode(TaskFromHandle(g_ev0039Beam), CaptureBeamClose);
     StopSE(1336);
     EV_Wait(5);
-    GemAction(0, 32, 1.0f, kLoop, true);
-    GemAction(1, 32, 1.0f, kLoop, true);
-    SetAction(EV_GetHovercraft(), HoverMotion(32), &g_hoverList, 1.0f, kLoop, 0);
+    Ev0039GemAction(0, 32, 1.0f, kLoop, true);
+    Ev0039GemAction(1, 32, 1.0f, kLoop, true);
+    SetAction(EV_GetHovercraft(), HoverMotion(32), &g_ev0039HoverList, 1.0f, kLoop, 0);
     EV_Wait(10);
 
     // Brudo demands his gem back.
     EV_StopMovers();
     if (const Task* hover = EV_GetHovercraft()) {
         const VECTOR h = hover->work->position;
-        EV_SetPosition(Gem(1), h.x + 1.0f, h.y - 9.2f, h.z);
-        EV_SetPosition(Gem(0), h.x, h.y - 9.2f, h.z);
+        EV_SetPosition(Ev0039Gem(1), h.x + 1.0f, h.y - 9.2f, h.z);
+        EV_SetPosition(Ev0039Gem(0), h.x, h.y - 9.2f, h.z);
     }
     EV_SetPosition(torvo, 37.3f, 72.02f, 213.32f);
     SetAction(kipo, KipoMotion(30), KipoTexList(), 1.0f, kLoop, 0);
     Heading(kipo, (-16384 - kipo->work->angle.y) & 0xFFFF);
     Place(brudo, {105.82f, 72.13f, 349.73f, 65430, 36864, 18});
-    SetAction(brudo, BrudoGameAction(kBrudoDash), BrudoTexList(), 2.0f, kLoop, 0);
-    CameraLook(kLinear, 0, kGemView, brudo->work->position);
-    SayFor(brudo, 689, 4, "CDCD", 140);
+    SetAction(brudo, BrudoGameAction(kEv0039BrudoDash), BrudoTexList(), 2.0f, kLoop, 0);
+    CameraLook(kLinear, 0, kEv0039GemView, brudo->work->position);
+    Ev0039SayFor(brudo, 689, 4, "CDCD", 140);
     EV_MoveEntity(brudo, 107.76f, 72.52f, 258.72f, 102.5f, 72.17f, 220.0f, 30);
     EV_Wait(30);
-    SetAction(brudo, BrudoGameAction(kBrudoStand), BrudoTexList(), 1.0f, kLoop, 0);
+    SetAction(brudo, BrudoGameAction(kEv0039BrudoStand), BrudoTexList(), 1.0f, kLoop, 0);
     EV_LookAtEntity(brudo, EV_GetHovercraft(), 0.0f, 12.0f, 0.0f);
-    SayFor(brudo, 690, 5, "CDCD", 90);
-    SayFor(brudo, 691, 6, "CDCD", 95);
-    Shadows(0.0f, 0.0f);
+    Ev0039SayFor(brudo, 690, 5, "CDCD", 90);
+    Ev0039SayFor(brudo, 691, 6, "CDCD", 95);
+    Ev0039Shadows(0.0f, 0.0f);
 
     // Grauvik's answer.
-    CameraLook(kLinear, 0, kHoverView, {80.0f, 80.0f, 160.0f});
-    SayFor(nullptr, 692, 7, nullptr, 63);
+    CameraLook(kLinear, 0, kEv0039HoverView, {80.0f, 80.0f, 160.0f});
+    Ev0039SayFor(nullptr, 692, 7, nullptr, 63);
     SetAction(torvo, TorvoMotion(60), TorvoTexList(), 0.4f, kOnce, 4);
-    EV_QueueAction(torvo, TorvoGameAction(kTorvoStand), TorvoTexList(), 1.0f, kLoop, 8);
-    SayFor(torvo, 693, 8, "CDC", 63);
-    SayFor(nullptr, 694, 9, nullptr, 63);
+    EV_QueueAction(torvo, TorvoGameAction(kEv0039TorvoStand), TorvoTexList(), 1.0f, kLoop, 8);
+    Ev0039SayFor(torvo, 693, 8, "CDC", 63);
+    Ev0039SayFor(nullptr, 694, 9, nullptr, 63);
     SetAction(brudo, BrudoMotion(40), BrudoTexList(), 1.0f, kOnce, 4);
     EV_QueueAction(brudo, BrudoMotion(30), BrudoTexList(), 1.0f, kLoop, 0);
-    SayFor(nullptr, 695, 10, nullptr, 63);
-    SayFor(kipo, 696, 11, "CD", 63);
+    Ev0039SayFor(nullptr, 695, 10, nullptr, 63);
+    Ev0039SayFor(kipo, 696, 11, "CD", 63);
     SetAction(torvo, TorvoMotion(15), TorvoTexList(), 0.25f, kOnce, 16);
-    EV_QueueAction(torvo, TorvoGameAction(kTorvoStand), TorvoTexList(), 1.0f, kLoop, 0);
-    SayFor(brudo, 697, 12, "CDC", 65);
+    EV_QueueAction(torvo, TorvoGameAction(kEv0039TorvoStand), TorvoTexList(), 1.0f, kLoop, 0);
+    Ev0039SayFor(brudo, 697, 12, "CDC", 65);
     StopBGM();
     EV_Wait(115);
 
     // The summons.
-    SayFor(nullptr, 698, 13, nullptr, 0);
+    Ev0039SayFor(nullptr, 698, 13, nullptr, 0);
     SetBGM(kSummonTheme);
     EV_Wait(80);
-    CameraLook(kLinear, 0, kNyruView, kNyruAt);
-    EV_CreateNyruC(kNyruAt.x, kNyruAt.y, kNyruAt.z, 0, kNyruHeading, 0, 240);
+    CameraLook(kLinear, 0, kEv0039NyruView, kEv0039NyruAt);
+    EV_CreateNyruC(kEv0039NyruAt.x, kEv0039NyruAt.y, kEv0039NyruAt.z, 0, kEv0039NyruHeading, 0, 240);
     EV_NyruCStand();
     EV_NyruCSetMotionSpeed(0.5f);
     EV_NyruCMelt();
     EV_Wait(21);
-    PlaySETimed(1339, &g_beam, kPriority, 0, 265);
+    PlaySETimed(1339, &g_ev0039Beam, kPriority, 0, 265);
     EV_Wait(90);
-    Shadows(kGemShadow, kHoverShadow);
+    Ev0039Shadows(kEv0039GemShadow, kHoverShadow);
     Heading(EV_GetHovercraft(), 16384);
-    Heading(Gem(0), 49152);
-    Heading(Gem(1), 49152);
+    Heading(Ev0039Gem(0), 49152);
+    Heading(Ev0039Gem(1), 49152);
     EV_Wait(130);
 
     // It eats the gems and changes.
-    SetAction(EV_GetHovercraft(), HoverMotion(49), &g_hoverList, 1.0f, kOnce, 0);
-    EV_QueueAction(EV_GetHovercraft(), HoverMotion(32), &g_hoverList, 1.0f, kOnce, 8);
+    SetAction(EV_GetHovercraft(), HoverMotion(49), &g_ev0039HoverList, 1.0f, kOnce, 0);
+    EV_QueueAction(EV_GetHovercraft(), HoverMotion(32), &g_ev0039HoverList, 1.0f, kOnce, 8);
     for (int32_t n = 0; n < 2; ++n) {
-        GemAction(n, 49, 1.0f, kLoop, true);
-        GemAction(n, 65, 0.3f, kOnce, false);
-        GemAction(n, 2, 1.0f, kLoop, false);
+        Ev0039GemAction(n, 49, 1.0f, kLoop, true);
+        Ev0039GemAction(n, 65, 0.3f, kOnce, false);
+        Ev0039GemAction(n, 2, 1.0f, kLoop, false);
     }
-    SayFor(nullptr, 699, 14, nullptr, 50);
-    EV_MoveEntity(Gem(0), 30.0f, 100.0f, 163.0f, 30.0f, 86.0f, 163.0f, 60);
-    EV_MoveEntity(Gem(1), 26.0f, 95.0f, 162.0f, 26.0f, 85.5f, 162.0f, 60);
+    Ev0039SayFor(nullptr, 699, 14, nullptr, 50);
+    EV_MoveEntity(Ev0039Gem(0), 30.0f, 100.0f, 163.0f, 30.0f, 86.0f, 163.0f, 60);
+    EV_MoveEntity(Ev0039Gem(1), 26.0f, 95.0f, 162.0f, 26.0f, 85.5f, 162.0f, 60);
     EV_SetAngle(kipo, 0, 37888, 0);
     EV_SetAngle(torvo, 0, 33280, 0);
     EV_Wait(100);
-    EV_CreateLightRays(kNyruAt.x, 85.5f, kNyruAt.z, 3, 5, 0.2f, 4.0f, kRays, 0);
+    EV_CreateLightRays(kEv0039NyruAt.x, 85.5f, kEv0039NyruAt.z, 3, 5, 0.2f, 4.0f, kEv0039Rays, 0);
     EV_Wait(30);
-    Keep(&g_fade[0], EV_CreateFade(1.0f / 90.0f, 0.2f, 1.0f, 1.0f, 0.88f));
+    Keep(&g_ev0039Fade[0], EV_CreateFade(1.0f / 90.0f, 0.2f, 1.0f, 1.0f, 0.88f));
     EV_Wait(70);
-    PlaySE3D(1340, &g_beam, kPriority, 0, kNyruNewAt.x, kNyruNewAt.y, kNyruNewAt.z);
+    PlaySE3D(1340, &g_ev0039Beam, kPriority, 0, kNyruNewAt.x, kNyruNewAt.y, kNyruNewAt.z);
     EV_DeleteNyruC();
-    EV_FreeObject(&g_gem[0]);
-    EV_FreeObject(&g_gem[1]);
-    EV_CreateNyruB(kNyruNewAt.x, kNyruNewAt.y, kNyruNewAt.z, 0, kNyruHeading, 0, 120);
+    EV_FreeObject(&g_ev0039Gem[0]);
+    EV_FreeObject(&g_ev0039Gem[1]);
+    EV_CreateNyruB(kNyruNewAt.x, kNyruNewAt.y, kNyruNewAt.z, 0, kEv0039NyruHeading, 0, 120);
     EV_NyruBSetMotionSpeed(0.5f);
     EV_Wait(11);
     EV_DeleteLightRays();
-    EV_SetFadeStep(TaskFromHandle(g_fade[0]), -1.0f / 60.0f);
+    EV_SetFadeStep(TaskFromHandle(g_ev0039Fade[0]), -1.0f / 60.0f);
     EV_Wait(60);
-    Drop(&g_fade[0]);
+    Drop(&g_ev0039Fade[0]);
     EV_Wait(10);
-    SayFor(kipo, 700, 15, "CDC", 50);
-    SayFor(nullptr, 701, 16, nullptr, 100);
+    Ev0039SayFor(kipo, 700, 15, "CDC", 50);
+    Ev0039SayFor(nullptr, 701, 16, nullptr, 100);
     EV_MsgClose();
-    Keep(&g_fade[1], EV_CreateFade(1.0f / 60.0f, 0.2f, 0.0f, 0.0f, 0.0f));
+    Keep(&g_ev0039Fade[1], EV_CreateFade(1.0f / 60.0f, 0.2f, 0.0f, 0.0f, 0.0f));
     EV_Wait(90);
 }
 
-void Release() {
+void Ev0039Release() {
     StopAllSE();
     EV_ResetCharacter(kKipo);
     EV_StopMovers();
-    Drop(&g_fade[0]);
-    Drop(&g_fade[1]);
+    Drop(&g_ev0039Fade[0]);
+    Drop(&g_ev0039Fade[1]);
     EV_DeleteLightRays();
     EV_EnableCollision(KipoTask());
-    EV_EnableCollision(EV_GetCharacter(kBrudoSlot));
+    EV_EnableCollision(EV_GetCharacter(kEv0039BrudoSlot));
     EV_DeleteNyruC();
     EV_DeleteNyruB();
-    EV_DeleteCharacter(kBrudoSlot);
-    EV_DeleteCharacter(kTorvoAt);
-    EV_FreeObject(&g_gem[0]);
-    EV_FreeObject(&g_gem[1]);
+    EV_DeleteCharacter(kEv0039BrudoSlot);
+    EV_DeleteCharacter(kEv0039TorvoAt);
+    EV_FreeObject(&g_ev0039Gem[0]);
+    EV_FreeObject(&g_ev0039Gem[1]);
     EV_DeleteHovercraft();
-    Drop(&g_beam);
-    Drop(&g_smoke[0]);
-    Drop(&g_smoke[1]);
+    Drop(&g_ev0039Beam);
+    Drop(&g_ev0039Smoke[0]);
+    Drop(&g_ev0039Smoke[1]);
     EV_CameraEnd();
     EV_ControlOn();
 }
@@ -507,14 +514,14 @@ void Release() {
 
 void ev0039_main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0039Play();
     else if (phase == kEventPhaseEnd)
-        Release();
+        Ev0039Release();
 }
 
 Task* ev0039_GetGem(int32_t n) {
-    return n == 0 || n == 1 ? Gem(n) : nullptr;
+    return n == 0 || n == 1 ? Ev0039Gem(n) : nullptr;
 }
 
 extern const EventHeader Event0039Header;
-const EventHeader Event0039Header = {ev0039_main, kTexlists};
+const EventHeader Event0039Header = {ev0039_main, kEv0039Texlists};

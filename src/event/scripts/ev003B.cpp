@@ -24,7 +24,7 @@ OBJECT g_blankRider{};
 OBJECT g_blankPilot{};
 OBJECT* g_savedPilot = nullptr;
 
-OBJECT* SecondNode() {
+OBJECT* Ev003BSecondNode() {
     OBJECT* root = GetTorvoPlaneArt().ov1;
     return root != nullptr && root->child != nullptr ? root->child->sibling : nullptr;
 }
@@ -47,7 +47,7 @@ void LinkRiderOnce() {
 
 void ev003B_HideRider() {
     LinkRiderOnce();
-    OBJECT* second = SecondNode();
+    OBJECT* second = Ev003BSecondNode();
     OBJECT* pilot = second != nullptr ? second->sibling : nullptr;
     if (pilot == &g_blankPilot) {
         g_blankPilot.sibling = &g_blankRider;
@@ -57,7 +57,7 @@ void ev003B_HideRider() {
 }
 
 void ev003B_ShowRider() {
-    OBJECT* second = SecondNode();
+    OBJECT* second = Ev003BSecondNode();
     OBJECT* pilot = second != nullptr ? second->sibling : nullptr;
     if (pilot == &g_blankPilot) pilot = g_savedPilot;
     if (pilot != nullptr && pilot->sibling == &g_blankRider) pilot->sibling = GetTorvoPlaneArt().ov1RiderLink;
@@ -65,7 +65,7 @@ void ev003B_ShowRider() {
 }
 
 void ev003B_HidePilot() {
-    OBJECT* second = SecondNode();
+    OBJECT* second = Ev003BSecondNode();
     if (second == nullptr || second->sibling == &g_blankPilot || second->sibling == nullptr) return;
     g_savedPilot = second->sibling;
     g_blankPilot.child = g_savedPilot->child;
@@ -74,7 +74,7 @@ void ev003B_HidePilot() {
 }
 
 void ev003B_ShowPilot() {
-    OBJECT* second = SecondNode();
+    OBJECT* second = Ev003BSecondNode();
     if (second == nullptr || second->sibling != &g_blankPilot || g_savedPilot == nullptr) return;
     g_savedPilot->sibling = g_blankPilot.sibling;
     second->sibling = g_savedPilot;
@@ -82,26 +82,26 @@ void ev003B_ShowPilot() {
 
 namespace {
 
-constexpr int32_t kSEBankRow = 78;
-constexpr int32_t kSoundSlots = 5;
-constexpr int32_t kSlotLong = 1800;
-constexpr int32_t kKiposTheme = 93;
-constexpr int32_t kTorvoAt = 3;
-constexpr int32_t kTorvoPort = 3;
-constexpr int32_t kStart = 1336, kEngine = 1335, kRoll = 1338, kAway = 1337;
+constexpr int32_t kEv003BSEBankRow = 78;
+constexpr int32_t kEv003BSoundSlots = 5;
+constexpr int32_t kEv003BSlotLong = 1800;
+constexpr int32_t kEv003BKiposTheme = 93;
+constexpr int32_t kEv003BTorvoAt = 3;
+constexpr int32_t kEv003BTorvoPort = 3;
+constexpr int32_t kEv003BStart = 1336, kEv003BEngine = 1335, kEv003BRoll = 1338, kEv003BAway = 1337;
 constexpr int32_t kFirstSceneryByte = kJDWorkshopFlagA, kSecondSceneryByte = kJDWorkshopFlagB;
 
-constexpr Pose kPlaneStart = {1475.05f, 209.9f, 779.59f, 0, 26112, 0};
-constexpr Pose kTorvoStart = {1385.0f, 190.81f, 878.06f, 0, 28160, 0};
-constexpr Pose kKipoStart = {1418.05f, 201.8f, 844.43f, 0, 31232, 0};
-constexpr VECTOR kKipoWalksTo = {1412.85f, 201.8f, 819.4f};
+constexpr Pose kEv003BPlaneStart = {1475.05f, 209.9f, 779.59f, 0, 26112, 0};
+constexpr Pose kEv003BTorvoStart = {1385.0f, 190.81f, 878.06f, 0, 28160, 0};
+constexpr Pose kEv003BKipoStart = {1418.05f, 201.8f, 844.43f, 0, 31232, 0};
+constexpr VECTOR kEv003BKipoWalksTo = {1412.85f, 201.8f, 819.4f};
 constexpr Pose kKipoRuns = {1434.1f, 201.8f, 796.23f, 0, 25934, 0};
 constexpr Pose kOutOfSight = {1395.04f, 221.55f, 701.0f, 0, 5650, 0};
 constexpr Pose kTorvoWaits = {1445.68f, 190.82f, 866.08f, 0, 26112, 0};
 constexpr VECTOR kTorvoOutOfSight = {1395.04f, 221.55f, 700.56f};
-constexpr VECTOR kRollFrom = {1475.05f, 211.9f, 779.59f};
-constexpr VECTOR kRollTo = {1529.07f, 211.9f, 857.49f};
-constexpr VECTOR kFirstView = {1430.0f, 212.0f, 860.0f};
+constexpr VECTOR kEv003BRollFrom = {1475.05f, 211.9f, 779.59f};
+constexpr VECTOR kEv003BRollTo = {1529.07f, 211.9f, 857.49f};
+constexpr VECTOR kEv003BFirstView = {1430.0f, 212.0f, 860.0f};
 constexpr VECTOR kPlaneView = {1450.0f, 216.0f, 820.0f};
 
 // Kipo's run round to the cockpit: the stick held at a turning angle, strength rising, the jump held for
@@ -130,85 +130,96 @@ struct TorvoRun {
         }
     }
 };
-constexpr KipoRun kKipoRun;
-constexpr TorvoRun kTorvoRun;
-constexpr EventPadRecord kKipoRunRecord = {kKipoRun.entries, kKipoEntries};
-constexpr EventPadRecord kTorvoRunRecord = {kTorvoRun.entries, kTorvoEntries};
+constexpr KipoRun kEv003BKipoRun;
+constexpr TorvoRun kEv003BTorvoRun;
+constexpr EventPadRecord kKipoRunRecord = {kEv003BKipoRun.entries, kKipoEntries};
+constexpr EventPadRecord kTorvoRunRecord = {kEv003BTorvoRun.entries, kTorvoEntries};
 
 // The take-off: along the clearing and up over the trees, a point a frame at speed 0.5.
-constexpr int32_t kTakeOffPoints = 200;
-struct TakeOff {
-    ScriptMovePoint points[kTakeOffPoints];
-    constexpr TakeOff() : points{} {
-        for (int32_t i = 0; i < kTakeOffPoints; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(kTakeOffPoints - 1);
+constexpr int32_t kEv003BTakeOffPoints = 200;
+struct Ev003BTakeOff {
+    ScriptMovePoint points[kEv003BTakeOffPoints];
+    constexpr Ev003BTakeOff() : points{} {
+        for (int32_t i = 0; i < kEv003BTakeOffPoints; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(kEv003BTakeOffPoints - 1);
             const float climb = t < 0.4f ? 0.0f : (t - 0.4f) * (t - 0.4f) * 600.0f;
-            points[i] = ScriptMovePoint{
-                0, 0, 0, 0, kRollTo.x + t * 400.0f, kRollTo.y + climb, kRollTo.z + t * 560.0f};
+            points[i] = ScriptMovePoint{0,
+                                        0,
+                                        0,
+                                        0,
+                                        kEv003BRollTo.x + t * 400.0f,
+                                        kEv003BRollTo.y + climb,
+                                        kEv003BRollTo.z + t * 560.0f};
         }
     }
 };
-constexpr TakeOff kTakeOff;
-constexpr ScriptMovePath kTakeOffPath = {kTakeOffPoints, kTakeOff.points};
+constexpr Ev003BTakeOff kEv003BTakeOff;
+constexpr ScriptMovePath kEv003BTakeOffPath = {kEv003BTakeOffPoints, kEv003BTakeOff.points};
 
-constexpr int32_t kLineCount = 3;
-const char* const kJapanese[kLineCount] = {"\007Chotto matte te!", "\007Torvo, notte!", "\007Iku yo!"};
-const char* const kEnglish[kLineCount] = {"\007Wait here a moment!", "\007Torvo, jump on!",
-                                          "\007Here we go!"};
-const char* const kFrench[kLineCount] = {"\007Attends-moi un instant !", "\007Torvo, saute !",
-                                         "\007C'est parti !"};
-const char* const kSpanish[kLineCount] = {"\007Espera un momento!", "\007Torvo, sube!", "\007Alla vamos!"};
-const char* const kGerman[kLineCount] = {"\007Warte kurz hier!", "\007Torvo, spring auf!", "\007Los geht's!"};
-constexpr Subtitles kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, kLineCount};
+constexpr int32_t kEv003BLineCount = 3;
+const char* const kEv003BJapanese[kEv003BLineCount] = {"\007Chotto matte te!", "\007Torvo, notte!",
+                                                       "\007Iku yo!"};
+const char* const kEv003BEnglish[kEv003BLineCount] = {"\007Wait here a moment!", "\007Torvo, jump on!",
+                                                      "\007Here we go!"};
+const char* const kEv003BFrench[kEv003BLineCount] = {"\007Attends-moi un instant !", "\007Torvo, saute !",
+                                                     "\007C'est parti !"};
+const char* const kEv003BSpanish[kEv003BLineCount] = {"\007Espera un momento!", "\007Torvo, sube!",
+                                                      "\007Alla vamos!"};
+const char* const kEv003BGerman[kEv003BLineCount] = {"\007Warte kurz hier!", "\007Torvo, spring auf!",
+                                                     "\007Los geht's!"};
+constexpr Subtitles kEv003BSubtitles = {
+    {kEv003BJapanese, kEv003BEnglish, kEv003BFrench, kEv003BSpanish, kEv003BGerman, nullptr},
+    kEv003BLineCount};
 
-TEXNAME g_planeTextures[48];
-TEXNAME g_torvoTextures[16];
-TEXLIST g_planeList = {g_planeTextures, 48};
-TEXLIST g_torvoList = {g_torvoTextures, 16};
-const EventTexlistEntry kTexlists[] = {
-    {"EV_OV1_WITH_TORVO", &g_planeList}, {"TORVO", &g_torvoList}, {nullptr, nullptr}};
+TEXNAME g_ev003BPlaneTextures[48];
+TEXNAME g_ev003BTorvoTextures[16];
+TEXLIST g_ev003BPlaneList = {g_ev003BPlaneTextures, 48};
+TEXLIST g_ev003BTorvoList = {g_ev003BTorvoTextures, 16};
+const EventTexlistEntry kEv003BTexlists[] = {
+    {"EV_OV1_WITH_TORVO", &g_ev003BPlaneList}, {"TORVO", &g_ev003BTorvoList}, {nullptr, nullptr}};
 
-TaskHandle g_plane, g_fade;
+TaskHandle g_ev003BPlane, g_ev003BFade;
 
-Task* Plane() {
-    return EV_ObjectOf(&g_plane);
+Task* Ev003BPlane() {
+    return EV_ObjectOf(&g_ev003BPlane);
 }
-void PlaneAt(float speed) {
-    SetAction(Plane(), GetTorvoPlaneArt().ov1Roll, &g_planeList, speed, kLoop, 1);
+void Ev003BPlaneAt(float speed) {
+    SetAction(Ev003BPlane(), GetTorvoPlaneArt().ov1Roll, &g_ev003BPlaneList, speed, kLoop, 1);
 }
 void Scenery(int32_t n, uint8_t value) {
     GetStoryProgress().eventFlags[n] = value;
 }
-void Fade(float step) {
-    if (Task* fade = TaskFromHandle(g_fade)) EV_SetFadeStep(fade, step);
+void Ev003BFade(float step) {
+    if (Task* fade = TaskFromHandle(g_ev003BFade)) EV_SetFadeStep(fade, step);
 }
 
 void SetUp() {
-    g_plane = g_fade = TaskHandle{};
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    g_ev003BPlane = g_ev003BFade = TaskHandle{};
+    LoadSEBank(kEv003BSEBankRow);
+    EV_AllocSoundSlots(kEv003BSoundSlots);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kKipo);
-    EV_CreateObjectFunc(&g_plane, EV_CreateSortedActor, kPlaneStart.x, kPlaneStart.y, kPlaneStart.z, 0,
-                        kPlaneStart.ay, 0);
-    EV_SetGroundMode(Plane(), 0);
-    PlaneAt(0.001f);
+    EV_CreateObjectFunc(&g_ev003BPlane, EV_CreateSortedActor, kEv003BPlaneStart.x, kEv003BPlaneStart.y,
+                        kEv003BPlaneStart.z, 0, kEv003BPlaneStart.ay, 0);
+    EV_SetGroundMode(Ev003BPlane(), 0);
+    Ev003BPlaneAt(0.001f);
     ev003B_HideRider();
     ev003B_HidePilot();
-    EV_CreateCharacter(kTorvoAt, TorvoMain, kTorvoStart.x, kTorvoStart.y, kTorvoStart.z, 0, kTorvoStart.ay,
-                       0);
-    Place(KipoTask(), kKipoStart);
-    CameraLook(kLinear, 0, kFirstView, VECTOR{kKipoStart.x, kKipoStart.y + 6.0f, kKipoStart.z});
+    EV_CreateCharacter(kEv003BTorvoAt, TorvoMain, kEv003BTorvoStart.x, kEv003BTorvoStart.y,
+                       kEv003BTorvoStart.z, 0, kEv003BTorvoStart.ay, 0);
+    Place(KipoTask(), kEv003BKipoStart);
+    CameraLook(kLinear, 0, kEv003BFirstView,
+               VECTOR{kEv003BKipoStart.x, kEv003BKipoStart.y + 6.0f, kEv003BKipoStart.z});
     EV_Wait(1);
 }
 
 void KipoBoards() {
     Task* kipo = KipoTask();
-    Task* torvo = EV_GetCharacter(kTorvoAt);
+    Task* torvo = EV_GetCharacter(kEv003BTorvoAt);
     SetAction(kipo, KipoGameAction(47), KipoTexList(), 1.0f, kLoop, 0);
-    EV_MoveToPointEx(kipo, kKipoWalksTo.x, kKipoWalksTo.y, kKipoWalksTo.z, 0.4f, 2.0f);
+    EV_MoveToPointEx(kipo, kEv003BKipoWalksTo.x, kEv003BKipoWalksTo.y, kEv003BKipoWalksTo.z, 0.4f, 2.0f);
     Scenery(kFirstSceneryByte, 1);
     EV_Wait(60);
     WaitMoveAtMost(kipo, 120);
@@ -216,7 +227,7 @@ void KipoBoards() {
     EV_LookAtEntity(kipo, torvo, 0.0f, 4.0f, 0.0f);
     EV_PlayVoice(713);
     EV_SetMouthText(kipo, "EDC");
-    EV_ShowMsg(LineOf(kSubtitles, 0));
+    EV_ShowMsg(LineOf(kEv003BSubtitles, 0));
     EV_Wait(1);
     EV_WaitVoice();
     EV_StopMouth(kipo);
@@ -226,35 +237,36 @@ void KipoBoards() {
     Place(kipo, kKipoRuns);
     EV_ClearActions(kipo);
     EV_CameraPerspective(kLinear, 0, 22756);
-    CameraLook(kLinear, 0, kPlaneView, VECTOR{kPlaneStart.x, kPlaneStart.y, kPlaneStart.z});
-    Keep(&g_fade, EV_CreateFade(1.0f / 1300.0f, 0.5f, 0.0f, 0.0f, 0.0f));
+    CameraLook(kLinear, 0, kPlaneView, VECTOR{kEv003BPlaneStart.x, kEv003BPlaneStart.y, kEv003BPlaneStart.z});
+    Keep(&g_ev003BFade, EV_CreateFade(1.0f / 1300.0f, 0.5f, 0.0f, 0.0f, 0.0f));
     EV_CameraPerspective(kLinear, 60, 12743);
     EV_PlayPadRecord(kKipo, &kKipoRunRecord);
     EV_Wait(27);
 
-    EV_PlaySoundSlot(0, kStart, kSlotLong);
-    Fade(1.0f / 30.0f);
+    EV_PlaySoundSlot(0, kEv003BStart, kEv003BSlotLong);
+    Ev003BFade(1.0f / 30.0f);
     EV_Wait(40);
     Place(kipo, kOutOfSight);
     Place(torvo, kTorvoWaits);
     EV_Wait(1);
-    EV_ClearActions(Plane());
+    EV_ClearActions(Ev003BPlane());
     EV_Wait(1);
     ev003B_ShowPilot();
-    PlaneAt(0.7f);
-    SetBGM(kKiposTheme);
-    EV_PlaySoundSlot(1, kEngine, kSlotLong);
+    Ev003BPlaneAt(0.7f);
+    SetBGM(kEv003BKiposTheme);
+    EV_PlaySoundSlot(1, kEv003BEngine, kEv003BSlotLong);
     Scenery(kSecondSceneryByte, 1);
-    Fade(-0.005f);
+    Ev003BFade(-0.005f);
     EV_Wait(320);
 }
 
 void TorvoJumpsOn() {
-    Task* torvo = EV_GetCharacter(kTorvoAt);
-    Task* plane = Plane();
+    Task* torvo = EV_GetCharacter(kEv003BTorvoAt);
+    Task* plane = Ev003BPlane();
     EV_StopSoundSlot(1);
-    EV_PlaySoundSlot(2, kRoll, kSlotLong);
-    EV_MoveEntity(plane, kRollFrom.x, kRollFrom.y, kRollFrom.z, kRollTo.x, kRollTo.y, kRollTo.z, 360);
+    EV_PlaySoundSlot(2, kEv003BRoll, kEv003BSlotLong);
+    EV_MoveEntity(plane, kEv003BRollFrom.x, kEv003BRollFrom.y, kEv003BRollFrom.z, kEv003BRollTo.x,
+                  kEv003BRollTo.y, kEv003BRollTo.z, 360);
     EV_LookAtEntity(torvo, plane, 0.0f, 10.0f, 0.0f);
     EV_Wait(80);
     EV_CameraFollow(plane);
@@ -263,33 +275,33 @@ void TorvoJumpsOn() {
     EV_LookOff(torvo);
     EV_SetAngle(torvo, 0, 16384, 0);
     EV_PlayVoice(714);
-    EV_ShowMsg(LineOf(kSubtitles, 1));
+    EV_ShowMsg(LineOf(kEv003BSubtitles, 1));
     EV_SoundSlotVolume(2, -100, 100);
     EV_Wait(60);
     EV_MsgTextOut();
     EV_Wait(61);
-    EV_PlayPadRecord(kTorvoPort, &kTorvoRunRecord);
+    EV_PlayPadRecord(kEv003BTorvoPort, &kTorvoRunRecord);
     EV_Wait(80);
     ev003B_ShowRider();
     EV_SetPosition(torvo, kTorvoOutOfSight.x, kTorvoOutOfSight.y, kTorvoOutOfSight.z);
     EV_Wait(30);
     EV_PlayVoice(715);
-    EV_ShowMsg(LineOf(kSubtitles, 2));
+    EV_ShowMsg(LineOf(kEv003BSubtitles, 2));
     EV_Wait(60);
 }
 
-void TheTakeOff() {
-    Task* torvo = EV_GetCharacter(kTorvoAt);
-    Task* plane = Plane();
+void Ev003BTheTakeOff() {
+    Task* torvo = EV_GetCharacter(kEv003BTorvoAt);
+    Task* plane = Ev003BPlane();
     EV_SetPosition(torvo, kTorvoOutOfSight.x, kTorvoOutOfSight.y, kTorvoOutOfSight.z);
     EV_SetAngle(torvo, 0, 0, 0);
     EV_CameraPerspective(kLinear, 0, 12561);
     EV_CameraAimEntity(kLinear, 0, plane, 0.0f, 0.0f, 0.0f, 0);
     EV_CameraFollow(plane);
-    PlaneAt(1.0f);
+    Ev003BPlaneAt(1.0f);
     EV_MsgClose();
     EV_SoundSlotVolume(2, 0, 1);
-    EV_QueuePath(plane, &kTakeOffPath, 0.5f, 0);
+    EV_QueuePath(plane, &kEv003BTakeOffPath, 0.5f, 0);
     EV_Wait(41);
     EV_SoundSlotVolume(2, -200, 160);
     EV_CameraFollowOff();
@@ -297,28 +309,28 @@ void TheTakeOff() {
     EV_CameraAimOff();
     EV_Wait(20);
     EV_StopSoundSlot(0);
-    EV_PlaySoundSlot(3, kAway, 100);
+    EV_PlaySoundSlot(3, kEv003BAway, 100);
     EV_SoundSlotVolume(3, -200, 100);
     EV_Wait(50);
-    Fade(1.0f / 60.0f);
+    Ev003BFade(1.0f / 60.0f);
     EV_Wait(80);
     EV_StopSoundSlot(2);
     EV_StopSoundSlot(3);
     EV_Wait(10);
 }
 
-void End() {
+void Ev003BEnd() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_FreeSoundSlots();
     EV_StopMovers();
-    Drop(&g_fade);
+    Drop(&g_ev003BFade);
     Scenery(kFirstSceneryByte, 0);
     ev003B_ShowPilot();
     ev003B_ShowRider();
-    EV_ClearPaths(Plane());
-    EV_FreeObject(&g_plane);
-    EV_DeleteCharacter(kTorvoAt);
+    EV_ClearPaths(Ev003BPlane());
+    EV_FreeObject(&g_ev003BPlane);
+    EV_DeleteCharacter(kEv003BTorvoAt);
     EV_ResetCharacter(kKipo);
 }
 
@@ -329,11 +341,11 @@ void ev003B_main(int32_t phase) {
         SetUp();
         KipoBoards();
         TorvoJumpsOn();
-        TheTakeOff();
+        Ev003BTheTakeOff();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev003BEnd();
     }
 }
 
 extern const EventHeader Event003BHeader;
-const EventHeader Event003BHeader = {ev003B_main, kTexlists};
+const EventHeader Event003BHeader = {ev003B_main, kEv003BTexlists};

@@ -15,30 +15,30 @@ namespace {
 
 constexpr int32_t kDreamTheme = 36;
 constexpr uint16_t kDreamHiddenUpgrade = 0x10;
-constexpr int32_t kDefaultView = 12743;
-constexpr int32_t kKipoRun = 47, kKipoWatch = 79, kTorvoRun = 4;
+constexpr int32_t kEv003EDefaultView = 12743;
+constexpr int32_t kEv003EKipoRun = 47, kEv003EKipoWatch = 79, kEv003ETorvoRun = 4;
 constexpr int32_t kDashSound = 738;
 constexpr float kBlackDepth = -1.0f, kTintDepth = -1.1f;
-constexpr float kHold = -1e-11f;
+constexpr float kEv003EHold = -1e-11f;
 
-constexpr Pose kKipoStart = {-955.6f, 9.82f, -181.6f, 65472, 10240, 64759};
+constexpr Pose kEv003EKipoStart = {-955.6f, 9.82f, -181.6f, 65472, 10240, 64759};
 constexpr VECTOR kTorvoMade = {-701.7f, 4.0f, 100.1f};
-constexpr Pose kTorvoStart = {-779.4f, 1.21f, -106.77f, 0, 4169, 0};
+constexpr Pose kEv003ETorvoStart = {-779.4f, 1.21f, -106.77f, 0, 4169, 0};
 constexpr Pose kKipoRise = {-805.2f, 12.7f, 51.57f, 64768, 4616, 64512};
 constexpr Pose kTorvoRise = {-778.7f, 13.77f, 105.55f, 2816, 59904, 0};
 constexpr Pose kTorvoLedge = {-839.7f, 29.77f, 167.4f, 64256, 51712, 0};
 constexpr VECTOR kTorvoRunStart = {-836.7f, 24.77f, 144.9f};
-constexpr Pose kKipoBehind = {-1317.6f, 78.0f, -717.34f, 0, 36864, 0};
+constexpr Pose kEv003EKipoBehind = {-1317.6f, 78.0f, -717.34f, 0, 36864, 0};
 constexpr VECTOR kTorvoShore = {-1055.3f, 1.0f, -1433.6f};
 
-const EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kEv003ETexlists[] = {{nullptr, nullptr}};
 
-TaskHandle g_black, g_tint;
+TaskHandle g_ev003EBlack, g_tint;
 uint16_t g_savedUpgrades = 0;
 bool g_saved = false;
 
 Task* Black() {
-    return TaskFromHandle(g_black);
+    return TaskFromHandle(g_ev003EBlack);
 }
 Task* Tint() {
     return TaskFromHandle(g_tint);
@@ -53,24 +53,24 @@ void TintPulse(float rise, int32_t up, float fall, int32_t down) {
     EV_Wait(up);
     TintStep(fall);
     EV_Wait(down);
-    TintStep(kHold);
+    TintStep(kEv003EHold);
 }
 
-VECTOR Plus(const Task* t, float x, float y, float z) {
+VECTOR Ev003EPlus(const Task* t, float x, float y, float z) {
     const VECTOR p = t != nullptr ? t->work->position : VECTOR{0.0f, 0.0f, 0.0f};
     return {p.x + x, p.y + y, p.z + z};
 }
 
 // The camera put at the entity plus the offset, carried with it and aimed at it plus the aim offset.
 void Ride(Task* t, float x, float y, float z, float ax, float ay, float az) {
-    const VECTOR at = Plus(t, x, y, z);
-    CameraLook(kLinear, 0, at, Plus(t, ax, ay, az));
+    const VECTOR at = Ev003EPlus(t, x, y, z);
+    CameraLook(kLinear, 0, at, Ev003EPlus(t, ax, ay, az));
     EV_CameraFollow(t);
     EV_CameraAimEntity(kLinear, 0, t, ax, ay, az, 0);
 }
 
-void Play() {
-    g_black = g_tint = TaskHandle{};
+void Ev003EPlay() {
+    g_ev003EBlack = g_tint = TaskHandle{};
     g_saved = false;
     if (PlayerWork* pw = GetPlayerWork(0)) {
         g_savedUpgrades = pw->upgrades;
@@ -80,19 +80,19 @@ void Play() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    EV_CameraPerspective(kLinear, 0, kDefaultView);
+    EV_CameraPerspective(kLinear, 0, kEv003EDefaultView);
     EV_Wait(1);
     EV_ResetCharacter(kKipo);
     SetBGM(kDreamTheme);
-    Keep(&g_black, EV_CreateFade(-0.001f, 0.8f, 0.0f, 0.0f, 0.0f));
+    Keep(&g_ev003EBlack, EV_CreateFade(-0.001f, 0.8f, 0.0f, 0.0f, 0.0f));
     if (Task* b = Black()) EV_SetFadeDepth(b, kBlackDepth);
     Keep(&g_tint, EV_CreateFade(-1e-10f, 0.36f, 0.6f, 0.44f, 0.16f));
     if (Task* t = Tint()) EV_SetFadeDepth(t, kTintDepth);
     Task* kipo = KipoTask();
-    Place(kipo, kKipoStart);
+    Place(kipo, kEv003EKipoStart);
     Task* torvo =
         EV_CreateCharacter(kTorvoSlot, TorvoMain, kTorvoMade.x, kTorvoMade.y, kTorvoMade.z, 0, 0, 0);
-    Place(torvo, kTorvoStart);
+    Place(torvo, kEv003ETorvoStart);
     EV_Wait(1);
     if (Task* b = Black()) EV_SetFadeStep(b, -0.005f);
 
@@ -138,7 +138,7 @@ void Play() {
 
     // Frame 625: Kipo watches him go.
     EV_SetAngle(kipo, 0, 61440, 0);
-    SetAction(kipo, KipoGameAction(kKipoWatch), KipoTexList(), 0.4f, kLoop, 0);
+    SetAction(kipo, KipoGameAction(kEv003EKipoWatch), KipoTexList(), 0.4f, kLoop, 0);
     EV_MoveToPointEx(torvo, -1086.18f, 131.7f, 373.9f, 8.0f, 2.0f);
     TintPulse(0.003f, 50, -0.003f, 50);
     Place(torvo, kTorvoRise);
@@ -148,7 +148,7 @@ void Play() {
 
     // Frame 815: Kipo runs after him.
     CameraLook(kLinear, 30, {-820.0f, 40.0f, 110.0f}, {-850.0f, 30.0f, 150.0f});
-    SetAction(kipo, KipoGameAction(kKipoRun), KipoTexList(), 1.0f, kLoop, 0);
+    SetAction(kipo, KipoGameAction(kEv003EKipoRun), KipoTexList(), 1.0f, kLoop, 0);
     EV_MoveToPointEx(kipo, -916.7f, 100.66f, 240.5f, 1.0f, 0.2f);
     EV_Wait(30);
     EV_CameraAimEntity(kLinear, 40, kipo, 0.0f, 4.5f, 0.0f, 0);
@@ -159,10 +159,10 @@ void Play() {
     EV_ClearMove(kipo);
     EV_ClearMove(torvo);
     EV_SetPosition(torvo, kTorvoRunStart.x, kTorvoRunStart.y, kTorvoRunStart.z);
-    SetAction(torvo, TorvoGameAction(kTorvoRun), TorvoTexList(), 1.2f, kLoop, 0);
-    SetAction(kipo, KipoGameAction(kKipoRun), KipoTexList(), 1.3f, kLoop, 0);
+    SetAction(torvo, TorvoGameAction(kEv003ETorvoRun), TorvoTexList(), 1.2f, kLoop, 0);
+    SetAction(kipo, KipoGameAction(kEv003EKipoRun), KipoTexList(), 1.3f, kLoop, 0);
     EV_LookAtEntity(kipo, torvo, 0.0f, 5.0f, 0.0f);
-    Place(kipo, kKipoBehind);
+    Place(kipo, kEv003EKipoBehind);
     EV_QueuePath(torvo, GetDreamRunPath(), 0.6f, 0);
     EV_Wait(8);
     EV_QueuePath(kipo, GetDreamRunPath(), 0.6f, 0);
@@ -203,11 +203,11 @@ void Play() {
     // Frame 1413: black.
     if (Task* b = Black()) EV_SetFadeStep(b, 0.028f);
     EV_Wait(60);
-    EV_CameraPerspective(kLinear, 0, kDefaultView);
+    EV_CameraPerspective(kLinear, 0, kEv003EDefaultView);
     EV_Wait(1);
 }
 
-void Release() {
+void Ev003ERelease() {
     if (g_saved) {
         if (PlayerWork* pw = GetPlayerWork(0)) pw->upgrades = g_savedUpgrades;
         g_saved = false;
@@ -216,7 +216,7 @@ void Release() {
     EV_ControlOn();
     StopBGM();
     EV_ResetCharacter(kKipo);
-    Drop(&g_black);
+    Drop(&g_ev003EBlack);
     Drop(&g_tint);
     EV_ClearPaths(KipoTask());
     EV_ClearPaths(EV_GetCharacter(kTorvoSlot));
@@ -227,10 +227,10 @@ void Release() {
 
 void ev003E_main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev003EPlay();
     else if (phase == kEventPhaseEnd)
-        Release();
+        Ev003ERelease();
 }
 
 extern const EventHeader Event003EHeader;
-const EventHeader Event003EHeader = {ev003E_main, kTexlists};
+const EventHeader Event003EHeader = {ev003E_main, kEv003ETexlists};

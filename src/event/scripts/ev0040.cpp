@@ -8,15 +8,15 @@ using namespace kiposcenes;
 
 namespace {
 
-constexpr int32_t kKipoWatch = 79;
-constexpr Pose kKipoStart = {125.92f, 72.64f, 267.9f, 0, 0, 0};
-constexpr Pose kKipoResume = {126.23f, 72.64f, 272.26f, 0, 0, 0};
-constexpr VECTOR kKipoHead = {126.0f, 76.0f, 270.0f};
+constexpr int32_t kEv0040KipoWatch = 79;
+constexpr Pose kEv0040KipoStart = {125.92f, 72.64f, 267.9f, 0, 0, 0};
+constexpr Pose kEv0040KipoResume = {126.23f, 72.64f, 272.26f, 0, 0, 0};
+constexpr VECTOR kEv0040KipoHead = {126.0f, 76.0f, 270.0f};
 
-const EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kEv0040Texlists[] = {{nullptr, nullptr}};
 
-constexpr int32_t kLineCount = 8;
-const char* const kJapanese[kLineCount] = {
+constexpr int32_t kEv0040LineCount = 8;
+const char* const kEv0040Japanese[kEv0040LineCount] = {
     "\007Torvo, doko ni itchatta no kana...",
     "\007Boku hitori ja nani mo dekinai ya.",
     "\007Demo...",
@@ -26,7 +26,7 @@ const char* const kJapanese[kLineCount] = {
     "\007Sou da, houseki wo sagasou!",
     "\007Yoshi!",
 };
-const char* const kEnglish[kLineCount] = {
+const char* const kEv0040English[kEv0040LineCount] = {
     "\007Torvo, where did you go...",
     "\007I can't do anything on my own.",
     "\007But...",
@@ -36,7 +36,7 @@ const char* const kEnglish[kLineCount] = {
     "\007That's it, I'll look for a gem!",
     "\007All right!",
 };
-const char* const kFrench[kLineCount] = {
+const char* const kEv0040French[kEv0040LineCount] = {
     "\007Torvo, ou es-tu passe...",
     "\007Tout seul, je ne peux rien faire.",
     "\007Mais...",
@@ -46,7 +46,7 @@ const char* const kFrench[kLineCount] = {
     "\007C'est ca, je vais chercher une pierre !",
     "\007Allez !",
 };
-const char* const kSpanish[kLineCount] = {
+const char* const kEv0040Spanish[kEv0040LineCount] = {
     "\007Torvo, adonde te has ido...",
     "\007Yo solo no puedo hacer nada.",
     "\007Pero...",
@@ -56,7 +56,7 @@ const char* const kSpanish[kLineCount] = {
     "\007Eso es, buscare una gema!",
     "\007Vamos!",
 };
-const char* const kGerman[kLineCount] = {
+const char* const kEv0040German[kEv0040LineCount] = {
     "\007Torvo, wo bist du nur...",
     "\007Allein schaffe ich gar nichts.",
     "\007Aber...",
@@ -66,23 +66,25 @@ const char* const kGerman[kLineCount] = {
     "\007Genau, ich suche einen Edelstein!",
     "\007Los geht's!",
 };
-constexpr Subtitles kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, kLineCount};
+constexpr Subtitles kEv0040Subtitles = {
+    {kEv0040Japanese, kEv0040English, kEv0040French, kEv0040Spanish, kEv0040German, nullptr},
+    kEv0040LineCount};
 
 // Lips, the clip and line n shown, then `frames` frames.
 void Think(Task* kipo, const char* lips, int32_t clip, int32_t line, int32_t frames) {
     EV_SetMouthText(kipo, lips);
     EV_PlayVoice(clip);
-    EV_ShowMsg(LineOf(kSubtitles, line));
+    EV_ShowMsg(LineOf(kEv0040Subtitles, line));
     EV_Wait(frames);
 }
 
-void Play() {
+void Ev0040Play() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kKipo);
     Task* kipo = KipoTask();
-    Place(kipo, kKipoStart);
+    Place(kipo, kEv0040KipoStart);
     EV_Wait(1);
     EV_SetMouthText(kipo, "VVVVVVVVVVVVVVVVVVVVVVVVVVVVV");
     SetAction(kipo, KipoMotion(5), KipoTexList(), 1.0f, kLoop, 0);
@@ -95,31 +97,31 @@ void Play() {
     EV_CameraTurn(kLinear, 200, 64000, 42000, 0);
     EV_CameraMove(kLinear, 200, 140.0f, 86.0f, 290.0f);
     EV_Wait(120);
-    CameraLook(kLinear, 0, {140.0f, 78.0f, 285.0f}, kKipoHead);
-    CameraLook(kLinear, 100, {134.0f, 77.0f, 280.0f}, kKipoHead);
+    CameraLook(kLinear, 0, {140.0f, 78.0f, 285.0f}, kEv0040KipoHead);
+    CameraLook(kLinear, 100, {134.0f, 77.0f, 280.0f}, kEv0040KipoHead);
     EV_Wait(72);
     EV_SetMouthText(kipo, "XBB");
     EV_Wait(158);
 
     // Frame 471.
     Think(kipo, "GE", 718, 0, 120);
-    CameraLook(kLinear, 0, {118.0f, 77.0f, 278.0f}, kKipoHead);
+    CameraLook(kLinear, 0, {118.0f, 77.0f, 278.0f}, kEv0040KipoHead);
     EV_CameraTurn(kLinear, 200, 64800, 24000, 0);
     Think(kipo, "EDE", 719, 1, 120);
     Think(kipo, "EH", 720, 2, 80);
 
     // Frame 791: he gets up.
-    CameraLook(kLinear, 0, {136.0f, 78.0f, 284.0f}, kKipoHead);
-    CameraLook(kLinear, 60, {138.0f, 79.0f, 286.0f}, kKipoHead);
+    CameraLook(kLinear, 0, {136.0f, 78.0f, 284.0f}, kEv0040KipoHead);
+    CameraLook(kLinear, 60, {138.0f, 79.0f, 286.0f}, kEv0040KipoHead);
     SetAction(kipo, KipoMotion(41), KipoTexList(), 1.0f, kOnce, 0);
     EV_WaitActions(kipo);
-    Place(kipo, kKipoResume);
+    Place(kipo, kEv0040KipoResume);
     EV_Wait(1);
     SetAction(kipo, KipoMotion(30), KipoTexList(), 1.0f, kLoop, 0);
     EV_QueueAction(kipo, KipoMotion(32), KipoTexList(), 1.0f, kOnce, 0);
     EV_WaitActions(kipo);
-    CameraLook(kLinear, 0, {120.0f, 78.0f, 285.0f}, kKipoHead);
-    CameraLook(kLinear, 160, {118.0f, 77.0f, 282.0f}, kKipoHead);
+    CameraLook(kLinear, 0, {120.0f, 78.0f, 285.0f}, kEv0040KipoHead);
+    CameraLook(kLinear, 160, {118.0f, 77.0f, 282.0f}, kEv0040KipoHead);
     SetAction(kipo, KipoMotion(20), KipoTexList(), 1.0f, kOnce, 8);
     EV_Wait(20);
     EV_QueueAction(kipo, KipoMotion(5), KipoTexList(), 1.0f, kLoop, 0);
@@ -128,9 +130,9 @@ void Play() {
     // Frame 873.
     Think(kipo, "ONO", 721, 3, 80);
     EV_Wait(20);
-    CameraLook(kLinear, 0, {140.0f, 80.0f, 300.0f}, kKipoHead);
-    CameraLook(kLinear, 500, {150.0f, 84.0f, 310.0f}, kKipoHead);
-    SetAction(kipo, KipoGameAction(kKipoWatch), KipoTexList(), 0.5f, kLoop, 16);
+    CameraLook(kLinear, 0, {140.0f, 80.0f, 300.0f}, kEv0040KipoHead);
+    CameraLook(kLinear, 500, {150.0f, 84.0f, 310.0f}, kEv0040KipoHead);
+    SetAction(kipo, KipoGameAction(kEv0040KipoWatch), KipoTexList(), 0.5f, kLoop, 16);
     Think(kipo, "FHAFF", 722, 4, 80);
     EV_Wait(50);
     Think(kipo, "FDEAADEFDEAAF", 723, 5, 150);
@@ -147,9 +149,9 @@ void Play() {
     EV_ClearActions(kipo);
 }
 
-void Release() {
+void Ev0040Release() {
     Task* kipo = KipoTask();
-    Place(kipo, kKipoResume);
+    Place(kipo, kEv0040KipoResume);
     EV_ResetCharacter(kKipo);
     EV_CameraEnd();
     EV_ControlOn();
@@ -159,10 +161,10 @@ void Release() {
 
 void ev0040_main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0040Play();
     else if (phase == kEventPhaseEnd)
-        Release();
+        Ev0040Release();
 }
 
 extern const EventHeader Event0040Header;
-const EventHeader Event0040Header = {ev0040_main, kTexlists};
+const EventHeader Event0040Header = {ev0040_main, kEv0040Texlists};

@@ -10,54 +10,56 @@ using namespace kiposcenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 78;
-constexpr int32_t kPastTheme = 95;
-constexpr int32_t kWindSound = 760;
-constexpr Pose kKipoStart = {-11.58f, 9.99f, 1354.12f, 0, 32800, 0};
-constexpr VECTOR kKipoHead = {-11.58f, 14.0f, 1354.12f};
+constexpr int32_t kEv0044SEBankRow = 78;
+constexpr int32_t kEv0044PastTheme = 95;
+constexpr int32_t kEv0044WindSound = 760;
+constexpr Pose kEv0044KipoStart = {-11.58f, 9.99f, 1354.12f, 0, 32800, 0};
+constexpr VECTOR kEv0044KipoHead = {-11.58f, 14.0f, 1354.12f};
 
-const EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kEv0044Texlists[] = {{nullptr, nullptr}};
 
-constexpr int32_t kLineCount = 2;
-const char* const kJapanese[kLineCount] = {
+constexpr int32_t kEv0044LineCount = 2;
+const char* const kEv0044Japanese[kEv0044LineCount] = {
     "\007Koko wa... doko?",
     "\007Mita koto nai basho da...",
 };
-const char* const kEnglish[kLineCount] = {
+const char* const kEv0044English[kEv0044LineCount] = {
     "\007Where... am I?",
     "\007I've never seen this place before...",
 };
-const char* const kFrench[kLineCount] = {
+const char* const kEv0044French[kEv0044LineCount] = {
     "\007Ou... suis-je ?",
     "\007Je n'ai jamais vu cet endroit...",
 };
-const char* const kSpanish[kLineCount] = {
+const char* const kEv0044Spanish[kEv0044LineCount] = {
     "\007Donde... estoy?",
     "\007Nunca habia visto este lugar...",
 };
-const char* const kGerman[kLineCount] = {
+const char* const kEv0044German[kEv0044LineCount] = {
     "\007Wo... bin ich?",
     "\007Diesen Ort habe ich noch nie gesehen...",
 };
-constexpr Subtitles kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, kLineCount};
+constexpr Subtitles kEv0044Subtitles = {
+    {kEv0044Japanese, kEv0044English, kEv0044French, kEv0044Spanish, kEv0044German, nullptr},
+    kEv0044LineCount};
 
-void Play() {
-    LoadSEBank(kSEBankRow);
+void Ev0044Play() {
+    LoadSEBank(kEv0044SEBankRow);
     EV_AllocSoundSlots(1);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kKipo);
-    SetBGM(kPastTheme);
+    SetBGM(kEv0044PastTheme);
     Task* kipo = KipoTask();
-    Place(kipo, kKipoStart);
+    Place(kipo, kEv0044KipoStart);
     EV_Wait(1);
 
     // Frame 1: the flash.
-    CameraLook(kLinear, 0, {-11.58f, 30.0f, 1320.0f}, kKipoHead);
-    CameraLook(kEased, 250, {-20.0f, 16.0f, 1335.0f}, kKipoHead);
+    CameraLook(kLinear, 0, {-11.58f, 30.0f, 1320.0f}, kEv0044KipoHead);
+    CameraLook(kEased, 250, {-20.0f, 16.0f, 1335.0f}, kEv0044KipoHead);
     EV_CreateScreenFlash(0, 30, 60);
-    EV_PlaySoundSlot(0, kWindSound, 1800);
+    EV_PlaySoundSlot(0, kEv0044WindSound, 1800);
     EV_SoundSlotVolume(0, -120, 120);
     EV_Wait(49);
 
@@ -65,22 +67,22 @@ void Play() {
     EV_SetMouthText(kipo, "EAELBC");
     EV_Wait(7);
     EV_PlayVoice(729);
-    EV_ShowMsgWait(1, LineOf(kSubtitles, 0));
+    EV_ShowMsgWait(1, LineOf(kEv0044Subtitles, 0));
     EV_Wait(140);
     EV_StopSoundSlot(0);
     EV_MsgClose();
 
-    CameraLook(kLinear, 0, {0.0f, 15.0f, 1340.0f}, kKipoHead);
-    CameraLook(kEased, 100, {4.0f, 14.0f, 1346.0f}, kKipoHead);
+    CameraLook(kLinear, 0, {0.0f, 15.0f, 1340.0f}, kEv0044KipoHead);
+    CameraLook(kEased, 100, {4.0f, 14.0f, 1346.0f}, kEv0044KipoHead);
     EV_Wait(30);
     SetAction(kipo, KipoMotion(32), KipoTexList(), 0.2f, kLoop, 0);
     EV_PlayVoice(730);
-    EV_ShowMsg(LineOf(kSubtitles, 1));
+    EV_ShowMsg(LineOf(kEv0044Subtitles, 1));
     EV_Wait(90);
     EV_MsgClose();
 }
 
-void Release() {
+void Ev0044Release() {
     EV_FreeSoundSlots();
     EV_ResetCharacter(kKipo);
     EV_DeleteScreenFlash();
@@ -92,10 +94,10 @@ void Release() {
 
 void ev0044_main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0044Play();
     else if (phase == kEventPhaseEnd)
-        Release();
+        Ev0044Release();
 }
 
 extern const EventHeader Event0044Header;
-const EventHeader Event0044Header = {ev0044_main, kTexlists};
+const EventHeader Event0044Header = {ev0044_main, kEv0044Texlists};

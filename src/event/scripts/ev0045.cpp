@@ -12,21 +12,21 @@ using namespace kiposcenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 78;
-constexpr int32_t kSoundSlots = 1;
+constexpr int32_t kEv0045SEBankRow = 78;
+constexpr int32_t kEv0045SoundSlots = 1;
 constexpr int32_t kOanusTheme = 95;
-constexpr int32_t kOanuSlot = 2;
-constexpr int32_t kKipoWalk = 47;
-constexpr int32_t kFirstVoice = 732;
-constexpr int32_t kChime = 760;
-constexpr int32_t kOanuFigure = 1; // the label whose figure carries her scene actions
+constexpr int32_t kEv0045OanuSlot = 2;
+constexpr int32_t kEv0045KipoWalk = 47;
+constexpr int32_t kEv0045FirstVoice = 732;
+constexpr int32_t kEv0045Chime = 760;
+constexpr int32_t kEv0045OanuFigure = 1; // the label whose figure carries her scene actions
 
-constexpr Pose kOanuStart = {17.69f, 0.01f, 480.85f, 0, 34930, 0};
+constexpr Pose kEv0045OanuStart = {17.69f, 0.01f, 480.85f, 0, 34930, 0};
 constexpr VECTOR kOanuStands = {17.69f, -0.1f, 480.85f};
-constexpr Pose kKipoStart = {-51.4f, -0.02f, 528.23f, 0, 9789, 0};
-constexpr VECTOR kKipoWalksTo = {-27.91f, 0.007f, 536.82f};
-constexpr VECTOR kOpening = {-19.36f, 2.65f, 541.28f};
-constexpr VECTOR kOpeningTo = {-19.98f, 2.04f, 549.88f};
+constexpr Pose kEv0045KipoStart = {-51.4f, -0.02f, 528.23f, 0, 9789, 0};
+constexpr VECTOR kEv0045KipoWalksTo = {-27.91f, 0.007f, 536.82f};
+constexpr VECTOR kEv0045Opening = {-19.36f, 2.65f, 541.28f};
+constexpr VECTOR kEv0045OpeningTo = {-19.98f, 2.04f, 549.88f};
 
 // One beat of the talk: the line's wait, who speaks, where the camera cuts to (or stays) and how long its
 // move after the cut takes.
@@ -37,8 +37,8 @@ struct Beat {
     VECTOR from, to;
     int32_t move;
 };
-constexpr int32_t kLineCount = 15;
-constexpr Beat kBeats[kLineCount] = {
+constexpr int32_t kEv0045LineCount = 15;
+constexpr Beat kBeats[kEv0045LineCount] = {
     {100, true, false, {}, {}, 0},
     {80, false, true, {-10.0f, 4.0f, 520.0f}, {-8.0f, 4.0f, 515.0f}, 120},
     {90, true, false, {}, {}, 0},
@@ -56,11 +56,11 @@ constexpr Beat kBeats[kLineCount] = {
     {20, false, false, {}, {}, 0},
 };
 // Oanu's lip letters for each of her lines (voice language 0 only).
-constexpr const char* kOanuLips[kLineCount] = {"AEIA",  nullptr, "EAO",   "IAE", nullptr,
-                                               "AEOA",  "OEA",   nullptr, "EIA", "AOEIA",
-                                               nullptr, "EA",    nullptr, "AIE", nullptr};
+constexpr const char* kOanuLips[kEv0045LineCount] = {"AEIA",  nullptr, "EAO",   "IAE", nullptr,
+                                                     "AEOA",  "OEA",   nullptr, "EIA", "AOEIA",
+                                                     nullptr, "EA",    nullptr, "AIE", nullptr};
 
-const char* const kJapanese[kLineCount] = {
+const char* const kEv0045Japanese[kEv0045LineCount] = {
     "\007Anata wa... dare?",
     "\007Boku wa Kipo. Kimi wa?",
     "\007Watashi wa Oanu. Kono mura no mono yo.",
@@ -76,52 +76,55 @@ const char* const kJapanese[kLineCount] = {
     "\007Makasete!",
     "\007Houseki wo, mamotte...",
     "\007Oanu!"};
-const char* const kEnglish[kLineCount] = {"\007Who... are you?",
-                                          "\007I'm Kipo. And you?",
-                                          "\007I am Oanu. I belong to this village.",
-                                          "\007That gem... you carry one too.",
-                                          "\007You know what it is?",
-                                          "\007The gems were made to calm\n\007the god of the waters.",
-                                          "\007But one who craves power\n\007is trying to take them.",
-                                          "\007That's Grauvik!",
-                                          "\007When all the gems are together,\n\007the god awakens.",
-                                          "\007And in its rage it swallows\n\007everything...",
-                                          "\007I won't let that happen!",
-                                          "\007...You might be the one who can stop it.",
-                                          "\007Leave it to me!",
-                                          "\007Protect the gems...",
-                                          "\007Oanu!"};
-const char* const kFrench[kLineCount] = {"\007Qui... es-tu ?",
-                                         "\007Je suis Kipo. Et toi ?",
-                                         "\007Je suis Oanu. Je suis de ce village.",
-                                         "\007Cette pierre... tu en portes une aussi.",
-                                         "\007Tu sais ce que c'est ?",
-                                         "\007Les pierres ont ete faites pour\n\007apaiser le dieu des eaux.",
-                                         "\007Mais quelqu'un avide de pouvoir\n\007cherche a s'en emparer.",
-                                         "\007C'est Grauvik !",
-                                         "\007Quand toutes les pierres sont reunies,\n\007le dieu s'eveille.",
-                                         "\007Et dans sa colere il engloutit\n\007tout...",
-                                         "\007Je ne le laisserai pas faire !",
-                                         "\007...Tu es peut-etre celui qui peut l'arreter.",
-                                         "\007Compte sur moi !",
-                                         "\007Protege les pierres...",
-                                         "\007Oanu !"};
-const char* const kSpanish[kLineCount] = {"\007Quien... eres?",
-                                          "\007Soy Kipo. Y tu?",
-                                          "\007Soy Oanu. Soy de esta aldea.",
-                                          "\007Esa gema... tu tambien llevas una.",
-                                          "\007Sabes lo que es?",
-                                          "\007Las gemas se hicieron para calmar\n\007al dios de las aguas.",
-                                          "\007Pero alguien que ansia poder\n\007intenta quitarlas.",
-                                          "\007Es Grauvik!",
-                                          "\007Cuando todas las gemas se juntan,\n\007el dios despierta.",
-                                          "\007Y en su furia se lo traga\n\007todo...",
-                                          "\007No dejare que pase!",
-                                          "\007...Quiza tu puedas detenerlo.",
-                                          "\007Dejamelo a mi!",
-                                          "\007Protege las gemas...",
-                                          "\007Oanu!"};
-const char* const kGerman[kLineCount] = {
+const char* const kEv0045English[kEv0045LineCount] = {
+    "\007Who... are you?",
+    "\007I'm Kipo. And you?",
+    "\007I am Oanu. I belong to this village.",
+    "\007That gem... you carry one too.",
+    "\007You know what it is?",
+    "\007The gems were made to calm\n\007the god of the waters.",
+    "\007But one who craves power\n\007is trying to take them.",
+    "\007That's Grauvik!",
+    "\007When all the gems are together,\n\007the god awakens.",
+    "\007And in its rage it swallows\n\007everything...",
+    "\007I won't let that happen!",
+    "\007...You might be the one who can stop it.",
+    "\007Leave it to me!",
+    "\007Protect the gems...",
+    "\007Oanu!"};
+const char* const kEv0045French[kEv0045LineCount] = {
+    "\007Qui... es-tu ?",
+    "\007Je suis Kipo. Et toi ?",
+    "\007Je suis Oanu. Je suis de ce village.",
+    "\007Cette pierre... tu en portes une aussi.",
+    "\007Tu sais ce que c'est ?",
+    "\007Les pierres ont ete faites pour\n\007apaiser le dieu des eaux.",
+    "\007Mais quelqu'un avide de pouvoir\n\007cherche a s'en emparer.",
+    "\007C'est Grauvik !",
+    "\007Quand toutes les pierres sont reunies,\n\007le dieu s'eveille.",
+    "\007Et dans sa colere il engloutit\n\007tout...",
+    "\007Je ne le laisserai pas faire !",
+    "\007...Tu es peut-etre celui qui peut l'arreter.",
+    "\007Compte sur moi !",
+    "\007Protege les pierres...",
+    "\007Oanu !"};
+const char* const kEv0045Spanish[kEv0045LineCount] = {
+    "\007Quien... eres?",
+    "\007Soy Kipo. Y tu?",
+    "\007Soy Oanu. Soy de esta aldea.",
+    "\007Esa gema... tu tambien llevas una.",
+    "\007Sabes lo que es?",
+    "\007Las gemas se hicieron para calmar\n\007al dios de las aguas.",
+    "\007Pero alguien que ansia poder\n\007intenta quitarlas.",
+    "\007Es Grauvik!",
+    "\007Cuando todas las gemas se juntan,\n\007el dios despierta.",
+    "\007Y en su furia se lo traga\n\007todo...",
+    "\007No dejare que pase!",
+    "\007...Quiza tu puedas detenerlo.",
+    "\007Dejamelo a mi!",
+    "\007Protege las gemas...",
+    "\007Oanu!"};
+const char* const kEv0045German[kEv0045LineCount] = {
     "\007Wer... bist du?",
     "\007Ich bin Kipo. Und du?",
     "\007Ich bin Oanu. Ich gehoere zu diesem Dorf.",
@@ -137,54 +140,57 @@ const char* const kGerman[kLineCount] = {
     "\007Verlass dich auf mich!",
     "\007Beschuetze die Steine...",
     "\007Oanu!"};
-constexpr Subtitles kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, kLineCount};
+constexpr Subtitles kEv0045Subtitles = {
+    {kEv0045Japanese, kEv0045English, kEv0045French, kEv0045Spanish, kEv0045German, nullptr},
+    kEv0045LineCount};
 
-TEXNAME g_oanuTextures[4];
-TEXLIST g_oanuList = {g_oanuTextures, 4};
-const EventTexlistEntry kTexlists[] = {{"OANU", &g_oanuList}, {nullptr, nullptr}};
+TEXNAME g_ev0045OanuTextures[4];
+TEXLIST g_ev0045OanuList = {g_ev0045OanuTextures, 4};
+const EventTexlistEntry kEv0045Texlists[] = {{"OANU", &g_ev0045OanuList}, {nullptr, nullptr}};
 
 ACTION* OanuMotion(int32_t frames) {
-    const ACTION* figure = GetOanuEventAction(kOanuFigure);
+    const ACTION* figure = GetOanuEventAction(kEv0045OanuFigure);
     return GetKipoSceneAction(figure != nullptr ? figure->object : nullptr, frames, 0x045);
 }
 void OanuDoes(Task* oanu, int32_t frames, float speed) {
-    SetAction(oanu, OanuMotion(frames), &g_oanuList, speed, kOnce, 8);
+    SetAction(oanu, OanuMotion(frames), &g_ev0045OanuList, speed, kOnce, 8);
 }
 
-void Opening() {
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+void Ev0045Opening() {
+    LoadSEBank(kEv0045SEBankRow);
+    EV_AllocSoundSlots(kEv0045SoundSlots);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kKipo);
     SetBGM(kOanusTheme);
-    EV_CreateCharacter(kOanuSlot, OanuExec, kOanuStart.x, kOanuStart.y, kOanuStart.z, 0, kOanuStart.ay, 0);
+    EV_CreateCharacter(kEv0045OanuSlot, OanuExec, kEv0045OanuStart.x, kEv0045OanuStart.y, kEv0045OanuStart.z,
+                       0, kEv0045OanuStart.ay, 0);
     EV_Wait(1);
-    EV_ResetCharacter(kOanuSlot);
-    Task* oanu = EV_GetCharacter(kOanuSlot);
+    EV_ResetCharacter(kEv0045OanuSlot);
+    Task* oanu = EV_GetCharacter(kEv0045OanuSlot);
     EV_SetPosition(oanu, kOanuStands.x, kOanuStands.y, kOanuStands.z);
     Task* kipo = KipoTask();
-    Place(kipo, kKipoStart);
-    SetAction(kipo, KipoGameAction(kKipoWalk), KipoTexList(), 1.0f, kLoop, 0);
-    EV_MoveToPointEx(kipo, kKipoWalksTo.x, kKipoWalksTo.y, kKipoWalksTo.z, 0.2f, 0.06f);
-    CameraLook(kLinear, 0, kOpening, kOanuStands);
-    EV_CameraMove(kEased, 140, kOpeningTo.x, kOpeningTo.y, kOpeningTo.z);
+    Place(kipo, kEv0045KipoStart);
+    SetAction(kipo, KipoGameAction(kEv0045KipoWalk), KipoTexList(), 1.0f, kLoop, 0);
+    EV_MoveToPointEx(kipo, kEv0045KipoWalksTo.x, kEv0045KipoWalksTo.y, kEv0045KipoWalksTo.z, 0.2f, 0.06f);
+    CameraLook(kLinear, 0, kEv0045Opening, kOanuStands);
+    EV_CameraMove(kEased, 140, kEv0045OpeningTo.x, kEv0045OpeningTo.y, kEv0045OpeningTo.z);
 }
 
-void TheTalk() {
+void Ev0045TheTalk() {
     Task* kipo = KipoTask();
-    Task* oanu = EV_GetCharacter(kOanuSlot);
+    Task* oanu = EV_GetCharacter(kEv0045OanuSlot);
     const int32_t oanuMotions[4] = {31, 12, 100, 30};
-    for (int32_t n = 0; n < kLineCount; ++n) {
+    for (int32_t n = 0; n < kEv0045LineCount; ++n) {
         const Beat& b = kBeats[n];
         Task* speaker = b.oanu ? oanu : kipo;
         if (b.cut) {
-            CameraLook(kLinear, 0, b.from, b.oanu ? kOanuStands : kKipoWalksTo);
+            CameraLook(kLinear, 0, b.from, b.oanu ? kOanuStands : kEv0045KipoWalksTo);
             EV_CameraMove(kEased, b.move, b.to.x, b.to.y, b.to.z);
         }
-        EV_PlayVoice(kFirstVoice + n);
-        EV_ShowMsgWait(0, LineOf(kSubtitles, n));
+        EV_PlayVoice(kEv0045FirstVoice + n);
+        EV_ShowMsgWait(0, LineOf(kEv0045Subtitles, n));
         if (b.oanu && kOanuLips[n] != nullptr) LipsFor(kJapaneseVoices, oanu, kOanuLips[n]);
         if (n == 0) {
             EV_Wait(b.wait);
@@ -202,20 +208,20 @@ void TheTalk() {
 }
 
 void TheFlash() {
-    Task* oanu = EV_GetCharacter(kOanuSlot);
-    SetAction(oanu, OanuMotion(12), &g_oanuList, 0.07f, kOnce, 32);
+    Task* oanu = EV_GetCharacter(kEv0045OanuSlot);
+    SetAction(oanu, OanuMotion(12), &g_ev0045OanuList, 0.07f, kOnce, 32);
     EV_Wait(60);
     EV_MsgClose();
     EV_CreateScreenFlash(60, 30, 0);
-    EV_PlaySoundSlot(0, kChime, 1800);
+    EV_PlaySoundSlot(0, kEv0045Chime, 1800);
     EV_SoundSlotVolume(0, -120, 120);
     EV_Wait(120);
 }
 
-void End() {
+void Ev0045End() {
     EV_FreeSoundSlots();
     EV_ResetCharacter(kKipo);
-    EV_DeleteCharacter(kOanuSlot);
+    EV_DeleteCharacter(kEv0045OanuSlot);
     EV_DeleteScreenFlash();
     EV_CameraEnd();
     EV_ControlOn();
@@ -225,13 +231,13 @@ void End() {
 
 void ev0045_main(int32_t phase) {
     if (phase == kEventPhasePlay) {
-        Opening();
-        TheTalk();
+        Ev0045Opening();
+        Ev0045TheTalk();
         TheFlash();
     } else if (phase == kEventPhaseEnd) {
-        End();
+        Ev0045End();
     }
 }
 
 extern const EventHeader Event0045Header;
-const EventHeader Event0045Header = {ev0045_main, kTexlists};
+const EventHeader Event0045Header = {ev0045_main, kEv0045Texlists};

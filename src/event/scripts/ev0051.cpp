@@ -11,39 +11,39 @@ using namespace kiposcenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 92;
-constexpr int32_t kSoundSlots = 1;
-constexpr int32_t kSlotLong = 1800;
-constexpr int32_t kCrowd = 1337;
-constexpr int32_t kKiposTheme = 93;
-constexpr int32_t kPeople = 10;
-constexpr int32_t kPeopleTexList = 6; // entry of "___KUV00_TEXLISTS"
-constexpr int32_t kPeopleTexLists = 10;
-constexpr int32_t kPeopleObjects = 26;
-constexpr int32_t kPeopleMotions = 42;
+constexpr int32_t kEv0051SEBankRow = 92;
+constexpr int32_t kEv0051SoundSlots = 1;
+constexpr int32_t kEv0051SlotLong = 1800;
+constexpr int32_t kEv0051Crowd = 1337;
+constexpr int32_t kEv0051KiposTheme = 93;
+constexpr int32_t kEv0051People = 10;
+constexpr int32_t kEv0051PeopleTexList = 6; // entry of "___KUV00_TEXLISTS"
+constexpr int32_t kEv0051PeopleTexLists = 10;
+constexpr int32_t kEv0051PeopleObjects = 26;
+constexpr int32_t kEv0051PeopleMotions = 42;
 constexpr int32_t kVoiceThanks = 819, kVoiceGo = 820;
 constexpr int32_t kCrowdVoices[3] = {825, 821, 824};
 constexpr int32_t kVoiceCheer = 822;
 
-constexpr Pose kKipoAt = {-466.11f, -2.5f, 1043.02f, 0, 37178, 0};
-constexpr VECTOR kOpening = {-474.59f, 5.06f, 1034.16f};
-constexpr VECTOR kOpeningTo = {-470.87f, 4.31f, 1037.41f};
+constexpr Pose kEv0051KipoAt = {-466.11f, -2.5f, 1043.02f, 0, 37178, 0};
+constexpr VECTOR kEv0051Opening = {-474.59f, 5.06f, 1034.16f};
+constexpr VECTOR kEv0051OpeningTo = {-470.87f, 4.31f, 1037.41f};
 constexpr VECTOR kCrowdView = {-509.81f, 4.77f, 1239.43f};
 constexpr VECTOR kCrowdViewTo = {-513.52f, 4.77f, 1273.22f};
-constexpr VECTOR kKipoView = {-472.03f, 8.39f, 1033.49f};
+constexpr VECTOR kEv0051KipoView = {-472.03f, 8.39f, 1033.49f};
 constexpr VECTOR kKipoViewTo = {-470.12f, 6.46f, 1036.32f};
-constexpr VECTOR kHigh = {-463.66f, 51.35f, 1110.79f};
+constexpr VECTOR kEv0051High = {-463.66f, 51.35f, 1110.79f};
 constexpr VECTOR kHarbour = {-419.63f, -2.23f, 1316.47f};
 constexpr int32_t kCrowdHeading = 1295, kCrowdTurned = 31161;
 
 // The people across the square (object and motion of the city's people tables), and where they come to
 // after the cheer.
-struct Person {
+struct Ev0051Person {
     float x, y, z;
     int32_t object, motion;
     float laterX, laterZ;
 };
-constexpr Person kCrowdOf[kPeople] = {
+constexpr Ev0051Person kEv0051CrowdOf[kEv0051People] = {
     {-526.91f, 6.0f, 1229.34f, 17, 26, -436.0f, 1281.0f},
     {-528.5f, 6.5f, 1235.2f, 0, 1, -441.0f, 1279.0f},
     {-530.1f, 7.0f, 1241.0f, 15, 23, -446.0f, 1283.0f},
@@ -57,79 +57,88 @@ constexpr Person kCrowdOf[kPeople] = {
 };
 
 // Kipo's run towards the harbour: the stick held forward at full tilt, then let go.
-struct RunRecord {
+struct Ev0051RunRecord {
     EventPadEntry entries[130];
-    constexpr RunRecord() : entries{} {
+    constexpr Ev0051RunRecord() : entries{} {
         for (int i = 0; i < 130; ++i)
             entries[i] = EventPadEntry{0, 0, static_cast<uint8_t>(i < 120 ? 127 : 0)};
     }
 };
-constexpr RunRecord kRun;
-constexpr EventPadRecord kRunRecord = {kRun.entries, 130};
+constexpr Ev0051RunRecord kEv0051Run;
+constexpr EventPadRecord kEv0051RunRecord = {kEv0051Run.entries, 130};
 
-constexpr int32_t kLineCount = 2;
-const char* const kJapanese[kLineCount] = {"\007Minna, ouen arigatou!", "\007Yoshi, Lirra wo oikakeru zo!"};
-const char* const kEnglish[kLineCount] = {"\007Thanks for cheering me on, everyone!",
-                                          "\007Right, after Lirra!"};
-const char* const kFrench[kLineCount] = {"\007Merci de m'avoir encourage, tout le monde !",
-                                         "\007Bon, a la poursuite de Lirra !"};
-const char* const kSpanish[kLineCount] = {"\007Gracias por animarme, a todos!", "\007Bien, a por Lirra!"};
-const char* const kGerman[kLineCount] = {"\007Danke fuers Anfeuern, Leute!", "\007Los, Lirra hinterher!"};
-constexpr Subtitles kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, kLineCount};
+constexpr int32_t kEv0051LineCount = 2;
+const char* const kEv0051Japanese[kEv0051LineCount] = {"\007Minna, ouen arigatou!",
+                                                       "\007Yoshi, Lirra wo oikakeru zo!"};
+const char* const kEv0051English[kEv0051LineCount] = {"\007Thanks for cheering me on, everyone!",
+                                                      "\007Right, after Lirra!"};
+const char* const kEv0051French[kEv0051LineCount] = {"\007Merci de m'avoir encourage, tout le monde !",
+                                                     "\007Bon, a la poursuite de Lirra !"};
+const char* const kEv0051Spanish[kEv0051LineCount] = {"\007Gracias por animarme, a todos!",
+                                                      "\007Bien, a por Lirra!"};
+const char* const kEv0051German[kEv0051LineCount] = {"\007Danke fuers Anfeuern, Leute!",
+                                                     "\007Los, Lirra hinterher!"};
+constexpr Subtitles kEv0051Subtitles = {
+    {kEv0051Japanese, kEv0051English, kEv0051French, kEv0051Spanish, kEv0051German, nullptr},
+    kEv0051LineCount};
 
-const EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kEv0051Texlists[] = {{nullptr, nullptr}};
 
-TaskHandle g_people[kPeople];
-TaskHandle g_fade;
+TaskHandle g_ev0051People[kEv0051People];
+TaskHandle g_ev0051Fade;
 
-template <class T> T* CityTable(void* table, int32_t n, int32_t count) {
-    return table != nullptr && n >= 0 && n < count ? static_cast<T**>(table)[n] : nullptr;
+template <class Ev0051T> Ev0051T* Ev0051CityTable(void* table, int32_t n, int32_t count) {
+    return table != nullptr && n >= 0 && n < count ? static_cast<Ev0051T**>(table)[n] : nullptr;
 }
 
-void TheCrowd() {
-    TEXLIST* list = CityTable<TEXLIST>(BoundTables.KUV00_TEXLISTS, kPeopleTexList, kPeopleTexLists);
-    for (int32_t i = 0; i < kPeople; ++i) {
-        const Person& p = kCrowdOf[i];
-        EV_CreateObject(&g_people[i], p.x, p.y + CityPersonHipHeight(p.object), p.z, 0, kCrowdHeading, 0);
-        Task* person = EV_ObjectOf(&g_people[i]);
+void Ev0051TheCrowd() {
+    TEXLIST* list =
+        Ev0051CityTable<TEXLIST>(BoundTables.KUV00_TEXLISTS, kEv0051PeopleTexList, kEv0051PeopleTexLists);
+    for (int32_t i = 0; i < kEv0051People; ++i) {
+        const Ev0051Person& p = kEv0051CrowdOf[i];
+        EV_CreateObject(&g_ev0051People[i], p.x, p.y + CityPersonHipHeight(p.object), p.z, 0, kCrowdHeading,
+                        0);
+        Task* person = EV_ObjectOf(&g_ev0051People[i]);
         EV_SetGroundMode(person, 0);
-        EV_QueueMotion(person,
-                       CityTable<OBJECT>(BoundTables.MODEL_QM_PEOPLE_OBJECTS, p.object, kPeopleObjects),
-                       CityTable<MOTION>(BoundTables.MODEL_QM_PEOPLE_MOTIONS, p.motion, kPeopleMotions), list,
-                       1.0f, kLoop, 0);
+        EV_QueueMotion(
+            person,
+            Ev0051CityTable<OBJECT>(BoundTables.MODEL_QM_PEOPLE_OBJECTS, p.object, kEv0051PeopleObjects),
+            Ev0051CityTable<MOTION>(BoundTables.MODEL_QM_PEOPLE_MOTIONS, p.motion, kEv0051PeopleMotions),
+            list, 1.0f, kLoop, 0);
     }
 }
 
-void Play() {
-    for (TaskHandle& word : g_people)
+void Ev0051Play() {
+    for (TaskHandle& word : g_ev0051People)
         word = TaskHandle{};
-    g_fade = TaskHandle{};
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    g_ev0051Fade = TaskHandle{};
+    LoadSEBank(kEv0051SEBankRow);
+    EV_AllocSoundSlots(kEv0051SoundSlots);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kKipo);
     Task* kipo = KipoTask();
-    CameraLook(kLinear, 0, kOpening, VECTOR{kKipoAt.x, kKipoAt.y + 6.0f, kKipoAt.z});
-    EV_CameraMove(kEased, 300, kOpeningTo.x, kOpeningTo.y, kOpeningTo.z);
-    EV_PlaySoundSlot(0, kCrowd, kSlotLong);
+    CameraLook(kLinear, 0, kEv0051Opening, VECTOR{kEv0051KipoAt.x, kEv0051KipoAt.y + 6.0f, kEv0051KipoAt.z});
+    EV_CameraMove(kEased, 300, kEv0051OpeningTo.x, kEv0051OpeningTo.y, kEv0051OpeningTo.z);
+    EV_PlaySoundSlot(0, kEv0051Crowd, kEv0051SlotLong);
 
-    Place(kipo, kKipoAt);
+    Place(kipo, kEv0051KipoAt);
     SetAction(kipo, KipoMotion(30), KipoTexList(), 1.0f, kLoop, 0);
-    TheCrowd();
+    Ev0051TheCrowd();
     EV_SetMouthText(kipo, "K");
     EV_Wait(40);
     EV_StopMouth(kipo);
     LipsFor(kJapaneseVoices, kipo, "M");
     LipsFor(kEnglishVoices, kipo, "FE");
     EV_PlayVoice(kVoiceThanks);
-    EV_ShowMsg(LineOf(kSubtitles, 0));
+    EV_ShowMsg(LineOf(kEv0051Subtitles, 0));
     EV_Wait(100);
     EV_StopMouth(kipo);
     EV_MsgClose();
 
-    CameraLook(kLinear, 0, kCrowdView, VECTOR{kCrowdOf[4].x, kCrowdOf[4].y + 8.0f, kCrowdOf[4].z});
+    CameraLook(kLinear, 0, kCrowdView,
+               VECTOR{kEv0051CrowdOf[4].x, kEv0051CrowdOf[4].y + 8.0f, kEv0051CrowdOf[4].z});
     EV_CameraMove(kEased, 150, kCrowdViewTo.x, kCrowdViewTo.y, kCrowdViewTo.z);
     for (const int32_t clip : kCrowdVoices) {
         EV_PlayVoice(clip);
@@ -137,12 +146,13 @@ void Play() {
     }
     EV_Wait(60);
 
-    CameraLook(kLinear, 0, kKipoView, VECTOR{kKipoAt.x, kKipoAt.y + 6.0f, kKipoAt.z});
+    CameraLook(kLinear, 0, kEv0051KipoView, VECTOR{kEv0051KipoAt.x, kEv0051KipoAt.y + 6.0f, kEv0051KipoAt.z});
     EV_CameraMove(kEased, 200, kKipoViewTo.x, kKipoViewTo.y, kKipoViewTo.z);
-    for (int32_t i = 0; i < kPeople; ++i) {
-        Task* person = EV_ObjectOf(&g_people[i]);
-        EV_SetPosition(person, kCrowdOf[i].laterX, kCrowdOf[i].y + CityPersonHipHeight(kCrowdOf[i].object),
-                       kCrowdOf[i].laterZ);
+    for (int32_t i = 0; i < kEv0051People; ++i) {
+        Task* person = EV_ObjectOf(&g_ev0051People[i]);
+        EV_SetPosition(person, kEv0051CrowdOf[i].laterX,
+                       kEv0051CrowdOf[i].y + CityPersonHipHeight(kEv0051CrowdOf[i].object),
+                       kEv0051CrowdOf[i].laterZ);
         EV_SetAngle(person, 0, kCrowdTurned, 0);
     }
     SetAction(kipo, KipoMotion(20), KipoTexList(), 0.5f, kOnce, 0);
@@ -150,36 +160,36 @@ void Play() {
     LipsFor(kJapaneseVoices, kipo, "G");
     LipsFor(kEnglishVoices, kipo, "GE");
     EV_PlayVoice(kVoiceGo);
-    EV_ShowMsg(LineOf(kSubtitles, 1));
+    EV_ShowMsg(LineOf(kEv0051Subtitles, 1));
     EV_Wait(1);
     EV_WaitVoice();
     EV_StopMouth(kipo);
     EV_MsgClose();
-    SetBGM(kKiposTheme);
+    SetBGM(kEv0051KiposTheme);
     EV_PlayVoice(kVoiceCheer);
     SetAction(kipo, KipoMotion(78), KipoTexList(), 1.5f, kOnce, 16);
     EV_SetMouthText(kipo, "bbbbb");
     WaitActionsAtMost(kipo, 120);
     EV_StopMouth(kipo);
 
-    CameraLook(kLinear, 0, kHigh, kipo->work->position);
+    CameraLook(kLinear, 0, kEv0051High, kipo->work->position);
     EV_ClearActions(kipo);
-    EV_PlayPadRecord(kKipo, &kRunRecord);
+    EV_PlayPadRecord(kKipo, &kEv0051RunRecord);
     EV_SoundSlotVolume(0, 120, 60);
     EV_Wait(70);
     CameraLook(kLinear, 0, kHarbour, kipo->work->position);
     EV_Wait(60);
     EV_SoundSlotVolume(0, -120, 90);
-    Keep(&g_fade, EV_CreateFade(1.0f / 60.0f, 0.2f, 0.0f, 0.0f, 0.0f));
+    Keep(&g_ev0051Fade, EV_CreateFade(1.0f / 60.0f, 0.2f, 0.0f, 0.0f, 0.0f));
     EV_Wait(60);
 }
 
-void End() {
+void Ev0051End() {
     EV_FreeSoundSlots();
     EV_ResetCharacter(kKipo);
-    for (TaskHandle& word : g_people)
+    for (TaskHandle& word : g_ev0051People)
         EV_FreeObject(&word);
-    Drop(&g_fade);
+    Drop(&g_ev0051Fade);
     EV_CameraEnd();
     EV_ControlOn();
 }
@@ -188,10 +198,10 @@ void End() {
 
 void ev0051_main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0051Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev0051End();
 }
 
 extern const EventHeader Event0051Header;
-const EventHeader Event0051Header = {ev0051_main, kTexlists};
+const EventHeader Event0051Header = {ev0051_main, kEv0051Texlists};

@@ -8,14 +8,14 @@ const char* const kEv0053Line = "\007ev0053\n\007Kono ibento wa junbi-chuu desu.
 
 namespace {
 
-constexpr int32_t kShown = 90;
-const EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+constexpr int32_t kEv0053Shown = 90;
+const EventTexlistEntry kEv0053Texlists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 void ev0053_main(int32_t phase) {
-    if (phase == kEventPhasePlay) EV_ShowMsgWait(kShown, kEv0053Line);
+    if (phase == kEventPhasePlay) EV_ShowMsgWait(kEv0053Shown, kEv0053Line);
 }
 
 extern const EventHeader Event0053Header;
-const EventHeader Event0053Header = {ev0053_main, kTexlists};
+const EventHeader Event0053Header = {ev0053_main, kEv0053Texlists};

@@ -15,84 +15,85 @@ using namespace kiposcenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 87;
-constexpr int32_t kPastTheme = 95;
-constexpr int32_t kWindSound = 760;
-constexpr Pose kKipoAt = {1365.49f, -7370.0f, -15515.7f, 0, 47817, 0};
+constexpr int32_t kEv0055SEBankRow = 87;
+constexpr int32_t kEv0055PastTheme = 95;
+constexpr int32_t kEv0055WindSound = 760;
+constexpr Pose kEv0055KipoAt = {1365.49f, -7370.0f, -15515.7f, 0, 47817, 0};
 
-constexpr int32_t kFrogTextures = 4;
-TEXNAME g_frogTextures[kFrogTextures];
-TEXLIST g_frogList = {g_frogTextures, kFrogTextures};
-const EventTexlistEntry kTexlists[] = {{"FROG", &g_frogList}, {nullptr, nullptr}};
+constexpr int32_t kEv0055FrogTextures = 4;
+TEXNAME g_ev0055FrogTextures[kEv0055FrogTextures];
+TEXLIST g_ev0055FrogList = {g_ev0055FrogTextures, kEv0055FrogTextures};
+const EventTexlistEntry kEv0055Texlists[] = {{"FROG", &g_ev0055FrogList}, {nullptr, nullptr}};
 
-TaskHandle g_glitter, g_frog;
+TaskHandle g_ev0055Glitter, g_ev0055Frog;
 VECTOR g_shift; // from the staged places to where Kipo stands
 
-Pose At(const Pose& p) {
+Pose Ev0055At(const Pose& p) {
     return {p.x + g_shift.x, p.y + g_shift.y, p.z + g_shift.z, p.ax, p.ay, p.az};
 }
 
-Task* Frog() {
-    return EV_ObjectOf(&g_frog);
+Task* Ev0055Frog() {
+    return EV_ObjectOf(&g_ev0055Frog);
 }
 
-void Play() {
-    g_glitter = g_frog = TaskHandle{};
-    LoadSEBank(kSEBankRow);
+void Ev0055Play() {
+    g_ev0055Glitter = g_ev0055Frog = TaskHandle{};
+    LoadSEBank(kEv0055SEBankRow);
     EV_AllocSoundSlots(1);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(kKipo);
     Task* kipo = KipoTask();
-    const VECTOR stands = kipo != nullptr ? kipo->work->position : VECTOR{kKipoAt.x, kKipoAt.y, kKipoAt.z};
-    g_shift = {stands.x - kKipoAt.x, stands.y - kKipoAt.y, stands.z - kKipoAt.z};
-    const Pose kipoAt = At(kKipoAt);
-    Keep(&g_glitter, EV_CreateSparklePoint(kipoAt.x, kipoAt.y, kipoAt.z));
-    EV_SetGroundMode(TaskFromHandle(g_glitter), 0);
-    CameraCut(At({1445.2f, -7368.68f, -15479.5f, 2816, 11643, 0}));
-    SetBGM(kPastTheme);
+    const VECTOR stands =
+        kipo != nullptr ? kipo->work->position : VECTOR{kEv0055KipoAt.x, kEv0055KipoAt.y, kEv0055KipoAt.z};
+    g_shift = {stands.x - kEv0055KipoAt.x, stands.y - kEv0055KipoAt.y, stands.z - kEv0055KipoAt.z};
+    const Pose kipoAt = Ev0055At(kEv0055KipoAt);
+    Keep(&g_ev0055Glitter, EV_CreateSparklePoint(kipoAt.x, kipoAt.y, kipoAt.z));
+    EV_SetGroundMode(TaskFromHandle(g_ev0055Glitter), 0);
+    CameraCut(Ev0055At({1445.2f, -7368.68f, -15479.5f, 2816, 11643, 0}));
+    SetBGM(kEv0055PastTheme);
     Place(kipo, kipoAt);
     SetAction(kipo, KipoMotion(30), KipoTexList(), 1.0f, kLoop, 0);
-    EV_CreateObject(&g_frog, kipoAt.x, kipoAt.y, kipoAt.z, 0, kKipoAt.ay, 0);
+    EV_CreateObject(&g_ev0055Frog, kipoAt.x, kipoAt.y, kipoAt.z, 0, kEv0055KipoAt.ay, 0);
     EV_Wait(1);
-    EV_SetGroundMode(Frog(), 0);
+    EV_SetGroundMode(Ev0055Frog(), 0);
     EV_Wait(1);
     if (kipo != nullptr) {
         const VECTOR at = kipo->work->position;
-        EV_SetPosition(Frog(), at.x, at.y - 0.5f, at.z);
+        EV_SetPosition(Ev0055Frog(), at.x, at.y - 0.5f, at.z);
     }
-    EV_SetAngle(Frog(), 0, kKipoAt.ay, 0);
-    SetAction(Frog(), GetKipoSceneAction(EV_FrogModel(), 30, 0), &g_frogList, 1.0f, kLoop, 1);
-    EV_QueuePath(TaskFromHandle(g_glitter), GetGlitterPath(), 2.8f, ScriptPathKeepPosition);
+    EV_SetAngle(Ev0055Frog(), 0, kEv0055KipoAt.ay, 0);
+    SetAction(Ev0055Frog(), GetKipoSceneAction(EV_FrogModel(), 30, 0), &g_ev0055FrogList, 1.0f, kLoop, 1);
+    EV_QueuePath(TaskFromHandle(g_ev0055Glitter), GetGlitterPath(), 2.8f, ScriptPathKeepPosition);
     EV_Wait(70);
 
-    CameraCut(At({1370.49f, -7367.7f, -15507.8f, 5888, 6779, 0}));
+    CameraCut(Ev0055At({1370.49f, -7367.7f, -15507.8f, 5888, 6779, 0}));
     SetAction(kipo, KipoMotion(32), KipoTexList(), 0.2f, kLoop, 0);
     EV_Wait(40);
     SetAction(kipo, KipoMotion(30), KipoTexList(), 1.0f, kLoop, 8);
-    CameraCut(At({1377.85f, -7368.08f, -15517.2f, 2035, 16164, 0}));
-    CameraGo(kLinear, 100, At({1377.46f, -7368.08f, -15522.2f, 2035, 17218, 0}));
+    CameraCut(Ev0055At({1377.85f, -7368.08f, -15517.2f, 2035, 16164, 0}));
+    CameraGo(kLinear, 100, Ev0055At({1377.46f, -7368.08f, -15522.2f, 2035, 17218, 0}));
     EV_Wait(50);
-    CameraCut(At({1357.84f, -7366.31f, -15511.2f, 2803, 57154, 0}));
+    CameraCut(Ev0055At({1357.84f, -7366.31f, -15511.2f, 2803, 57154, 0}));
 
     // The flash.
     EV_SetMouthText(kipo, "ZZZZZZZZZZZZ");
     EV_PlayVoice(731);
     EV_CreateScreenFlash(60, 30, 0);
-    EV_PlaySoundSlot(0, kWindSound, 1800);
+    EV_PlaySoundSlot(0, kEv0055WindSound, 1800);
     EV_SoundSlotVolume(0, -120, 120);
     EV_Wait(89);
     EV_ResetCharacter(kKipo);
-    EV_FreeObject(&g_frog);
-    Drop(&g_glitter);
+    EV_FreeObject(&g_ev0055Frog);
+    Drop(&g_ev0055Glitter);
 }
 
-void Release() {
+void Ev0055Release() {
     EV_ResetCharacter(kKipo);
-    if (Task* glitter = TaskFromHandle(g_glitter)) EV_ClearPaths(glitter);
-    Drop(&g_glitter);
-    EV_FreeObject(&g_frog);
+    if (Task* glitter = TaskFromHandle(g_ev0055Glitter)) EV_ClearPaths(glitter);
+    Drop(&g_ev0055Glitter);
+    EV_FreeObject(&g_ev0055Frog);
     EV_DeleteScreenFlash();
     EV_FreeSoundSlots();
     EV_CameraEnd();
@@ -103,17 +104,17 @@ void Release() {
 
 void ev0055_main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0055Play();
     else if (phase == kEventPhaseEnd)
-        Release();
+        Ev0055Release();
 }
 
 Task* ev0055_GetFrog() {
-    return Frog();
+    return Ev0055Frog();
 }
 Task* ev0055_GetGlitter() {
-    return TaskFromHandle(g_glitter);
+    return TaskFromHandle(g_ev0055Glitter);
 }
 
 extern const EventHeader Event0055Header;
-const EventHeader Event0055Header = {ev0055_main, kTexlists};
+const EventHeader Event0055Header = {ev0055_main, kEv0055Texlists};

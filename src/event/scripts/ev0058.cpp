@@ -10,45 +10,45 @@ using namespace kiposcenes;
 
 namespace {
 
-constexpr int32_t kSEBankRow = 84;
-constexpr int32_t kSoundSlots = 5;
-constexpr Pose kStart = {19.0f, -1695.0f, 2850.0f, 0, 0, 0};
+constexpr int32_t kEv0058SEBankRow = 84;
+constexpr int32_t kEv0058SoundSlots = 5;
+constexpr Pose kEv0058Start = {19.0f, -1695.0f, 2850.0f, 0, 0, 0};
 
-const EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kEv0058Texlists[] = {{nullptr, nullptr}};
 
-TaskHandle g_black;
+TaskHandle g_ev0058Black;
 
-void Play() {
-    g_black = TaskHandle{};
+void Ev0058Play() {
+    g_ev0058Black = TaskHandle{};
     EV_SetPlayThread();
     EV_Wait(1);
-    LoadSEBank(kSEBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    LoadSEBank(kEv0058SEBankRow);
+    EV_AllocSoundSlots(kEv0058SoundSlots);
     EV_ResetCharacter(kKipo);
     EV_ControlOff();
-    Keep(&g_black, EV_CreateFade(1.0f, 0.0f, 0.0f, 0.0f, 0.0f));
-    Place(KipoTask(), kStart);
+    Keep(&g_ev0058Black, EV_CreateFade(1.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    Place(KipoTask(), kEv0058Start);
     EV_Wait(50);
-    Place(KipoTask(), kStart);
+    Place(KipoTask(), kEv0058Start);
 }
 
-void Release() {
-    Place(KipoTask(), kStart);
+void Ev0058Release() {
+    Place(KipoTask(), kEv0058Start);
     EV_ControlOn();
     EV_ResetCharacter(kKipo);
     EV_FreeSoundSlots();
-    if (Task* black = TaskFromHandle(g_black)) DestroyTask(black);
-    g_black = TaskHandle{};
+    if (Task* black = TaskFromHandle(g_ev0058Black)) DestroyTask(black);
+    g_ev0058Black = TaskHandle{};
 }
 
 } // namespace
 
 void ev0058_main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0058Play();
     else if (phase == kEventPhaseEnd)
-        Release();
+        Ev0058Release();
 }
 
 extern const EventHeader Event0058Header;
-const EventHeader Event0058Header = {ev0058_main, kTexlists};
+const EventHeader Event0058Header = {ev0058_main, kEv0058Texlists};

@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x064;
-constexpr int32_t kLirra = 0, kRobot = 3;
+constexpr int32_t kEv0064Event = 0x064;
+constexpr int32_t kEv0064Lirra = 0, kEv0064Robot = 3;
 
 // The elevator car's upper end and the street below it.
 constexpr VECTOR kCarTop = {0.0f, 47.5f, 1600.0f};
@@ -41,11 +41,11 @@ constexpr float kStepOff = 48.0f;
 constexpr VECTOR kFurther = {60.0f, 0.5f, 1600.0f};
 constexpr VECTOR kFurtherEnd = {90.0f, 0.5f, 1600.0f};
 constexpr VECTOR kRobotOut = {0.0f, -500.0f, 1400.0f};
-constexpr VECTOR kBirdOffset = {2.5f, 6.8f, -3.5f};
+constexpr VECTOR kEv0064BirdOffset = {2.5f, 6.8f, -3.5f};
 constexpr VECTOR kFlyTo = {140.0f, 120.0f, 1500.0f};
 constexpr VECTOR kFlyOn = {300.0f, 260.0f, 1300.0f};
 
-constexpr const char* kLips = "Aeoiua";
+constexpr const char* kEv0064Lips = "Aeoiua";
 
 enum ShadowMode : uint8_t { kShadowResting = 0, kShadowGrowing = 1, kShadowShrinking = 2 };
 
@@ -59,11 +59,11 @@ struct ShadowScale {
 
 constexpr int32_t kShadows = 2;
 TaskHandle g_captor;
-TaskHandle g_bird;
+TaskHandle g_ev0064Bird;
 TaskHandle g_shadows[kShadows];
 
-Task* Bird() {
-    return EV_ObjectOf(&g_bird);
+Task* Ev0064Bird() {
+    return EV_ObjectOf(&g_ev0064Bird);
 }
 
 ShadowScale* ScaleOf(Task* task) {
@@ -139,18 +139,19 @@ void ev0064_KillShadow(int8_t slot) {
     g_shadows[slot] = TaskHandle{};
 }
 
-void CarryBird(Task* lirra, float x, float y, float z, int32_t frames) {
-    EV_CarryEntity(Bird(), x, y, z, frames, lirra);
+void Ev0064CarryBird(Task* lirra, float x, float y, float z, int32_t frames) {
+    EV_CarryEntity(Ev0064Bird(), x, y, z, frames, lirra);
 }
 
-void PutBird(Task* lirra, int32_t angleY) {
+void Ev0064PutBird(Task* lirra, int32_t angleY) {
     const VECTOR& at = lirra->work->position;
-    LirraPlace(Bird(), at.x + kBirdOffset.x, at.y + kBirdOffset.y, at.z + kBirdOffset.z, angleY);
+    LirraPlace(Ev0064Bird(), at.x + kEv0064BirdOffset.x, at.y + kEv0064BirdOffset.y,
+               at.z + kEv0064BirdOffset.z, angleY);
 }
 
-void Play() {
+void Ev0064Play() {
     g_captor = TaskHandle{};
-    g_bird = TaskHandle{};
+    g_ev0064Bird = TaskHandle{};
     for (TaskHandle& s : g_shadows)
         s = TaskHandle{};
     EV_CameraStart();
@@ -158,23 +159,23 @@ void Play() {
     EV_SetPlayThread();
     SetStoryByte(kElevatorRequestByte, 1);
     LoadSEBank(95);
-    EV_ResetCharacter(kLirra);
+    EV_ResetCharacter(kEv0064Lirra);
     SetBGM(76);
-    Task* lirra = EV_GetCharacter(kLirra);
+    Task* lirra = EV_GetCharacter(kEv0064Lirra);
     LirraPlace(lirra, kCarTop.x, kCarTop.y, kCarTop.z, 49152);
     SetLirraEntry(lirra, 69, 1.5f, ScriptActionLoop, 0);
-    EV_CreateObjectFunc(&g_bird, EV_CreateWeldActorA, kCarTop.x + kBirdOffset.x, kCarTop.y + kBirdOffset.y,
-                        kCarTop.z + kBirdOffset.z, lirra->work->angle.x, lirra->work->angle.y,
-                        lirra->work->angle.z);
+    EV_CreateObjectFunc(&g_ev0064Bird, EV_CreateWeldActorA, kCarTop.x + kEv0064BirdOffset.x,
+                        kCarTop.y + kEv0064BirdOffset.y, kCarTop.z + kEv0064BirdOffset.z,
+                        lirra->work->angle.x, lirra->work->angle.y, lirra->work->angle.z);
     EV_Wait(1);
-    EV_SetGroundMode(Bird(), 0);
-    SetBird(Bird(), 4, 1.0f, ScriptActionLoop, 0);
-    PutBird(lirra, 49152);
+    EV_SetGroundMode(Ev0064Bird(), 0);
+    SetBird(Ev0064Bird(), 4, 1.0f, ScriptActionLoop, 0);
+    Ev0064PutBird(lirra, 49152);
     EV_Wait(1);
-    CarryBird(lirra, 2.5f, 6.8f, -3.5f, 200);
-    EV_CreateCharacter(kRobot, InitPursuerRobot, kRobotOut.x, kRobotOut.y, kRobotOut.z, 0, 0, 0);
+    Ev0064CarryBird(lirra, 2.5f, 6.8f, -3.5f, 200);
+    EV_CreateCharacter(kEv0064Robot, InitPursuerRobot, kRobotOut.x, kRobotOut.y, kRobotOut.z, 0, 0, 0);
     EV_Wait(1);
-    LirraPlace(EV_GetCharacter(kRobot), kRobotOut.x, kRobotOut.y, kRobotOut.z, 49152);
+    LirraPlace(EV_GetCharacter(kEv0064Robot), kRobotOut.x, kRobotOut.y, kRobotOut.z, 49152);
     SetStoryByte(kElevatorRequestByte, 3);
     EV_Wait(1);
     SetStoryByte(kElevatorRequestByte, 0);
@@ -190,7 +191,7 @@ void Play() {
         const VECTOR off = AheadOf(lirra, kStepOff);
         EV_MoveToPointEx(lirra, off.x, off.y, off.z, 0.6f, 0.06f);
     }
-    CarryBird(lirra, 2.5f, 6.8f, -3.0f, 120);
+    Ev0064CarryBird(lirra, 2.5f, 6.8f, -3.0f, 120);
     EV_WaitMove(lirra);
 
     // 3. She glances around.
@@ -208,8 +209,8 @@ void Play() {
     // 4. She walks on.
     SetLirra(lirra, 27, 1.1f, ScriptActionLoop, 0);
     EV_Wait(2);
-    PutBird(lirra, 0x8000);
-    CarryBird(lirra, 3.5f, 6.8f, 3.5f, 200);
+    Ev0064PutBird(lirra, 0x8000);
+    Ev0064CarryBird(lirra, 3.5f, 6.8f, 3.5f, 200);
     EV_MoveToPointEx(lirra, kFurther.x, kFurther.y, kFurther.z, 0.6f, 0.06f);
     EV_LookOff(lirra);
     EV_Wait(1);
@@ -219,15 +220,15 @@ void Play() {
     // 5. Relief.
     LirraPlace(lirra, kFurther.x, kFurther.y, kFurther.z, 0x8000);
     EV_Wait(1);
-    PutBird(lirra, 0x8000);
-    CarryBird(lirra, 3.5f, 6.8f, 3.5f, 200);
+    Ev0064PutBird(lirra, 0x8000);
+    Ev0064CarryBird(lirra, 3.5f, 6.8f, 3.5f, 200);
     LirraCameraTo(1, 0, kFurther.x - 20.0f, 10.0f, kFurther.z + 20.0f, 0xFC00, 0xE000);
     EV_CameraAimEntity(1, 20, lirra, 0.0f, 5.0f, 0.0f, 0);
     EV_CameraFollow(lirra);
     EV_MoveToPointEx(lirra, kFurtherEnd.x, kFurtherEnd.y, kFurtherEnd.z, 0.4f, 0.06f);
     EV_PlayVoice(879);
-    MouthOn(lirra, kLips);
-    EV_ShowMsg(LirraLine(kEvent, 0));
+    MouthOn(lirra, kEv0064Lips);
+    EV_ShowMsg(LirraLine(kEv0064Event, 0));
     EV_Wait(90);
     EV_StopMouth(lirra);
     EV_CameraFollowOff();
@@ -236,8 +237,8 @@ void Play() {
 
     // 6.
     EV_PlayVoice(880);
-    MouthOn(lirra, kLips);
-    EV_ShowMsg(LirraLine(kEvent, 1));
+    MouthOn(lirra, kEv0064Lips);
+    EV_ShowMsg(LirraLine(kEv0064Event, 1));
     SetLirra(lirra, 26, 1.1f, 0, 0);
     QueueLirra(lirra, 25, 1.1f, ScriptActionLoop, 0);
     CameraMoveTo(1, 120, kFurtherEnd.x - 10.0f, 30.0f, kFurtherEnd.z + 20.0f);
@@ -248,8 +249,8 @@ void Play() {
     EV_MsgClose();
 
     // 7. A shadow grows over her.
-    PutBird(lirra, 0x8000);
-    CarryBird(lirra, 3.5f, 6.8f, 3.5f, 200);
+    Ev0064PutBird(lirra, 0x8000);
+    Ev0064CarryBird(lirra, 3.5f, 6.8f, 3.5f, 200);
     LirraCameraTo(1, 120, kFurtherEnd.x - 30.0f, 20.0f, kFurtherEnd.z + 30.0f, 0xF400, 0xE000);
     EV_PlaySE(1339, 128, 0, 0);
     {
@@ -268,16 +269,16 @@ void Play() {
     {
         const VECTOR& at = lirra->work->position;
         ev0064_CreateShadow(1, at.x, at.y + 0.1f, at.z + 5.0f, 0, 3600, 7.0f);
-        LirraPlace(EV_GetCharacter(kRobot), at.x, at.y + 10.0f, at.z + 8.0f, 0x8000);
+        LirraPlace(EV_GetCharacter(kEv0064Robot), at.x, at.y + 10.0f, at.z + 8.0f, 0x8000);
     }
     EV_SetAngle(lirra, 0, 12800, 0);
     EV_ClearActions(lirra);
-    EV_LookAtEntity(lirra, EV_GetCharacter(kRobot), 0.0f, 10.0f, 0.0f);
+    EV_LookAtEntity(lirra, EV_GetCharacter(kEv0064Robot), 0.0f, 10.0f, 0.0f);
     {
         const TaskWork* w = lirra->work;
-        EV_SetPosition(Bird(), w->position.x + kBirdOffset.x, w->position.y + kBirdOffset.y,
-                       w->position.z + kBirdOffset.z);
-        if (Task* bird = Bird()) bird->work->angle = w->angle;
+        EV_SetPosition(Ev0064Bird(), w->position.x + kEv0064BirdOffset.x, w->position.y + kEv0064BirdOffset.y,
+                       w->position.z + kEv0064BirdOffset.z);
+        if (Task* bird = Ev0064Bird()) bird->work->angle = w->angle;
     }
     LirraCameraTo(0, 0, kFurtherEnd.x + 20.0f, 6.0f, kFurtherEnd.z - 10.0f, 0x0400, 0x4000);
     LirraCameraTo(0, 16, kFurtherEnd.x + 16.0f, 8.0f, kFurtherEnd.z - 14.0f, 0x0000, 0x4000);
@@ -289,24 +290,24 @@ void Play() {
 
     // 9. Her shriek.
     LirraCameraTo(0, 0, kFurtherEnd.x - 10.0f, 8.0f, kFurtherEnd.z + 14.0f, 0x0000, 0xE000);
-    PutBird(lirra, 0x8000);
-    CarryBird(lirra, 0.0f, 3.8f, -0.5f, 40);
+    Ev0064PutBird(lirra, 0x8000);
+    Ev0064CarryBird(lirra, 0.0f, 3.8f, -0.5f, 40);
     EV_LookOff(lirra);
     EV_SetAngle(lirra, 0, 0x8000, 0);
     CameraMoveTo(0, 60, kFurtherEnd.x - 12.0f, 10.0f, kFurtherEnd.z + 18.0f);
     CameraTurnTo(0, 80, 0x0200, 0xE400);
     SetLirra(lirra, 7, 3.0f, ScriptActionLoop, 0);
     EV_PlayVoice(881);
-    MouthOn(lirra, kLips);
-    EV_ShowMsg(LirraLine(kEvent, 2));
+    MouthOn(lirra, kEv0064Lips);
+    EV_ShowMsg(LirraLine(kEv0064Event, 2));
     EV_Wait(15);
     LirraCameraTo(0, 25, kFurtherEnd.x - 14.0f, 12.0f, kFurtherEnd.z + 20.0f, 0x0400, 0xE800);
     EV_Wait(30);
     EV_StopMouth(lirra);
 
     // 10. The grab: the captor holding Lirra and the bird takes their places.
-    EV_DeleteCharacter(kRobot);
-    EV_FreeObject(&g_bird);
+    EV_DeleteCharacter(kEv0064Robot);
+    EV_FreeObject(&g_ev0064Bird);
     EV_CreateObjectFunc(&g_captor, EV_CreatePursuerRobot, kFurtherEnd.x, kFurtherEnd.y, kFurtherEnd.z, 0,
                         53248, 0);
     EV_Wait(1);
@@ -333,7 +334,7 @@ void Play() {
     EV_MoveTurnEntity(captor, kFurtherEnd.x, kFurtherEnd.y, kFurtherEnd.z, kFlyTo.x, kFlyTo.y, kFlyTo.z, 0,
                       0x4000 - 53248, 0, 0, 0x4000 - 53248, 0, 140);
     EV_PlayVoice(882);
-    EV_ShowMsg(LirraLine(kEvent, 3));
+    EV_ShowMsg(LirraLine(kEv0064Event, 3));
     LirraCameraTo(1, 120, kFurtherEnd.x - 60.0f, 80.0f, kFurtherEnd.z + 60.0f, 0xE000, 0xE000);
     EV_PlayVoice(883);
     EV_Wait(60);
@@ -343,14 +344,14 @@ void Play() {
     EV_StopMovers();
 }
 
-void End() {
+void Ev0064End() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_StopMovers();
     SetStoryByte(kElevatorRequestByte, 0);
-    EV_ResetCharacter(kLirra);
-    EV_DeleteCharacter(kRobot);
-    EV_FreeObject(&g_bird);
+    EV_ResetCharacter(kEv0064Lirra);
+    EV_DeleteCharacter(kEv0064Robot);
+    EV_FreeObject(&g_ev0064Bird);
     EV_FreeObject(&g_captor);
     ev0064_KillShadow(0);
     ev0064_KillShadow(1);
@@ -358,12 +359,12 @@ void End() {
 
 void ev0064_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0064Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev0064End();
 }
 
-constexpr EventTexlistEntry kTexlists[] = {
+constexpr EventTexlistEntry kEv0064Texlists[] = {
     {"VER2_WING", &EventArchiveLists[kEventArchiveBird2]},
     {"LIRRA_KLONKET", &EventArchiveLists[kEventArchiveCaptor]},
     {nullptr, nullptr},
@@ -372,4 +373,4 @@ constexpr EventTexlistEntry kTexlists[] = {
 } // namespace
 
 extern const EventHeader Ev0064Header;
-const EventHeader Ev0064Header = {ev0064_Main, kTexlists};
+const EventHeader Ev0064Header = {ev0064_Main, kEv0064Texlists};

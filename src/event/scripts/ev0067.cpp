@@ -15,19 +15,19 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x067;
-constexpr int32_t kLirra = 0;
+constexpr int32_t kEv0067Event = 0x067;
+constexpr int32_t kEv0067Lirra = 0;
 constexpr float kLookAhead = 30.0f;
 constexpr float kLookFar = 60.0f;
-constexpr float kLookHeight = 8.0f;
-constexpr float kSwing = 20.0f;
+constexpr float kEv0067LookHeight = 8.0f;
+constexpr float kEv0067Swing = 20.0f;
 
-TaskHandle g_white;
+TaskHandle g_ev0067White;
 TaskHandle g_target;
 
 void DestroyWhite() {
-    if (Task* t = TaskFromHandle(g_white)) DestroyTask(t);
-    g_white = TaskHandle{};
+    if (Task* t = TaskFromHandle(g_ev0067White)) DestroyTask(t);
+    g_ev0067White = TaskHandle{};
 }
 
 // The point `ahead` before her and `side` to her right (her facing taken from her angle).
@@ -37,34 +37,34 @@ VECTOR Before(const VECTOR& at, const VECTOR& ahead, float side) {
     return {ahead.x - dz / length * side, ahead.y, ahead.z + dx / length * side};
 }
 
-void Swing(Task* target, const VECTOR& from, const VECTOR& to, int32_t frames) {
+void Ev0067Swing(Task* target, const VECTOR& from, const VECTOR& to, int32_t frames) {
     EV_MoveEntity(target, from.x, from.y, from.z, to.x, to.y, to.z, frames);
 }
 
-void Play() {
+void Ev0067Play() {
     // 1. Under the white.
-    g_white = TaskHandle{};
+    g_ev0067White = TaskHandle{};
     g_target = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     LoadSEBank(97);
     EV_AllocSoundSlots(3);
-    EV_ResetCharacter(kLirra);
-    Task* lirra = EV_GetCharacter(kLirra);
+    EV_ResetCharacter(kEv0067Lirra);
+    Task* lirra = EV_GetCharacter(kEv0067Lirra);
     const VECTOR at = lirra != nullptr ? lirra->work->position : VECTOR{0.0f, 0.0f, 0.0f};
     LirraPlace(lirra, at.x, at.y, at.z, 0x8000);
     VECTOR centre = AheadOf(lirra, kLookAhead);
-    centre.y += kLookHeight;
+    centre.y += kEv0067LookHeight;
     EV_CreateObject(&g_target, centre.x, centre.y, centre.z, 0, 0, 0);
     EV_Wait(1);
     Task* target = EV_ObjectOf(&g_target);
     EV_SetGroundMode(target, 0);
     LirraPlace(target, centre.x, centre.y, centre.z, 0);
     EV_PlaySoundSlot(1, 760, 90);
-    g_white = MakeTaskHandle(EV_CreateFade(-0.0012f, 1.0f, 1.0f, 1.0f, 1.0f));
+    g_ev0067White = MakeTaskHandle(EV_CreateFade(-0.0012f, 1.0f, 1.0f, 1.0f, 1.0f));
     EV_Wait(30);
-    EV_SetFadeStep(TaskFromHandle(g_white), -0.016f);
+    EV_SetFadeStep(TaskFromHandle(g_ev0067White), -0.016f);
 
     // 2. She stands in the clearing white.
     LirraPlace(lirra, at.x, at.y, at.z, 0x8000);
@@ -79,22 +79,22 @@ void Play() {
     const VECTOR front = AheadOf(lirra, 25.0f);
     CameraLook(1, 0, front.x, front.y + 10.0f, front.z, {at.x, at.y + 8.0f, at.z});
     CameraLook(1, 100, front.x, front.y + 6.0f, front.z, {at.x, at.y + 6.0f, at.z});
-    const VECTOR left = Before(at, centre, -kSwing);
-    const VECTOR right = Before(at, centre, kSwing);
-    Swing(target, centre, left, 10);
+    const VECTOR left = Before(at, centre, -kEv0067Swing);
+    const VECTOR right = Before(at, centre, kEv0067Swing);
+    Ev0067Swing(target, centre, left, 10);
     EV_Wait(12);
-    Swing(target, left, centre, 8);
+    Ev0067Swing(target, left, centre, 8);
     EV_Wait(8);
-    Swing(target, centre, right, 10);
+    Ev0067Swing(target, centre, right, 10);
     EV_Wait(12);
-    Swing(target, right, centre, 8);
+    Ev0067Swing(target, right, centre, 8);
     EV_Wait(8);
-    Swing(target, centre, left, 10);
+    Ev0067Swing(target, centre, left, 10);
     MouthOn(lirra, "Nnn");
     EV_PlayVoice(917);
-    EV_ShowMsg(LirraLine(kEvent, 0));
+    EV_ShowMsg(LirraLine(kEv0067Event, 0));
     EV_Wait(22);
-    Swing(target, left, centre, 8);
+    Ev0067Swing(target, left, centre, 8);
     EV_Wait(8);
 
     // 4. She looks ahead and wonders.
@@ -104,24 +104,24 @@ void Play() {
     CameraLook(1, 130, side.x, side.y + 10.0f, side.z, at);
     EV_Wait(130);
     VECTOR far = AheadOf(lirra, kLookFar);
-    far.y += kLookHeight;
+    far.y += kEv0067LookHeight;
     EV_LookAtEntity(lirra, target, 0.0f, 0.0f, 0.0f);
     EV_MoveEntity(target, far.x, far.y, far.z, far.x, far.y, far.z, 30);
     CameraLook(1, 0, front.x, front.y + 8.0f, front.z, {at.x, at.y + 7.0f, at.z});
     CameraLook(1, 90, front.x, front.y + 7.0f, front.z, {at.x, at.y + 7.0f, at.z});
     MouthOn(lirra, "Ooaai");
     EV_PlayVoice(918);
-    EV_ShowMsg(LirraLine(kEvent, 1));
+    EV_ShowMsg(LirraLine(kEv0067Event, 1));
     EV_Wait(190);
     EV_StopMouth(lirra);
 }
 
-void End() {
+void Ev0067End() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_FreeSoundSlots();
     EV_StopMovers();
-    EV_ResetCharacter(kLirra);
+    EV_ResetCharacter(kEv0067Lirra);
     DestroyWhite();
     EV_StopVoice();
     // The look target goes with the event's tasks.
@@ -129,16 +129,16 @@ void End() {
 
 void ev0067_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0067Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev0067End();
 }
 
-constexpr EventTexlistEntry kTexlists[] = {
+constexpr EventTexlistEntry kEv0067Texlists[] = {
     {nullptr, nullptr},
 };
 
 } // namespace
 
 extern const EventHeader Ev0067Header;
-const EventHeader Ev0067Header = {ev0067_Main, kTexlists};
+const EventHeader Ev0067Header = {ev0067_Main, kEv0067Texlists};

@@ -23,52 +23,52 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x068;
-constexpr int32_t kLirra = 0, kOanu = 2;
-constexpr int32_t kPomiCount = 4;
-constexpr int32_t kPomiFace = 2;
+constexpr int32_t kEv0068Event = 0x068;
+constexpr int32_t kEv0068Lirra = 0, kOanu = 2;
+constexpr int32_t kEv0068PomiCount = 4;
+constexpr int32_t kEv0068PomiFace = 2;
 constexpr float kPomiShadow = 0.6f;
 
 // Offsets from where Lirra stands: the pond ahead of her (-z), Oanu beside it, the Pomi on its bank.
-constexpr VECTOR kPond = {0.0f, 0.0f, -70.0f};
+constexpr VECTOR kEv0068Pond = {0.0f, 0.0f, -70.0f};
 constexpr VECTOR kOanuAt = {-14.0f, 0.0f, -50.0f};
-constexpr VECTOR kPomiAt[kPomiCount] = {
+constexpr VECTOR kPomiAt[kEv0068PomiCount] = {
     {-6.0f, 0.0f, -58.0f}, {4.0f, 0.0f, -56.0f}, {10.0f, 0.0f, -62.0f}, {-2.0f, 0.0f, -62.0f}};
-constexpr float kPomiX2Speed[kPomiCount] = {0.8f, 0.7f, 0.6f, 1.0f};
-constexpr float kPomiX1Speed[kPomiCount] = {1.0f, 0.9f, 0.9f, 0.82f};
+constexpr float kPomiX2Speed[kEv0068PomiCount] = {0.8f, 0.7f, 0.6f, 1.0f};
+constexpr float kPomiX1Speed[kEv0068PomiCount] = {1.0f, 0.9f, 0.9f, 0.82f};
 constexpr float kNyruDepth = -100.0f;
 
 constexpr const char* kLipsJapanese = "Aaooaiaoo";
 constexpr const char* kLipsEnglish = "Eeooaeaiu";
 
-TaskHandle g_pomi[kPomiCount];
-TaskHandle g_fade;
-VECTOR g_at;
+TaskHandle g_pomi[kEv0068PomiCount];
+TaskHandle g_ev0068Fade;
+VECTOR g_ev0068At;
 
-VECTOR At(const VECTOR& d) {
-    return {g_at.x + d.x, g_at.y + d.y, g_at.z + d.z};
+VECTOR Ev0068At(const VECTOR& d) {
+    return {g_ev0068At.x + d.x, g_ev0068At.y + d.y, g_ev0068At.z + d.z};
 }
 
-Task* Pomi(int32_t n) {
+Task* Ev0068Pomi(int32_t n) {
     return EV_ObjectOf(&g_pomi[n]);
 }
 
 void PomiPlay(int32_t n, int32_t label, float speed) {
-    Task* p = Pomi(n);
+    Task* p = Ev0068Pomi(n);
     EV_ClearActions(p);
     EV_QueueAction(p, GetPomiAction(label), GetPomiTexList(), speed, ScriptActionLoop, 0);
 }
 
 void PlacePomi(int32_t n, const VECTOR& d, int32_t angleY) {
-    const VECTOR p = At(d);
-    LirraPlace(Pomi(n), p.x, p.y, p.z, angleY);
+    const VECTOR p = Ev0068At(d);
+    LirraPlace(Ev0068Pomi(n), p.x, p.y, p.z, angleY);
 }
 
 void MovePomi(int32_t n, const VECTOR& d, int32_t frames) {
-    Task* p = Pomi(n);
+    Task* p = Ev0068Pomi(n);
     if (p == nullptr) return;
     const VECTOR from = p->work->position;
-    const VECTOR to = At(d);
+    const VECTOR to = Ev0068At(d);
     EV_MoveEntity(p, from.x, from.y, from.z, to.x, to.y, to.z, frames);
 }
 
@@ -76,98 +76,98 @@ void OanuPlay(Task* oanu, int32_t label, float speed, uint32_t mode, int32_t lin
     EV_QueueAction(oanu, GetOanuEventAction(label), &EventArchiveLists[kEventArchiveOanu], speed, mode, link);
 }
 
-void View(int32_t easing, int32_t frames, const VECTOR& eye, const VECTOR& target) {
-    const VECTOR e = At(eye);
-    CameraLook(easing, frames, e.x, e.y, e.z, At(target));
+void Ev0068View(int32_t easing, int32_t frames, const VECTOR& eye, const VECTOR& target) {
+    const VECTOR e = Ev0068At(eye);
+    CameraLook(easing, frames, e.x, e.y, e.z, Ev0068At(target));
 }
 
 void Ripple(const VECTOR& d, float speed, int32_t period, int32_t limit, int32_t slot) {
-    const VECTOR p = At(d);
+    const VECTOR p = Ev0068At(d);
     EV_CreatePropSlot(p.x, p.y, p.z, speed, 1.0f, period, limit, slot);
 }
 
-void Play() {
+void Ev0068Play() {
     // 1.
     for (TaskHandle& p : g_pomi)
         p = TaskHandle{};
-    g_fade = TaskHandle{};
+    g_ev0068Fade = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     SetBGM(95);
     LoadSEBank(97);
     EV_AllocSoundSlots(5);
-    Task* lirra = EV_GetCharacter(kLirra);
-    g_at = lirra != nullptr ? lirra->work->position : VECTOR{0.0f, 0.0f, 0.0f};
-    const VECTOR deep = At({kPond.x, kNyruDepth, kPond.z});
+    Task* lirra = EV_GetCharacter(kEv0068Lirra);
+    g_ev0068At = lirra != nullptr ? lirra->work->position : VECTOR{0.0f, 0.0f, 0.0f};
+    const VECTOR deep = Ev0068At({kEv0068Pond.x, kNyruDepth, kEv0068Pond.z});
     EV_CreateNyru(deep.x, deep.y, deep.z, 0, 0, 0, 360);
     EV_NyruStand();
-    const VECTOR oanuAt = At(kOanuAt);
+    const VECTOR oanuAt = Ev0068At(kOanuAt);
     Task* oanu = EV_CreateCharacter(kOanu, OanuExec, oanuAt.x, oanuAt.y, oanuAt.z, 0, 0, 0);
-    for (int32_t n = 0; n < kPomiCount; ++n) {
-        const VECTOR p = At(kPomiAt[n]);
+    for (int32_t n = 0; n < kEv0068PomiCount; ++n) {
+        const VECTOR p = Ev0068At(kPomiAt[n]);
         EV_CreateObjectFunc(&g_pomi[n], EV_CreatePastActor, p.x, p.y, p.z, 0, 0, 0);
     }
     EV_Wait(1);
-    for (int32_t n = 0; n < kPomiCount; ++n)
-        EV_SetGroundMode(Pomi(n), 0);
+    for (int32_t n = 0; n < kEv0068PomiCount; ++n)
+        EV_SetGroundMode(Ev0068Pomi(n), 0);
     EV_Wait(1);
 
     // 2. The Pomi at the water, Oanu watching them.
-    EV_ResetCharacter(kLirra);
-    LirraPlace(lirra, g_at.x, g_at.y, g_at.z, 0x8000);
+    EV_ResetCharacter(kEv0068Lirra);
+    LirraPlace(lirra, g_ev0068At.x, g_ev0068At.y, g_ev0068At.z, 0x8000);
     LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 0x4000);
-    const VECTOR among = At({2.0f, 2.0f, -59.0f});
+    const VECTOR among = Ev0068At({2.0f, 2.0f, -59.0f});
     EV_LookAtPoint(oanu, among.x, among.y, among.z);
-    for (int32_t n = 0; n < kPomiCount; ++n) {
+    for (int32_t n = 0; n < kEv0068PomiCount; ++n) {
         PlacePomi(n, kPomiAt[n], 0x8000);
         PomiPlay(n, 2, kPomiX2Speed[n]);
-        EV_SetActorFace(Pomi(n), kPomiFace);
-        EV_SetShadowSize(Pomi(n), kPomiShadow);
+        EV_SetActorFace(Ev0068Pomi(n), kEv0068PomiFace);
+        EV_SetShadowSize(Ev0068Pomi(n), kPomiShadow);
     }
-    View(1, 0, {30.0f, 30.0f, -20.0f}, {0.0f, 2.0f, -58.0f});
-    View(0, 50, {24.0f, 16.0f, -30.0f}, {0.0f, 2.0f, -58.0f});
+    Ev0068View(1, 0, {30.0f, 30.0f, -20.0f}, {0.0f, 2.0f, -58.0f});
+    Ev0068View(0, 50, {24.0f, 16.0f, -30.0f}, {0.0f, 2.0f, -58.0f});
     EV_Wait(50);
-    View(0, 100, {16.0f, 8.0f, -40.0f}, {0.0f, 2.0f, -58.0f});
+    Ev0068View(0, 100, {16.0f, 8.0f, -40.0f}, {0.0f, 2.0f, -58.0f});
     EV_Wait(100);
 
     // 3. The Pomi move about.
     PlacePomi(2, kPomiAt[2], 0x6000);
     PlacePomi(3, kPomiAt[3], 0xA000);
-    View(1, 0, {-10.0f, 10.0f, -36.0f}, {0.0f, 2.0f, -60.0f});
-    View(0, 160, {10.0f, 10.0f, -36.0f}, {0.0f, 2.0f, -60.0f});
+    Ev0068View(1, 0, {-10.0f, 10.0f, -36.0f}, {0.0f, 2.0f, -60.0f});
+    Ev0068View(0, 160, {10.0f, 10.0f, -36.0f}, {0.0f, 2.0f, -60.0f});
     EV_Wait(60);
     PlacePomi(3, kPomiAt[3], 0x8000);
     EV_Wait(10);
     PlacePomi(2, kPomiAt[2], 0xC000);
     MovePomi(2, {14.0f, 0.0f, -60.0f}, 140);
     EV_Wait(90);
-    View(0, 55, {0.0f, 12.0f, -30.0f}, {-6.0f, 4.0f, -52.0f});
+    Ev0068View(0, 55, {0.0f, 12.0f, -30.0f}, {-6.0f, 4.0f, -52.0f});
     EV_Wait(55);
 
     // 4. Oanu knows them; they scatter.
-    View(1, 0, {-20.0f, 8.0f, -40.0f}, kOanuAt);
-    View(1, 25, {-20.0f, 10.0f, -38.0f}, kOanuAt);
+    Ev0068View(1, 0, {-20.0f, 8.0f, -40.0f}, kOanuAt);
+    Ev0068View(1, 25, {-20.0f, 10.0f, -38.0f}, kOanuAt);
     EV_PlayVoice(919);
-    EV_ShowMsg(LirraLine(kEvent, 0));
+    EV_ShowMsg(LirraLine(kEv0068Event, 0));
     OanuPlay(oanu, 1, 0.4f, 0, 4);
     EV_WaitActions(oanu);
-    LirraPlace(lirra, g_at.x, g_at.y, g_at.z, 0x8000);
+    LirraPlace(lirra, g_ev0068At.x, g_ev0068At.y, g_ev0068At.z, 0x8000);
     LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 0x4000);
     PlacePomi(2, {14.0f, 0.0f, -60.0f}, 0xC000);
     PlacePomi(1, kPomiAt[1], 0x4000);
     PlacePomi(3, kPomiAt[3], 0xC000);
-    for (int32_t n = 0; n < kPomiCount; ++n)
+    for (int32_t n = 0; n < kEv0068PomiCount; ++n)
         PomiPlay(n, 1, kPomiX1Speed[n]);
     MovePomi(0, {-8.0f, 0.0f, -66.0f}, 34);
     MovePomi(2, {18.0f, 0.0f, -66.0f}, 37);
     MovePomi(3, {0.0f, 0.0f, -68.0f}, 36);
-    if (Task* p = Pomi(1)) {
+    if (Task* p = Ev0068Pomi(1)) {
         const VECTOR from = p->work->position;
-        const VECTOR to = At({8.0f, 0.0f, -66.0f});
+        const VECTOR to = Ev0068At({8.0f, 0.0f, -66.0f});
         EV_MoveTurnEntity(p, from.x, from.y, from.z, to.x, to.y, to.z, 0, 0x4000, 0, 0, 0x8000, 0, 35);
     }
-    View(1, 0, {0.0f, 14.0f, -40.0f}, {0.0f, 2.0f, -64.0f});
+    Ev0068View(1, 0, {0.0f, 14.0f, -40.0f}, {0.0f, 2.0f, -64.0f});
     EV_MsgClose();
     EV_PlaySE(1336, 10, 80, 0);
     EV_Wait(10);
@@ -177,41 +177,41 @@ void Play() {
     EV_Wait(17);
 
     // 5. She tells them not to be afraid.
-    const VECTOR settled[kPomiCount] = {
+    const VECTOR settled[kEv0068PomiCount] = {
         {-8.0f, 0.0f, -66.0f}, {8.0f, 0.0f, -66.0f}, {18.0f, 0.0f, -66.0f}, {0.0f, 0.0f, -68.0f}};
-    for (int32_t n = 0; n < kPomiCount; ++n) {
+    for (int32_t n = 0; n < kEv0068PomiCount; ++n) {
         PomiPlay(n, 2, kPomiX2Speed[n]);
         PlacePomi(n, settled[n], 0x0000);
     }
     EV_Wait(1);
-    View(1, 0, {-30.0f, 10.0f, -46.0f}, kOanuAt);
-    View(1, 120, {-26.0f, 8.0f, -50.0f}, kOanuAt);
+    Ev0068View(1, 0, {-30.0f, 10.0f, -46.0f}, kOanuAt);
+    Ev0068View(1, 120, {-26.0f, 8.0f, -50.0f}, kOanuAt);
     MouthOn(oanu, LipsByVoice(kLipsJapanese, kLipsEnglish));
     EV_PlayVoice(920);
-    EV_ShowMsgWait(60, LirraLine(kEvent, 1));
+    EV_ShowMsgWait(60, LirraLine(kEv0068Event, 1));
     EV_WaitVoice();
     if (GetVoiceLanguage() == 0 || GetVoiceLanguage() == 1) EV_StopMouth(oanu);
     EV_MsgClose();
 
     // 6. One comes to her and she lifts it.
-    View(1, 0, {0.0f, 10.0f, -44.0f}, {0.0f, 2.0f, -64.0f});
-    View(1, 90, {-6.0f, 8.0f, -46.0f}, {-4.0f, 2.0f, -60.0f});
+    Ev0068View(1, 0, {0.0f, 10.0f, -44.0f}, {0.0f, 2.0f, -64.0f});
+    Ev0068View(1, 90, {-6.0f, 8.0f, -46.0f}, {-4.0f, 2.0f, -60.0f});
     EV_PlaySE(1334, 50, 0, 0);
     EV_Wait(100);
-    LirraPlace(lirra, g_at.x, g_at.y, g_at.z, 36864);
-    for (int32_t n = 0; n < kPomiCount; ++n)
+    LirraPlace(lirra, g_ev0068At.x, g_ev0068At.y, g_ev0068At.z, 36864);
+    for (int32_t n = 0; n < kEv0068PomiCount; ++n)
         PlacePomi(n, settled[n], 0x4000);
     const VECTOR beside = {kOanuAt.x + 4.0f, 0.0f, kOanuAt.z - 2.0f};
     MovePomi(3, beside, 50);
-    View(1, 0, {-10.0f, 6.0f, -40.0f}, beside);
+    Ev0068View(1, 0, {-10.0f, 6.0f, -40.0f}, beside);
     EV_Wait(51);
     PomiPlay(3, 2, 1.0f);
     EV_PlaySE(1333, 60, 0, 0);
     EV_Wait(21);
     EV_PlaySE(1333, 80, 0, 0);
     PlacePomi(3, beside, 0xC000);
-    View(1, 0, {-24.0f, 8.0f, -36.0f}, kOanuAt);
-    View(1, 75, {-22.0f, 8.0f, -40.0f}, kOanuAt);
+    Ev0068View(1, 0, {-24.0f, 8.0f, -36.0f}, kOanuAt);
+    Ev0068View(1, 75, {-22.0f, 8.0f, -40.0f}, kOanuAt);
     OanuPlay(oanu, 2, 1.1f, 0, 0);
     EV_PlaySE(1333, 100, 0, 0);
     MovePomi(3, {beside.x, 1.15f, beside.z}, 50);
@@ -219,12 +219,12 @@ void Play() {
 
     // 7. In her arms; the others go down to the water.
     EV_ClearActions(oanu);
-    View(1, 0, {-30.0f, 10.0f, -30.0f}, kOanuAt);
-    View(0, 120, {-26.0f, 8.0f, -36.0f}, kOanuAt);
+    Ev0068View(1, 0, {-30.0f, 10.0f, -30.0f}, kOanuAt);
+    Ev0068View(0, 120, {-26.0f, 8.0f, -36.0f}, kOanuAt);
     PlacePomi(3, {kOanuAt.x, 4.3f, kOanuAt.z - 1.0f}, 16128);
     OanuPlay(oanu, 3, 0.5f, ScriptActionLoop, 0);
     PomiPlay(3, 3, 0.5f);
-    EV_SetActorFace(Pomi(3), kPomiFace);
+    EV_SetActorFace(Ev0068Pomi(3), kEv0068PomiFace);
     MovePomi(0, {-6.0f, 0.0f, -64.0f}, 90);
     MovePomi(1, {6.0f, 0.0f, -64.0f}, 100);
     MovePomi(2, {12.0f, 0.0f, -64.0f}, 80);
@@ -232,8 +232,8 @@ void Play() {
     PlacePomi(0, {-6.0f, 0.0f, -64.0f}, 0x0000);
     PlacePomi(1, {6.0f, 0.0f, -64.0f}, 0x0000);
     PlacePomi(2, {12.0f, 0.0f, -64.0f}, 0x0000);
-    View(1, 0, {10.0f, 12.0f, -50.0f}, kPond);
-    View(0, 140, {6.0f, 10.0f, -52.0f}, kPond);
+    Ev0068View(1, 0, {10.0f, 12.0f, -50.0f}, kEv0068Pond);
+    Ev0068View(0, 140, {6.0f, 10.0f, -52.0f}, kEv0068Pond);
     EV_Wait(20);
 
     // 8. Something stirs in the pond.
@@ -243,19 +243,19 @@ void Play() {
         EV_PlaySE(1333, kStir[i][0], kStir[i][1], 0);
         if (i < 5) EV_Wait(kStirWaits[i]);
     }
-    View(1, 0, {0.0f, 60.0f, -40.0f}, kPond);
-    View(1, 80, {0.0f, 50.0f, -46.0f}, kPond);
+    Ev0068View(1, 0, {0.0f, 60.0f, -40.0f}, kEv0068Pond);
+    Ev0068View(1, 80, {0.0f, 50.0f, -46.0f}, kEv0068Pond);
     EV_PlaySE(1335, 110, -100, 0);
-    Ripple(kPond, 0.25f, 6, 18, 1);
+    Ripple(kEv0068Pond, 0.25f, 6, 18, 1);
     EV_Wait(30);
     EV_PlaySE(1335, 100, -80, 0);
-    Ripple(kPond, 0.2f, 7, 22, 1);
+    Ripple(kEv0068Pond, 0.2f, 7, 22, 1);
     EV_Wait(30);
     EV_PlaySE(1335, 110, -90, 0);
-    Ripple({kPond.x + 6.0f, kPond.y - 0.2f, kPond.z + 4.0f}, 0.2f, 6, 18, 2);
+    Ripple({kEv0068Pond.x + 6.0f, kEv0068Pond.y - 0.2f, kEv0068Pond.z + 4.0f}, 0.2f, 6, 18, 2);
     EV_Wait(30);
     EV_PlaySE(1335, 110, -20, 0);
-    const VECTOR overNyru = {kPond.x, kPond.y, kPond.z};
+    const VECTOR overNyru = {kEv0068Pond.x, kEv0068Pond.y, kEv0068Pond.z};
     Ripple(overNyru, 0.3f, 6, 19, 3);
     EV_Wait(25);
     Ripple(overNyru, 0.3f, 6, 19, 3);
@@ -265,18 +265,18 @@ void Play() {
     // 9. Oanu looks to the water.
     LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 0x8000);
     EV_ClearActions(oanu);
-    View(1, 0, {-20.0f, 6.0f, -40.0f}, kOanuAt);
-    View(1, 4, {-20.0f, 6.0f, -41.0f}, kOanuAt);
+    Ev0068View(1, 0, {-20.0f, 6.0f, -40.0f}, kOanuAt);
+    Ev0068View(1, 4, {-20.0f, 6.0f, -41.0f}, kOanuAt);
     EV_PlayVoice(921);
     OanuPlay(oanu, 4, 1.1f, 0, 0);
     EV_LookOff(oanu);
     EV_Wait(30);
-    const VECTOR pond = At(kPond);
+    const VECTOR pond = Ev0068At(kEv0068Pond);
     EV_LookAtPoint(oanu, pond.x, pond.y, pond.z);
-    View(1, 0, {-30.0f, 14.0f, -50.0f}, kPond);
-    View(1, 90, {-26.0f, 12.0f, -54.0f}, kPond);
-    View(1, 0, {10.0f, 8.0f, -56.0f}, kPond);
-    View(0, 30, {8.0f, 6.0f, -58.0f}, kPond);
+    Ev0068View(1, 0, {-30.0f, 14.0f, -50.0f}, kEv0068Pond);
+    Ev0068View(1, 90, {-26.0f, 12.0f, -54.0f}, kEv0068Pond);
+    Ev0068View(1, 0, {10.0f, 8.0f, -56.0f}, kEv0068Pond);
+    Ev0068View(0, 30, {8.0f, 6.0f, -58.0f}, kEv0068Pond);
     EV_NyruMelt();
     EV_Wait(30);
     EV_ClearActions(oanu);
@@ -289,12 +289,12 @@ void Play() {
     EV_SoundSlotVolume(1, 128, 140);
     EV_NyruSetPosition(pond.x, pond.y - 3.0f, pond.z);
     EV_NyruSetAngles(0, 18688, 0);
-    View(1, 0, {0.0f, 4.0f, -52.0f}, {kPond.x, 1.0f, kPond.z});
+    Ev0068View(1, 0, {0.0f, 4.0f, -52.0f}, {kEv0068Pond.x, 1.0f, kEv0068Pond.z});
     EV_CameraPerspective(1, 1, 9102);
     EV_Wait(4);
     EV_LookOff(oanu);
     LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 27392);
-    View(0, 100, {-4.0f, 3.0f, -56.0f}, {kPond.x, 1.0f, kPond.z});
+    Ev0068View(0, 100, {-4.0f, 3.0f, -56.0f}, {kEv0068Pond.x, 1.0f, kEv0068Pond.z});
     for (int32_t i = 0; i < 22; ++i) {
         EV_NyruSetPosition(pond.x, pond.y - 3.0f + 0.1f * static_cast<float>(i + 1), pond.z);
         EV_Wait(1);
@@ -305,29 +305,29 @@ void Play() {
     EV_CameraPerspective(1, 1, 12743);
     EV_Wait(1);
     LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 27392);
-    View(1, 0, {-30.0f, 10.0f, -40.0f}, kOanuAt);
-    View(0, 24, {-28.0f, 10.0f, -42.0f}, kOanuAt);
+    Ev0068View(1, 0, {-30.0f, 10.0f, -40.0f}, kOanuAt);
+    Ev0068View(0, 24, {-28.0f, 10.0f, -42.0f}, kOanuAt);
     EV_PlaySoundSlot(2, 760, 90);
     EV_Wait(24);
     EV_SoundSlotVolume(1, -20, 80);
-    LirraPlace(lirra, g_at.x, g_at.y, g_at.z, 33280);
-    View(1, 0, {0.0f, 10.0f, 20.0f}, {0.0f, 6.0f, 0.0f});
-    View(1, 28, {0.0f, 8.0f, 16.0f}, {0.0f, 6.0f, 0.0f});
-    g_fade = MakeTaskHandle(EV_CreateFade(0.016f, 0.0f, 1.0f, 1.0f, 1.0f));
+    LirraPlace(lirra, g_ev0068At.x, g_ev0068At.y, g_ev0068At.z, 33280);
+    Ev0068View(1, 0, {0.0f, 10.0f, 20.0f}, {0.0f, 6.0f, 0.0f});
+    Ev0068View(1, 28, {0.0f, 8.0f, 16.0f}, {0.0f, 6.0f, 0.0f});
+    g_ev0068Fade = MakeTaskHandle(EV_CreateFade(0.016f, 0.0f, 1.0f, 1.0f, 1.0f));
     EV_Wait(90);
     EV_DeleteNyru();
 }
 
-void End() {
+void Ev0068End() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_FreeSoundSlots();
     EV_StopVoice();
     EV_StopMovers();
-    EV_ResetCharacter(kLirra);
+    EV_ResetCharacter(kEv0068Lirra);
     EV_DeleteCharacter(kOanu);
-    if (Task* t = TaskFromHandle(g_fade)) DestroyTask(t);
-    g_fade = TaskHandle{};
+    if (Task* t = TaskFromHandle(g_ev0068Fade)) DestroyTask(t);
+    g_ev0068Fade = TaskHandle{};
     for (TaskHandle& p : g_pomi)
         EV_FreeObject(&p);
     EV_DeleteNyru();
@@ -335,13 +335,13 @@ void End() {
 
 void ev0068_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0068Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev0068End();
 }
 
 // The second list has no record of its own, so it also ends the header's lists.
-constexpr EventTexlistEntry kTexlists[] = {
+constexpr EventTexlistEntry kEv0068Texlists[] = {
     {"OANU", &EventArchiveLists[kEventArchiveOanu]},
     {"EV_ALIFE", nullptr},
 };
@@ -349,4 +349,4 @@ constexpr EventTexlistEntry kTexlists[] = {
 } // namespace
 
 extern const EventHeader Ev0068Header;
-const EventHeader Ev0068Header = {ev0068_Main, kTexlists};
+const EventHeader Ev0068Header = {ev0068_Main, kEv0068Texlists};

@@ -21,36 +21,37 @@ using namespace lirradeck;
 
 namespace {
 
-constexpr int32_t kEvent = 0x06A;
-constexpr int32_t kTorvo = 2, kKipo = 3, kQ408 = 4;
-constexpr int32_t kSEBankRow = 81;
-constexpr int32_t kEventTheme = 36, kFortressTheme = 31;
-constexpr int32_t kStand = 69, kWalk = 44, kTorvoRun = 5, kTorvoStep = 7, kTorvoPant = 123, kTorvoStand = 1;
-constexpr int32_t kQ408Hover = 2, kQ408Idle = 0, kQ408Lift = 24;
-constexpr int32_t kKipoStand = 30;
-constexpr uint8_t kCarryBits = kKipoState2ForcedFlyingLook | kKipoState2StillTail;
+constexpr int32_t kEv006AEvent = 0x06A;
+constexpr int32_t kEv006ATorvo = 2, kEv006AKipo = 3, kEv006AQ408 = 4;
+constexpr int32_t kEv006ASEBankRow = 81;
+constexpr int32_t kEv006AEventTheme = 36, kEv006AFortressTheme = 31;
+constexpr int32_t kEv006AStand = 69, kEv006AWalk = 44, kEv006ATorvoRun = 5, kEv006ATorvoStep = 7,
+                  kEv006ATorvoPant = 123, kEv006ATorvoStand = 1;
+constexpr int32_t kEv006AQ408Hover = 2, kEv006AQ408Idle = 0, kQ408Lift = 24;
+constexpr int32_t kEv006AKipoStand = 30;
+constexpr uint8_t kEv006ACarryBits = kKipoState2ForcedFlyingLook | kKipoState2StillTail;
 constexpr int32_t kGestureNode = 6;
-constexpr float kRideBelow = 5.0f, kRideAbove = 3.0f;
+constexpr float kRideBelow = 5.0f, kEv006ARideAbove = 3.0f;
 constexpr uint8_t kRideSettle = 2;
 
 // Scene offsets from Lirra.
-constexpr VECTOR kTorvoAt = {-40.0f, 0.0f, 30.0f};
-constexpr VECTOR kKipoAt = {-50.0f, 0.0f, 25.0f};
-constexpr VECTOR kQ408At = {20.0f, 0.0f, 15.0f};
+constexpr VECTOR kEv006ATorvoAt = {-40.0f, 0.0f, 30.0f};
+constexpr VECTOR kEv006AKipoAt = {-50.0f, 0.0f, 25.0f};
+constexpr VECTOR kEv006AQ408At = {20.0f, 0.0f, 15.0f};
 
-constexpr EventTexlistEntry kTexlists[] = {
+constexpr EventTexlistEntry kEv006ATexlists[] = {
     {"VER1_WING", &EventArchiveLists[kEventArchiveBird1]},
     {"VER2_WING", &EventArchiveLists[kEventArchiveBird2]},
     {"TORVO", &EventArchiveLists[kEventArchiveTorvo]},
     {nullptr, nullptr},
 };
 
-TaskHandle g_bird, g_fade, g_rider;
+TaskHandle g_ev006ABird, g_ev006AFade, g_ev006ARider;
 
-Task* Bird() {
-    return EV_ObjectOf(&g_bird);
+Task* Ev006ABird() {
+    return EV_ObjectOf(&g_ev006ABird);
 }
-Task* Slot(int32_t n) {
+Task* Ev006ASlot(int32_t n) {
     return EV_GetCharacter(n);
 }
 // Node n of Torvo's shared tree (entry 0 of ___TORVO_OBJECTS), or null.
@@ -80,66 +81,69 @@ void GestureNode(bool on) {
         six->sibling = g_torvoSibling;
 }
 void KipoBits(bool set) {
-    if (PlayerTaskWorks[kKipo] == nullptr) return;
-    uint8_t& bits = KipoStateOf(PlayerTaskWorks[kKipo]).state2;
-    bits = static_cast<uint8_t>(set ? bits | kKipoState2ForcedFlyingLook : bits & ~kCarryBits);
+    if (PlayerTaskWorks[kEv006AKipo] == nullptr) return;
+    uint8_t& bits = KipoStateOf(PlayerTaskWorks[kEv006AKipo]).state2;
+    bits = static_cast<uint8_t>(set ? bits | kKipoState2ForcedFlyingLook : bits & ~kEv006ACarryBits);
 }
 
-void Lirra(int32_t label, int32_t frames, float speed, uint32_t mode, int32_t link) {
-    Set(Slot(kLirra), StoryOwnerLirra, frames, kEvent * 64 + label, LirraList(), speed, mode, link);
+void Ev006ALirra(int32_t label, int32_t frames, float speed, uint32_t mode, int32_t link) {
+    Set(Ev006ASlot(kLirra), StoryOwnerLirra, frames, kEv006AEvent * 64 + label, LirraList(), speed, mode,
+        link);
 }
-void Torvo(int32_t label, int32_t frames, float speed, uint32_t mode, int32_t link, bool clear = true) {
-    if (clear) EV_ClearActions(Slot(kTorvo));
-    Queue(Slot(kTorvo), StoryOwnerTorvo, frames, kEvent * 64 + label, TorvoList(), speed, mode, link);
+void Ev006ATorvo(int32_t label, int32_t frames, float speed, uint32_t mode, int32_t link, bool clear = true) {
+    if (clear) EV_ClearActions(Ev006ASlot(kEv006ATorvo));
+    Queue(Ev006ASlot(kEv006ATorvo), StoryOwnerTorvo, frames, kEv006AEvent * 64 + label, TorvoList(), speed,
+          mode, link);
 }
 void TorvoEntry(int32_t n, float speed, uint32_t mode, int32_t link) {
-    SetTorvoEntry(Slot(kTorvo), n, speed, mode, link);
+    SetTorvoEntry(Ev006ASlot(kEv006ATorvo), n, speed, mode, link);
 }
-void Shake(int32_t frames, int32_t pitch) {
+void Ev006AShake(int32_t frames, int32_t pitch) {
     const ANGLE3 a = EV_CameraAngles();
     EV_CameraTurn(kLinear, frames, pitch, a.y, a.z);
 }
 
-void Play() {
-    g_bird = g_fade = g_rider = TaskHandle{};
+void Ev006APlay() {
+    g_ev006ABird = g_ev006AFade = g_ev006ARider = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_Wait(1);
-    LoadSEBank(kSEBankRow);
+    LoadSEBank(kEv006ASEBankRow);
     EV_AllocSoundSlots(5);
     EV_ResetCharacter(kLirra);
     EV_CameraPerspective(kLinear, 1, kDefaultView);
     Stage();
-    Task* lirra = Slot(kLirra);
+    Task* lirra = Ev006ASlot(kLirra);
     PlaceAt(lirra, 0.0f, 0.0f, 0.0f, 0x4000);
-    const VECTOR t0 = At(kTorvoAt.x, kTorvoAt.y, kTorvoAt.z), k0 = At(kKipoAt.x, kKipoAt.y, kKipoAt.z),
-                 q0 = At(kQ408At.x, kQ408At.y, kQ408At.z), far = At(0.0f, -200.0f, 0.0f);
-    Task* torvo = EV_CreateCharacter(kTorvo, TorvoMain, t0.x, t0.y, t0.z, 0, 0xC000, 0);
-    Task* kipo = EV_CreateCharacter(kKipo, KipoMain, k0.x, k0.y, k0.z, 0, 0xC000, 0);
-    Task* q408 = EV_CreateCharacter(kQ408, Q408Main, q0.x, q0.y, q0.z, 0, 0x8000, 0);
-    EV_CreateObjectFunc(&g_bird, EV_CreateWeldActorA, far.x, far.y, far.z, 0, 0, 0);
+    const VECTOR t0 = At(kEv006ATorvoAt.x, kEv006ATorvoAt.y, kEv006ATorvoAt.z),
+                 k0 = At(kEv006AKipoAt.x, kEv006AKipoAt.y, kEv006AKipoAt.z),
+                 q0 = At(kEv006AQ408At.x, kEv006AQ408At.y, kEv006AQ408At.z), far = At(0.0f, -200.0f, 0.0f);
+    Task* torvo = EV_CreateCharacter(kEv006ATorvo, TorvoMain, t0.x, t0.y, t0.z, 0, 0xC000, 0);
+    Task* kipo = EV_CreateCharacter(kEv006AKipo, KipoMain, k0.x, k0.y, k0.z, 0, 0xC000, 0);
+    Task* q408 = EV_CreateCharacter(kEv006AQ408, Q408Main, q0.x, q0.y, q0.z, 0, 0x8000, 0);
+    EV_CreateObjectFunc(&g_ev006ABird, EV_CreateWeldActorA, far.x, far.y, far.z, 0, 0, 0);
     EV_Wait(1);
 
     // 2.
-    SetLirraEntry(lirra, kStand, 1.0f, kLoop, 0);
+    SetLirraEntry(lirra, kEv006AStand, 1.0f, kLoop, 0);
     EV_LookAtPoint(lirra, q0.x, q0.y + 6.0f, q0.z);
-    TorvoEntry(kTorvoPant, 1.0f, kLoop, 0);
-    Set(kipo, StoryOwnerKipo, kKipoStand, 0x069 * 64 + 1, KipoList(), 1.0f, kLoop, 0);
-    SetQ408Entry(q408, kQ408Hover, 1.0f, kLoop, 0);
-    EV_SetGroundMode(Bird(), 0);
-    Set(Bird(), StoryOwnerBird1, 32, kEvent * 64 + 50, List(kEventArchiveBird1), 1.0f, kLoop, 1);
+    TorvoEntry(kEv006ATorvoPant, 1.0f, kLoop, 0);
+    Set(kipo, StoryOwnerKipo, kEv006AKipoStand, 0x069 * 64 + 1, KipoList(), 1.0f, kLoop, 0);
+    SetQ408Entry(q408, kEv006AQ408Hover, 1.0f, kLoop, 0);
+    EV_SetGroundMode(Ev006ABird(), 0);
+    Set(Ev006ABird(), StoryOwnerBird1, 32, kEv006AEvent * 64 + 50, List(kEventArchiveBird1), 1.0f, kLoop, 1);
     EV_CreateEffectCluster(q0.x, q0.y, q0.z, 4);
     EV_LookAtEntity(kipo, q408, 0.0f, 6.0f, 0.0f);
     EV_LookAtEntity(torvo, q408, 0.0f, 6.0f, 0.0f);
-    SetBGM(kEventTheme);
+    SetBGM(kEv006AEventTheme);
     EV_LookAtEntity(lirra, q408, 0.0f, 6.0f, 0.0f);
     EV_CameraPerspective(kEased, 1, 7282);
-    View(kLinear, 0, {40.0f, 10.0f, -20.0f}, kQ408At);
+    View(kLinear, 0, {40.0f, 10.0f, -20.0f}, kEv006AQ408At);
     EV_Wait(10);
 
     // 3.
-    View(kLinear, 80, {35.0f, 12.0f, -10.0f}, kQ408At);
+    View(kLinear, 80, {35.0f, 12.0f, -10.0f}, kEv006AQ408At);
     EV_Wait(60);
     EV_PlaySE(1334, 0, 0, 0);
     EV_Wait(20);
@@ -152,9 +156,9 @@ void Play() {
     EV_LookOff(lirra);
 
     // 4.
-    PlaceAt(torvo, kTorvoAt.x, 0.0f, kTorvoAt.z, 0x0000);
-    PlaceAt(kipo, kKipoAt.x, 0.0f, kKipoAt.z, 0x0000);
-    PlaceAt(q408, kQ408At.x, 0.0f, kQ408At.z, 0x8000);
+    PlaceAt(torvo, kEv006ATorvoAt.x, 0.0f, kEv006ATorvoAt.z, 0x0000);
+    PlaceAt(kipo, kEv006AKipoAt.x, 0.0f, kEv006AKipoAt.z, 0x0000);
+    PlaceAt(q408, kEv006AQ408At.x, 0.0f, kEv006AQ408At.z, 0x8000);
     View(kLinear, 0, {-20.0f, 10.0f, 60.0f}, {-20.0f, 5.0f, 20.0f});
     EV_Wait(30);
     View(kLinear, 45, {-25.0f, 11.0f, 70.0f}, {-20.0f, 5.0f, 20.0f});
@@ -162,13 +166,13 @@ void Play() {
 
     // 5. Torvo's charge.
     for (int32_t run = 0; run < 3; ++run) {
-        PlaceAt(torvo, kTorvoAt.x, 0.0f, kTorvoAt.z, 0x0000);
-        TorvoEntry(kTorvoRun, 3.5f, kLoop, run == 2 ? 10 : 0);
+        PlaceAt(torvo, kEv006ATorvoAt.x, 0.0f, kEv006ATorvoAt.z, 0x0000);
+        TorvoEntry(kEv006ATorvoRun, 3.5f, kLoop, run == 2 ? 10 : 0);
         if (run == 2) {
             PlaceAt(lirra, 0.0f, 0.0f, 0.0f, 0x4000);
             EV_CameraPerspective(kLinear, 1, 15474);
         }
-        const VECTOR to = At(kTorvoAt.x, 0.0f, kTorvoAt.z + 60.0f);
+        const VECTOR to = At(kEv006ATorvoAt.x, 0.0f, kEv006ATorvoAt.z + 60.0f);
         EV_MoveToPoint(torvo, to.x, to.y, to.z);
         if (run == 0) {
             EV_Wait(35);
@@ -188,37 +192,37 @@ void Play() {
     }
 
     // 6. Lirra in front of Q408.
-    PlaceAt(lirra, kQ408At.x - 20.0f, 0.0f, kQ408At.z - 15.0f, 0x4000);
+    PlaceAt(lirra, kEv006AQ408At.x - 20.0f, 0.0f, kEv006AQ408At.z - 15.0f, 0x4000);
     View(kLinear, 0, {10.0f, 8.0f, -40.0f}, {0.0f, 5.0f, 0.0f});
     View(kLinear, 20, {8.0f, 8.0f, -36.0f}, {0.0f, 5.0f, 0.0f});
     EV_Wait(20);
     View(kLinear, 50, {5.0f, 7.0f, -30.0f}, {0.0f, 5.0f, 0.0f});
     MouthOn(lirra, "F");
-    Say(kEvent, 938, 0);
+    Say(kEv006AEvent, 938, 0);
     EV_StopMouth(lirra);
     EV_MsgClose();
 
     // 7.
-    PlaceAt(kipo, kKipoAt.x, 0.0f, kKipoAt.z, 0x0000);
+    PlaceAt(kipo, kEv006AKipoAt.x, 0.0f, kEv006AKipoAt.z, 0x0000);
     View(kLinear, 0, {-30.0f, 10.0f, -40.0f}, {-10.0f, 5.0f, 20.0f});
     View(kLinear, 160, {-35.0f, 12.0f, -30.0f}, {-10.0f, 5.0f, 30.0f});
-    SetLirraEntry(lirra, kWalk, 2.5f, kLoop, 0);
-    WalkTo(lirra, kQ408At.x, 0.0f, kQ408At.z - 15.0f, 2.5f, 0.06f);
-    PlaceAt(torvo, kTorvoAt.x, 0.0f, kTorvoAt.z, 0x0000);
-    TorvoEntry(kTorvoRun, 2.5f, kLoop, 0);
-    VECTOR ahead = At(kTorvoAt.x, 0.0f, kTorvoAt.z + 80.0f);
+    SetLirraEntry(lirra, kEv006AWalk, 2.5f, kLoop, 0);
+    WalkTo(lirra, kEv006AQ408At.x, 0.0f, kEv006AQ408At.z - 15.0f, 2.5f, 0.06f);
+    PlaceAt(torvo, kEv006ATorvoAt.x, 0.0f, kEv006ATorvoAt.z, 0x0000);
+    TorvoEntry(kEv006ATorvoRun, 2.5f, kLoop, 0);
+    VECTOR ahead = At(kEv006ATorvoAt.x, 0.0f, kEv006ATorvoAt.z + 80.0f);
     EV_MoveToPoint(torvo, ahead.x, ahead.y, ahead.z);
     EV_Wait(60);
-    SetLirraEntry(lirra, kStand, 1.0f, kLoop, 0);
+    SetLirraEntry(lirra, kEv006AStand, 1.0f, kLoop, 0);
     if (torvo != nullptr && lirra != nullptr)
         lirra->work->angle.y = static_cast<int16_t>(torvo->work->angle.y + 0x8000);
     EV_ClearMove(lirra);
     EV_WaitMove(torvo);
-    TorvoEntry(kTorvoStep, 0.8f, kOnce, 0);
+    TorvoEntry(kEv006ATorvoStep, 0.8f, kOnce, 0);
     ahead = AheadOf(torvo, 10.0f);
     EV_MoveToPoint(torvo, ahead.x, ahead.y, ahead.z);
     EV_WaitActions(torvo);
-    TorvoEntry(kTorvoPant, 1.0f, kLoop, 0);
+    TorvoEntry(kEv006ATorvoPant, 1.0f, kLoop, 0);
     EV_Wait(30);
 
     // 8. Torvo's challenge.
@@ -226,48 +230,48 @@ void Play() {
     ViewOn(kLinear, 0, {-20.0f, 9.0f, 100.0f}, torvo, 6.0f);
     EV_Wait(10);
     MouthOn(torvo, "E");
-    Say(kEvent, 939, 1);
+    Say(kEv006AEvent, 939, 1);
     EV_MsgClose();
     EV_StopMouth(torvo);
     EV_PlayVoice(940);
     MouthOn(torvo, "FFFFF");
-    EV_ShowMsg(LirraLine(kEvent, 2));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 2));
     EV_LookOff(torvo);
     EV_Wait(10);
     GestureNode(true);
-    Torvo(1, 30, 1.0f, kOnce, 4);
-    Torvo(2, 31, 1.0f, kLoop, 0, false);
+    Ev006ATorvo(1, 30, 1.0f, kOnce, 4);
+    Ev006ATorvo(2, 31, 1.0f, kLoop, 0, false);
     EV_WaitVoice();
     EV_StopMouth(torvo);
     EV_MsgClose();
     GestureNode(false);
-    TorvoEntry(kTorvoPant, 1.0f, kLoop, 0);
+    TorvoEntry(kEv006ATorvoPant, 1.0f, kLoop, 0);
 
     // 9. Lirra defends Q408.
     View(kLinear, 0, {20.0f, 9.0f, -20.0f}, {10.0f, 5.0f, 0.0f});
     View(kLinear, 60, {22.0f, 9.0f, -15.0f}, {10.0f, 5.0f, 0.0f});
-    Lirra(1, 25, 1.0f, kLoop, 16);
+    Ev006ALirra(1, 25, 1.0f, kLoop, 16);
     MouthOn(lirra, "E");
-    Say(kEvent, 941, 3, 10);
+    Say(kEv006AEvent, 941, 3, 10);
     EV_StopMouth(lirra);
-    SetLirraEntry(lirra, kStand, 1.0f, kLoop, 20);
+    SetLirraEntry(lirra, kEv006AStand, 1.0f, kLoop, 20);
     EV_MsgClose();
     EV_StopMouth(lirra);
     EV_PlayVoice(942);
     MouthOn(lirra, "ECDCD");
-    EV_ShowMsg(LirraLine(kEvent, 4));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 4));
     EV_Wait(20);
     EV_WaitVoice();
     EV_StopMouth(lirra);
     EV_PlayVoice(943);
     MouthOn(lirra, "ECDCD");
-    EV_ShowMsg(LirraLine(kEvent, 5));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 5));
     EV_Wait(20);
     EV_WaitVoice();
     EV_StopMouth(lirra);
     EV_MsgClose();
     MouthOn(lirra, "FEF");
-    Say(kEvent, 944, 6, 20);
+    Say(kEv006AEvent, 944, 6, 20);
     EV_StopMouth(lirra);
     EV_MsgClose();
     EV_Wait(10);
@@ -284,16 +288,16 @@ void Play() {
     EV_Wait(60);
     EV_PlayVoice(945);
     MouthOn(torvo, "E");
-    EV_ShowMsg(LirraLine(kEvent, 7));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 7));
     EV_Wait(20);
     EV_WaitVoice();
     EV_StopMouth(torvo);
     EV_MsgClose();
-    TorvoEntry(kTorvoStand, 1.0f, kLoop, 32);
+    TorvoEntry(kEv006ATorvoStand, 1.0f, kLoop, 32);
     EV_Wait(60);
     EV_PlayVoice(946);
     MouthOn(torvo, "DED");
-    EV_ShowMsg(LirraLine(kEvent, 8));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 8));
     EV_Wait(20);
     EV_WaitVoice();
     EV_MsgClose();
@@ -313,19 +317,19 @@ void Play() {
         } else {
             pitch = (turn % 2 == 0) ? 0x480 : 0x580;
         }
-        Shake(frames, pitch);
+        Ev006AShake(frames, pitch);
         if (turn == 1) {
             EV_PlaySoundSlot(0, 1333, 1800);
             StopBGM();
-            Torvo(3, 15, 1.0f, kLoop, 4);
-            Lirra(2, 32, 1.0f, kLoop, 8);
+            Ev006ATorvo(3, 15, 1.0f, kLoop, 4);
+            Ev006ALirra(2, 32, 1.0f, kLoop, 8);
         } else if (turn == 5) {
-            SetBGM(kFortressTheme);
+            SetBGM(kEv006AFortressTheme);
             StartVibration(0, 3);
         } else if (turn == 15) {
             EV_SoundSlotVolume(0, -30, 1);
-            Torvo(3, 15, 0.5f, kLoop, 0);
-            Lirra(2, 32, 0.5f, kLoop, 0);
+            Ev006ATorvo(3, 15, 0.5f, kLoop, 0);
+            Ev006ALirra(2, 32, 0.5f, kLoop, 0);
         } else if (turn == 30) {
             EV_SoundSlotVolume(0, -70, 21);
         }
@@ -333,20 +337,20 @@ void Play() {
     }
 
     // 12. Kipo's warning.
-    TorvoEntry(kTorvoStand, 1.0f, kLoop, 0);
+    TorvoEntry(kEv006ATorvoStand, 1.0f, kLoop, 0);
     ViewOn(kLinear, 0, {-80.0f, 10.0f, 40.0f}, kipo, 5.0f);
     ViewOn(kLinear, 60, {-85.0f, 11.0f, 45.0f}, kipo, 5.0f);
     EV_CameraTurn(kLinear, 0, 0xF780, 0x1500, 0);
     for (int32_t turn = 1; turn <= 14; ++turn) {
-        Shake(4, turn % 2 == 1 ? 0xF680 : 0xF780);
+        Ev006AShake(4, turn % 2 == 1 ? 0xF680 : 0xF780);
         EV_Wait(3);
         if (turn == 10) {
             EV_PlayVoice(947);
             MouthOn(kipo, "FED");
-            EV_ShowMsg(LirraLine(kEvent, 9));
+            EV_ShowMsg(LirraLine(kEv006AEvent, 9));
         }
     }
-    Shake(0, 0xF680);
+    Ev006AShake(0, 0xF680);
     EV_Wait(3);
     EV_WaitVoice();
     EV_StopMouth(kipo);
@@ -354,31 +358,31 @@ void Play() {
     // 13.
     ViewOn(kLinear, 40, {-60.0f, 10.0f, 70.0f}, torvo, 6.0f);
     EV_MsgClose();
-    Torvo(4, 60, 0.4f, kOnce, 3);
+    Ev006ATorvo(4, 60, 0.4f, kOnce, 3);
     EV_Wait(30);
     EV_PlayVoice(948);
     MouthOn(torvo, "FCE");
-    EV_ShowMsg(LirraLine(kEvent, 10));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 10));
     EV_StopMouth(torvo);
     EV_MsgClose();
 
     // 14. Lirra's question and Torvo's answer.
     ViewOn(kLinear, 0, {-10.0f, 8.0f, -25.0f}, lirra, 5.0f);
-    SetLirraEntry(lirra, kStand, 1.0f, kLoop, 0);
+    SetLirraEntry(lirra, kEv006AStand, 1.0f, kLoop, 0);
     MouthOn(lirra, "D");
-    Say(kEvent, 949, 11);
+    Say(kEv006AEvent, 949, 11);
     EV_StopMouth(lirra);
     EV_MsgClose();
     EV_LookOff(torvo);
     EV_Wait(10);
     EV_LookAtEntity(torvo, lirra, 0.0f, 8.0f, 0.0f);
-    Torvo(5, 8, 1.0f, kOnce, 8);
-    Torvo(6, 15, 1.0f, kLoop, 0, false);
+    Ev006ATorvo(5, 8, 1.0f, kOnce, 8);
+    Ev006ATorvo(6, 15, 1.0f, kLoop, 0, false);
     ViewOn(kLinear, 0, {-60.0f, 9.0f, 60.0f}, torvo, 6.0f);
     EV_CameraPerspective(kLinear, 120, 10012);
     EV_PlayVoice(950);
     MouthOn(torvo, "FCEDEC");
-    EV_ShowMsg(LirraLine(kEvent, 12));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 12));
     EV_StopMouth(torvo);
     EV_MsgClose();
     EV_LookOff(torvo);
@@ -388,14 +392,14 @@ void Play() {
     // 15. Torvo runs off.
     ViewOn(kLinear, 0, {-20.0f, 12.0f, 0.0f}, torvo, 5.0f);
     ViewOn(kLinear, 120, {-25.0f, 14.0f, 5.0f}, torvo, 5.0f);
-    TorvoEntry(kTorvoRun, 2.5f, kLoop, 10);
+    TorvoEntry(kEv006ATorvoRun, 2.5f, kLoop, 10);
     if (torvo != nullptr) {
         const VECTOR p = torvo->work->position;
         EV_MoveToPoint(torvo, p.x - 80.0f, p.y, p.z - 240.0f);
     }
     EV_LookAtEntity(lirra, torvo, 0.0f, 6.0f, 0.0f);
     EV_Wait(60);
-    EV_DeleteCharacter(kTorvo);
+    EV_DeleteCharacter(kEv006ATorvo);
     torvo = nullptr;
     EV_LookOff(lirra);
     EV_LookOff(kipo);
@@ -406,12 +410,12 @@ void Play() {
     ViewOn(kEased, 80, {12.0f, 6.0f, -16.0f}, lirra, 6.0f);
     EV_Wait(80);
     MouthOn(lirra, "GGGP");
-    Say(kEvent, 951, 13);
+    Say(kEv006AEvent, 951, 13);
     EV_StopMouth(lirra);
     EV_MsgClose();
 
     // 16. Lirra and Q408.
-    SetQ408Entry(q408, kQ408Hover, 3.0f, kLoop, 0);
+    SetQ408Entry(q408, kEv006AQ408Hover, 3.0f, kLoop, 0);
     EV_CameraPerspective(kEased, 10, 8192);
     ViewOn(kEased, 10, {30.0f, 10.0f, -20.0f}, q408, 6.0f);
     EV_Wait(30);
@@ -420,29 +424,29 @@ void Play() {
     EV_Wait(45);
     ViewOn(kLinear, 0, {40.0f, 9.0f, 0.0f}, q408, 6.0f);
     EV_LookAtEntity(lirra, q408, 0.0f, 12.0f, 0.0f);
-    PlaceAt(lirra, kQ408At.x - 20.0f, 0.0f, kQ408At.z - 15.0f, 0x4000);
+    PlaceAt(lirra, kEv006AQ408At.x - 20.0f, 0.0f, kEv006AQ408At.z - 15.0f, 0x4000);
     ViewOn(kEased, 120, {38.0f, 9.0f, 5.0f}, q408, 6.0f);
     EV_Wait(15);
-    SayOn(kEvent, 952, 14);
-    SetQ408Entry(q408, kQ408Hover, 1.0f, kLoop, 0);
+    SayOn(kEv006AEvent, 952, 14);
+    SetQ408Entry(q408, kEv006AQ408Hover, 1.0f, kLoop, 0);
     EV_Wait(40);
     EV_WaitVoice();
     View(kLinear, 0, {0.0f, 10.0f, -30.0f}, {10.0f, 6.0f, 8.0f});
     View(kLinear, 500, {5.0f, 12.0f, -40.0f}, {10.0f, 6.0f, 8.0f});
-    Say(kEvent, 953, 15);
+    Say(kEv006AEvent, 953, 15);
     EV_PlayVoice(954);
     MouthOn(lirra, "EDCDE");
-    EV_ShowMsg(LirraLine(kEvent, 16));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 16));
     EV_Wait(40);
     EV_WaitVoice();
     EV_StopMouth(lirra);
     ViewOn(kLinear, 0, {30.0f, 12.0f, 40.0f}, q408, 6.0f);
     ViewOn(kLinear, 300, {35.0f, 12.0f, 45.0f}, q408, 6.0f);
     EV_Wait(10);
-    SetQ408Entry(q408, kQ408Hover, 3.0f, kLoop, 0);
-    SayOn(kEvent, 955, 17);
+    SetQ408Entry(q408, kEv006AQ408Hover, 3.0f, kLoop, 0);
+    SayOn(kEv006AEvent, 955, 17);
     EV_Wait(30);
-    SetQ408Entry(q408, kQ408Hover, 1.0f, kLoop, 0);
+    SetQ408Entry(q408, kEv006AQ408Hover, 1.0f, kLoop, 0);
     ViewOn(kLinear, 0, {-10.0f, 9.0f, -20.0f}, lirra, 5.0f);
     ViewOn(kLinear, 90, {-12.0f, 9.0f, -16.0f}, lirra, 5.0f);
     EV_WaitVoice();
@@ -451,19 +455,19 @@ void Play() {
     // 17. Lirra's answer; Kipo hurries her.
     if (lirra != nullptr) {
         const TaskWork* w = lirra->work;
-        EV_SetPosition(Bird(), w->position.x, w->position.y, w->position.z);
-        if (Task* b = Bird()) b->work->angle.y = w->angle.y;
+        EV_SetPosition(Ev006ABird(), w->position.x, w->position.y, w->position.z);
+        if (Task* b = Ev006ABird()) b->work->angle.y = w->angle.y;
     }
-    Lirra(3, 5, 1.0f, kLoop, 0);
+    Ev006ALirra(3, 5, 1.0f, kLoop, 0);
     ViewOn(kLinear, 0, {0.0f, 8.0f, -25.0f}, lirra, 5.0f);
     ViewOn(kLinear, 120, {2.0f, 8.0f, -22.0f}, lirra, 5.0f);
-    Say(kEvent, 956, 18, 20);
+    Say(kEv006AEvent, 956, 18, 20);
     EV_MsgClose();
     ViewOn(kLinear, 0, {20.0f, 8.0f, -10.0f}, lirra, 5.0f);
     ViewOn(kLinear, 100, {22.0f, 8.0f, -8.0f}, lirra, 5.0f);
     EV_PlayVoice(957);
     MouthOn(lirra, "EDCP");
-    EV_ShowMsg(LirraLine(kEvent, 19));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 19));
     EV_Wait(10);
     EV_WaitVoice();
     EV_MsgClose();
@@ -471,15 +475,15 @@ void Play() {
     ViewOn(kLinear, 200, {32.0f, 10.0f, 34.0f}, q408, 6.0f);
     EV_PlayVoice(958);
     MouthOn(lirra, "EDCP");
-    EV_ShowMsg(LirraLine(kEvent, 20));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 20));
     EV_Wait(40);
-    SetQ408Entry(q408, kQ408Idle, 0.5f, kLoop, 16);
+    SetQ408Entry(q408, kEv006AQ408Idle, 0.5f, kLoop, 16);
     EV_Wait(40);
     ViewOn(kLinear, 0, {-70.0f, 9.0f, 0.0f}, kipo, 5.0f);
     ViewOn(kLinear, 90, {-72.0f, 9.0f, 4.0f}, kipo, 5.0f);
     EV_PlayVoice(959);
     MouthOn(kipo, "EDC");
-    EV_ShowMsg(LirraLine(kEvent, 21));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 21));
     EV_Wait(30);
     EV_WaitVoice();
     EV_MsgClose();
@@ -487,7 +491,7 @@ void Play() {
     ViewOn(kLinear, 100, {22.0f, 8.0f, -18.0f}, lirra, 5.0f);
     EV_PlayVoice(960);
     MouthOn(lirra, "GEP");
-    EV_ShowMsg(LirraLine(kEvent, 22));
+    EV_ShowMsg(LirraLine(kEv006AEvent, 22));
     EV_Wait(70);
     EV_MsgClose();
 
@@ -508,10 +512,10 @@ void Play() {
     EV_QueuePath(kipo, GetLirraStoryPath(StoryPathKipoLift), 0.6f, ScriptPathKeepPosition);
     EV_QueuePath(kipo, GetLirraStoryPath(StoryPathKipoAway), 2.0f, ScriptPathKeepPosition);
     EV_Wait(30);
-    Set(kipo, StoryOwnerKipoFlying, 32, kEvent * 64 + 20, KipoList(), 1.0f, kLoop, 0);
+    Set(kipo, StoryOwnerKipoFlying, 32, kEv006AEvent * 64 + 20, KipoList(), 1.0f, kLoop, 0);
     EV_Wait(10);
     Set(lirra, StoryOwnerLirra, 32, 0x06D * 64 + 40, LirraList(), 1.0f, kLoop, 0);
-    EV_FreeObject(&g_bird);
+    EV_FreeObject(&g_ev006ABird);
     EV_Wait(5);
     KipoBits(true);
     ev006A_CreateRider();
@@ -543,30 +547,30 @@ void Play() {
     EV_Wait(1);
     View(kEased, 0, {0.0f, 30.0f, -60.0f}, {0.0f, 150.0f, 300.0f});
     View(kEased, 250, {0.0f, 40.0f, -70.0f}, {0.0f, 200.0f, 500.0f});
-    EV_DeleteCharacter(kQ408);
+    EV_DeleteCharacter(kEv006AQ408);
     EV_StopSoundSlot(0);
     EV_Wait(150);
-    g_fade = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.2f, 0.0f, 0.0f, 0.0f));
+    g_ev006AFade = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.2f, 0.0f, 0.0f, 0.0f));
     EV_Wait(90);
     ev006A_DeleteRider();
     EV_Wait(1);
 }
 
-void End() {
+void Ev006AEnd() {
     KipoBits(false);
     EV_CameraEnd();
     EV_ControlOn();
-    Destroy(&g_fade);
+    Destroy(&g_ev006AFade);
     GestureNode(false);
-    EV_SetGroundMode(Slot(kKipo), 1);
-    EV_EnableCollision(Slot(kLirra));
-    EV_ClearPaths(Slot(kQ408));
+    EV_SetGroundMode(Ev006ASlot(kEv006AKipo), 1);
+    EV_EnableCollision(Ev006ASlot(kLirra));
+    EV_ClearPaths(Ev006ASlot(kEv006AQ408));
     ev006A_DeleteRider();
     EV_ResetCharacter(kLirra);
-    EV_DeleteCharacter(kTorvo);
-    EV_DeleteCharacter(kKipo);
-    EV_DeleteCharacter(kQ408);
-    EV_FreeObject(&g_bird);
+    EV_DeleteCharacter(kEv006ATorvo);
+    EV_DeleteCharacter(kEv006AKipo);
+    EV_DeleteCharacter(kEv006AQ408);
+    EV_FreeObject(&g_ev006ABird);
     EV_DeleteSmokeRing();
     EV_DeleteEffectCluster();
     EV_FreeSoundSlots();
@@ -576,7 +580,7 @@ void End() {
 
 void ev006A_RiderExec(Task* task) {
     Task* lirra = EV_GetCharacter(kLirra);
-    Task* kipo = EV_GetCharacter(kKipo);
+    Task* kipo = EV_GetCharacter(kEv006AKipo);
     if (lirra == nullptr || kipo == nullptr) return;
     TaskWork* r = task->work;
     TaskWork* l = lirra->work;
@@ -594,27 +598,27 @@ void ev006A_RiderExec(Task* task) {
 
 void ev006A_CreateRider() {
     Task* rider = CreateTask(kTaskFlagTaskWork, 5, ev006A_RiderExec);
-    g_rider = MakeTaskHandle(rider);
+    g_ev006ARider = MakeTaskHandle(rider);
     if (rider == nullptr) return;
-    rider->work->position = {0.0f, kRideAbove, 0.0f};
+    rider->work->position = {0.0f, kEv006ARideAbove, 0.0f};
     rider->work->angle.y = 0; // Kipo's heading less itself
     rider->work->userByte = 0;
 }
 
 void ev006A_DeleteRider() {
-    Destroy(&g_rider);
+    Destroy(&g_ev006ARider);
 }
 
 Task* ev006A_GetRider() {
-    return TaskFromHandle(g_rider);
+    return TaskFromHandle(g_ev006ARider);
 }
 
 void ev006A_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev006APlay();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev006AEnd();
 }
 
 extern const EventHeader Ev006AHeader;
-const EventHeader Ev006AHeader = {ev006A_Main, kTexlists};
+const EventHeader Ev006AHeader = {ev006A_Main, kEv006ATexlists};

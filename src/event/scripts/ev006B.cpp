@@ -4,15 +4,15 @@
 
 namespace {
 
-constexpr int32_t kShown = 90;
-constexpr const char* kLine = "\aev006B\n\aKono ibento wa mada junbi-chuu desu.";
-constexpr EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+constexpr int32_t kEv006BShown = 90;
+constexpr const char* kEv006BLine = "\aev006B\n\aKono ibento wa mada junbi-chuu desu.";
+constexpr EventTexlistEntry kEv006BTexlists[] = {{nullptr, nullptr}};
 
 void ev006B_Main(int32_t phase) {
-    if (phase == kEventPhasePlay) EV_ShowMsgWait(kShown, kLine);
+    if (phase == kEventPhasePlay) EV_ShowMsgWait(kEv006BShown, kEv006BLine);
 }
 
 } // namespace
 
 extern const EventHeader Ev006BHeader;
-const EventHeader Ev006BHeader = {ev006B_Main, kTexlists};
+const EventHeader Ev006BHeader = {ev006B_Main, kEv006BTexlists};

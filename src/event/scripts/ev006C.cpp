@@ -7,22 +7,22 @@ using namespace lirradeck;
 
 namespace {
 
-constexpr int32_t kEvent = 0x06C;
-constexpr int32_t kStand = 69;
+constexpr int32_t kEv006CEvent = 0x06C;
+constexpr int32_t kEv006CStand = 69;
 constexpr int32_t kGlareSound = 760;
-constexpr EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+constexpr EventTexlistEntry kEv006CTexlists[] = {{nullptr, nullptr}};
 
-TaskHandle g_fade;
+TaskHandle g_ev006CFade;
 
-void Play() {
-    g_fade = TaskHandle{};
+void Ev006CPlay() {
+    g_ev006CFade = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_Wait(1);
     EV_ResetCharacter(kLirra);
     EV_AllocSoundSlots(1);
-    g_fade = MakeTaskHandle(EV_CreateFade(-0.0012f, 1.0f, 1.0f, 1.0f, 1.0f));
+    g_ev006CFade = MakeTaskHandle(EV_CreateFade(-0.0012f, 1.0f, 1.0f, 1.0f, 1.0f));
     Stage();
     Task* lirra = EV_GetCharacter(kLirra);
     View(kLinear, 0, {0.0f, 30.0f, 8.0f}, {0.0f, 2.0f, 0.0f});
@@ -32,28 +32,28 @@ void Play() {
     EV_PlaySoundSlot(0, kGlareSound, 1800);
     EV_SoundSlotVolume(0, -120, 120);
     EV_ClearActions(lirra);
-    SetLirraEntry(lirra, kStand, 1.0f, kLoop, 8);
+    SetLirraEntry(lirra, kEv006CStand, 1.0f, kLoop, 8);
     EV_Wait(29);
 
-    if (Task* fade = Held(g_fade)) EV_SetFadeStep(fade, -0.016f);
+    if (Task* fade = Held(g_ev006CFade)) EV_SetFadeStep(fade, -0.016f);
     View(kLinear, 200, {10.0f, 8.0f, -16.0f}, {0.0f, 5.0f, 0.0f});
     EV_Wait(60);
 
     EV_StopSoundSlot(0);
-    Set(lirra, StoryOwnerLirra, 32, kEvent * 64 + 1, LirraList(), 1.0f, kLoop, 0);
+    Set(lirra, StoryOwnerLirra, 32, kEv006CEvent * 64 + 1, LirraList(), 1.0f, kLoop, 0);
     EV_PlayVoice(961);
     MouthOn(lirra, "EEE");
-    EV_ShowMsg(LirraLine(kEvent, 0));
+    EV_ShowMsg(LirraLine(kEv006CEvent, 0));
     EV_Wait(40);
     EV_StopMouth(lirra);
     EV_Wait(40);
 
-    SetLirraEntry(lirra, kStand, 1.0f, kLoop, 8);
+    SetLirraEntry(lirra, kEv006CStand, 1.0f, kLoop, 8);
     EV_Wait(15);
     EV_PlayVoice(962);
     EV_StopMouth(lirra);
     if (const char* lips = LipsByVoice("CDEE", "DF")) EV_SetMouthText(lirra, lips);
-    EV_ShowMsgWait(100, LirraLine(kEvent, 1));
+    EV_ShowMsgWait(100, LirraLine(kEv006CEvent, 1));
     EV_StopMouth(lirra);
     EV_Wait(15);
 
@@ -62,27 +62,27 @@ void Play() {
     EV_Wait(15);
     EV_PlayVoice(963);
     MouthOn(lirra, "ICCC");
-    EV_ShowMsgWait(100, LirraLine(kEvent, 2));
+    EV_ShowMsgWait(100, LirraLine(kEv006CEvent, 2));
     EV_StopMouth(lirra);
     EV_Wait(15);
 }
 
-void End() {
+void Ev006CEnd() {
     EV_FreeSoundSlots();
     EV_ResetCharacter(kLirra);
-    Destroy(&g_fade);
+    Destroy(&g_ev006CFade);
     EV_CameraEnd();
     EV_ControlOn();
 }
 
 void ev006C_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev006CPlay();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev006CEnd();
 }
 
 } // namespace
 
 extern const EventHeader Ev006CHeader;
-const EventHeader Ev006CHeader = {ev006C_Main, kTexlists};
+const EventHeader Ev006CHeader = {ev006C_Main, kEv006CTexlists};

@@ -10,33 +10,33 @@ using namespace lirradeck;
 
 namespace {
 
-constexpr int32_t kEvent = 0x06F;
-constexpr int32_t kRobot = 2;
+constexpr int32_t kEv006FEvent = 0x06F;
+constexpr int32_t kEv006FRobot = 2;
 constexpr int32_t kRunLimit = 120;
-constexpr int32_t kSEBankRow = 78;
-constexpr int32_t kStand = 69, kRun = 44;
-constexpr int32_t kBirdStandKey = 0x06E * 64 + 60; // B1, the same action in all of these scenes
-constexpr VECTOR kResume = {170.0f, -167.0f, 490.0f};
-constexpr int32_t kResumeHeading = 0x8000;
+constexpr int32_t kEv006FSEBankRow = 78;
+constexpr int32_t kEv006FStand = 69, kEv006FRun = 44;
+constexpr int32_t kEv006FBirdStandKey = 0x06E * 64 + 60; // B1, the same action in all of these scenes
+constexpr VECTOR kEv006FResume = {170.0f, -167.0f, 490.0f};
+constexpr int32_t kEv006FResumeHeading = 0x8000;
 
-constexpr EventTexlistEntry kTexlists[] = {
+constexpr EventTexlistEntry kEv006FTexlists[] = {
     {"VER2_WING", &EventArchiveLists[kEventArchiveBird2]},
     {nullptr, nullptr},
 };
 
-TaskHandle g_bird;
+TaskHandle g_ev006FBird;
 
-Task* Bird() {
-    return EV_ObjectOf(&g_bird);
+Task* Ev006FBird() {
+    return EV_ObjectOf(&g_ev006FBird);
 }
-void Lirra(int32_t label, int32_t frames, float speed, uint32_t mode, int32_t link) {
-    Set(EV_GetCharacter(kLirra), StoryOwnerLirra, frames, kEvent * 64 + label, LirraList(), speed, mode,
+void Ev006FLirra(int32_t label, int32_t frames, float speed, uint32_t mode, int32_t link) {
+    Set(EV_GetCharacter(kLirra), StoryOwnerLirra, frames, kEv006FEvent * 64 + label, LirraList(), speed, mode,
         link);
 }
 
-void Play() {
+void Ev006FPlay() {
     EV_AllocSoundSlots(1);
-    LoadSEBank(kSEBankRow);
+    LoadSEBank(kEv006FSEBankRow);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
@@ -44,16 +44,16 @@ void Play() {
     // On entering the act the player is made after the first frame: the scene is staged once she is.
     Stage();
     const VECTOR side = At(3.0f, 0.0f, 1.0f);
-    g_bird = TaskHandle{};
-    EV_CreateObjectFunc(&g_bird, EV_CreateWeldActorA, side.x, side.y, side.z, 0, 0x8000, 0);
+    g_ev006FBird = TaskHandle{};
+    EV_CreateObjectFunc(&g_ev006FBird, EV_CreateWeldActorA, side.x, side.y, side.z, 0, 0x8000, 0);
     EV_Wait(1);
     EV_ResetCharacter(kLirra);
     Stage();
     Task* lirra = EV_GetCharacter(kLirra);
-    PlaceAt(Bird(), 3.0f, 5.0f, 1.0f, 0x8000);
-    EV_SetGroundMode(Bird(), 0);
-    EV_ClearActions(Bird());
-    Set(Bird(), StoryOwnerBird2, 30, kBirdStandKey, List(kEventArchiveBird2), 1.0f, kLoop, 0);
+    PlaceAt(Ev006FBird(), 3.0f, 5.0f, 1.0f, 0x8000);
+    EV_SetGroundMode(Ev006FBird(), 0);
+    EV_ClearActions(Ev006FBird());
+    Set(Ev006FBird(), StoryOwnerBird2, 30, kEv006FBirdStandKey, List(kEventArchiveBird2), 1.0f, kLoop, 0);
     PlaceAt(lirra, 0.0f, 0.0f, 0.0f, 0x8000);
     EV_Wait(1);
 
@@ -61,10 +61,10 @@ void Play() {
     View(kLinear, 0, {20.0f, 10.0f, 20.0f}, {0.0f, 5.0f, 0.0f});
     View(kLinear, 100, {16.0f, 12.0f, 16.0f}, {-10.0f, 20.0f, -30.0f});
     EV_Wait(1);
-    Lirra(1, 32, 0.3f, kLoop, 8);
+    Ev006FLirra(1, 32, 0.3f, kLoop, 8);
     MouthOn(lirra, "AALAALAALAAALALAAAL");
     const VECTOR high = At(-10.0f, 150.0f, -40.0f);
-    Task* robot = EV_CreateCharacter(kRobot, InitPursuerRobot, high.x, high.y, high.z, 0, 0, 0);
+    Task* robot = EV_CreateCharacter(kEv006FRobot, InitPursuerRobot, high.x, high.y, high.z, 0, 0, 0);
     EV_Wait(1);
     PlaceAt(robot, -10.0f, 160.0f, -40.0f, 0x4000);
     EV_PlaySoundSlot(0, 1339, 1800);
@@ -77,24 +77,24 @@ void Play() {
 
     ViewOn(kLinear, 0, {-30.0f, 10.0f, -10.0f}, robot, 10.0f);
     EV_Wait(10);
-    SetLirraEntry(lirra, kStand, 1.0f, kLoop, 8);
+    SetLirraEntry(lirra, kEv006FStand, 1.0f, kLoop, 8);
     EV_Wait(20);
     EV_StopSoundSlot(0);
     EV_PlaySE(297, 0, 0, 0);
     EV_Wait(40);
 
-    Lirra(2, 30, 1.0f, kOnce, 0);
+    Ev006FLirra(2, 30, 1.0f, kOnce, 0);
     View(kLinear, 0, {6.0f, 6.0f, -12.0f}, {0.0f, 5.0f, 0.0f});
     // (The shots keep her in view: her queued actions play only while she is drawn.)
     EV_CameraAimEntity(kLinear, 0, lirra, 0.0f, 5.0f, 0.0f, 0);
     EV_Wait(25);
-    Lirra(3, 30, 1.0f, kLoop, 0);
+    Ev006FLirra(3, 30, 1.0f, kLoop, 0);
     EV_Wait(40);
-    Lirra(4, 25, 1.0f, kOnce, 0);
+    Ev006FLirra(4, 25, 1.0f, kOnce, 0);
     MouthOn(lirra, "OOOOO");
-    SayOn(kEvent, 980, 0);
+    SayOn(kEv006FEvent, 980, 0);
     EV_WaitActions(lirra);
-    MoveBy(Bird(), 0.0f, 30.0f, 60.0f, 60);
+    MoveBy(Ev006FBird(), 0.0f, 30.0f, 60.0f, 60);
     EV_Wait(1);
 
     EV_CameraAimOff();
@@ -102,7 +102,7 @@ void Play() {
     EV_CameraTurn(kLinear, 0, EV_CameraAngles().x, EV_CameraAngles().y, 0xA00);
     EV_CameraAimEntity(kLinear, 0, lirra, 0.0f, 5.0f, 0.0f, 0xA00);
     EV_ClearActions(lirra);
-    SetLirraEntry(lirra, kRun, 2.0f, kLoop, 0);
+    SetLirraEntry(lirra, kEv006FRun, 2.0f, kLoop, 0);
     const VECTOR end = AheadOf(lirra, 30.0f);
     EV_MoveToPointEx(lirra, end.x, end.y, end.z, 2.0f, 0.06f);
     EV_Wait(40);
@@ -115,21 +115,21 @@ void Play() {
         EV_Wait(1);
     EV_ClearMove(lirra);
     EV_StopMouth(lirra);
-    EV_StopEntityMovers(Bird());
+    EV_StopEntityMovers(Ev006FBird());
     EV_CameraAimOff();
 }
 
-void End() {
+void Ev006FEnd() {
     EV_FreeSoundSlots();
-    EV_StopEntityMovers(Bird());
-    EV_FreeObject(&g_bird);
+    EV_StopEntityMovers(Ev006FBird());
+    EV_FreeObject(&g_ev006FBird);
     EV_ResetCharacter(kLirra);
-    EV_ResetCharacter(kRobot);
+    EV_ResetCharacter(kEv006FRobot);
     Task* lirra = EV_GetCharacter(kLirra);
     EV_ClearMove(lirra);
-    EV_DeleteCharacter(kRobot);
-    EV_SetPosition(lirra, kResume.x, kResume.y, kResume.z);
-    EV_SetAngle(lirra, 0, kResumeHeading, 0);
+    EV_DeleteCharacter(kEv006FRobot);
+    EV_SetPosition(lirra, kEv006FResume.x, kEv006FResume.y, kEv006FResume.z);
+    EV_SetAngle(lirra, 0, kEv006FResumeHeading, 0);
     EV_Wait(1);
     EV_CameraEnd();
     EV_ControlOn();
@@ -137,12 +137,12 @@ void End() {
 
 void ev006F_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev006FPlay();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev006FEnd();
 }
 
 } // namespace
 
 extern const EventHeader Ev006FHeader;
-const EventHeader Ev006FHeader = {ev006F_Main, kTexlists};
+const EventHeader Ev006FHeader = {ev006F_Main, kEv006FTexlists};

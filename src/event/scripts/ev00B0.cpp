@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0B0;
-constexpr int32_t kSeRow = 104;
-constexpr int32_t kTheme = 91;
+constexpr int32_t kEv00B0Event = 0x0B0;
+constexpr int32_t kEv00B0SeRow = 104;
+constexpr int32_t kEv00B0Theme = 91;
 constexpr int32_t kEyeView = 8920;
-constexpr int32_t kHum = 1333, kPowerUp = 1334, kWhirr = 867, kFocus = 868;
+constexpr int32_t kEv00B0Hum = 1333, kEv00B0PowerUp = 1334, kWhirr = 867, kFocus = 868;
 
 // Q408's eye: where he stands and where Grauvik is seen from it.
 constexpr float kEyeX = -15.0f, kEyeY = 9.0f, kEyeZ = -10.0f;
@@ -31,8 +31,8 @@ void Whirr() {
     EV_PlaySoundSlot(0, kFocus, 1800);
 }
 
-void Play() {
-    LoadSEBank(kSeRow);
+void Ev00B0Play() {
+    LoadSEBank(kEv00B0SeRow);
     EV_AllocSoundSlots(1);
     EV_CameraStart();
     EV_ControlOff();
@@ -40,7 +40,7 @@ void Play() {
     EV_ResetCharacter(0);
     EV_CameraPerspective(1, 1, kEyeView);
     Cut(kEyeX, kEyeY, kEyeZ, 0, 16384);
-    EV_PlaySoundSlot(0, kHum, 1800);
+    EV_PlaySoundSlot(0, kEv00B0Hum, 1800);
     EV_CreateBlackoutOverlay(10, 50, 60, 20);
     Scanlines();
     Task* player = EV_GetCharacter(0);
@@ -58,13 +58,13 @@ void Play() {
     // Full power.
     EV_StopSoundSlot(0);
     EV_PlayVoice(1171);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 0));
+    EV_ShowMsgWait(0, Q408Line(kEv00B0Event, 0));
     EV_Wait(5);
-    EV_PlaySoundSlot(0, kPowerUp, 1800);
+    EV_PlaySoundSlot(0, kEv00B0PowerUp, 1800);
     StartVibration(0, 0);
     QueueAct(grauvik, 'G', 2, 1.0f, 0, 0);
     EV_Wait(20);
-    SetBGM(kTheme);
+    SetBGM(kEv00B0Theme);
     EV_Wait(20);
     QueueAct(grauvik, 'G', 3, 1.0f, 1, 16);
     EV_Wait(35);
@@ -102,7 +102,7 @@ void Play() {
 
     // The maker.
     EV_PlayVoice(1172);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 1));
+    EV_ShowMsgWait(0, Q408Line(kEv00B0Event, 1));
     CameraTo(0, 30, kEyeX, kEyeY, kEyeZ + 7.0f, 64000, 16384);
     CameraTo(0, 30, kEyeX, kEyeY + 1.0f, kEyeZ + 7.0f, 64000, 16384);
     Whirr();
@@ -117,7 +117,7 @@ void Play() {
     SetAct(grauvik, 'G', 1, 1.0f, 1, 0);
     EV_PlayVoice(1173);
     EV_Wait(10);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 2));
+    EV_ShowMsgWait(0, Q408Line(kEv00B0Event, 2));
     Cut(-30.0f, 8.0f, 30.0f, 0, 0);
     CameraTo(0, 200, -25.0f, 8.0f, 26.0f, 0, 0);
     EV_Wait(50);
@@ -135,7 +135,7 @@ void Play() {
 
     // Model number and code name.
     EV_PlayVoice(1174);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 3));
+    EV_ShowMsgWait(0, Q408Line(kEv00B0Event, 3));
     EV_ClearMove(grauvik);
     QueueAct(grauvik, 'G', 4, 1.0f, 0, 8);
     EV_Wait(10);
@@ -157,7 +157,7 @@ void Play() {
 
     // He repeats his code name.
     EV_PlayVoice(1175);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 4));
+    EV_ShowMsgWait(0, Q408Line(kEv00B0Event, 4));
     EV_Wait(30);
     CameraTo(0, 30, 2.0f, 9.0f, -12.0f, 0, 40000);
     EV_Wait(1);
@@ -170,7 +170,7 @@ void Play() {
     // From now on he obeys only his maker.
     Cut(-30.0f, 10.0f, 40.0f, 0, 0);
     EV_Wait(28);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 5));
+    EV_ShowMsgWait(0, Q408Line(kEv00B0Event, 5));
     EV_PlayVoice(1176);
     EV_Wait(20);
     QueueAct(grauvik, 'G', 7, 1.0f, 0, 0);
@@ -189,7 +189,7 @@ void Play() {
     EV_ClearActions(player);
 }
 
-void End() {
+void Ev00B0End() {
     EV_FreeSoundSlots();
     EV_DeleteCharacter(kGrauvikSlot);
     EV_ResetCharacter(0);
@@ -203,12 +203,12 @@ void End() {
 
 void ev00B0_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00B0Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00B0End();
 }
 
 } // namespace
 
 extern const EventHeader Ev00B0Header;
-const EventHeader Ev00B0Header = {ev00B0_Main, Q408Texlists(kEvent)};
+const EventHeader Ev00B0Header = {ev00B0_Main, Q408Texlists(kEv00B0Event)};

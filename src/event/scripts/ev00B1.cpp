@@ -9,18 +9,18 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0B1;
-constexpr int32_t kTheme = 91;
+constexpr int32_t kEv00B1Event = 0x0B1;
+constexpr int32_t kEv00B1Theme = 91;
 
-TaskHandle g_fade;
+TaskHandle g_ev00B1Fade;
 
-void Play() {
-    g_fade = TaskHandle{};
+void Ev00B1Play() {
+    g_ev00B1Fade = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kTheme);
+    SetBGM(kEv00B1Theme);
     Cut(20.0f, 120.0f, -110.0f, 63000, 30000);
     CameraTo(0, 30, 24.0f, 118.0f, -114.0f, 63000, 30000);
     Task* player = EV_GetCharacter(0);
@@ -36,7 +36,7 @@ void Play() {
 
     // The range is behind the door.
     EV_PlayVoice(1177);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 0));
+    EV_ShowMsgWait(0, Q408Line(kEv00B1Event, 0));
     QueueAct(grauvik, 'G', 9, 1.0f, 0, 0);
     EV_Wait(30);
     QueueAct(grauvik, 'G', 3, 1.0f, 1, 8);
@@ -46,7 +46,7 @@ void Play() {
     Cut(50.0f, 115.0f, -160.0f, 0, 49152);
     CameraTo(0, 90, 55.0f, 115.0f, -165.0f, 0, 49152);
     EV_PlayVoice(1178);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 1));
+    EV_ShowMsgWait(0, Q408Line(kEv00B1Event, 1));
     EV_Wait(80);
     Cut(30.0f, 114.0f, -125.0f, 0, 30000);
     CameraTo(0, 90, 32.0f, 114.0f, -128.0f, 0, 30000);
@@ -58,10 +58,10 @@ void Play() {
     QueueAct(grauvik, 'G', 10, 1.0f, 0, 0);
     EV_Wait(20);
     EV_PlayVoice(1179);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 2));
+    EV_ShowMsgWait(0, Q408Line(kEv00B1Event, 2));
     Cut(40.0f, 113.0f, -135.0f, 0, 40000);
     EV_PlayVoice(1180);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 3));
+    EV_ShowMsgWait(0, Q408Line(kEv00B1Event, 3));
     EV_Wait(30);
 
     Place(player, 34.34f, 108.7f, -130.0f, 0);
@@ -74,7 +74,7 @@ void Play() {
     CameraLook(0, 0, 34.34f, 116.0f, -170.0f, grauvik);
     QueueAct(grauvik, 'G', 4, 1.0f, 0, 0);
     EV_WaitActions(grauvik);
-    g_fade = MakeTaskHandle(EV_CreateFade(0.01667f, 0.2f, 0.0f, 0.0f, 0.0f));
+    g_ev00B1Fade = MakeTaskHandle(EV_CreateFade(0.01667f, 0.2f, 0.0f, 0.0f, 0.0f));
     Place(player, 60.0f, 108.7f, -130.0f, 0);
     QueueEntry(player, 4, 1.0f, 1, 0);
     EV_MoveToPointEx(player, 90.0f, 108.7f, -130.0f, 0.5f, 0.06f);
@@ -87,8 +87,8 @@ void Play() {
     EV_Wait(90);
 }
 
-void End() {
-    KillWord(g_fade);
+void Ev00B1End() {
+    KillWord(g_ev00B1Fade);
     EV_ResetCharacter(kGrauvikSlot);
     EV_DeleteCharacter(kGrauvikSlot);
     EV_ResetCharacter(0);
@@ -98,12 +98,12 @@ void End() {
 
 void ev00B1_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00B1Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00B1End();
 }
 
 } // namespace
 
 extern const EventHeader Ev00B1Header;
-const EventHeader Ev00B1Header = {ev00B1_Main, Q408Texlists(kEvent)};
+const EventHeader Ev00B1Header = {ev00B1_Main, Q408Texlists(kEv00B1Event)};

@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0B2;
-constexpr int32_t kTheme = 91;
+constexpr int32_t kEv00B2Event = 0x0B2;
+constexpr int32_t kEv00B2Theme = 91;
 
-void Play() {
+void Ev00B2Play() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kTheme);
+    SetBGM(kEv00B2Theme);
     Task* player = EV_GetCharacter(0);
     Place(player, -140.36f, 0.27f, 5.44f, 16384);
     EV_Wait(1);
@@ -28,7 +28,7 @@ void Play() {
     Cut(-160.0f, 10.0f, 12.0f, 63500, 16384);
     SetAct(grauvik, 'G', 7, 1.0f, 0, 0);
     EV_PlayVoice(1181);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 0));
+    EV_ShowMsgWait(0, Q408Line(kEv00B2Event, 0));
     EV_Wait(1);
     QueueEntry(player, 0, 1.0f, 1, 30);
     EV_Wait(40);
@@ -39,7 +39,7 @@ void Play() {
     CameraLook(0, 0, -125.0f, 9.0f, 14.0f, player);
     EV_MoveToPointEx(grauvik, -140.36f, 0.27f, 12.0f, 0.3f, 0.06f);
     EV_PlayVoice(1182);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 1));
+    EV_ShowMsgWait(0, Q408Line(kEv00B2Event, 1));
     EV_Wait(30);
     QueueAct(player, 'Q', 2, 1.0f, 0, 16);
     EV_Wait(10);
@@ -52,7 +52,7 @@ void Play() {
     EV_Wait(50);
 }
 
-void End() {
+void Ev00B2End() {
     Place(EV_GetCharacter(0), -125.1f, 0.31f, -16.18f, 14933);
     EV_Wait(1);
     EV_ResetCharacter(0);
@@ -64,12 +64,12 @@ void End() {
 
 void ev00B2_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00B2Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00B2End();
 }
 
 } // namespace
 
 extern const EventHeader Ev00B2Header;
-const EventHeader Ev00B2Header = {ev00B2_Main, Q408Texlists(kEvent)};
+const EventHeader Ev00B2Header = {ev00B2_Main, Q408Texlists(kEv00B2Event)};

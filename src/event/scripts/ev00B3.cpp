@@ -8,18 +8,18 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0B3;
-constexpr int32_t kTheme = 91;
+constexpr int32_t kEv00B3Event = 0x0B3;
+constexpr int32_t kEv00B3Theme = 91;
 
-TaskHandle g_fade;
+TaskHandle g_ev00B3Fade;
 
-void Play() {
-    g_fade = TaskHandle{};
+void Ev00B3Play() {
+    g_ev00B3Fade = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kTheme);
+    SetBGM(kEv00B3Theme);
     Cut(-150.0f, 10.0f, -10.0f, 63000, 12000);
     Task* player = EV_GetCharacter(0);
     Place(player, -150.0f, 0.27f, 5.44f, 16384);
@@ -43,7 +43,7 @@ void Play() {
     QueueAct(grauvik, 'G', 11, 1.0f, 1, 8);
     EV_Wait(1);
     EV_PlayVoice(1183);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 0));
+    EV_ShowMsgWait(0, Q408Line(kEv00B3Event, 0));
     EV_Wait(1);
     for (int32_t i = 0; i < 4; ++i) {
         const float d = (i & 1) != 0 ? 0.8f : -0.8f;
@@ -56,7 +56,7 @@ void Play() {
     Cut(-128.0f, 9.0f, 2.0f, 63500, 40000);
     EV_Wait(5);
     EV_PlayVoice(1184);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 1));
+    EV_ShowMsgWait(0, Q408Line(kEv00B3Event, 1));
     QueueAct(grauvik, 'G', 12, 1.0f, 1, 8);
     Cut(-140.36f, 9.0f, 40.0f, 63500, 49152);
     EV_Wait(10);
@@ -71,7 +71,7 @@ void Play() {
     Cut(-150.0f, 9.0f, 0.0f, 63500, 20000);
     EV_Wait(50);
     EV_PlayVoice(1185);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 2));
+    EV_ShowMsgWait(0, Q408Line(kEv00B3Event, 2));
     EV_Wait(10);
     QueueAct(grauvik, 'G', 10, 1.0f, 0, 0);
     EV_Wait(20);
@@ -82,7 +82,7 @@ void Play() {
     CameraTo(0, 20, -140.36f, 12.0f, 45.0f, 63000, 49152);
     QueueAct(player, 'Q', 2, 0.5f, 0, 0);
     EV_Wait(40);
-    g_fade = MakeTaskHandle(EV_CreateFade(0.01667f, 0.2f, 0.0f, 0.0f, 0.0f));
+    g_ev00B3Fade = MakeTaskHandle(EV_CreateFade(0.01667f, 0.2f, 0.0f, 0.0f, 0.0f));
     EV_Wait(10);
     Cut(-130.0f, 10.0f, -10.0f, 63000, 0);
     Place(player, -140.36f, 0.27f, 5.44f, 49152);
@@ -91,8 +91,8 @@ void Play() {
     EV_Wait(50);
 }
 
-void End() {
-    KillWord(g_fade);
+void Ev00B3End() {
+    KillWord(g_ev00B3Fade);
     EV_DeleteCharacter(kGrauvikSlot);
     EV_ResetCharacter(0);
     EV_CameraEnd();
@@ -101,12 +101,12 @@ void End() {
 
 void ev00B3_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00B3Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00B3End();
 }
 
 } // namespace
 
 extern const EventHeader Ev00B3Header;
-const EventHeader Ev00B3Header = {ev00B3_Main, Q408Texlists(kEvent)};
+const EventHeader Ev00B3Header = {ev00B3_Main, Q408Texlists(kEv00B3Event)};

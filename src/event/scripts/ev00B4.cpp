@@ -13,16 +13,16 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0B4;
-constexpr int32_t kTheme = 91;
+constexpr int32_t kEv00B4Event = 0x0B4;
+constexpr int32_t kEv00B4Theme = 91;
 constexpr int32_t kLandSe = 830;
 constexpr int32_t kLiftSe = 831;
 
-TaskHandle g_smoke;
-TaskHandle g_q407;
+TaskHandle g_ev00B4Smoke;
+TaskHandle g_ev00B4Q407;
 
 // Sets the emitter's puff colour and its rate (0 stops it).
-void Smoke(Task* emitter, float a, float r, float g, float b, int32_t rate) {
+void Ev00B4Smoke(Task* emitter, float a, float r, float g, float b, int32_t rate) {
     if (SpriteEffectParams* puff = EV_SmokeEmitterParams(emitter)) {
         puff->alpha = a / 255.0f;
         puff->red = r / 255.0f;
@@ -36,9 +36,9 @@ void ShakeTo(int32_t ax) {
     Cut(-49.37f, 8.32f, 21.56f, ax, 56144);
 }
 
-void Play() {
-    g_smoke = TaskHandle{};
-    g_q407 = TaskHandle{};
+void Ev00B4Play() {
+    g_ev00B4Smoke = TaskHandle{};
+    g_ev00B4Q407 = TaskHandle{};
     EV_AllocSoundSlots(1);
     EV_CameraStart();
     EV_ControlOff();
@@ -55,17 +55,17 @@ void Play() {
     Task* grauvik = EV_GetCharacter(kGrauvikSlot);
     Place(grauvik, 6.74f, 0.96f, 5.2f, 50167);
     EV_ResetCharacter(kGrauvikSlot);
-    SetBGM(kTheme);
+    SetBGM(kEv00B4Theme);
     Cut(-52.58f, 15.46f, -0.99f, 64165, 49488);
     EV_PlayVoice(1186);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 0));
+    EV_ShowMsgWait(0, Q408Line(kEv00B4Event, 0));
     EV_Wait(31);
 
     SetAct(grauvik, 'G', 6, 1.0f, 1, 0);
     EV_MoveToPointEx(grauvik, -36.97f, 0.5f, 0.66f, 0.15f, 0.06f);
     EV_PlayVoice(1187);
-    EV_ShowMsgWait(130, Q408Line(kEvent, 1));
-    EV_ShowMsgWait(90, Q408Line(kEvent, 2));
+    EV_ShowMsgWait(130, Q408Line(kEv00B4Event, 1));
+    EV_ShowMsgWait(90, Q408Line(kEv00B4Event, 2));
     EV_Wait(1);
 
     QueueAct(player, 'Q', 5, 0.5f, 0, 16);
@@ -84,7 +84,7 @@ void Play() {
     Place(grauvik, -36.97f, 0.5f, 0.66f, 19122);
     Cut(-48.04f, 15.28f, -3.11f, 65189, 48464);
     EV_PlayVoice(1188);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 3));
+    EV_ShowMsgWait(0, Q408Line(kEv00B4Event, 3));
     EV_Wait(30);
 
     QueueAct(grauvik, 'G', 7, 1.0f, 0, 16);
@@ -93,13 +93,13 @@ void Play() {
     Cut(-24.09f, 4.83f, -3.27f, 5541, 19280);
     EV_Wait(10);
     EV_PlayVoice(1189);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 4));
+    EV_ShowMsgWait(0, Q408Line(kEv00B4Event, 4));
     EV_Wait(10);
 
     Cut(-38.53f, 10.35f, 12.96f, 421, 56144);
-    EV_CreateObjectFunc(&g_q407, EV_CreateQ407Actor, -30.0f, -46.7f, -30.0f, 0, 49152, 0);
+    EV_CreateObjectFunc(&g_ev00B4Q407, EV_CreateQ407Actor, -30.0f, -46.7f, -30.0f, 0, 49152, 0);
     EV_Wait(1);
-    Task* q407 = EV_ObjectOf(&g_q407);
+    Task* q407 = EV_ObjectOf(&g_ev00B4Q407);
     EV_SetShadowSize(q407, 1.3f);
     EV_SetGroundMode(q407, 0);
     Place(q407, 9.98f, 135.43f, -4.15f, 18133);
@@ -113,9 +113,9 @@ void Play() {
     EV_Wait(11);
 
     // The landing: a thick dark cloud every frame, the shake.
-    if (WordTask(g_smoke) == nullptr) g_smoke = MakeTaskHandle(EV_CreateSmokeEmitter());
-    Task* smoke = WordTask(g_smoke);
-    Smoke(smoke, 150, 50, 50, 50, 1);
+    if (WordTask(g_ev00B4Smoke) == nullptr) g_ev00B4Smoke = MakeTaskHandle(EV_CreateSmokeEmitter());
+    Task* smoke = WordTask(g_ev00B4Smoke);
+    Ev00B4Smoke(smoke, 150, 50, 50, 50, 1);
     EV_MoveEntity(smoke, 9.98f, 2.5f, -4.15f, 9.98f, 2.5f, -4.15f, 1);
     EV_PlaySE(kLandSe, 0, 0, 0);
     StartVibration(0, 1);
@@ -144,7 +144,7 @@ void Play() {
     Cut(1.73f, 17.28f, -5.08f, 2469, 47952);
     QueueEntry(player, 0, 1.0f, 1, 0);
     EV_PlayVoice(1190);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 5));
+    EV_ShowMsgWait(0, Q408Line(kEv00B4Event, 5));
     EV_Wait(20);
 
     Cut(1.98f, 13.37f, -10.44f, 1445, 42064);
@@ -160,8 +160,8 @@ void Play() {
 
     Place(player, -32.4f, 0.51f, -23.22f, 8567);
     EV_PlayVoice(1191);
-    EV_ShowMsgWait(90, Q408Line(kEvent, 6));
-    EV_ShowMsgWait(0, Q408Line(kEvent, 7));
+    EV_ShowMsgWait(90, Q408Line(kEv00B4Event, 6));
+    EV_ShowMsgWait(0, Q408Line(kEv00B4Event, 7));
     EV_WaitVoice();
     EV_Wait(1);
 
@@ -169,7 +169,7 @@ void Play() {
     CameraTo(0, 100, -59.71f, 7.09f, 24.04f, 677, 56912);
     QueueEntry(player, 1, 1.0f, 0, 8);
     EV_PlayVoice(1192);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 8));
+    EV_ShowMsgWait(0, Q408Line(kEv00B4Event, 8));
     CameraTo(0, 100, -51.61f, 27.04f, -28.78f, 61861, 45904);
     EV_Wait(60);
 
@@ -177,7 +177,7 @@ void Play() {
     EV_MoveEntity(q407, 9.98f, 14.5f, -4.15f, 77.61f, 14.5f, 14.89f, 30);
     EV_PlaySoundSlot(0, kLiftSe, 1800);
     EV_SoundSlotVolume(0, 200, 1);
-    Smoke(smoke, 250, 250, 250, 250, 2);
+    Ev00B4Smoke(smoke, 250, 250, 250, 250, 2);
     EV_MoveEntity(smoke, 9.98f, 2.5f, -4.15f, 77.61f, 2.5f, 14.89f, 30);
     EV_Wait(20);
 
@@ -190,13 +190,13 @@ void Play() {
     EV_StopEntityMovers(q407);
 }
 
-void End() {
+void Ev00B4End() {
     EV_ResetCharacter(kGrauvikSlot);
     EV_ResetCharacter(0);
     EV_DeleteCharacter(kGrauvikSlot);
     EV_StopMovers();
-    EV_FreeObject(&g_q407);
-    KillWord(g_smoke);
+    EV_FreeObject(&g_ev00B4Q407);
+    KillWord(g_ev00B4Smoke);
     EV_FreeSoundSlots();
     EV_CameraEnd();
     EV_ControlOn();
@@ -204,12 +204,12 @@ void End() {
 
 void ev00B4_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00B4Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00B4End();
 }
 
 } // namespace
 
 extern const EventHeader Ev00B4Header;
-const EventHeader Ev00B4Header = {ev00B4_Main, Q408Texlists(kEvent)};
+const EventHeader Ev00B4Header = {ev00B4_Main, Q408Texlists(kEv00B4Event)};

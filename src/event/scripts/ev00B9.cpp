@@ -8,21 +8,21 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0B9;
-constexpr int32_t kSeRow = 106;
-constexpr int32_t kChime = 760;
+constexpr int32_t kEv00B9Event = 0x0B9;
+constexpr int32_t kEv00B9SeRow = 106;
+constexpr int32_t kEv00B9Chime = 760;
 constexpr int32_t kAccessA = 13, kAccessB = 21, kScan = 14, kScanEnd = 22;
 
-TaskHandle g_fade;
+TaskHandle g_ev00B9Fade;
 
-void FadeStep(float step) {
-    if (Task* fade = WordTask(g_fade)) EV_SetFadeStep(fade, step);
+void Ev00B9FadeStep(float step) {
+    if (Task* fade = WordTask(g_ev00B9Fade)) EV_SetFadeStep(fade, step);
 }
 
-void Play() {
-    g_fade = TaskHandle{};
+void Ev00B9Play() {
+    g_ev00B9Fade = TaskHandle{};
     EV_SetPlayThread();
-    g_fade = MakeTaskHandle(EV_CreateFade(-0.0012f, 1.0f, 1.0f, 1.0f, 1.0f));
+    g_ev00B9Fade = MakeTaskHandle(EV_CreateFade(-0.0012f, 1.0f, 1.0f, 1.0f, 1.0f));
     EV_Wait(1);
     EV_ControlOff();
     Task* player = EV_GetCharacter(0);
@@ -31,12 +31,12 @@ void Play() {
     EV_Wait(1);
     EV_CameraStart();
     Place(player, at.x, at.y, at.z, 0);
-    LoadSEBank(kSeRow);
+    LoadSEBank(kEv00B9SeRow);
     EV_AllocSoundSlots(3);
-    EV_PlaySoundSlot(1, kChime, 90);
+    EV_PlaySoundSlot(1, kEv00B9Chime, 90);
     EV_Wait(30);
 
-    FadeStep(-0.016f);
+    Ev00B9FadeStep(-0.016f);
     Place(player, at.x, at.y, at.z, 0);
     Cut(at.x, at.y + 60.0f, at.z + 80.0f, 60000, 49152);
     EV_CameraMove(1, 140, at.x, at.y + 30.0f, at.z + 50.0f);
@@ -51,7 +51,7 @@ void Play() {
     // He must determine where he is.
     EV_CameraMove(0, 130, at.x + 8.0f, at.y + 9.0f, at.z + 8.0f);
     EV_PlayVoice(1209);
-    EV_ShowMsg(Q408Line(kEvent, 0));
+    EV_ShowMsg(Q408Line(kEv00B9Event, 0));
     EV_Wait(120);
     EV_CameraMove(0, 120, at.x + 6.0f, at.y + 9.0f, at.z + 6.0f);
     EV_Wait(150);
@@ -62,7 +62,7 @@ void Play() {
     EV_Wait(20);
     EV_CameraMove(0, 3, at.x, at.y + 10.0f, at.z + 4.0f);
     EV_PlayVoice(1210);
-    EV_ShowMsg(Q408Line(kEvent, 1));
+    EV_ShowMsg(Q408Line(kEv00B9Event, 1));
     EV_PlaySE(kAccessA, 90, 0, 0);
     EV_Wait(8);
     EV_PlaySE(kAccessB, 120, 0, 0);
@@ -70,7 +70,7 @@ void Play() {
     EV_MsgClose();
 
     // The scan, seen through his eye: the green tint holds while the lines run.
-    if (Task* fade = WordTask(g_fade)) {
+    if (Task* fade = WordTask(g_ev00B9Fade)) {
         EV_SetFadeStep(fade, 0.000000000001f);
         EV_SetFadeAlpha(fade, 0.3f);
         EV_SetFadeColor(fade, 0.1f, 0.7f, 0.2f);
@@ -98,12 +98,12 @@ void Play() {
     EV_Wait(40);
 
     EV_PlaySE(kScanEnd, 128, 0, 0);
-    FadeStep(-0.008f);
+    Ev00B9FadeStep(-0.008f);
     EV_DeleteScanlines();
     EV_Wait(60);
     EV_CameraPerspective(0, 1, 12743);
     EV_Wait(1);
-    KillWord(g_fade);
+    KillWord(g_ev00B9Fade);
 
     // No data; his location is not found.
     Cut(at.x + 20.0f, at.y + 6.0f, at.z + 20.0f, 0, 40000);
@@ -111,7 +111,7 @@ void Play() {
     EV_CameraMove(1, 100, at.x + 14.0f, at.y + 8.0f, at.z + 14.0f);
     EV_Wait(15);
     EV_PlayVoice(1211);
-    EV_ShowMsg(Q408Line(kEvent, 2));
+    EV_ShowMsg(Q408Line(kEv00B9Event, 2));
     EV_Wait(1);
     EV_WaitVoice();
     EV_Wait(20);
@@ -121,15 +121,15 @@ void Play() {
     EV_CameraMove(1, 160, at.x - 6.0f, at.y + 10.0f, at.z + 18.0f);
     EV_Wait(18);
     EV_PlayVoice(1212);
-    EV_ShowMsg(Q408Line(kEvent, 3));
+    EV_ShowMsg(Q408Line(kEv00B9Event, 3));
     EV_Wait(170);
 }
 
-void End() {
+void Ev00B9End() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_ResetCharacter(0);
-    KillWord(g_fade);
+    KillWord(g_ev00B9Fade);
     EV_DeleteScanlines();
     EV_StopVoice();
     EV_FreeSoundSlots();
@@ -137,12 +137,12 @@ void End() {
 
 void ev00B9_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00B9Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00B9End();
 }
 
 } // namespace
 
 extern const EventHeader Ev00B9Header;
-const EventHeader Ev00B9Header = {ev00B9_Main, Q408Texlists(kEvent)};
+const EventHeader Ev00B9Header = {ev00B9_Main, Q408Texlists(kEv00B9Event)};

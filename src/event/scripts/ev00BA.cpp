@@ -14,23 +14,23 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0BA;
-constexpr int32_t kSeRow = 106;
-constexpr int32_t kOanuTheme = 95;
-constexpr int32_t kOanuSlot = 2;
-constexpr int32_t kCreatures = 16;
+constexpr int32_t kEv00BAEvent = 0x0BA;
+constexpr int32_t kEv00BASeRow = 106;
+constexpr int32_t kEv00BAOanuTheme = 95;
+constexpr int32_t kEv00BAOanuSlot = 2;
+constexpr int32_t kEv00BACreatures = 16;
 constexpr int32_t kCallA = 1336, kCallB = 1337;
 constexpr int32_t kWaterA = 1333, kWaterB = 1334, kWaterC = 1335;
 
-constexpr VECTOR kPond = {0.0f, 0.0f, 300.0f};
+constexpr VECTOR kEv00BAPond = {0.0f, 0.0f, 300.0f};
 constexpr float kRing = 30.0f;
-constexpr VECTOR kQ408At = {0.0f, 0.0f, 360.0f};
-constexpr float kSpeeds[kCreatures] = {0.85f, 1.0f,   0.87f, 0.8f,  0.89f, 0.87f, 1.1f, 1.05f,
-                                       0.89f, 0.885f, 1.03f, 1.05f, 0.84f, 0.8f,  0.8f, 1.1f};
-constexpr int32_t kFaces[kCreatures] = {8, 2, 10, 8, 2, 10, 2, 7, 2, 8, 8, 2, 10, 8, 10, 2};
+constexpr VECTOR kEv00BAQ408At = {0.0f, 0.0f, 360.0f};
+constexpr float kSpeeds[kEv00BACreatures] = {0.85f, 1.0f,   0.87f, 0.8f,  0.89f, 0.87f, 1.1f, 1.05f,
+                                             0.89f, 0.885f, 1.03f, 1.05f, 0.84f, 0.8f,  0.8f, 1.1f};
+constexpr int32_t kFaces[kEv00BACreatures] = {8, 2, 10, 8, 2, 10, 2, 7, 2, 8, 8, 2, 10, 8, 10, 2};
 
-TaskHandle g_creature[kCreatures];
-TaskHandle g_fade;
+TaskHandle g_creature[kEv00BACreatures];
+TaskHandle g_ev00BAFade;
 
 struct Call {
     int32_t id, volume, pan;
@@ -80,37 +80,39 @@ void MoreCalls(int32_t frames) {
     }
 }
 
-void Ripples(int32_t slot, float dx, int32_t every, int32_t frames, float speed) {
-    EV_CreatePropSlot(kPond.x + dx, kPond.y, kPond.z, speed, 1.0f, every, frames, slot);
+void Ev00BARipples(int32_t slot, float dx, int32_t every, int32_t frames, float speed) {
+    EV_CreatePropSlot(kEv00BAPond.x + dx, kEv00BAPond.y, kEv00BAPond.z, speed, 1.0f, every, frames, slot);
 }
 
 // The pond view.
 void PondView(float dx) {
-    Cut(kPond.x + dx + 30.0f, 15.0f, kPond.z + 30.0f, 62000, 40000);
-    EV_CameraMove(1, 70, kPond.x + dx + 25.0f, 12.0f, kPond.z + 25.0f);
+    Cut(kEv00BAPond.x + dx + 30.0f, 15.0f, kEv00BAPond.z + 30.0f, 62000, 40000);
+    EV_CameraMove(1, 70, kEv00BAPond.x + dx + 25.0f, 12.0f, kEv00BAPond.z + 25.0f);
 }
 
-void Play() {
+void Ev00BAPlay() {
     for (TaskHandle& c : g_creature)
         c = TaskHandle{};
-    g_fade = TaskHandle{};
+    g_ev00BAFade = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    LoadSEBank(kSeRow);
+    LoadSEBank(kEv00BASeRow);
     EV_AllocSoundSlots(9);
-    EV_CreateCharacter(kOanuSlot, OanuExec, kPond.x, kPond.y, kPond.z - kRing - 10.0f, 1264, 45904, 0);
+    EV_CreateCharacter(kEv00BAOanuSlot, OanuExec, kEv00BAPond.x, kEv00BAPond.y, kEv00BAPond.z - kRing - 10.0f,
+                       1264, 45904, 0);
     for (TaskHandle& c : g_creature)
-        EV_CreateObjectFunc(&c, EV_CreatePastActor, kPond.x, kPond.y, kPond.z, 0, 0, 0);
+        EV_CreateObjectFunc(&c, EV_CreatePastActor, kEv00BAPond.x, kEv00BAPond.y, kEv00BAPond.z, 0, 0, 0);
     EV_Wait(1);
 
-    Task* oanu = EV_GetCharacter(kOanuSlot);
-    Place(oanu, kPond.x, kPond.y, kPond.z - kRing - 10.0f, 0x4000);
-    for (int32_t i = 0; i < kCreatures; ++i) {
+    Task* oanu = EV_GetCharacter(kEv00BAOanuSlot);
+    Place(oanu, kEv00BAPond.x, kEv00BAPond.y, kEv00BAPond.z - kRing - 10.0f, 0x4000);
+    for (int32_t i = 0; i < kEv00BACreatures; ++i) {
         Task* c = EV_ObjectOf(&g_creature[i]);
-        const int32_t a = i * 0x10000 / kCreatures;
+        const int32_t a = i * 0x10000 / kEv00BACreatures;
         EV_SetGroundMode(c, 0);
-        Place(c, kPond.x + kRing * hxCos(a), kPond.y, kPond.z + kRing * hxSin(a), a + 0x8000);
+        Place(c, kEv00BAPond.x + kRing * hxCos(a), kEv00BAPond.y, kEv00BAPond.z + kRing * hxSin(a),
+              a + 0x8000);
         EV_ClearActions(c);
         EV_QueueAction(c, GetPastCreatureAction(), GetPastCreatureTexList(), kSpeeds[i], 1, 0);
         EV_SetActorFace(c, kFaces[i]);
@@ -118,7 +120,7 @@ void Play() {
     }
     EV_ResetCharacter(0);
     Task* q408 = EV_GetCharacter(0);
-    Place(q408, kQ408At.x, kQ408At.y, kQ408At.z, 0x8000);
+    Place(q408, kEv00BAQ408At.x, kEv00BAQ408At.y, kEv00BAQ408At.z, 0x8000);
     EV_Wait(5);
 
     EV_SetAngle(q408, 1280, 0x8000, 69);
@@ -134,7 +136,7 @@ void Play() {
 
     PondView(0.0f);
     EV_PlaySE(kWaterB, 128, -20, 0);
-    Ripples(1, 0.0f, 6, 18, 0.25f);
+    Ev00BARipples(1, 0.0f, 6, 18, 0.25f);
     EV_Wait(55);
 
     Cut(20.0f, 8.0f, 280.0f, 63000, 60000);
@@ -147,7 +149,7 @@ void Play() {
 
     PondView(0.0f);
     EV_PlaySE(kWaterB, 128, 40, 0);
-    Ripples(3, 5.0f, 6, 19, 0.3f);
+    Ev00BARipples(3, 5.0f, 6, 19, 0.3f);
     EV_Wait(80);
 
     Cut(-20.0f, 8.0f, 280.0f, 63000, 10000);
@@ -160,12 +162,12 @@ void Play() {
 
     PondView(0.0f);
     EV_PlaySE(kWaterC, 128, -100, 0);
-    Ripples(1, 0.0f, 6, 18, 0.25f);
+    Ev00BARipples(1, 0.0f, 6, 18, 0.25f);
     EV_Wait(30);
     EV_PlaySE(kWaterB, 128, -100, 0);
-    Ripples(1, 0.0f, 7, 22, 0.2f);
+    Ev00BARipples(1, 0.0f, 7, 22, 0.2f);
     EV_PlaySE(kWaterA, 128, -100, 0);
-    Ripples(3, 5.0f, 6, 19, 0.3f);
+    Ev00BARipples(3, 5.0f, 6, 19, 0.3f);
     EV_Wait(40);
 
     EV_CameraMove(1, 0, 50.0f, 25.0f, 360.0f);
@@ -177,21 +179,21 @@ void Play() {
 
     PondView(-8.0f);
     EV_PlaySE(kWaterA, 128, -100, 0);
-    Ripples(1, -8.0f, 6, 18, 0.25f);
+    Ev00BARipples(1, -8.0f, 6, 18, 0.25f);
     EV_Wait(30);
     EV_PlaySE(kWaterB, 110, 60, 0);
-    Ripples(1, -8.0f, 7, 22, 0.2f);
+    Ev00BARipples(1, -8.0f, 7, 22, 0.2f);
     EV_PlaySE(kWaterC, 110, -70, 0);
-    Ripples(3, 8.0f, 6, 19, 0.3f);
+    Ev00BARipples(3, 8.0f, 6, 19, 0.3f);
     EV_Wait(40);
     EV_Wait(1);
 
     // He walks towards them; Oanu stops him.
     EV_ResetCharacter(0);
-    Place(oanu, kPond.x - 40.0f, kPond.y, kPond.z + 30.0f, 0x6300);
-    Place(q408, kQ408At.x, kQ408At.y, kQ408At.z, 0x8000);
+    Place(oanu, kEv00BAPond.x - 40.0f, kEv00BAPond.y, kEv00BAPond.z + 30.0f, 0x6300);
+    Place(q408, kEv00BAQ408At.x, kEv00BAQ408At.y, kEv00BAQ408At.z, 0x8000);
     EV_SetAngle(q408, 1280, 0x8000, 69);
-    EV_MoveToPointEx(q408, kPond.x, kPond.y, kPond.z + kRing + 10.0f, 0.4f, 0.06f);
+    EV_MoveToPointEx(q408, kEv00BAPond.x, kEv00BAPond.y, kEv00BAPond.z + kRing + 10.0f, 0.4f, 0.06f);
     EV_CameraMove(1, 0, 30.0f, 15.0f, 390.0f);
     EV_CameraTurn(1, 0, 63000, 44000, 768);
     CameraTo(1, 90, 25.0f, 15.0f, 380.0f, 63000, 46000);
@@ -204,7 +206,7 @@ void Play() {
     EV_CameraMove(0, 3, -22.0f, 13.0f, 362.0f);
     EV_Wait(3);
     EV_CameraMove(0, 3, -20.0f, 12.0f, 360.0f);
-    EV_ShowMsg(Q408Line(kEvent, 0));
+    EV_ShowMsg(Q408Line(kEv00BAEvent, 0));
     EV_PlaySE(kCallA, 0, -40, 0);
     EV_PlaySE(kCallB, -60, -10, 0);
     EV_Wait(30);
@@ -212,7 +214,7 @@ void Play() {
     Cut(-60.0f, 14.0f, 340.0f, 63000, 10000);
     EV_CameraMove(1, 110, -55.0f, 14.0f, 345.0f);
     EV_Wait(40);
-    SetBGM(kOanuTheme);
+    SetBGM(kEv00BAOanuTheme);
     EV_Wait(70);
     EV_MsgClose();
 
@@ -227,7 +229,7 @@ void Play() {
     QueueAct(oanu, 'O', 1, 1.2f, 1, 8);
     EV_PlayVoice(1214);
     EV_Wait(30);
-    EV_ShowMsg(Q408Line(kEvent, 1));
+    EV_ShowMsg(Q408Line(kEv00BAEvent, 1));
     EV_Wait(70);
     if (GetVoiceLanguage() == 0) EV_StopMouth(oanu);
     EV_WaitVoice();
@@ -236,9 +238,9 @@ void Play() {
     EV_MsgClose();
 
     EV_ClearActions(oanu);
-    Place(oanu, kPond.x - 40.0f, kPond.y, kPond.z + 30.0f, 0x7600);
+    Place(oanu, kEv00BAPond.x - 40.0f, kEv00BAPond.y, kEv00BAPond.z + 30.0f, 0x7600);
     EV_SetAngle(oanu, 1280, 0x7600, 0);
-    EV_MoveToPointEx(oanu, kPond.x - 15.0f, kPond.y, kPond.z + kRing + 12.0f, 0.6f, 0.06f);
+    EV_MoveToPointEx(oanu, kEv00BAPond.x - 15.0f, kEv00BAPond.y, kEv00BAPond.z + kRing + 12.0f, 0.6f, 0.06f);
     Cut(-30.0f, 14.0f, 380.0f, 63000, 50000);
     CameraLook(1, 100, -28.0f, 14.0f, 375.0f, oanu);
     EV_WaitMove(oanu);
@@ -249,7 +251,7 @@ void Play() {
     EV_StopMouth(oanu);
     EV_SetMouthText(oanu, "CCCCCCCCCCC");
     EV_PlayVoice(1215);
-    EV_ShowMsg(Q408Line(kEvent, 2));
+    EV_ShowMsg(Q408Line(kEv00BAEvent, 2));
     EV_WaitVoice();
     EV_StopMouth(oanu);
     EV_PlaySE(kCallA, 20, 100, 0);
@@ -261,7 +263,7 @@ void Play() {
     SetAct(oanu, 'O', 3, 1.2f, 0, 0);
     QueueAct(oanu, 'O', 1, 1.2f, 1, 16);
     EV_PlayVoice(1216);
-    EV_ShowMsg(Q408Line(kEvent, 3));
+    EV_ShowMsg(Q408Line(kEv00BAEvent, 3));
     EV_SetMouthText(oanu, "CCC");
     EV_PlaySE(kCallA, 20, 100, 0);
     EV_PlaySE(kCallB, -30, -100, 0);
@@ -279,7 +281,7 @@ void Play() {
     CameraTo(1, 300, -30.0f, 14.0f, 380.0f, 63000, 50000);
     EV_SetMouthText(oanu, kLongLips);
     EV_PlayVoice(1217);
-    EV_ShowMsg(Q408Line(kEvent, 4));
+    EV_ShowMsg(Q408Line(kEv00BAEvent, 4));
     MoreCalls(120);
     EV_WaitVoice();
     EV_StopMouth(oanu);
@@ -290,7 +292,7 @@ void Play() {
     EV_Wait(15);
     EV_SetMouthText(oanu, kLongLips);
     EV_PlayVoice(1218);
-    EV_ShowMsg(Q408Line(kEvent, 5));
+    EV_ShowMsg(Q408Line(kEv00BAEvent, 5));
     MoreCalls(100);
     EV_WaitVoice();
     EV_MsgClose();
@@ -306,7 +308,7 @@ void Play() {
     QueueAct(oanu, 'O', 1, 1.2f, 1, 16);
     EV_SetMouthText(oanu, kLongLips);
     EV_PlayVoice(1219);
-    EV_ShowMsg(Q408Line(kEvent, 6));
+    EV_ShowMsg(Q408Line(kEv00BAEvent, 6));
     MoreCalls(80);
     EV_StopMouth(oanu);
     EV_WaitVoice();
@@ -319,7 +321,7 @@ void Play() {
     QueueAct(oanu, 'O', 1, 1.2f, 1, 16);
     EV_SetMouthText(oanu, "CCC");
     EV_PlayVoice(1220);
-    EV_ShowMsg(Q408Line(kEvent, 7));
+    EV_ShowMsg(Q408Line(kEv00BAEvent, 7));
     MoreCalls(120);
     EV_WaitVoice();
     EV_StopMouth(oanu);
@@ -329,7 +331,7 @@ void Play() {
     EV_CameraMove(1, 120, -32.0f, 14.0f, 365.0f);
     EV_SetMouthText(oanu, "CCCC");
     EV_PlayVoice(1221);
-    EV_ShowMsg(Q408Line(kEvent, 8));
+    EV_ShowMsg(Q408Line(kEv00BAEvent, 8));
     EV_WaitVoice();
     EV_StopMouth(oanu);
     EV_Wait(60);
@@ -337,7 +339,7 @@ void Play() {
     Cut(0.0f, 30.0f, 400.0f, 62000, 49152);
     CameraTo(1, 180, 0.0f, 40.0f, 420.0f, 61000, 49152);
     EV_PlayVoice(1222);
-    EV_ShowMsgWait(120, Q408Line(kEvent, 9));
+    EV_ShowMsgWait(120, Q408Line(kEv00BAEvent, 9));
     EV_Wait(1);
     FirstCalls();
     EV_Wait(20);
@@ -351,7 +353,7 @@ void Play() {
     EV_PlaySE(kCallA, 0, 80, 0);
     EV_PlaySE(kCallA, -20, -40, 0);
     EV_Wait(20);
-    g_fade = MakeTaskHandle(EV_CreateFade(0.016f, 0.0f, 1.0f, 1.0f, 1.0f));
+    g_ev00BAFade = MakeTaskHandle(EV_CreateFade(0.016f, 0.0f, 1.0f, 1.0f, 1.0f));
     EV_PlaySoundSlot(1, 760, 90);
     EV_Wait(25);
     EV_PlaySE(kCallA, -10, 80, 0);
@@ -361,26 +363,26 @@ void Play() {
     EV_Wait(55);
 }
 
-void End() {
+void Ev00BAEnd() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_FreeSoundSlots();
     EV_StopMovers();
     EV_ResetCharacter(0);
-    EV_DeleteCharacter(kOanuSlot);
-    KillWord(g_fade);
+    EV_DeleteCharacter(kEv00BAOanuSlot);
+    KillWord(g_ev00BAFade);
     for (TaskHandle& c : g_creature)
         EV_FreeObject(&c);
 }
 
 void ev00BA_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00BAPlay();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00BAEnd();
 }
 
 } // namespace
 
 extern const EventHeader Ev00BAHeader;
-const EventHeader Ev00BAHeader = {ev00BA_Main, Q408Texlists(kEvent)};
+const EventHeader Ev00BAHeader = {ev00BA_Main, Q408Texlists(kEv00BAEvent)};

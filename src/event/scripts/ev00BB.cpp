@@ -17,25 +17,25 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0BB;
-constexpr int32_t kSeRow = 107;
-constexpr int32_t kTheme = 91;
-constexpr int32_t kGrauvik = 6;
-constexpr int32_t kCarry = 45, kWalk = 4;
+constexpr int32_t kEv00BBEvent = 0x0BB;
+constexpr int32_t kEv00BBSeRow = 107;
+constexpr int32_t kEv00BBTheme = 91;
+constexpr int32_t kEv00BBGrauvik = 6;
+constexpr int32_t kCarry = 45, kEv00BBWalk = 4;
 constexpr uint32_t kUnitScale = 0x4; // the node's scale is skipped while set
 
-constexpr VECTOR kQ408At = {0.0f, 0.0f, 60.0f};
+constexpr VECTOR kEv00BBQ408At = {0.0f, 0.0f, 60.0f};
 constexpr VECTOR kEntrance = {0.0f, 0.0f, 140.0f};
 constexpr float kPlatformY = 10.0f, kPlatformZ = -40.0f;
 constexpr float kRobotX[3] = {-30.0f, 0.0f, 30.0f};
-constexpr char kOwner[3] = {'R', 'S', 'T'};
-constexpr float kLift = 14.0f;
+constexpr char kEv00BBOwner[3] = {'R', 'S', 'T'};
+constexpr float kEv00BBLift = 14.0f;
 
-TaskHandle g_white, g_black;
-TaskHandle g_robot[3];
-TaskHandle g_frog;
+TaskHandle g_ev00BBWhite, g_ev00BBBlack;
+TaskHandle g_ev00BBRobot[3];
+TaskHandle g_ev00BBFrog;
 TaskHandle g_rejected[3];
-TaskHandle g_beam[3];
+TaskHandle g_ev00BBBeam[3];
 TaskHandle g_stretch[3];
 
 // The stretch: the robot's body node scaled step by step towards its target, then the robot removed.
@@ -125,60 +125,63 @@ void ev00BB_DeleteStretch(int32_t index) {
     g_stretch[index] = TaskHandle{};
 }
 
-Task* Robot(int32_t i) {
-    return EV_ObjectOf(&g_robot[i]);
+Task* Ev00BBRobot(int32_t i) {
+    return EV_ObjectOf(&g_ev00BBRobot[i]);
 }
 
-void Beside(Task* frog, Task* q408) {
+void Ev00BBBeside(Task* frog, Task* q408) {
     if (q408 == nullptr) return;
     const VECTOR& at = q408->work->position;
     EV_SetPosition(frog, at.x, at.y + 10.5f, at.z - 3.5f);
 }
 
-void Say(int32_t voice, int32_t line) {
+void Ev00BBSay(int32_t voice, int32_t line) {
     EV_PlayVoice(voice);
-    EV_ShowMsg(Q408Line(kEvent, line));
+    EV_ShowMsg(Q408Line(kEv00BBEvent, line));
 }
 
-void Play() {
-    g_white = g_black = g_frog = TaskHandle{};
+void Ev00BBPlay() {
+    g_ev00BBWhite = g_ev00BBBlack = g_ev00BBFrog = TaskHandle{};
     for (int32_t i = 0; i < 3; ++i)
-        g_robot[i] = g_rejected[i] = g_beam[i] = g_stretch[i] = TaskHandle{};
+        g_ev00BBRobot[i] = g_rejected[i] = g_ev00BBBeam[i] = g_stretch[i] = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    LoadSEBank(kSeRow);
+    LoadSEBank(kEv00BBSeRow);
     EV_AllocSoundSlots(2);
-    g_white = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 1.0f, 1.0f, 1.0f));
-    SetBGM(kTheme);
+    g_ev00BBWhite = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 1.0f, 1.0f, 1.0f));
+    SetBGM(kEv00BBTheme);
     EV_CameraPerspective(1, 1, 15474);
     Task* q408 = EV_GetCharacter(0);
-    Place(q408, kQ408At.x, kQ408At.y, kQ408At.z, 0x8000);
+    Place(q408, kEv00BBQ408At.x, kEv00BBQ408At.y, kEv00BBQ408At.z, 0x8000);
     EV_ResetCharacter(0);
-    EV_CreateObjectFunc(&g_robot[0], EV_CreateQ409Actor, kRobotX[0], kPlatformY, kPlatformZ, 0, 0x8000, 0);
-    EV_CreateObjectFunc(&g_robot[1], EV_CreateQ410Actor, kRobotX[1], kPlatformY, kPlatformZ, 0, 0x8000, 0);
-    EV_CreateObjectFunc(&g_robot[2], EV_CreateQ411Actor, kRobotX[2], kPlatformY, kPlatformZ, 0, 0x8000, 0);
-    EV_CreateCharacter(kGrauvik, GrauvikExec, 0.0f, 0.0f, -160.0f, 0, 16384, 0);
-    EV_CreateObject(&g_frog, kQ408At.x, kQ408At.y + 10.5f, kQ408At.z - 3.5f, 0, 0, 0);
+    EV_CreateObjectFunc(&g_ev00BBRobot[0], EV_CreateQ409Actor, kRobotX[0], kPlatformY, kPlatformZ, 0, 0x8000,
+                        0);
+    EV_CreateObjectFunc(&g_ev00BBRobot[1], EV_CreateQ410Actor, kRobotX[1], kPlatformY, kPlatformZ, 0, 0x8000,
+                        0);
+    EV_CreateObjectFunc(&g_ev00BBRobot[2], EV_CreateQ411Actor, kRobotX[2], kPlatformY, kPlatformZ, 0, 0x8000,
+                        0);
+    EV_CreateCharacter(kEv00BBGrauvik, GrauvikExec, 0.0f, 0.0f, -160.0f, 0, 16384, 0);
+    EV_CreateObject(&g_ev00BBFrog, kEv00BBQ408At.x, kEv00BBQ408At.y + 10.5f, kEv00BBQ408At.z - 3.5f, 0, 0, 0);
     for (int32_t i = 0; i < 3; ++i)
         EV_CreateObject(&g_rejected[i], kRobotX[i], kPlatformY, kPlatformZ + 8.0f, 0, 0, 0);
     EV_Wait(2);
 
-    Task* grauvik = EV_GetCharacter(kGrauvik);
-    Task* frog = EV_ObjectOf(&g_frog);
+    Task* grauvik = EV_GetCharacter(kEv00BBGrauvik);
+    Task* frog = EV_ObjectOf(&g_ev00BBFrog);
     for (int32_t i = 0; i < 3; ++i) {
-        EV_SetGroundMode(Robot(i), 0);
+        EV_SetGroundMode(Ev00BBRobot(i), 0);
         EV_SetGroundMode(EV_ObjectOf(&g_rejected[i]), 0);
-        Place(Robot(i), kRobotX[i], kPlatformY, kPlatformZ, 0x8000);
+        Place(Ev00BBRobot(i), kRobotX[i], kPlatformY, kPlatformZ, 0x8000);
         Task* rejected = EV_ObjectOf(&g_rejected[i]);
         EV_SetPosition(rejected, kRobotX[i], kPlatformY, kPlatformZ + 8.0f);
         EV_SetAngle(rejected, 0, 0x4800, -1280);
-        SetAct(Robot(i), kOwner[i], 1, 0.8f, 1, 0);
+        SetAct(Ev00BBRobot(i), kEv00BBOwner[i], 1, 0.8f, 1, 0);
         EV_QueueMotion(rejected, GetShowFrogModel(), GetRejectedFrogMotion(i),
                        Q408EventList(kQ408ListFrog1 + i), 1.6f, 1, 0);
     }
     EV_SetGroundMode(frog, 0);
-    Beside(frog, q408);
+    Ev00BBBeside(frog, q408);
     EV_SetAngle(frog, 0, 0x4700, 0);
     SetEntry(q408, kCarry, 0.8f, 1, 0);
     SetAct(frog, 'K', 1, 0.8f, 1, 0);
@@ -192,10 +195,10 @@ void Play() {
     EV_PlayVoice(1225);
 
     Place(q408, kEntrance.x, kEntrance.y, kEntrance.z, 0x8000);
-    Beside(frog, q408);
+    Ev00BBBeside(frog, q408);
     CameraLook(1, 0, 30.0f, 20.0f, 170.0f, q408);
     EV_Wait(10);
-    if (Task* white = WordTask(g_white)) EV_SetFadeStep(white, -1.0f / 60.0f);
+    if (Task* white = WordTask(g_ev00BBWhite)) EV_SetFadeStep(white, -1.0f / 60.0f);
     EV_Wait(50);
 
     SetEntry(q408, kCarry, 0.1f, 1, 0);
@@ -206,24 +209,25 @@ void Play() {
 
     EV_ClearActions(q408);
     EV_ClearActions(frog);
-    SetEntry(q408, kWalk, 0.8f, 1, 0);
-    EV_MoveEntity(q408, kEntrance.x, kEntrance.y, kEntrance.z, kQ408At.x, kQ408At.y, kQ408At.z, 80);
+    SetEntry(q408, kEv00BBWalk, 0.8f, 1, 0);
+    EV_MoveEntity(q408, kEntrance.x, kEntrance.y, kEntrance.z, kEv00BBQ408At.x, kEv00BBQ408At.y,
+                  kEv00BBQ408At.z, 80);
     EV_Wait(50);
 
-    g_black = MakeTaskHandle(EV_CreateFade(0.05f, 0.1f, 0.0f, 0.0f, 0.0f));
+    g_ev00BBBlack = MakeTaskHandle(EV_CreateFade(0.05f, 0.1f, 0.0f, 0.0f, 0.0f));
     EV_Wait(20);
 
     EV_StopMovers();
     EV_ClearActions(q408);
-    Place(q408, kQ408At.x, kQ408At.y, kQ408At.z, 0x8000);
-    Beside(frog, q408);
+    Place(q408, kEv00BBQ408At.x, kEv00BBQ408At.y, kEv00BBQ408At.z, 0x8000);
+    Ev00BBBeside(frog, q408);
     SetEntry(q408, kCarry, 0.8f, 1, 0);
     SetAct(frog, 'K', 1, 0.8f, 1, 0);
     EV_Wait(10);
 
     EV_CameraMove(1, 0, 0.0f, 40.0f, 100.0f);
     EV_CameraTurn(1, 0, 61000, 49152, 256);
-    if (Task* black = WordTask(g_black)) EV_SetFadeStep(black, -1.0f / 30.0f);
+    if (Task* black = WordTask(g_ev00BBBlack)) EV_SetFadeStep(black, -1.0f / 30.0f);
     EV_Wait(30);
 
     // The beams come down over the three robots.
@@ -231,12 +235,13 @@ void Play() {
     Cut(50.0f, 30.0f, 20.0f, 63000, 40000);
     EV_CameraMove(0, 90, 45.0f, 30.0f, 10.0f);
     for (int32_t i = 0; i < 3; ++i)
-        g_beam[i] = MakeTaskHandle(EV_CreateCaptureBeam(kRobotX[i], kPlatformY + 40.0f, kPlatformZ, 0, 0, 0));
+        g_ev00BBBeam[i] =
+            MakeTaskHandle(EV_CreateCaptureBeam(kRobotX[i], kPlatformY + 40.0f, kPlatformZ, 0, 0, 0));
     EV_Wait(1);
-    for (TaskHandle& beam : g_beam)
+    for (TaskHandle& beam : g_ev00BBBeam)
         EV_SetCaptureBeamParams(WordTask(beam), 0.15f, 0.0f, 0.15f, 0.0f, 0.0f, 0);
     EV_Wait(1);
-    for (TaskHandle& beam : g_beam)
+    for (TaskHandle& beam : g_ev00BBBeam)
         EV_SetCaptureBeamParams(WordTask(beam), 0.0f, 0.0f, 0.0f, 0.0f, 0.08f, 0);
     EV_Wait(1);
     EV_Wait(87);
@@ -265,7 +270,7 @@ void Play() {
     QueueAct(grauvik, 'H', 2, 1.0f, 0, 0);
     QueueAct(grauvik, 'H', 3, 1.0f, 0, 3);
     EV_Wait(20);
-    Say(1226, 0);
+    Ev00BBSay(1226, 0);
     EV_Wait(20);
     EV_Wait(1);
     EV_WaitVoice();
@@ -278,7 +283,7 @@ void Play() {
     SetAct(grauvik, 'H', 4, 1.0f, 1, 0);
     EV_CameraFollow(grauvik);
     EV_MoveToPointEx(grauvik, -30.0f, 0.0f, kPlatformZ - 30.0f, 0.3f, 0.5f);
-    Say(1227, 1);
+    Ev00BBSay(1227, 1);
     EV_Wait(1);
     EV_WaitVoice();
     EV_ClearMove(grauvik);
@@ -291,14 +296,14 @@ void Play() {
     EV_CameraMove(0, 110, 5.0f, 15.0f, -45.0f);
     EV_ClearActions(grauvik);
     SetAct(grauvik, 'H', 5, 1.0f, 1, 0);
-    Say(1228, 2);
+    Ev00BBSay(1228, 2);
     EV_Wait(1);
     EV_WaitVoice();
     EV_MsgClose();
 
     Cut(-10.0f, 14.0f, -40.0f, 63000, 50000);
     EV_ClearActions(grauvik);
-    Say(1229, 3);
+    Ev00BBSay(1229, 3);
     CameraLook(1, 80, -5.0f, 14.0f, -35.0f, grauvik);
     EV_CameraPerspective(1, 80, 15474);
     SetAct(grauvik, 'H', 1, 1.0f, 1, 8);
@@ -309,7 +314,7 @@ void Play() {
 
     EV_ClearActions(grauvik);
     SetAct(grauvik, 'H', 6, 1.0f, 0, 0);
-    Say(1230, 4);
+    Ev00BBSay(1230, 4);
     EV_WaitActions(grauvik);
     EV_CameraPerspective(0, 120, 10741);
     CameraLook(0, 120, 0.0f, 16.0f, 20.0f, grauvik);
@@ -320,11 +325,11 @@ void Play() {
 
     SetAct(grauvik, 'H', 8, 1.0f, 0, 0);
     EV_Wait(8);
-    Say(1231, 5);
+    Ev00BBSay(1231, 5);
     EV_WaitActions(grauvik);
     EV_ClearActions(grauvik);
     SetAct(grauvik, 'H', 3, 1.0f, 0, 0);
-    Say(1232, 6);
+    Ev00BBSay(1232, 6);
     EV_WaitActions(grauvik);
     EV_ClearActions(grauvik);
     SetAct(grauvik, 'H', 7, 1.0f, 1, 8);
@@ -336,7 +341,7 @@ void Play() {
     CameraLook(1, 120, 15.0f, 16.0f, 5.0f, grauvik);
     EV_ClearActions(grauvik);
     SetAct(grauvik, 'H', 9, 1.0f, 0, 12);
-    Say(1233, 7);
+    Ev00BBSay(1233, 7);
     EV_WaitActions(grauvik);
     SetAct(grauvik, 'H', 10, 1.0f, 1, 16);
     SetEntry(q408, kCarry, 3.0f, 1, 16);
@@ -353,7 +358,7 @@ void Play() {
     SetEntry(q408, kCarry, 1.0f, 1, 0);
     CameraTo(1, 70, 0.0f, 30.0f, 40.0f, 62000, 49152);
     EV_CameraPerspective(1, 70, 18204);
-    Say(1234, 8);
+    Ev00BBSay(1234, 8);
     EV_Wait(18);
     EV_ClearActions(grauvik);
     QueueAct(grauvik, 'H', 11, 1.0f, 0, 8);
@@ -363,7 +368,7 @@ void Play() {
     EV_MsgClose();
 
     // Beamed away.
-    for (TaskHandle& beam : g_beam) {
+    for (TaskHandle& beam : g_ev00BBBeam) {
         EV_SetCaptureBeamMode(WordTask(beam), 1);
         EV_Wait(1);
     }
@@ -373,40 +378,40 @@ void Play() {
     for (TaskHandle& rejected : g_rejected)
         EV_FreeObject(&rejected);
     for (int32_t i = 0; i < 3; ++i) {
-        EV_SetPosition(Robot(i), kRobotX[i], kPlatformY + kLift, kPlatformZ);
-        QueueAct(Robot(i), kOwner[i], 6, 1.0f, 1, 8);
+        EV_SetPosition(Ev00BBRobot(i), kRobotX[i], kPlatformY + kEv00BBLift, kPlatformZ);
+        QueueAct(Ev00BBRobot(i), kEv00BBOwner[i], 6, 1.0f, 1, 8);
     }
     EV_Wait(50);
 
-    Beside(frog, q408);
+    Ev00BBBeside(frog, q408);
     EV_SetAngle(frog, 0, 0, 0);
     SetAct(frog, 'K', 2, 1.0f, 1, 0);
     EV_TurnBy(q408, 0, 0x7600, 0);
     QueueEntry(q408, 0, 0.5f, 1, 8);
     EV_CameraMove(0, 120, 0.0f, 28.0f, 25.0f);
-    ev00BB_CreateStretch(0, &g_robot[1], 0.1f, 2.5f, 0.1f, 30);
+    ev00BB_CreateStretch(0, &g_ev00BBRobot[1], 0.1f, 2.5f, 0.1f, 30);
     EV_Wait(30);
-    EV_SetCaptureBeamMode(WordTask(g_beam[1]), 2);
+    EV_SetCaptureBeamMode(WordTask(g_ev00BBBeam[1]), 2);
     EV_Wait(5);
-    ev00BB_CreateStretch(1, &g_robot[2], 0.1f, 2.5f, 0.1f, 30);
+    ev00BB_CreateStretch(1, &g_ev00BBRobot[2], 0.1f, 2.5f, 0.1f, 30);
     EV_Wait(30);
-    EV_SetCaptureBeamMode(WordTask(g_beam[2]), 2);
+    EV_SetCaptureBeamMode(WordTask(g_ev00BBBeam[2]), 2);
     EV_Wait(20);
     EV_StopSoundSlot(0);
 
     CameraTo(0, 80, -20.0f, 25.0f, 20.0f, 62500, 40000);
     EV_Wait(30);
-    EV_SetAngle(Robot(0), 0, 20480, 0);
+    EV_SetAngle(Ev00BBRobot(0), 0, 20480, 0);
     EV_Wait(50);
     EV_CameraMove(0, 110, -25.0f, 25.0f, 15.0f);
     EV_Wait(10);
-    ev00BB_CreateStretch(2, &g_robot[0], 0.1f, 2.5f, 0.1f, 30);
+    ev00BB_CreateStretch(2, &g_ev00BBRobot[0], 0.1f, 2.5f, 0.1f, 30);
     EV_Wait(30);
-    EV_SetCaptureBeamMode(WordTask(g_beam[0]), 2);
+    EV_SetCaptureBeamMode(WordTask(g_ev00BBBeam[0]), 2);
     EV_Wait(70);
 
     // The next task: a girl and a bird behind the last door.
-    Say(1235, 9);
+    Ev00BBSay(1235, 9);
     EV_Wait(10);
     EV_CameraPerspective(1, 60, 12743);
     CameraLook(1, 90, 15.0f, 15.0f, 80.0f, q408);
@@ -419,7 +424,7 @@ void Play() {
 
     CameraLook(0, 90, 20.0f, 15.0f, 75.0f, q408);
     EV_Wait(60);
-    Say(1236, 10);
+    Ev00BBSay(1236, 10);
     SetAct(q408, 'Q', 11, 1.0f, 0, 8);
     EV_WaitActions(q408);
     EV_TurnBy(q408, 0, 0x4000, 0);
@@ -430,16 +435,16 @@ void Play() {
     CameraTo(0, 210, 0.0f, 20.0f, 0.0f, 63000, 49152);
     EV_CameraPerspective(0, 210, 7282);
     EV_Wait(70);
-    Say(1237, 11);
+    Ev00BBSay(1237, 11);
     EV_Wait(1);
     EV_WaitVoice();
     EV_MsgClose();
 
     EV_ClearActions(grauvik);
     Cut(10.0f, 14.0f, -40.0f, 63000, 40000);
-    EV_FreeObject(&g_frog);
+    EV_FreeObject(&g_ev00BBFrog);
     SetAct(grauvik, 'H', 8, 1.0f, 0, 8);
-    Say(1238, 12);
+    Ev00BBSay(1238, 12);
     Cut(-10.0f, 14.0f, -40.0f, 63000, 56000);
     EV_CameraMove(0, 40, -8.0f, 14.0f, -38.0f);
     EV_CameraTurn(0, 40, 63000, 56000, 256);
@@ -447,34 +452,34 @@ void Play() {
     EV_MsgClose();
 }
 
-void End() {
+void Ev00BBEnd() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_StopMovers();
     EV_FreeSoundSlots();
     EV_ResetCharacter(0);
-    EV_DeleteCharacter(kGrauvik);
+    EV_DeleteCharacter(kEv00BBGrauvik);
     for (int32_t i = 0; i < 3; ++i)
         ev00BB_DeleteStretch(i);
     for (int32_t i = 0; i < 3; ++i) {
-        EV_FreeObject(&g_robot[i]);
+        EV_FreeObject(&g_ev00BBRobot[i]);
         EV_FreeObject(&g_rejected[i]);
-        EV_KillTask(WordTask(g_beam[i]));
-        g_beam[i] = TaskHandle{};
+        EV_KillTask(WordTask(g_ev00BBBeam[i]));
+        g_ev00BBBeam[i] = TaskHandle{};
     }
-    EV_FreeObject(&g_frog);
-    KillWord(g_white);
-    KillWord(g_black);
+    EV_FreeObject(&g_ev00BBFrog);
+    KillWord(g_ev00BBWhite);
+    KillWord(g_ev00BBBlack);
 }
 
 void ev00BB_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00BBPlay();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00BBEnd();
 }
 
 } // namespace
 
 extern const EventHeader Ev00BBHeader;
-const EventHeader Ev00BBHeader = {ev00BB_Main, Q408Texlists(kEvent)};
+const EventHeader Ev00BBHeader = {ev00BB_Main, Q408Texlists(kEv00BBEvent)};

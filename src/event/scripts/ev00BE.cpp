@@ -7,22 +7,22 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0BE;
-constexpr int32_t kTheme = 91;
-constexpr int32_t kWalk = 3; // his walk in his action table
+constexpr int32_t kEv00BEEvent = 0x0BE;
+constexpr int32_t kEv00BETheme = 91;
+constexpr int32_t kEv00BEWalk = 3; // his walk in his action table
 constexpr int32_t kFacing = 43089;
 
-void Play() {
+void Ev00BEPlay() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    SetBGM(kTheme);
+    SetBGM(kEv00BETheme);
     Task* player = EV_GetCharacter(0);
     const VECTOR at = player != nullptr ? player->work->position : VECTOR{0.0f, 0.0f, 0.0f};
     Place(player, at.x, at.y, at.z, kFacing);
     Cut(at.x - 20.0f, at.y + 15.0f, at.z - 20.0f, 63000, 8000);
     EV_ClearActions(player);
-    QueueEntry(player, kWalk, 0.7f, 1, 1);
+    QueueEntry(player, kEv00BEWalk, 0.7f, 1, 1);
     // Into the room: 40 along his facing.
     EV_MoveToPointEx(player, at.x + 40.0f * hxCos(kFacing), at.y, at.z + 40.0f * hxSin(kFacing), 0.8f, 0.06f);
     EV_CameraMove(1, 40, at.x - 10.0f, at.y + 18.0f, at.z - 10.0f);
@@ -37,18 +37,18 @@ void Play() {
     Cut(now.x + 25.0f, now.y + 12.0f, now.z + 25.0f, 63500, 40000);
     EV_CameraMove(1, 160, now.x + 18.0f, now.y + 12.0f, now.z + 18.0f);
     EV_CameraTurn(0, 0, 63500, 40000, 0);
-    EV_ShowMsgWait(100, Q408Line(kEvent, 0));
+    EV_ShowMsgWait(100, Q408Line(kEv00BEEvent, 0));
     EV_MsgTextOut();
     EV_Wait(30);
 
     // The wrong room.
     EV_PlayVoice(1241);
-    EV_ShowMsgWait(80, Q408Line(kEvent, 1));
+    EV_ShowMsgWait(80, Q408Line(kEv00BEEvent, 1));
     EV_Wait(90);
     EV_MsgTextOut();
 }
 
-void End() {
+void Ev00BEEnd() {
     EV_CameraEnd();
     EV_ControlOn();
     EV_ResetCharacter(0);
@@ -56,12 +56,12 @@ void End() {
 
 void ev00BE_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00BEPlay();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00BEEnd();
 }
 
 } // namespace
 
 extern const EventHeader Ev00BEHeader;
-const EventHeader Ev00BEHeader = {ev00BE_Main, Q408Texlists(kEvent)};
+const EventHeader Ev00BEHeader = {ev00BE_Main, Q408Texlists(kEv00BEEvent)};

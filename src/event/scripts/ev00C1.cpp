@@ -17,39 +17,41 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0C1;
-constexpr int32_t kFortressTheme = 31;
-constexpr int32_t kKipoSlot = 3, kTorvoSlot = 4, kLirraSlot = 5;
-constexpr int32_t kCrewFlag = 391;
-constexpr uint8_t kLiftLow = 2, kLiftHigh = 1;
+constexpr int32_t kEv00C1Event = 0x0C1;
+constexpr int32_t kEv00C1FortressTheme = 31;
+constexpr int32_t kEv00C1KipoSlot = 3, kEv00C1TorvoSlot = 4, kEv00C1LirraSlot = 5;
+constexpr int32_t kEv00C1CrewFlag = 391;
+constexpr uint8_t kEv00C1LiftLow = 2, kLiftHigh = 1;
 // Byte 43 (the gate shut, 1) and byte 44 (the lift at its lower end, 2) as one little-endian word.
 constexpr uint16_t kGateShutLiftLow = 0x0201;
-constexpr VECTOR kResume = {0.0f, 1525.0f, 3415.0f};
-constexpr VECTOR kCraft = {0.0f, 1560.0f, 3330.0f};
-TaskHandle g_black;
+constexpr VECTOR kEv00C1Resume = {0.0f, 1525.0f, 3415.0f};
+constexpr VECTOR kEv00C1Craft = {0.0f, 1560.0f, 3330.0f};
+TaskHandle g_ev00C1Black;
 
 uint8_t* Flags() {
     return GetStoryProgress().eventFlags;
 }
 
-void Play() {
-    g_black = TaskHandle{};
+void Ev00C1Play() {
+    g_ev00C1Black = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    g_black = MakeTaskHandle(EV_CreateFade(-1e-32f, 1.0f, 0.0f, 0.0f, 0.0f));
+    g_ev00C1Black = MakeTaskHandle(EV_CreateFade(-1e-32f, 1.0f, 0.0f, 0.0f, 0.0f));
     EV_ResetCharacter(0);
     Task* player = EV_GetCharacter(0);
-    Place(player, kResume.x, kResume.y, kResume.z, 36864);
+    Place(player, kEv00C1Resume.x, kEv00C1Resume.y, kEv00C1Resume.z, 36864);
     EV_ClearActions(player);
     QueueEntry(player, 1, 1.0f, 0, 0);
     QueueEntry(player, 2, 1.0f, 1, 0);
-    const VECTOR kipoAt = Offset(kResume, -20.0f, 0.0f, -50.0f);
-    const VECTOR torvoAt = Offset(kResume, 0.0f, 0.0f, -60.0f);
-    const VECTOR lirraAt = Offset(kResume, 20.0f, 0.0f, -50.0f);
-    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, kipoAt.x, kipoAt.y, kipoAt.z, 0, 0, 0);
-    Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, torvoAt.x, torvoAt.y, torvoAt.z, 0, 0x8000, 0);
-    Task* lirra = EV_CreateCharacter(kLirraSlot, LirraMain, lirraAt.x, lirraAt.y, lirraAt.z, 0, 19312, 0);
+    const VECTOR kipoAt = Offset(kEv00C1Resume, -20.0f, 0.0f, -50.0f);
+    const VECTOR torvoAt = Offset(kEv00C1Resume, 0.0f, 0.0f, -60.0f);
+    const VECTOR lirraAt = Offset(kEv00C1Resume, 20.0f, 0.0f, -50.0f);
+    Task* kipo = EV_CreateCharacter(kEv00C1KipoSlot, KipoMain, kipoAt.x, kipoAt.y, kipoAt.z, 0, 0, 0);
+    Task* torvo =
+        EV_CreateCharacter(kEv00C1TorvoSlot, TorvoMain, torvoAt.x, torvoAt.y, torvoAt.z, 0, 0x8000, 0);
+    Task* lirra =
+        EV_CreateCharacter(kEv00C1LirraSlot, LirraMain, lirraAt.x, lirraAt.y, lirraAt.z, 0, 19312, 0);
     EV_Wait(1);
 
     Place(kipo, kipoAt.x, kipoAt.y, kipoAt.z, 0);
@@ -60,23 +62,23 @@ void Play() {
     SetEndAct(lirra, EndAct::L30b, 1.0f, 1, 8);
     EV_LookAtEntity(torvo, lirra, 16.0f, 16.0f, 0.0f);
     EV_LookAtEntity(lirra, player, 0.0f, 14.0f, 0.0f);
-    EV_CreateHovercraft(kCraft.x, kCraft.y, kCraft.z, 0, 0x4000, 0);
+    EV_CreateHovercraft(kEv00C1Craft.x, kEv00C1Craft.y, kEv00C1Craft.z, 0, 0x4000, 0);
     EV_Wait(1);
 
-    Flags()[kCrewFlag] = 1;
-    Flags()[kFKFlagLiftCommand] = kLiftLow;
-    SetBGM(kFortressTheme);
+    Flags()[kEv00C1CrewFlag] = 1;
+    Flags()[kFKFlagLiftCommand] = kEv00C1LiftLow;
+    SetBGM(kEv00C1FortressTheme);
     EV_Wait(20);
 
-    EV_SetFadeStep(WordTask(g_black), -0.016f);
-    const VECTOR crew = Offset(kResume, 0.0f, 8.0f, -55.0f);
-    CameraAt(0, 0, Offset(kResume, 40.0f, 30.0f, 20.0f), crew);
-    EV_CameraMove(0, 85, kResume.x + 30.0f, kResume.y + 20.0f, kResume.z + 10.0f);
+    EV_SetFadeStep(WordTask(g_ev00C1Black), -0.016f);
+    const VECTOR crew = Offset(kEv00C1Resume, 0.0f, 8.0f, -55.0f);
+    CameraAt(0, 0, Offset(kEv00C1Resume, 40.0f, 30.0f, 20.0f), crew);
+    EV_CameraMove(0, 85, kEv00C1Resume.x + 30.0f, kEv00C1Resume.y + 20.0f, kEv00C1Resume.z + 10.0f);
     EV_Wait(85);
 
     // The lift arrives with a jolt.
-    const VECTOR eye = Offset(kResume, 30.0f, 20.0f, 10.0f);
-    const VECTOR lift = Offset(kResume, 0.0f, 6.0f, 0.0f);
+    const VECTOR eye = Offset(kEv00C1Resume, 30.0f, 20.0f, 10.0f);
+    const VECTOR lift = Offset(kEv00C1Resume, 0.0f, 6.0f, 0.0f);
     constexpr float kJolts[4] = {1.0f, 0.0f, 0.2f, 0.0f};
     for (const float up : kJolts) {
         CameraAt(0, 3, Offset(eye, 0.0f, up, 0.0f), Offset(lift, 0.0f, up * 4.0f, 0.0f));
@@ -86,32 +88,32 @@ void Play() {
     EV_Wait(40);
 
     Flags()[kFKFlagLiftCommand] = kLiftHigh;
-    Place(player, kResume.x, kResume.y, kResume.z, 0x8000);
-    CameraAt(0, 0, Offset(kResume, 0.0f, 4.0f, 20.0f), Offset(kResume, 0.0f, 10.0f, 0.0f));
+    Place(player, kEv00C1Resume.x, kEv00C1Resume.y, kEv00C1Resume.z, 0x8000);
+    CameraAt(0, 0, Offset(kEv00C1Resume, 0.0f, 4.0f, 20.0f), Offset(kEv00C1Resume, 0.0f, 10.0f, 0.0f));
     EV_Wait(6);
-    CameraAt(1, 40, Offset(kResume, 6.0f, 8.0f, 16.0f), Offset(kResume, 0.0f, 10.0f, 0.0f));
+    CameraAt(1, 40, Offset(kEv00C1Resume, 6.0f, 8.0f, 16.0f), Offset(kEv00C1Resume, 0.0f, 10.0f, 0.0f));
     EV_Wait(50);
-    CameraAt(0, 90, Offset(kResume, 10.0f, 12.0f, 20.0f), Offset(kResume, 0.0f, 10.0f, 0.0f));
+    CameraAt(0, 90, Offset(kEv00C1Resume, 10.0f, 12.0f, 20.0f), Offset(kEv00C1Resume, 0.0f, 10.0f, 0.0f));
     EV_Wait(90);
 
-    CameraAt(0, 0, Offset(kResume, -8.0f, 10.0f, 12.0f), Offset(kResume, 0.0f, 11.0f, 0.0f), 512);
-    Place(player, kResume.x, kResume.y, kResume.z, 0x8000);
+    CameraAt(0, 0, Offset(kEv00C1Resume, -8.0f, 10.0f, 12.0f), Offset(kEv00C1Resume, 0.0f, 11.0f, 0.0f), 512);
+    Place(player, kEv00C1Resume.x, kEv00C1Resume.y, kEv00C1Resume.z, 0x8000);
     EV_PlayVoice(1276);
-    EV_ShowMsg(Q408Line(kEvent, 0));
-    CameraAt(0, 120, Offset(kResume, -6.0f, 10.0f, 9.0f), Offset(kResume, 0.0f, 11.0f, 0.0f));
+    EV_ShowMsg(Q408Line(kEv00C1Event, 0));
+    CameraAt(0, 120, Offset(kEv00C1Resume, -6.0f, 10.0f, 9.0f), Offset(kEv00C1Resume, 0.0f, 11.0f, 0.0f));
     EV_LookAtEntity(kipo, player, 0.0f, 11.0f, 0.0f);
     EV_LookAtEntity(torvo, player, 0.0f, 11.0f, 0.0f);
     EV_WaitVoice();
     EV_MsgClose();
     EV_Wait(40);
 
-    KillWord(g_black);
-    Place(player, kResume.x, kResume.y, kResume.z, 0x8000);
+    KillWord(g_ev00C1Black);
+    Place(player, kEv00C1Resume.x, kEv00C1Resume.y, kEv00C1Resume.z, 0x8000);
     QueueEndAct(lirra, EndAct::L30b, 1.0f, 1, 8);
-    CameraAt(0, 0, Offset(kCraft, 20.0f, -4.0f, 30.0f), kCraft);
+    CameraAt(0, 0, Offset(kEv00C1Craft, 20.0f, -4.0f, 30.0f), kEv00C1Craft);
     EV_PlayVoice(1277);
-    EV_ShowMsg(Q408Line(kEvent, 1));
-    EV_CameraMove(0, 40, kCraft.x + 16.0f, kCraft.y - 3.0f, kCraft.z + 24.0f);
+    EV_ShowMsg(Q408Line(kEv00C1Event, 1));
+    EV_CameraMove(0, 40, kEv00C1Craft.x + 16.0f, kEv00C1Craft.y - 3.0f, kEv00C1Craft.z + 24.0f);
     EV_WaitVoice();
 
     EV_LookOff(kipo);
@@ -119,48 +121,49 @@ void Play() {
     EV_LookAtEntity(kipo, player, 0.0f, 15.0f, 0.0f);
     EV_LookAtEntity(torvo, player, 0.0f, 15.0f, 0.0f);
     EV_PlayVoice(1278);
-    EV_ShowMsg(Q408Line(kEvent, 2));
-    CameraAt(1, 0, Offset(kResume, 12.0f, 14.0f, 24.0f), kCraft);
-    CameraAt(1, 90, Offset(kResume, 8.0f, 12.0f, 18.0f), kCraft);
+    EV_ShowMsg(Q408Line(kEv00C1Event, 2));
+    CameraAt(1, 0, Offset(kEv00C1Resume, 12.0f, 14.0f, 24.0f), kEv00C1Craft);
+    CameraAt(1, 90, Offset(kEv00C1Resume, 8.0f, 12.0f, 18.0f), kEv00C1Craft);
     EV_WaitVoice();
     EV_MsgClose();
 
-    CameraAt(1, 0, Offset(kResume, -10.0f, 10.0f, -8.0f), Offset(kResume, 0.0f, 10.0f, 0.0f));
-    CameraAt(0, 55, Offset(kResume, -8.0f, 10.0f, -6.0f), Offset(kResume, 0.0f, 10.0f, 0.0f));
+    CameraAt(1, 0, Offset(kEv00C1Resume, -10.0f, 10.0f, -8.0f), Offset(kEv00C1Resume, 0.0f, 10.0f, 0.0f));
+    CameraAt(0, 55, Offset(kEv00C1Resume, -8.0f, 10.0f, -6.0f), Offset(kEv00C1Resume, 0.0f, 10.0f, 0.0f));
     EV_PlayVoice(1279);
-    EV_ShowMsg(Q408Line(kEvent, 3));
+    EV_ShowMsg(Q408Line(kEv00C1Event, 3));
     EV_WaitVoice();
 
-    CameraAt(0, 0, Offset(kResume, 0.0f, 14.0f, 40.0f), kCraft);
+    CameraAt(0, 0, Offset(kEv00C1Resume, 0.0f, 14.0f, 40.0f), kEv00C1Craft);
     EV_PlayVoice(1280);
-    EV_ShowMsg(Q408Line(kEvent, 4));
-    EV_HovercraftMoveTo(kCraft.x, kCraft.y + 20.0f, kCraft.z, 43);
+    EV_ShowMsg(Q408Line(kEv00C1Event, 4));
+    EV_HovercraftMoveTo(kEv00C1Craft.x, kEv00C1Craft.y + 20.0f, kEv00C1Craft.z, 43);
     EV_Wait(1);
-    CameraAt(0, 160, Offset(kResume, 0.0f, 20.0f, 60.0f), Offset(kCraft, 0.0f, 20.0f, 0.0f));
+    CameraAt(0, 160, Offset(kEv00C1Resume, 0.0f, 20.0f, 60.0f), Offset(kEv00C1Craft, 0.0f, 20.0f, 0.0f));
     EV_Wait(50);
     EV_MsgClose();
 
     EV_HovercraftTurnBy(0, -0x4000, 0, 50, 0);
     EV_Wait(54);
-    EV_HovercraftMoveTurn(kCraft.x + 40.0f, kCraft.y + 60.0f, kCraft.z - 60.0f, 0, -0x4000, 0, 85, 0);
+    EV_HovercraftMoveTurn(kEv00C1Craft.x + 40.0f, kEv00C1Craft.y + 60.0f, kEv00C1Craft.z - 60.0f, 0, -0x4000,
+                          0, 85, 0);
     EV_Wait(89);
     EV_HovercraftSetJets(1);
     EV_Wait(1);
-    EV_HovercraftMoveTo(kCraft.x + 600.0f, kCraft.y + 300.0f, kCraft.z - 1200.0f, 130);
+    EV_HovercraftMoveTo(kEv00C1Craft.x + 600.0f, kEv00C1Craft.y + 300.0f, kEv00C1Craft.z - 1200.0f, 130);
     EV_Wait(130);
 
     EV_MsgClose();
     EV_Wait(30);
 }
 
-void End() {
-    Place(EV_GetCharacter(0), kResume.x, kResume.y, kResume.z, 0x8000);
+void Ev00C1End() {
+    Place(EV_GetCharacter(0), kEv00C1Resume.x, kEv00C1Resume.y, kEv00C1Resume.z, 0x8000);
     EV_ResetCharacter(0);
-    EV_DeleteCharacter(kLirraSlot);
-    EV_DeleteCharacter(kKipoSlot);
-    EV_DeleteCharacter(kTorvoSlot);
+    EV_DeleteCharacter(kEv00C1LirraSlot);
+    EV_DeleteCharacter(kEv00C1KipoSlot);
+    EV_DeleteCharacter(kEv00C1TorvoSlot);
     EV_DeleteHovercraft();
-    KillWord(g_black);
+    KillWord(g_ev00C1Black);
     std::memcpy(&Flags()[kFKFlagGateCommand], &kGateShutLiftLow, sizeof kGateShutLiftLow);
     EV_CameraEnd();
     EV_ControlOn();
@@ -168,12 +171,12 @@ void End() {
 
 void ev00C1_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00C1Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00C1End();
 }
 
-const EventTexlistEntry kLists[] = {
+const EventTexlistEntry kEv00C1Lists[] = {
     {"LIRRA", &StoryEndLists[kEndListLirra]},
     {"KIPO", &StoryEndLists[kEndListKipo]},
     {"TORVO", &StoryEndLists[kEndListTorvo]},
@@ -184,4 +187,4 @@ const EventTexlistEntry kLists[] = {
 } // namespace
 
 extern const EventHeader Ev00C1Header;
-const EventHeader Ev00C1Header = {ev00C1_Main, kLists};
+const EventHeader Ev00C1Header = {ev00C1_Main, kEv00C1Lists};

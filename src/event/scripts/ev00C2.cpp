@@ -25,18 +25,18 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0C2;
-constexpr int32_t kLirraSlot = 2, kKipoSlot = 3, kTorvoSlot = 4;
-constexpr int32_t kSeRow = 81;
-constexpr int32_t kTheme = 91, kLurchTheme = 36, kFortressTheme = 31;
+constexpr int32_t kEv00C2Event = 0x0C2;
+constexpr int32_t kEv00C2LirraSlot = 2, kEv00C2KipoSlot = 3, kEv00C2TorvoSlot = 4;
+constexpr int32_t kEv00C2SeRow = 81;
+constexpr int32_t kEv00C2Theme = 91, kLurchTheme = 36, kEv00C2FortressTheme = 31;
 constexpr int32_t kFollowerLevel = 5;
-constexpr float kCarryHeight = 5.0f;
-constexpr uint8_t kLiftLow = 2;
-constexpr int32_t kLongSound = 1800;
+constexpr float kEv00C2CarryHeight = 5.0f;
+constexpr uint8_t kEv00C2LiftLow = 2;
+constexpr int32_t kEv00C2LongSound = 1800;
 
 TaskHandle g_double;
-TaskHandle g_bird;
-TaskHandle g_fade;
+TaskHandle g_ev00C2Bird;
+TaskHandle g_ev00C2Fade;
 TaskHandle g_follower;
 
 bool Japanese() {
@@ -47,26 +47,26 @@ bool English() {
     return GetVoiceLanguage() == 1;
 }
 
-void Lips(Task* entity, const char* japanese, const char* english) {
+void Ev00C2Lips(Task* entity, const char* japanese, const char* english) {
     EV_StopMouth(entity);
     if (const char* l = Japanese() ? japanese : English() ? english : nullptr) EV_SetMouthText(entity, l);
 }
 
-void Line(int32_t k) {
-    EV_ShowMsg(Q408Line(kEvent, k));
+void Ev00C2Line(int32_t k) {
+    EV_ShowMsg(Q408Line(kEv00C2Event, k));
 }
 
-void LineFor(int32_t k, int32_t frames) {
-    EV_ShowMsgWait(frames, Q408Line(kEvent, k));
+void Ev00C2LineFor(int32_t k, int32_t frames) {
+    EV_ShowMsgWait(frames, Q408Line(kEv00C2Event, k));
 }
 
-void PlaceAt(Task* entity, const VECTOR& at, int32_t angleY) {
+void Ev00C2PlaceAt(Task* entity, const VECTOR& at, int32_t angleY) {
     Place(entity, at.x, at.y, at.z, angleY);
 }
 
 // The bird by Lirra, turned with her (her angles; see the notes).
-void BirdBy(Task* lirra, float x, float y, float z) {
-    Task* bird = WordTask(g_bird);
+void Ev00C2BirdBy(Task* lirra, float x, float y, float z) {
+    Task* bird = WordTask(g_ev00C2Bird);
     const VECTOR p = Offset(Where(lirra), x, y, z);
     EV_SetPosition(bird, p.x, p.y, p.z);
     if (bird != nullptr && bird->work != nullptr && lirra != nullptr && lirra->work != nullptr)
@@ -74,56 +74,56 @@ void BirdBy(Task* lirra, float x, float y, float z) {
 }
 
 // "the camera shakes": turns about a base angle, one every `every` frames.
-void Shake(int32_t turns, int32_t frames, int32_t every, int32_t baseX, int32_t altX, int32_t y,
-           int32_t roll) {
+void Ev00C2Shake(int32_t turns, int32_t frames, int32_t every, int32_t baseX, int32_t altX, int32_t y,
+                 int32_t roll) {
     for (int32_t i = 0; i < turns; ++i) {
         EV_CameraTurn(0, frames, (i & 1) != 0 ? baseX : altX, y, roll);
         EV_Wait(every);
     }
 }
 
-void Play() {
+void Ev00C2Play() {
     g_double = TaskHandle{};
-    g_bird = TaskHandle{};
-    g_fade = TaskHandle{};
+    g_ev00C2Bird = TaskHandle{};
+    g_ev00C2Fade = TaskHandle{};
     g_follower = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    LoadSEBank(kSeRow);
+    LoadSEBank(kEv00C2SeRow);
     EV_AllocSoundSlots(5);
     EV_ResetCharacter(0);
-    g_fade = MakeTaskHandle(EV_CreateFade(1e-32f, 0.0f, 0.0f, 0.0f, 0.0f));
+    g_ev00C2Fade = MakeTaskHandle(EV_CreateFade(1e-32f, 0.0f, 0.0f, 0.0f, 0.0f));
     EV_CameraPerspective(0, 1, 12743);
     EV_Wait(1);
 
     Task* player = EV_GetCharacter(0);
     const VECTOR at = Where(player);
     const VECTOR torvoAt = Offset(at, 0.0f, 0.0f, -40.0f);
-    Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, torvoAt.x, torvoAt.y, torvoAt.z, 0, 0, 0);
+    Task* torvo = EV_CreateCharacter(kEv00C2TorvoSlot, TorvoMain, torvoAt.x, torvoAt.y, torvoAt.z, 0, 0, 0);
     EV_Wait(1);
-    PlaceAt(torvo, torvoAt, 0);
+    Ev00C2PlaceAt(torvo, torvoAt, 0);
     SetEndAct(torvo, EndAct::T15a, 0.5f, 1, 0);
-    PlaceAt(player, at, 0x8000);
+    Ev00C2PlaceAt(player, at, 0x8000);
     EV_Wait(1);
 
     EV_ClearActions(player);
     QueueEntry(player, 1, 1.0f, 0, 16);
     QueueEntry(player, 2, 1.0f, 1, 16);
     const VECTOR lirraAt = Offset(at, 30.0f, 0.0f, -20.0f);
-    Task* lirra = EV_CreateCharacter(kLirraSlot, LirraMain, lirraAt.x, lirraAt.y, lirraAt.z, 0, 0, 0);
+    Task* lirra = EV_CreateCharacter(kEv00C2LirraSlot, LirraMain, lirraAt.x, lirraAt.y, lirraAt.z, 0, 0, 0);
     EV_Wait(1);
     SetEndAct(lirra, EndAct::L30a, 0.8f, 1, 16);
-    EV_CreateObjectFunc(&g_bird, EV_CreateWeldActorA, at.x, at.y - 500.0f, at.z, 0, 0, 0);
+    EV_CreateObjectFunc(&g_ev00C2Bird, EV_CreateWeldActorA, at.x, at.y - 500.0f, at.z, 0, 0, 0);
     EV_Wait(1);
-    EV_SetGroundMode(WordTask(g_bird), 0);
+    EV_SetGroundMode(WordTask(g_ev00C2Bird), 0);
 
     const VECTOR kipoAt = Offset(torvoAt, -20.0f, 0.0f, -10.0f);
-    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, kipoAt.x, kipoAt.y, kipoAt.z, 0, 0, 0);
+    Task* kipo = EV_CreateCharacter(kEv00C2KipoSlot, KipoMain, kipoAt.x, kipoAt.y, kipoAt.z, 0, 0, 0);
     EV_Wait(1);
     SetEndAct(kipo, EndAct::K30, 1.0f, 1, 0);
     EV_LookAtEntity(kipo, player, 0.0f, 6.0f, 0.0f);
-    SetBGM(kTheme);
+    SetBGM(kEv00C2Theme);
     const VECTOR middle = Offset(at, 0.0f, 8.0f, -20.0f);
     CameraAt(0, 0, Offset(at, 50.0f, 25.0f, 0.0f), middle);
     EV_CameraMove(1, 150, at.x + 40.0f, at.y + 18.0f, at.z - 5.0f);
@@ -140,18 +140,18 @@ void Play() {
     // Lirra calls on him to stop.
     const VECTOR edge = Offset(at, 40.0f, 0.0f, -20.0f);
     EV_LookAtEntity(lirra, player, 0.0f, 10.0f, 30.0f);
-    PlaceAt(lirra, edge, 1024);
+    Ev00C2PlaceAt(lirra, edge, 1024);
     CameraAt(0, 0, Offset(edge, -10.0f, 8.0f, 10.0f), Offset(edge, 0.0f, 8.0f, 0.0f));
     SetEndAct(lirra, EndAct::L30a, 0.8f, 1, 16);
     EV_CameraMove(0, 15, edge.x - 9.0f, edge.y + 8.0f, edge.z + 9.0f);
-    Lips(lirra, "FFF", "FFF");
+    Ev00C2Lips(lirra, "FFF", "FFF");
     EV_PlayVoice(1281);
-    LineFor(0, 60);
+    Ev00C2LineFor(0, 60);
     EV_StopMouth(lirra);
     StopBGM();
 
-    PlaceAt(player, at, 0x8000);
-    PlaceAt(torvo, torvoAt, 0);
+    Ev00C2PlaceAt(player, at, 0x8000);
+    Ev00C2PlaceAt(torvo, torvoAt, 0);
     EV_LookAtEntity(lirra, player, 0.0f, 16.0f, 0.0f);
     SetCastEntry(lirra, "___LIRRA_ACTIONS", 44, 1.8f, 1, 0);
     const VECTOR between = Offset(at, 0.0f, 0.0f, -20.0f);
@@ -166,7 +166,7 @@ void Play() {
     if (lirra != nullptr && lirra->work != nullptr && torvo != nullptr && torvo->work != nullptr)
         lirra->work->angle = torvo->work->angle;
     EV_PlayVoice(1282);
-    Line(1);
+    Ev00C2Line(1);
     CameraAt(1, 130, Offset(torvoAt, -8.0f, 9.0f, 10.0f), Offset(torvoAt, 0.0f, 8.0f, 0.0f));
     EV_Wait(100);
     EV_MsgClose();
@@ -178,9 +178,9 @@ void Play() {
     CameraAt(1, 0, Offset(lirraHead, 8.0f, 2.0f, 10.0f), lirraHead);
     CameraAt(1, 120, Offset(lirraHead, 6.0f, 2.0f, 7.0f), lirraHead);
     SetEndAct(lirra, EndAct::L25, 1.0f, 1, 16);
-    Lips(lirra, "ECDCDEDECD0", "ECDCDEDECD0");
+    Ev00C2Lips(lirra, "ECDCDEDECD0", "ECDCDEDECD0");
     EV_PlayVoice(1283);
-    Line(2);
+    Ev00C2Line(2);
     EV_Wait(20);
     SetCastEntry(lirra, "___LIRRA_ACTIONS", 69, 1.0f, 1, 48);
     EV_Wait(80);
@@ -190,9 +190,9 @@ void Play() {
 
     CameraAt(1, 0, Offset(lirraHead, -8.0f, 2.0f, 10.0f), lirraHead);
     CameraAt(1, 90, Offset(lirraHead, -6.0f, 2.0f, 7.0f), lirraHead);
-    Lips(lirra, "CDC0", "CD0");
+    Ev00C2Lips(lirra, "CDC0", "CD0");
     EV_PlayVoice(1284);
-    Line(3);
+    Ev00C2Line(3);
     EV_Wait(36);
     if (English()) EV_StopMouth(lirra);
     EV_Wait(44);
@@ -221,29 +221,29 @@ void Play() {
     }
     EV_LookOff(kipo);
     EV_LookAtEntity(kipo, torvo, 0.0f, 6.0f, 0.0f);
-    PlaceAt(torvo, torvoAt, 0);
+    Ev00C2PlaceAt(torvo, torvoAt, 0);
     const VECTOR torvoHead = Offset(torvoAt, 0.0f, 7.0f, 0.0f);
     CameraAt(1, 140, Offset(torvoHead, 8.0f, 1.0f, -10.0f), torvoHead);
     SetEndAct(torvo, EndAct::T16, 0.5f, 1, 4);
     EV_Wait(40);
 
-    Lips(torvo, "EA", "EA");
+    Ev00C2Lips(torvo, "EA", "EA");
     EV_PlayVoice(1285);
-    LineFor(4, 50);
+    Ev00C2LineFor(4, 50);
     EV_StopMouth(torvo);
     EV_MsgClose();
     SetEndAct(torvo, EndAct::T15b, 0.5f, 1, 16);
-    Lips(torvo, "DDEEDE", "DDEEDE");
+    Ev00C2Lips(torvo, "DDEEDE", "DDEEDE");
     EV_Wait(1);
     EV_PlayVoice(1286);
-    LineFor(5, 60);
+    Ev00C2LineFor(5, 60);
     EV_StopMouth(torvo);
     EV_Wait(60);
     EV_MsgClose();
 
     EV_CameraPerspective(1, 1, 12561);
     EV_Wait(1);
-    PlaceAt(torvo, torvoAt, 0);
+    Ev00C2PlaceAt(torvo, torvoAt, 0);
     SetEndAct(torvo, EndAct::T15b, 0.5f, 1, 4);
     EV_CameraPerspective(1, 60, 10377);
     CameraAt(0, 0, Offset(torvoHead, -12.0f, 3.0f, -14.0f), torvoHead, 256);
@@ -252,11 +252,11 @@ void Play() {
     EV_Wait(3);
 
     // The fortress lurches.
-    EV_PlaySoundSlot(0, 1333, kLongSound);
+    EV_PlaySoundSlot(0, 1333, kEv00C2LongSound);
     StopBGM();
     SetEndAct(torvo, EndAct::T15c, 0.5f, 1, 4);
     SetEndAct(lirra, EndAct::L32a, 1.0f, 1, 8);
-    SetBGM(kFortressTheme);
+    SetBGM(kEv00C2FortressTheme);
     StartVibration(0, 3);
     for (int32_t i = 0; i < 39; ++i) {
         const int32_t alt = i < 14 ? 64768 : i < 20 ? 64000 : 62976;
@@ -277,7 +277,7 @@ void Play() {
     EV_CameraPerspective(1, 60, 10377);
     EV_Wait(1);
     EV_CameraMove(0, 15, kipoNow.x + 10.0f, kipoNow.y + 8.0f, kipoNow.z + 12.0f);
-    Shake(10, 4, 3, 65152, 64896, 7936, 0);
+    Ev00C2Shake(10, 4, 3, 65152, 64896, 7936, 0);
     EV_StopMouth(kipo);
     if (Japanese()) {
         static const std::string kLong = "DD" + std::string(112, 'A');
@@ -286,15 +286,15 @@ void Play() {
         EV_SetMouthText(kipo, "DDCA");
     }
     EV_PlayVoice(1287);
-    Line(6);
+    Ev00C2Line(6);
     EV_Wait(20);
-    Shake(10, 4, 3, 65152, 64896, 7936, 0);
+    Ev00C2Shake(10, 4, 3, 65152, 64896, 7936, 0);
     EV_WaitVoice();
 
     SetCastEntry(torvo, "___TORVO_ACTIONS", 1, 1.0f, 1, 0);
     EV_MsgClose();
     EV_Wait(5);
-    PlaceAt(lirra, Where(lirra), 40960);
+    Ev00C2PlaceAt(lirra, Where(lirra), 40960);
     EV_LookOff(lirra);
     EV_LookAtEntity(lirra, torvo, 0.0f, 4.0f, 0.0f);
     SetCastEntry(lirra, "___LIRRA_ACTIONS", 69, 1.0f, 1, 8);
@@ -303,9 +303,9 @@ void Play() {
     SetEndAct(torvo, EndAct::T60, 0.2f, 0, 4);
     EV_Wait(20);
 
-    Lips(torvo, "FCEC", "FCEC");
+    Ev00C2Lips(torvo, "FCEC", "FCEC");
     EV_PlayVoice(1288);
-    LineFor(7, 70);
+    Ev00C2LineFor(7, 70);
     EV_WaitVoice();
     EV_MsgClose();
     EV_StopMouth(torvo);
@@ -313,7 +313,7 @@ void Play() {
     EV_SetMouthText(lirra, "DC");
     EV_LookAtEntity(lirra, torvo, 0.0f, 4.0f, 0.0f);
     EV_PlayVoice(1289);
-    LineFor(8, 40);
+    Ev00C2LineFor(8, 40);
     EV_StopMouth(lirra);
 
     EV_LookOff(torvo);
@@ -324,10 +324,10 @@ void Play() {
     EV_CameraMove(0, 60, torvoHead.x - 10.0f, torvoHead.y + 2.0f, torvoHead.z + 7.0f);
     SetEndAct(torvo, EndAct::T8, 0.4f, 0, 8);
     QueueEndAct(torvo, EndAct::T15a, 0.4f, 1, 0);
-    Lips(torvo, "DCDCCDCC", "DCD");
+    Ev00C2Lips(torvo, "DCDCCDCC", "DCD");
     EV_PlayVoice(1290);
-    LineFor(9, 60);
-    LineFor(10, 60);
+    Ev00C2LineFor(9, 60);
+    Ev00C2LineFor(10, 60);
     EV_MsgClose();
     EV_StopMouth(torvo);
 
@@ -341,17 +341,17 @@ void Play() {
     EV_Wait(85);
 
     // Lirra thanks Torvo.
-    PlaceAt(lirra, Where(lirra), 40960);
+    Ev00C2PlaceAt(lirra, Where(lirra), 40960);
     EV_LookOff(lirra);
-    SetEndAct(WordTask(g_bird), EndAct::Ver1Wing32, 0.7f, 1, 0);
-    BirdBy(lirra, 1.0f, 1.0f, -0.6f);
-    Lips(lirra, "CCCCDDA", "CCA");
+    SetEndAct(WordTask(g_ev00C2Bird), EndAct::Ver1Wing32, 0.7f, 1, 0);
+    Ev00C2BirdBy(lirra, 1.0f, 1.0f, -0.6f);
+    Ev00C2Lips(lirra, "CCCCDDA", "CCA");
     EV_PlayVoice(1291);
-    Line(11);
+    Ev00C2Line(11);
     const VECTOR lh = Offset(Where(lirra), 0.0f, 7.0f, 0.0f);
     CameraAt(0, 0, Offset(lh, 8.0f, 1.0f, 8.0f), lh, 768);
     SetEndAct(lirra, EndAct::L30b, 1.0f, 1, 16);
-    PlaceAt(lirra, Where(lirra), 0x9000);
+    Ev00C2PlaceAt(lirra, Where(lirra), 0x9000);
     CameraAt(0, 100, Offset(lh, 6.0f, 1.0f, 6.0f), lh);
     EV_Wait(100);
     EV_StopMouth(lirra);
@@ -361,8 +361,8 @@ void Play() {
 
     // She walks up to Q408 with the bird.
     CameraAt(1, 0, Offset(at, 20.0f, 12.0f, -10.0f), Offset(at, 0.0f, 8.0f, -10.0f));
-    PlaceAt(lirra, Where(lirra), 0);
-    Task* bird = WordTask(g_bird);
+    Ev00C2PlaceAt(lirra, Where(lirra), 0);
+    Task* bird = WordTask(g_ev00C2Bird);
     const VECTOR bp = Offset(Where(lirra), 3.0f, 1.0f, 4.3f);
     EV_SetPosition(bird, bp.x, bp.y, bp.z);
     EV_SetAngle(bird, 63056, 0, 0);
@@ -376,27 +376,27 @@ void Play() {
     CameraAt(1, 170, Offset(at, 14.0f, 10.0f, -6.0f), Offset(at, 0.0f, 9.0f, -5.0f));
     EV_ClearMove(torvo);
     EV_ClearActions(torvo);
-    PlaceAt(torvo, Offset(at, 0.0f, -400.0f, -600.0f), 0);
+    Ev00C2PlaceAt(torvo, Offset(at, 0.0f, -400.0f, -600.0f), 0);
     EV_LookAtEntity(lirra, player, 0.0f, 16.0f, 0.0f);
-    PlaceAt(lirra, Where(lirra), 0);
+    Ev00C2PlaceAt(lirra, Where(lirra), 0);
     EV_Wait(1);
 
-    Lips(lirra, "CCAAA", "CCAAA");
-    Line(12);
+    Ev00C2Lips(lirra, "CCAAA", "CCAAA");
+    Ev00C2Line(12);
     EV_PlayVoice(1292);
     EV_WaitVoice();
     EV_Wait(1);
     EV_PlayVoice(1293);
     EV_WaitVoice();
     EV_Wait(70);
-    Lips(lirra, "CCDCA", "CCDCA");
+    Ev00C2Lips(lirra, "CCDCA", "CCDCA");
     EV_PlayVoice(1294);
-    LineFor(13, 100);
+    Ev00C2LineFor(13, 100);
     EV_StopMouth(lirra);
 
     CameraAt(1, 120, Offset(at, -8.0f, 10.0f, -14.0f), Offset(at, 0.0f, 9.0f, 0.0f));
     EV_PlayVoice(1300);
-    LineFor(14, 75);
+    Ev00C2LineFor(14, 75);
     EV_WaitVoice();
     EV_MsgClose();
     EV_Wait(20);
@@ -406,27 +406,27 @@ void Play() {
     EV_CameraMove(1, 80, lh2.x + 5.0f, lh2.y + 1.0f, lh2.z + 6.0f);
     EV_CameraPerspective(1, 1, 12561);
     EV_Wait(1);
-    Lips(lirra, "CCCA", "CCCA");
+    Ev00C2Lips(lirra, "CCCA", "CCCA");
     EV_PlayVoice(1295);
-    Line(15);
+    Ev00C2Line(15);
     EV_WaitVoice();
     EV_StopMouth(lirra);
     CameraAt(1, 80, Offset(lh2, -5.0f, 1.0f, 6.0f), lh2);
-    Lips(lirra, "CCCCDDA", "CCCA");
+    Ev00C2Lips(lirra, "CCCCDDA", "CCCA");
     EV_PlayVoice(1296);
-    LineFor(16, 65);
+    Ev00C2LineFor(16, 65);
     EV_WaitVoice();
     EV_PlayVoice(1297);
-    Line(17);
+    Ev00C2Line(17);
     EV_Wait(65);
     EV_StopMouth(lirra);
 
     CameraAt(1, 25, Offset(lh2, -5.0f, 1.0f, 6.0f), Offset(Where(kipo), 0.0f, 4.0f, 0.0f));
     EV_LookAtEntity(lirra, kipo, 0.0f, 4.0f, 0.0f);
     EV_LookAtEntity(kipo, lirra, 0.0f, 4.0f, 0.0f);
-    Lips(kipo, "DCA", "DCA");
+    Ev00C2Lips(kipo, "DCA", "DCA");
     EV_PlayVoice(1298);
-    Line(18);
+    Ev00C2Line(18);
     EV_Wait(60);
     EV_StopMouth(kipo);
 
@@ -440,26 +440,26 @@ void Play() {
     const VECTOR kipoAtNow = Where(kipo);
     EV_MoveToPoint(lirra, kipoAtNow.x + 4.0f, kipoAtNow.y, kipoAtNow.z);
     EV_Wait(1);
-    BirdBy(lirra, 1.0f, 1.0f, 0.0f);
-    EV_CarryEntity(WordTask(g_bird), 1.0f, 1.0f, 0.6f, 300, lirra);
+    Ev00C2BirdBy(lirra, 1.0f, 1.0f, 0.0f);
+    EV_CarryEntity(WordTask(g_ev00C2Bird), 1.0f, 1.0f, 0.6f, 300, lirra);
     EV_WaitMove(lirra);
     EV_MsgClose();
 
     // Kipo flies her off the deck.
-    GetStoryProgress().eventFlags[kFKFlagLiftCommand] = kLiftLow;
+    GetStoryProgress().eventFlags[kFKFlagLiftCommand] = kEv00C2LiftLow;
     const VECTOR lirraNow = Where(lirra);
     EV_CreateObject(&g_double, lirraNow.x, lirraNow.y, lirraNow.z, 0, 0x8000, 0);
     EV_Wait(1);
-    PlaceAt(player, Offset(at, -20.0f, 0.0f, 10.0f), 0x8000);
+    Ev00C2PlaceAt(player, Offset(at, -20.0f, 0.0f, 10.0f), 0x8000);
     Task* twin = EV_ObjectOf(&g_double);
     SetCastEntry(twin, "___LIRRA_ACTIONS", 69, 1.0f, 1, 0);
     EV_SetGroundMode(twin, 0);
     EV_SetCollisionRadius(twin, 0.0f);
-    PlaceAt(twin, lirraNow, 0x9800);
-    PlaceAt(lirra, Offset(lirraNow, 0.0f, 500.0f, 0.0f), 0);
+    Ev00C2PlaceAt(twin, lirraNow, 0x9800);
+    Ev00C2PlaceAt(lirra, Offset(lirraNow, 0.0f, 500.0f, 0.0f), 0);
     SetCastEntry(lirra, "___LIRRA_ACTIONS", 69, 1.0f, 1, 0);
-    EV_StopEntityMovers(WordTask(g_bird));
-    EV_CarryEntity(WordTask(g_bird), -0.3f, 1.0f, 0.6f, 200, twin);
+    EV_StopEntityMovers(WordTask(g_ev00C2Bird));
+    EV_CarryEntity(WordTask(g_ev00C2Bird), -0.3f, 1.0f, 0.6f, 200, twin);
     CameraAt(0, 0, Offset(lirraNow, 16.0f, 10.0f, 16.0f), Offset(lirraNow, 0.0f, 6.0f, 0.0f), 512);
     EV_LookOff(kipo);
     EV_LookOff(torvo);
@@ -472,8 +472,8 @@ void Play() {
     EV_MoveToPointEx(kipo, lirraNow.x, lirraNow.y, lirraNow.z, 1.3f, 0.0f);
     EV_LookOff(kipo);
     EV_WaitMove(kipo);
-    PlaceAt(kipo, Offset(lirraNow, -2.0f, 0.0f, 0.0f), 0x8000);
-    PlaceAt(twin, lirraNow, 0x8000);
+    Ev00C2PlaceAt(kipo, Offset(lirraNow, -2.0f, 0.0f, 0.0f), 0x8000);
+    Ev00C2PlaceAt(twin, lirraNow, 0x8000);
     EV_Wait(1);
 
     CameraAt(1, 0, Offset(lirraNow, 20.0f, 8.0f, 20.0f), Offset(lirraNow, 0.0f, 6.0f, 0.0f));
@@ -512,7 +512,7 @@ void Play() {
     EV_Wait(11);
     EV_CameraAimOff();
     EV_PlayVoice(1299);
-    Line(19);
+    Ev00C2Line(19);
     EV_Wait(50);
     SetEntry(player, 24, 1.4f, 1, 16);
     EV_Wait(11);
@@ -529,7 +529,7 @@ void Play() {
     EV_QueuePath(player, GetEndPath(EndPath::Q408Away), 0.7f, ScriptPathKeepPosition);
     EV_Wait(40);
     EV_SmokeRingSetMode(0);
-    EV_SetFadeStep(WordTask(g_fade), 0.016f);
+    EV_SetFadeStep(WordTask(g_ev00C2Fade), 0.016f);
     EV_Wait(100);
 
     EV_StopSoundSlot(0);
@@ -537,23 +537,23 @@ void Play() {
     EV_Wait(1);
 }
 
-void End() {
+void Ev00C2End() {
     EV_StopMovers();
     // The follower goes before the double, so it never runs without her.
     ev00C2_DeleteFollower();
     Task* player = EV_GetCharacter(0);
     EV_SetGroundMode(player, 1);
     EV_FreeObject(&g_double);
-    EV_ClearPaths(EV_GetCharacter(kKipoSlot));
+    EV_ClearPaths(EV_GetCharacter(kEv00C2KipoSlot));
     EV_ClearPaths(player);
-    EV_FreeObject(&g_bird);
-    EV_DeleteCharacter(kLirraSlot);
-    EV_DeleteCharacter(kKipoSlot);
-    EV_DeleteCharacter(kTorvoSlot);
+    EV_FreeObject(&g_ev00C2Bird);
+    EV_DeleteCharacter(kEv00C2LirraSlot);
+    EV_DeleteCharacter(kEv00C2KipoSlot);
+    EV_DeleteCharacter(kEv00C2TorvoSlot);
     EV_DeleteSmokeRing();
     EV_FreeSoundSlots();
     EV_StopVoice();
-    KillWord(g_fade);
+    KillWord(g_ev00C2Fade);
     EV_CameraEnd();
     EV_ControlOn();
     EV_ResetCharacter(0);
@@ -561,12 +561,12 @@ void End() {
 
 void ev00C2_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00C2Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00C2End();
 }
 
-const EventTexlistEntry kLists[] = {
+const EventTexlistEntry kEv00C2Lists[] = {
     {"VER1_WING", &StoryEndLists[kEndListBird1]}, {"LIRRA", &StoryEndLists[kEndListLirra]},
     {"KIPO", &StoryEndLists[kEndListKipo]},       {"TORVO", &StoryEndLists[kEndListTorvo]},
     {"VER2_WING", &StoryEndLists[kEndListBird2]}, {nullptr, nullptr},
@@ -579,13 +579,13 @@ void ev00C2_CreateFollower() {
     if (task == nullptr) return;
     task->work->userByte = 0;
     task->work->value = 0;
-    task->work->scale = VECTOR{0.0f, kCarryHeight, 0.0f};
+    task->work->scale = VECTOR{0.0f, kEv00C2CarryHeight, 0.0f};
     g_follower = MakeTaskHandle(task);
 }
 
 void ev00C2_FollowerExec(Task* task) {
     TaskWork* w = task->work;
-    Task* leader = EV_GetCharacter(kKipoSlot);
+    Task* leader = EV_GetCharacter(kEv00C2KipoSlot);
     Task* follower = EV_ObjectOf(&g_double);
     if (w == nullptr || leader == nullptr || leader->work == nullptr || follower == nullptr ||
         follower->work == nullptr)
@@ -617,4 +617,4 @@ Task* ev00C2_Double() {
 }
 
 extern const EventHeader Ev00C2Header;
-const EventHeader Ev00C2Header = {ev00C2_Main, kLists};
+const EventHeader Ev00C2Header = {ev00C2_Main, kEv00C2Lists};

@@ -10,24 +10,24 @@
 
 namespace {
 
-constexpr int32_t kEvent = 0x0C5;
-constexpr int32_t kTheme = 91;
+constexpr int32_t kEv00C5Event = 0x0C5;
+constexpr int32_t kEv00C5Theme = 91;
 constexpr int32_t kMemorySe = 1333;
-constexpr int32_t kLongSound = 1800;
-constexpr VECTOR kResume = {-1924.08f, -353.19f, 1647.25f};
-constexpr int32_t kResumeY = 22653;
-TaskHandle g_picture;
+constexpr int32_t kEv00C5LongSound = 1800;
+constexpr VECTOR kEv00C5Resume = {-1924.08f, -353.19f, 1647.25f};
+constexpr int32_t kEv00C5ResumeY = 22653;
+TaskHandle g_ev00C5Picture;
 
-void Play() {
-    g_picture = TaskHandle{};
+void Ev00C5Play() {
+    g_ev00C5Picture = TaskHandle{};
     EV_AllocSoundSlots(1);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kTheme);
+    SetBGM(kEv00C5Theme);
     Task* player = EV_GetCharacter(0);
-    const VECTOR at = Offset(kResume, -10.0f, 0.0f, -10.0f);
+    const VECTOR at = Offset(kEv00C5Resume, -10.0f, 0.0f, -10.0f);
     const VECTOR head = Offset(at, 0.0f, 9.0f, 0.0f);
     Place(player, at.x, at.y, at.z, 14383);
     EV_ClearActions(player);
@@ -35,7 +35,7 @@ void Play() {
     QueueEntry(player, 0, 1.0f, 1, 8);
     CameraAt(0, 0, Offset(head, 12.0f, 2.0f, 14.0f), head);
     EV_PlayVoice(1304);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 0));
+    EV_ShowMsgWait(0, Q408Line(kEv00C5Event, 0));
     EV_Wait(50);
 
     CameraAt(0, 0, Offset(head, -14.0f, 4.0f, 10.0f), head);
@@ -47,7 +47,7 @@ void Play() {
     EV_Wait(80);
 
     EV_PlayVoice(1305);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 1));
+    EV_ShowMsgWait(0, Q408Line(kEv00C5Event, 1));
     CameraAt(0, 0, Offset(head, 8.0f, 0.0f, -14.0f), head);
     CameraAt(0, 200, Offset(head, 10.0f, 2.0f, -10.0f), head);
     SetEntry(player, 0, 1.0f, 1, 24);
@@ -61,13 +61,13 @@ void Play() {
     EV_Wait(20);
 
     // A memory flashes.
-    EV_PlaySoundSlot(0, kMemorySe, kLongSound);
+    EV_PlaySoundSlot(0, kMemorySe, kEv00C5LongSound);
     Task* picture = EV_CreateScreenSprite(GetMemorySpriteC5(), 0);
-    g_picture = MakeTaskHandle(picture);
+    g_ev00C5Picture = MakeTaskHandle(picture);
     EV_CreateScanlines(192, 0, 80, 85, 5);
     EV_SetScreenSpriteAlpha(picture, 1.0f, 16);
     EV_Wait(46);
-    EV_SetScreenSpriteAlpha(WordTask(g_picture), 0.0f, 16);
+    EV_SetScreenSpriteAlpha(WordTask(g_ev00C5Picture), 0.0f, 16);
     EV_DeleteScanlines();
     EV_Wait(16);
     EV_Wait(40);
@@ -75,40 +75,40 @@ void Play() {
     CameraAt(0, 10, Offset(head, 9.0f, 2.0f, -9.0f), head);
     SetEndAct(player, EndAct::Q30a, 0.2f, 0, 8);
     EV_PlayVoice(1306);
-    EV_ShowMsgWait(0, Q408Line(kEvent, 2));
+    EV_ShowMsgWait(0, Q408Line(kEv00C5Event, 2));
     EV_Wait(50);
 
-    const VECTOR end = Offset(kResume, 0.0f, 9.0f, 0.0f);
+    const VECTOR end = Offset(kEv00C5Resume, 0.0f, 9.0f, 0.0f);
     CameraAt(0, 0, Offset(end, 20.0f, 6.0f, 20.0f), end);
     CameraAt(0, 100, Offset(end, 14.0f, 4.0f, 14.0f), end);
-    Place(player, kResume.x, kResume.y, kResume.z, kResumeY);
+    Place(player, kEv00C5Resume.x, kEv00C5Resume.y, kEv00C5Resume.z, kEv00C5ResumeY);
     EV_ClearActions(player);
     QueueEntry(player, 0, 1.0f, 1, 16);
     EV_Wait(90);
     EV_MsgClose();
 }
 
-void End() {
+void Ev00C5End() {
     EV_ResetCharacter(0);
-    Place(EV_GetCharacter(0), kResume.x, kResume.y, kResume.z, kResumeY);
+    Place(EV_GetCharacter(0), kEv00C5Resume.x, kEv00C5Resume.y, kEv00C5Resume.z, kEv00C5ResumeY);
     EV_Wait(1);
     EV_CameraEnd();
     EV_ControlOn();
-    KillWord(g_picture);
+    KillWord(g_ev00C5Picture);
     EV_DeleteScanlines();
     EV_FreeSoundSlots();
 }
 
 void ev00C5_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00C5Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00C5End();
 }
 
-const EventTexlistEntry kLists[] = {{"ICM00C5", &StoryEndLists[kEndListMemoryC5]}, {nullptr, nullptr}};
+const EventTexlistEntry kEv00C5Lists[] = {{"ICM00C5", &StoryEndLists[kEndListMemoryC5]}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00C5Header;
-const EventHeader Ev00C5Header = {ev00C5_Main, kLists};
+const EventHeader Ev00C5Header = {ev00C5_Main, kEv00C5Lists};

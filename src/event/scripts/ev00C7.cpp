@@ -21,43 +21,43 @@
 
 namespace {
 
-constexpr int32_t kSeRow = 109;
+constexpr int32_t kEv00C7SeRow = 109;
 constexpr int32_t kWreckTheme = 27, kEndTheme = 38;
-constexpr int32_t kLongSound = 1800;
-constexpr int32_t kPresentSkip = 5;
+constexpr int32_t kEv00C7LongSound = 1800;
+constexpr int32_t kEv00C7PresentSkip = 5;
 constexpr int32_t kFades = 5;
-constexpr VECTOR kWreck = {40.0f, 0.0f, -60.0f};
+constexpr VECTOR kEv00C7Wreck = {40.0f, 0.0f, -60.0f};
 constexpr uint32_t kWhite[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};
 
-TaskHandle g_picture;
+TaskHandle g_ev00C7Picture;
 TaskHandle g_fades[kFades];
 TaskHandle g_wreck;
 TaskHandle g_bird1, g_spare, g_bird2;
-TaskHandle g_smoke[2];
+TaskHandle g_ev00C7Smoke[2];
 TaskHandle g_spheres[2];
 
 Task* Wreck() {
     return EV_ObjectOf(&g_wreck);
 }
 
-Task* Bird() {
+Task* Ev00C7Bird() {
     return EV_ObjectOf(&g_bird1);
 }
 
-void Fade(int32_t n, float step, float alpha, float shade) {
+void Ev00C7Fade(int32_t n, float step, float alpha, float shade) {
     g_fades[n] = MakeTaskHandle(EV_CreateFade(step, alpha, shade, shade, shade));
 }
 
-void MoveBy(Task* entity, float x, float y, float z, int32_t frames) {
+void Ev00C7MoveBy(Task* entity, float x, float y, float z, int32_t frames) {
     const VECTOR p = Where(entity);
     EV_MoveEntity(entity, p.x, p.y, p.z, p.x + x, p.y + y, p.z + z, frames);
 }
 
 // A memory flash: the picture up and down under scan lines and static, a black fade holding behind it.
 void MemoryFlash(int32_t fade, int32_t noise, bool stopMusic) {
-    Task* picture = WordTask(g_picture);
+    Task* picture = WordTask(g_ev00C7Picture);
     EV_SetScreenSpriteAlpha(picture, 1.0f, 5);
-    Fade(fade, 0.25f, 0.1f, 0.0f);
+    Ev00C7Fade(fade, 0.25f, 0.1f, 0.0f);
     EV_SetFadeDepth(WordTask(g_fades[fade]), -1.3f);
     EV_SetScreenSpriteDepth(picture, -1.4f);
     EV_CreateScanlines(128, 0, 80, 85, 5);
@@ -80,23 +80,23 @@ void MemoryFlash(int32_t fade, int32_t noise, bool stopMusic) {
     EV_Wait(31);
 }
 
-void Play() {
-    g_picture = TaskHandle{};
+void Ev00C7Play() {
+    g_ev00C7Picture = TaskHandle{};
     for (TaskHandle& f : g_fades)
         f = TaskHandle{};
     g_wreck = g_bird1 = g_spare = g_bird2 = TaskHandle{};
-    g_smoke[0] = g_smoke[1] = g_spheres[0] = g_spheres[1] = TaskHandle{};
+    g_ev00C7Smoke[0] = g_ev00C7Smoke[1] = g_spheres[0] = g_spheres[1] = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    LoadSEBank(kSeRow);
+    LoadSEBank(kEv00C7SeRow);
     EV_AllocSoundSlots(5);
     Task* player = EV_GetCharacter(0);
     const VECTOR at = Where(player);
-    const VECTOR wreck = Offset(at, kWreck.x, kWreck.y, kWreck.z);
+    const VECTOR wreck = Offset(at, kEv00C7Wreck.x, kEv00C7Wreck.y, kEv00C7Wreck.z);
     Task* picture = EV_CreateScreenSprite(GetMemorySpriteC7(), 0);
-    g_picture = MakeTaskHandle(picture);
+    g_ev00C7Picture = MakeTaskHandle(picture);
     EV_SetScreenSpriteDepth(picture, -1.14f);
     EV_SetScreenSpriteAlpha(picture, 0.0f, 0);
     g_spheres[0] = MakeTaskHandle(EV_CreateSphereEffect(wreck.x, wreck.y, wreck.z, 290, 2.0f, 380.0f));
@@ -104,9 +104,9 @@ void Play() {
     EV_CameraPerspective(1, 1, 12743);
     constexpr float kSmokeColours[2][4] = {{0.2f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.3f, 0.3f, 0.3f}};
     for (int32_t n = 0; n < 2; ++n) {
-        if (WordTask(g_smoke[n]) != nullptr) continue;
-        g_smoke[n] = MakeTaskHandle(EV_CreateSmokeEmitter());
-        if (SpriteEffectParams* p = EV_SmokeEmitterParams(WordTask(g_smoke[n]))) {
+        if (WordTask(g_ev00C7Smoke[n]) != nullptr) continue;
+        g_ev00C7Smoke[n] = MakeTaskHandle(EV_CreateSmokeEmitter());
+        if (SpriteEffectParams* p = EV_SmokeEmitterParams(WordTask(g_ev00C7Smoke[n]))) {
             p->alpha = kSmokeColours[n][0];
             p->red = kSmokeColours[n][1];
             p->green = kSmokeColours[n][2];
@@ -136,7 +136,7 @@ void Play() {
     EV_SetGroundMode(q407, 0);
     EV_SetPosition(q407, wreck.x, wreck.y + 50.0f, wreck.z);
     EV_SetAngle(q407, 464, 9248, 651);
-    SetEndAct(Bird(), EndAct::WingT60, 1.0f, 0, 0);
+    SetEndAct(Ev00C7Bird(), EndAct::WingT60, 1.0f, 0, 0);
     EV_SetAngle(player, 791, 42528, 0);
     const VECTOR wreckHigh = Offset(wreck, 0.0f, 50.0f, 0.0f);
     CameraAt(1, 0, Offset(wreckHigh, 40.0f, -20.0f, 60.0f), wreckHigh, 1536);
@@ -156,14 +156,14 @@ void Play() {
     EV_MoveTurnEntity(q407, wreckHigh.x, wreckHigh.y, wreckHigh.z, wreckHigh.x, wreckHigh.y - 12.0f,
                       wreckHigh.z, 464, 9248, 651, 36864, 36864, 57344, 17);
     EV_Wait(20);
-    MoveBy(q407, 0.0f, -28.3f, 0.0f, 8);
+    Ev00C7MoveBy(q407, 0.0f, -28.3f, 0.0f, 8);
     EV_Wait(8);
     EV_PlaySE(827, 0, 0, 0);
-    MoveBy(q407, 0.0f, 3.0f, 0.0f, 2);
+    Ev00C7MoveBy(q407, 0.0f, 3.0f, 0.0f, 2);
     const ANGLE3 cam = EV_CameraAngles();
     EV_CameraTurn(0, 1, cam.x + 512, cam.y, cam.z);
     EV_Wait(2);
-    MoveBy(q407, 0.0f, -1.0f, 0.0f, 1);
+    Ev00C7MoveBy(q407, 0.0f, -1.0f, 0.0f, 1);
     EV_CameraTurn(0, 1, cam.x - 256, cam.y, cam.z);
     EV_Wait(1);
     EV_CameraTurn(0, 1, cam.x, cam.y, cam.z);
@@ -174,7 +174,7 @@ void Play() {
     // Q408 walks to the wreck.
     EV_CameraMove(0, 50, at.x + 20.0f, at.y + 12.0f, at.z + 20.0f);
     SetEndAct(player, EndAct::Q30e, 0.65f, 1, 0);
-    EV_PlaySoundSlot(0, 827, kLongSound);
+    EV_PlaySoundSlot(0, 827, kEv00C7LongSound);
     const VECTOR beside = Offset(wreck, -12.0f, 0.0f, 12.0f);
     EV_MoveToPointEx(player, beside.x, beside.y, beside.z, 0.58f, 0.6f);
     EV_Wait(50);
@@ -192,7 +192,7 @@ void Play() {
     EV_PlaySE(1335, 0, 0, 0);
     EV_StopSoundSlot(0);
     SetBGM(kWreckTheme);
-    for (TaskHandle& s : g_smoke)
+    for (TaskHandle& s : g_ev00C7Smoke)
         EV_SetPosition(WordTask(s), wreck.x, wreck.y + 4.0f, wreck.z);
     EV_AttachEffect(player, 0, -4.0f, 15.0f, 4.0f, GetEndingGlint());
     EV_SetEffectScale(2, 0.8f, 0.8f);
@@ -201,7 +201,7 @@ void Play() {
     SetEndAct(player, EndAct::Q160a, 0.8f, 0, 0);
     EV_Wait(2);
 
-    MoveBy(player, -6.0f, 0.0f, -6.0f, 35);
+    Ev00C7MoveBy(player, -6.0f, 0.0f, -6.0f, 35);
     EV_CameraFollowOff();
     EV_CameraPerspective(1, 1, 12561);
     CameraAt(0, 0, Offset(wreck, -30.0f, 14.0f, 30.0f), Offset(wreck, 0.0f, 6.0f, 0.0f));
@@ -210,8 +210,8 @@ void Play() {
     EV_Wait(19);
 
     EV_AttachEffect(nullptr, 1, wreck.x, wreck.y + 6.0f, wreck.z, GetEndingGlint());
-    SmokeRate(WordTask(g_smoke[0]), 3);
-    SmokeRate(WordTask(g_smoke[1]), 4);
+    SmokeRate(WordTask(g_ev00C7Smoke[0]), 3);
+    SmokeRate(WordTask(g_ev00C7Smoke[1]), 4);
     // Given the same numbers as the other turns, as 16-bit angles.
     EV_MoveTurnEntity(q407, wreck.x, wreck.y, wreck.z, wreck.x, wreck.y, wreck.z, 464, 9248, 651, 464, 9504,
                       651, 60);
@@ -224,19 +224,19 @@ void Play() {
     SetEndAct(player, EndAct::Q40c, 1.0f, 1, 12);
     EV_Wait(10);
     CameraAt(0, 60, Offset(wreck, -20.0f, 10.0f, 22.0f), Offset(wreck, 0.0f, 8.0f, 0.0f));
-    Task* bird = Bird();
+    Task* bird = Ev00C7Bird();
     EV_ClearActions(bird);
     QueueEndAct(bird, EndAct::WingT60, 1.2f, 0, 0);
     QueueEndAct(bird, EndAct::WingT30, 1.0f, 1, 8);
     EV_Wait(40);
 
-    for (TaskHandle& s : g_smoke)
+    for (TaskHandle& s : g_ev00C7Smoke)
         EV_SetPosition(WordTask(s), 0.0f, 0.0f, 0.0f);
     EV_SetTaskWorkMode(WordTask(g_spheres[0]), SphereRunning);
     EV_Wait(52);
 
     // The bird comes out of the wreck.
-    EV_PlaySoundSlot(1, 827, kLongSound);
+    EV_PlaySoundSlot(1, 827, kEv00C7LongSound);
     SetEndAct(player, EndAct::Q30d, 0.3f, 0, 16);
     EV_Wait(25);
     EV_FreeObject(&g_wreck);
@@ -254,9 +254,9 @@ void Play() {
     EV_Wait(30);
 
     EV_CameraFollow(player);
-    MoveBy(bird, 0.0f, 20.0f, 0.0f, 60);
-    EV_CarryEntity(WordTask(g_smoke[0]), -6.0f, 20.0f, 0.0f, 9999, player);
-    EV_CarryEntity(WordTask(g_smoke[1]), 6.0f, 10.0f, 3.0f, 9999, player);
+    Ev00C7MoveBy(bird, 0.0f, 20.0f, 0.0f, 60);
+    EV_CarryEntity(WordTask(g_ev00C7Smoke[0]), -6.0f, 20.0f, 0.0f, 9999, player);
+    EV_CarryEntity(WordTask(g_ev00C7Smoke[1]), 6.0f, 10.0f, 3.0f, 9999, player);
     const VECTOR on = Offset(q, 10.0f, 0.0f, 10.0f);
     EV_MoveToPointEx(player, on.x, on.y, on.z, 0.3f, 0.2f);
     EV_Wait(80);
@@ -293,12 +293,12 @@ void Play() {
     EV_Wait(40);
 
     SetEndAct(player, EndAct::Q32, 0.5f, 1, 4);
-    EV_PlaySoundSlot(1, 827, kLongSound);
+    EV_PlaySoundSlot(1, 827, kEv00C7LongSound);
     EV_Wait(15);
     CameraAt(0, 60, Offset(on, -20.0f, 12.0f, 10.0f), Offset(on, 0.0f, 8.0f, 0.0f));
     EV_Wait(20);
     EV_SetAngle(bird, 0, 4096, 0);
-    MoveBy(bird, 40.0f, 10.0f, -20.0f, 150);
+    Ev00C7MoveBy(bird, 40.0f, 10.0f, -20.0f, 150);
     EV_Wait(20);
     EV_MoveTurnEntity(player, on.x, on.y, on.z, on.x, on.y, on.z, 0, 5376, 0, 0, 0, 0, 180);
     EV_Wait(130);
@@ -307,16 +307,16 @@ void Play() {
     EV_StopSoundSlot(1);
     EV_Wait(1);
     EV_SetAngle(bird, 0, 4096, 0);
-    MoveBy(bird, 40.0f, 20.0f, -40.0f, 150);
+    Ev00C7MoveBy(bird, 40.0f, 20.0f, -40.0f, 150);
     Place(player, on.x, on.y, on.z, 8192);
     CameraAt(0, 0, Offset(on, 20.0f, 8.0f, 20.0f), Offset(on, 0.0f, 8.0f, 0.0f), 256);
     CameraAt(0, 400, Offset(on, 30.0f, 14.0f, 30.0f), Offset(on, 0.0f, 8.0f, 0.0f));
-    EV_PlaySoundSlot(3, 827, kLongSound);
+    EV_PlaySoundSlot(3, 827, kEv00C7LongSound);
     EV_MoveTurnEntity(player, on.x, on.y, on.z, on.x + 10.0f, on.y, on.z + 10.0f, 0, 8192, 0, 0, 8192, 0,
                       360);
     EV_Wait(50);
 
-    Fade(0, 1.0f / 3.0f, 0.1f, 1.0f);
+    Ev00C7Fade(0, 1.0f / 3.0f, 0.1f, 1.0f);
     EV_Wait(5);
     EV_SetFadeStep(WordTask(g_fades[0]), -1.0f / 3.0f);
     EV_Wait(40);
@@ -332,7 +332,7 @@ void Play() {
     CameraAt(0, 194, Offset(mid, -30.0f, 14.0f, 30.0f), Offset(mid, 0.0f, 20.0f, 0.0f));
     EV_Wait(30);
 
-    Fade(1, 1.0f / 3.0f, 0.1f, 1.0f);
+    Ev00C7Fade(1, 1.0f / 3.0f, 0.1f, 1.0f);
     EV_Wait(5);
     EV_SetFadeStep(WordTask(g_fades[1]), -1.0f / 3.0f);
     EV_Wait(10);
@@ -355,7 +355,7 @@ void Play() {
     EV_Wait(100);
 
     MemoryFlash(3, 21, true);
-    for (TaskHandle& s : g_smoke)
+    for (TaskHandle& s : g_ev00C7Smoke)
         KillWord(s);
     EV_DeleteScanlines();
 
@@ -378,7 +378,7 @@ void Play() {
     CameraAt(1, 0, Offset(Where(bird), 16.0f, 4.0f, 16.0f), Where(bird));
     EV_CameraFollow(bird);
     EV_Wait(1);
-    MoveBy(bird, -20.0f, 10.0f, -20.0f, 120);
+    Ev00C7MoveBy(bird, -20.0f, 10.0f, -20.0f, 120);
     EV_Wait(120);
     SetBGM(kEndTheme);
 
@@ -397,8 +397,8 @@ void Play() {
     Task* spare = EV_ObjectOf(&g_spare);
     const VECTOR bNow = Where(bird);
     EV_SetPosition(spare, bNow.x, bNow.y, bNow.z);
-    MoveBy(spare, 10.0f, 20.0f, -10.0f, 150);
-    MoveBy(bird, 10.0f, 20.0f, -10.0f, 150);
+    Ev00C7MoveBy(spare, 10.0f, 20.0f, -10.0f, 150);
+    Ev00C7MoveBy(bird, 10.0f, 20.0f, -10.0f, 150);
     EV_Wait(150);
     EV_CameraFollowOff();
 
@@ -408,7 +408,7 @@ void Play() {
     Place(second, sAt.x, sAt.y, sAt.z, 0x8000);
     EV_QueueAction(second, GetEndAction(EndAct::WingP30), &StoryEndLists[kEndListWingP], 0.7f, 1, 0);
     CameraAt(1, 0, Offset(sAt, 30.0f, 0.0f, 30.0f), sAt, 1536);
-    MoveBy(bird, 0.0f, 60.0f, 0.0f, 350);
+    Ev00C7MoveBy(bird, 0.0f, 60.0f, 0.0f, 350);
     EV_CameraMove(0, 360, sAt.x + 40.0f, sAt.y + 30.0f, sAt.z + 40.0f);
     EV_Wait(120);
     CameraAt(1, 0, Offset(Where(bird), 20.0f, 0.0f, 20.0f), Where(bird), 1536);
@@ -421,15 +421,15 @@ void Play() {
     EV_Wait(60);
 
     EV_QueuePath(bird, GetEndPath(EndPath::BirdAway), 1.0f, 0);
-    MoveBy(second, 40.0f, 120.0f, -60.0f, 213);
+    Ev00C7MoveBy(second, 40.0f, 120.0f, -60.0f, 213);
     EV_Wait(100);
     KillWord(g_spheres[1]);
-    Fade(4, 0.01f, 0.1f, 0.0f);
+    Ev00C7Fade(4, 0.01f, 0.1f, 0.0f);
     EV_Wait(115);
-    SetPresentSkipCount(kPresentSkip);
+    SetPresentSkipCount(kEv00C7PresentSkip);
 }
 
-void End() {
+void Ev00C7End() {
     EV_CameraEnd();
     EV_StopMovers();
     EV_ResetCharacter(0);
@@ -440,9 +440,9 @@ void End() {
     EV_DeleteScanlines();
     EV_DeleteBlackoutOverlay();
     EV_DeleteEffectCluster();
-    for (TaskHandle& s : g_smoke)
+    for (TaskHandle& s : g_ev00C7Smoke)
         KillWord(s);
-    KillWord(g_picture);
+    KillWord(g_ev00C7Picture);
     for (TaskHandle& f : g_fades)
         KillWord(f);
     for (TaskHandle& s : g_spheres)
@@ -456,12 +456,12 @@ void End() {
 
 void ev00C7_Main(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00C7Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev00C7End();
 }
 
-const EventTexlistEntry kLists[] = {
+const EventTexlistEntry kEv00C7Lists[] = {
     {"EV_Q407KAI", &StoryEndLists[kEndListWreck]}, {"WING_T", &StoryEndLists[kEndListWingT]},
     {"WING_P", &StoryEndLists[kEndListWingP]},     {"VER2_WING", &StoryEndLists[kEndListBird2]},
     {"ICM00C7", &StoryEndLists[kEndListMemoryC7]}, {nullptr, nullptr},
@@ -470,4 +470,4 @@ const EventTexlistEntry kLists[] = {
 } // namespace
 
 extern const EventHeader Ev00C7Header;
-const EventHeader Ev00C7Header = {ev00C7_Main, kLists};
+const EventHeader Ev00C7Header = {ev00C7_Main, kEv00C7Lists};

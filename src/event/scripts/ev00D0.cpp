@@ -23,19 +23,19 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
-constexpr int32_t kStance = 23;
-constexpr int32_t kGait = 16;
-constexpr int32_t kSoundBankRow = 110;
-constexpr int32_t kSoundSlots = 5;
-constexpr int32_t kGlowType = 7; // the common sparkle
-constexpr VECTOR kLightAt = {700.0f, 490.0f, -597.0f};
+constexpr int32_t kEv00D0Dunmo = 7;
+constexpr int32_t kEv00D0Stance = 23;
+constexpr int32_t kEv00D0Gait = 16;
+constexpr int32_t kEv00D0SoundBankRow = 110;
+constexpr int32_t kEv00D0SoundSlots = 5;
+constexpr int32_t kEv00D0GlowType = 7; // the common sparkle
+constexpr VECTOR kEv00D0LightAt = {700.0f, 490.0f, -597.0f};
 constexpr VECTOR kLightFall = {0.01f, -3.6f, -0.12f};
-constexpr VECTOR kEndAt = {1168.58f, 97.6f, -710.6f};
-constexpr int32_t kEndAngleY = 47184;
-constexpr int32_t kNormalView = 12743;
+constexpr VECTOR kEv00D0EndAt = {1168.58f, 97.6f, -710.6f};
+constexpr int32_t kEv00D0EndAngleY = 47184;
+constexpr int32_t kEv00D0NormalView = 12743;
 
-const char* const kJapanese[] = {
+const char* const kEv00D0Japanese[] = {
     "\aFuaa... yoku neta.",
     "\aN? Guribo?",
     "\aOmae, sono shippo wa doo shita!?",
@@ -45,24 +45,24 @@ const char* const kJapanese[] = {
     "\aMatte! Doko e iku n da!",
     "\aMatte kure, Guribo-!",
 };
-const char* const kEnglish[] = {
+const char* const kEv00D0English[] = {
     "\aYaawn... what a nap.",         "\aHm? Gribbo?",
     "\aWhat happened to your tail!?", "\aHey! My lucky charm!",
     "\aOh no... he swallowed it...",  "\aGribbo! Spit it out!",
     "\aWait! Where are you going?",   "\aCome back, Gribbo!",
 };
-const char* const kFrench[] = {
+const char* const kEv00D0French[] = {
     "\aAaah... quelle sieste.",   "\aHein ? Gribbo ?",           "\aQu'est-il arrive a ta queue ?!",
     "\aHe ! Mon porte-bonheur !", "\aOh non... il l'a avale...", "\aGribbo ! Recrache-le !",
     "\aAttends ! Ou vas-tu ?",    "\aReviens, Gribbo !",
 };
-const char* const kSpanish[] = {
+const char* const kEv00D0Spanish[] = {
     "\aAaah... que siesta.",          "\aEh? Gribbo?",
     "\aQue le ha pasado a tu cola!?", "\aEh! Mi amuleto!",
     "\aOh no... se lo ha tragado...", "\aGribbo! Escupelo!",
     "\aEspera! Adonde vas?",          "\aVuelve, Gribbo!",
 };
-const char* const kGerman[] = {
+const char* const kEv00D0German[] = {
     "\aGaehn... was fuer ein Nickerchen.",
     "\aHm? Gribbo?",
     "\aWas ist mit deinem Schwanz passiert!?",
@@ -72,30 +72,31 @@ const char* const kGerman[] = {
     "\aWarte! Wo willst du hin?",
     "\aKomm zurueck, Gribbo!",
 };
-constexpr int32_t kLines = 8;
-constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr},
-                                           kLines};
-constexpr const char* kMouthJa[kLines] = {"Uaa0ououa", "N0Uio",        "Oae0ooioaoooia", "A0Oeoooaoi",
-                                          "Aa0ooeiaa", "Ooa0Uio0Aiae", "Ae0Ooeiuaa",     "Aeue0Uio"};
-constexpr const char* kMouthEn[kLines] = {"Aaa0aaa",   "M0Io",     "Ooaeeooiai", "Ei0Aiiai",
-                                          "Oo0eaoeei", "Io0Iiiou", "Ei0Eeaouoi", "Oaa0Io"};
+constexpr int32_t kEv00D0Lines = 8;
+constexpr EventSubtitleTable kEv00D0Subtitles = {
+    {kEv00D0Japanese, kEv00D0English, kEv00D0French, kEv00D0Spanish, kEv00D0German, nullptr}, kEv00D0Lines};
+constexpr const char* kEv00D0MouthJa[kEv00D0Lines] = {"Uaa0ououa",  "N0Uio",     "Oae0ooioaoooia",
+                                                      "A0Oeoooaoi", "Aa0ooeiaa", "Ooa0Uio0Aiae",
+                                                      "Ae0Ooeiuaa", "Aeue0Uio"};
+constexpr const char* kEv00D0MouthEn[kEv00D0Lines] = {"Aaa0aaa",   "M0Io",     "Ooaeeooiai", "Ei0Aiiai",
+                                                      "Oo0eaoeei", "Io0Iiiou", "Ei0Eeaouoi", "Oaa0Io"};
 
 constexpr uint32_t kShapeFrogTextures = 4;
-TEXNAME g_shapeFrogTextures[kShapeFrogTextures] = {};
-TEXLIST g_shapeFrogTexList = {g_shapeFrogTextures, kShapeFrogTextures};
-constexpr uint32_t kGemTextures = 4;
-TEXNAME g_gemTextures[kGemTextures] = {};
-TEXLIST g_gemTexList = {g_gemTextures, kGemTextures};
+TEXNAME g_ev00D0ShapeFrogTextures[kShapeFrogTextures] = {};
+TEXLIST g_ev00D0ShapeFrogTexList = {g_ev00D0ShapeFrogTextures, kShapeFrogTextures};
+constexpr uint32_t kEv00D0GemTextures = 4;
+TEXNAME g_ev00D0GemTextures[kEv00D0GemTextures] = {};
+TEXLIST g_gemTexList = {g_ev00D0GemTextures, kEv00D0GemTextures};
 
-TaskHandle g_frog;
+TaskHandle g_ev00D0Frog;
 TaskHandle g_glinder;
-TaskHandle g_floor;
+TaskHandle g_ev00D0Floor;
 
 const EventSprite* Light() {
     static SpriteRecord record{};
     static EventSprite sprite{nullptr, 0};
     if (sprite.sprite == nullptr) {
-        if (const SpriteTypeDef* type = GetCommonSpriteType(kGlowType)) {
+        if (const SpriteTypeDef* type = GetCommonSpriteType(kEv00D0GlowType)) {
             record = SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, type->texList, type->frames};
             sprite = EventSprite{&record, type->frameCount};
         }
@@ -103,16 +104,16 @@ const EventSprite* Light() {
     return &sprite;
 }
 
-void Speak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
+void Ev00D0Speak(Task* dunmo, int32_t line) {
+    EV_SetMouthText(dunmo, EV_PickMouth(kEv00D0MouthJa[line], kEv00D0MouthEn[line]));
     EV_PlayVoice(1315 + line);
-    EV_ShowMsgWait(40, EV_SubtitleLine(kSubtitles, line));
+    EV_ShowMsgWait(40, EV_SubtitleLine(kEv00D0Subtitles, line));
     EV_WaitVoice();
     EV_StopMouth(dunmo);
 }
 
 // The hand-held shake of the landing: 16 turns of 3 to 6 frames about the shot's angle.
-void Shake() {
+void Ev00D0Shake() {
     StartVibration(0, 8);
     for (int32_t i = 0; i < 16; ++i) {
         const int32_t side = (i % 2 == 0 ? 1 : -1) * (400 - i * 20);
@@ -123,12 +124,12 @@ void Shake() {
     }
 }
 
-void Play() {
-    g_frog = TaskHandle{};
+void Ev00D0Play() {
+    g_ev00D0Frog = TaskHandle{};
     g_glinder = TaskHandle{};
-    g_floor = TaskHandle{};
-    LoadSEBank(kSoundBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    g_ev00D0Floor = TaskHandle{};
+    LoadSEBank(kEv00D0SoundBankRow);
+    EV_AllocSoundSlots(kEv00D0SoundSlots);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
@@ -137,13 +138,13 @@ void Play() {
     TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
 
     // 1. Dunmo asleep on his floor, the frog beside him.
-    g_floor = MakeTaskHandle(EV_CreateEntityFloor(dunmo, 131.0f));
+    g_ev00D0Floor = MakeTaskHandle(EV_CreateEntityFloor(dunmo, 131.0f));
     EV_SetPosition(dunmo, 1292.83f, 130.0f, -725.2f);
     EV_SetAngle(dunmo, 0, 54016, 0);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 0);
-    EV_CreateObjectFunc(&g_frog, EV_CreateFrog, 1292.83f, 142.0f, -725.2f, 0, 0x4000 - 54016, 0);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00D0Dunmo, kEv00D0Stance), dunmoTex, 1.0f, 1, 0);
+    EV_CreateObjectFunc(&g_ev00D0Frog, EV_CreateFrog, 1292.83f, 142.0f, -725.2f, 0, 0x4000 - 54016, 0);
     EV_Wait(1);
-    Task* frog = EV_ObjectOf(&g_frog);
+    Task* frog = EV_ObjectOf(&g_ev00D0Frog);
     EV_CameraMove(0, 0, 1340.0f, 170.0f, -760.0f);
     EV_CameraTurn(0, 0, 0xF000, 0x6000, 0);
     EV_CameraMove(0, 20, 1330.0f, 165.0f, -752.0f);
@@ -151,9 +152,9 @@ void Play() {
     EV_CameraMove(0, 130, 1315.0f, 155.0f, -742.0f);
 
     // 2. A light falls.
-    EV_AttachEffect(nullptr, 0, kLightAt.x, kLightAt.y, kLightAt.z, Light());
+    EV_AttachEffect(nullptr, 0, kEv00D0LightAt.x, kEv00D0LightAt.y, kEv00D0LightAt.z, Light());
     EV_SetEffectScale(0, -9.5f, -9.5f);
-    EV_CreateSpinSprite(&kLightAt, &kLightFall, 0.6f, 1.0f);
+    EV_CreateSpinSprite(&kEv00D0LightAt, &kLightFall, 0.6f, 1.0f);
     EV_Wait(8);
     EV_DeleteEffectSlot(0);
     EV_Wait(21);
@@ -169,7 +170,7 @@ void Play() {
     EV_Wait(1);
     EV_QueueAction(EV_ObjectOf(&g_glinder), GetGlinderAction(), &g_gemTexList, 1.0f, 1, 0);
     EV_CameraMove(0, 150, 1305.0f, 148.0f, -722.0f);
-    Shake();
+    Ev00D0Shake();
     EV_SoundSlotVolume(1, -70, 30);
 
     // 4. The frog hops off; the water creature rises beside it and is gone.
@@ -195,7 +196,7 @@ void Play() {
     EV_DeleteNyru();
     StopBGM();
     EV_CameraPerspective(0, 0, 182);
-    EV_CameraPerspective(0, 160, kNormalView);
+    EV_CameraPerspective(0, 160, kEv00D0NormalView);
     EV_FrogSetMode(7);
     EV_Wait(60);
 
@@ -203,45 +204,45 @@ void Play() {
     SetBGM(90);
     EV_CameraMove(0, 0, 1270.0f, 142.0f, -745.0f);
     EV_CameraAimEntity(0, 0, dunmo, 0.0f, 6.0f, 0.0f, 0);
-    Speak(dunmo, 0);
-    Speak(dunmo, 1);
-    Speak(dunmo, 2);
-    if (Task* floor = TaskFromHandle(g_floor)) DestroyTask(floor);
-    g_floor = TaskHandle{};
+    Ev00D0Speak(dunmo, 0);
+    Ev00D0Speak(dunmo, 1);
+    Ev00D0Speak(dunmo, 2);
+    if (Task* floor = TaskFromHandle(g_ev00D0Floor)) DestroyTask(floor);
+    g_ev00D0Floor = TaskHandle{};
     EV_MoveEntity(frog, 1229.8f, 112.0f, -702.825f, 1287.5f, 127.56f, -685.8f, 80);
     EV_Wait(80);
-    Speak(dunmo, 3);
+    Ev00D0Speak(dunmo, 3);
     EV_FreeObject(&g_glinder);
     EV_FrogSetMode(0);
-    Speak(dunmo, 4);
+    Ev00D0Speak(dunmo, 4);
     EV_FrogSetMode(6);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kGait), dunmoTex, 1.0f, 1, 16);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00D0Dunmo, kEv00D0Gait), dunmoTex, 1.0f, 1, 16);
     EV_MoveToPoint(dunmo, 1244.19f, 122.3f, -706.04f);
-    Speak(dunmo, 5);
+    Ev00D0Speak(dunmo, 5);
     EV_MoveToPoint(dunmo, 1196.19f, 117.3f, -708.9f);
-    Speak(dunmo, 6);
-    Speak(dunmo, 7);
+    Ev00D0Speak(dunmo, 6);
+    Ev00D0Speak(dunmo, 7);
     EV_MsgClose();
     EV_ClearMove(dunmo);
     EV_Wait(20);
 }
 
-void Finish() {
+void Ev00D0Finish() {
     EV_CameraAimOff();
     EV_CameraEnd();
     EV_ControlOn();
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEndAt.x, kEndAt.y, kEndAt.z);
-    EV_SetAngle(dunmo, 0, kEndAngleY, 0);
+    EV_SetPosition(dunmo, kEv00D0EndAt.x, kEv00D0EndAt.y, kEv00D0EndAt.z);
+    EV_SetAngle(dunmo, 0, kEv00D0EndAngleY, 0);
     EV_FrogSetMode(7);
     EV_StopMovers();
     EV_DeleteEffectSlot(0);
     EV_Wait(1);
     EV_DeleteNyru();
-    if (Task* floor = TaskFromHandle(g_floor)) DestroyTask(floor);
-    g_floor = TaskHandle{};
+    if (Task* floor = TaskFromHandle(g_ev00D0Floor)) DestroyTask(floor);
+    g_ev00D0Floor = TaskHandle{};
     EV_ResetCharacter(0);
-    EV_FreeObject(&g_frog);
+    EV_FreeObject(&g_ev00D0Frog);
     EV_FreeObject(&g_glinder);
     EV_FreeSoundSlots();
     EV_StopVoice();
@@ -249,16 +250,16 @@ void Finish() {
 
 void ev00D0(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00D0Play();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00D0Finish();
 }
 
 // "NYRU0" is the water creature's own list, loaded with it.
-EventTexlistEntry g_texlists[] = {
-    {"SHAPE_FROG", &g_shapeFrogTexList}, {"M_JQ_YELLOW", &g_gemTexList}, {nullptr, nullptr}};
+EventTexlistEntry g_ev00D0Texlists[] = {
+    {"SHAPE_FROG", &g_ev00D0ShapeFrogTexList}, {"M_JQ_YELLOW", &g_gemTexList}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00D0Header;
-const EventHeader Ev00D0Header = {ev00D0, g_texlists};
+const EventHeader Ev00D0Header = {ev00D0, g_ev00D0Texlists};

@@ -7,62 +7,63 @@
 
 namespace {
 
-constexpr int32_t kMusic = 76;
+constexpr int32_t kEv00D1Music = 76;
 constexpr VECTOR kCameraBehind = {0.0f, 14.0f, 40.0f};
-constexpr VECTOR kLookHeight = {0.0f, 6.0f, 0.0f};
-constexpr VECTOR kEndAt = {78.388f, 0.0f, 1467.23f};
-constexpr int32_t kEndAngleY = 2780;
+constexpr VECTOR kEv00D1LookHeight = {0.0f, 6.0f, 0.0f};
+constexpr VECTOR kEv00D1EndAt = {78.388f, 0.0f, 1467.23f};
+constexpr int32_t kEv00D1EndAngleY = 2780;
 
-const char* const kJapanese[] = {
+const char* const kEv00D1Japanese[] = {
     "\aGuribo-! Doko da-!",
     "\aOi, Guribo! Henji o shiro!",
     "\aKono hen ni iru hazu nan da ga...",
 };
-const char* const kEnglish[] = {
+const char* const kEv00D1English[] = {
     "\aGribbo! Where are you?",
     "\aHey, Gribbo! Answer me!",
     "\aHe has to be around here somewhere...",
 };
-const char* const kFrench[] = {
+const char* const kEv00D1French[] = {
     "\aGribbo ! Ou es-tu ?",
     "\aHe, Gribbo ! Reponds-moi !",
     "\aIl doit etre quelque part par ici...",
 };
-const char* const kSpanish[] = {
+const char* const kEv00D1Spanish[] = {
     "\aGribbo! Donde estas?",
     "\aEh, Gribbo! Contestame!",
     "\aTiene que estar por aqui...",
 };
-const char* const kGerman[] = {
+const char* const kEv00D1German[] = {
     "\aGribbo! Wo bist du?",
     "\aHe, Gribbo! Antworte mir!",
     "\aEr muss hier irgendwo sein...",
 };
-constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 3};
+constexpr EventSubtitleTable kEv00D1Subtitles = {
+    {kEv00D1Japanese, kEv00D1English, kEv00D1French, kEv00D1Spanish, kEv00D1German, nullptr}, 3};
 
-constexpr const char* kMouthJa[] = {"Uioo0Ooa0", "Oi0Uio0Eioio0", "Ooeiiuau0a0a"};
-constexpr const char* kMouthEn[] = {"Iao0eaeou0", "Eiao0Aeee0", "Eaoeaouee0ee"};
+constexpr const char* kEv00D1MouthJa[] = {"Uioo0Ooa0", "Oi0Uio0Eioio0", "Ooeiiuau0a0a"};
+constexpr const char* kEv00D1MouthEn[] = {"Iao0eaeou0", "Eiao0Aeee0", "Eaoeaouee0ee"};
 
-constexpr int32_t kClips[] = {1323, 1324, 1325};
+constexpr int32_t kEv00D1Clips[] = {1323, 1324, 1325};
 constexpr int32_t kPauses[] = {90, 80, 0};
 
-void Play() {
+void Ev00D1Play() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kMusic);
+    SetBGM(kEv00D1Music);
     Task* dunmo = EV_GetCharacter(0);
 
     EV_CameraMoveRelative(0, 0, dunmo, kCameraBehind.x, kCameraBehind.y, kCameraBehind.z);
-    EV_CameraAimEntity(0, 0, dunmo, kLookHeight.x, kLookHeight.y, kLookHeight.z, 0);
+    EV_CameraAimEntity(0, 0, dunmo, kEv00D1LookHeight.x, kEv00D1LookHeight.y, kEv00D1LookHeight.z, 0);
     EV_CameraFollow(dunmo);
     EV_PlayPadRecord(0, GetDunmoEventPadRecord(0));
 
     for (int32_t line = 0; line < 3; ++line) {
-        EV_SetMouthText(dunmo, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
-        EV_PlayVoice(kClips[line]);
-        EV_ShowMsgWait(60, EV_SubtitleLine(kSubtitles, line));
+        EV_SetMouthText(dunmo, EV_PickMouth(kEv00D1MouthJa[line], kEv00D1MouthEn[line]));
+        EV_PlayVoice(kEv00D1Clips[line]);
+        EV_ShowMsgWait(60, EV_SubtitleLine(kEv00D1Subtitles, line));
         EV_WaitVoice();
         EV_StopMouth(dunmo);
         EV_MsgTextOut();
@@ -74,7 +75,7 @@ void Play() {
     EV_CameraAimOff();
 }
 
-void Finish() {
+void Ev00D1Finish() {
     EV_CameraFollowOff();
     EV_CameraAimOff();
     EV_CameraEnd();
@@ -82,21 +83,21 @@ void Finish() {
     EV_ResetCharacter(0);
     EV_StopVoice();
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEndAt.x, kEndAt.y, kEndAt.z);
-    EV_SetAngle(dunmo, 0, kEndAngleY, 0);
+    EV_SetPosition(dunmo, kEv00D1EndAt.x, kEv00D1EndAt.y, kEv00D1EndAt.z);
+    EV_SetAngle(dunmo, 0, kEv00D1EndAngleY, 0);
     EV_Wait(1);
 }
 
 void ev00D1(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00D1Play();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00D1Finish();
 }
 
-constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+constexpr EventTexlistEntry kEv00D1NoTexlists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00D1Header;
-const EventHeader Ev00D1Header = {ev00D1, kNoTexlists};
+const EventHeader Ev00D1Header = {ev00D1, kEv00D1NoTexlists};

@@ -17,26 +17,26 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
-constexpr int32_t kStance = 23;
-constexpr int32_t kGait = 16;
-constexpr int32_t kKipoSlot = 3;
-constexpr int32_t kSoundBankRow = 88;
-constexpr int32_t kSoundSlots = 5;
-constexpr int32_t kMusic = 90;
+constexpr int32_t kEv00D3Dunmo = 7;
+constexpr int32_t kEv00D3Stance = 23;
+constexpr int32_t kEv00D3Gait = 16;
+constexpr int32_t kEv00D3KipoSlot = 3;
+constexpr int32_t kEv00D3SoundBankRow = 88;
+constexpr int32_t kEv00D3SoundSlots = 5;
+constexpr int32_t kEv00D3Music = 90;
 constexpr int32_t kFallSound = 1333;
-constexpr int32_t kVibration = 10;
-constexpr VECTOR kEndAt = {23.47f, 72.0195f, 203.18f};
-constexpr int32_t kEndAngleY = 30889;
-constexpr VECTOR kDunmoFrom = {23.47f, 72.0195f, 263.18f};
-constexpr VECTOR kKipoAt = {23.47f, 72.0195f, 185.0f};
+constexpr int32_t kEv00D3Vibration = 10;
+constexpr VECTOR kEv00D3EndAt = {23.47f, 72.0195f, 203.18f};
+constexpr int32_t kEv00D3EndAngleY = 30889;
+constexpr VECTOR kEv00D3DunmoFrom = {23.47f, 72.0195f, 263.18f};
+constexpr VECTOR kEv00D3KipoAt = {23.47f, 72.0195f, 185.0f};
 constexpr VECTOR kFrogInHands = {0.0f, 6.0f, -3.0f};
 constexpr VECTOR kFrogLeapTop = {10.0f, 90.0f, 170.0f};
 constexpr VECTOR kFrogLanding = {45.0f, 72.5f, 140.0f};
-constexpr int32_t kShakeTurns = 25;
+constexpr int32_t kEv00D3ShakeTurns = 25;
 constexpr int32_t kShakeAngleY = 0x8000;
 
-const char* const kJapanese[] = {
+const char* const kEv00D3Japanese[] = {
     "\aOi! Sore wa ore no Guribo da!",
     "\aKaeshite kure!",
     "\aA, abarenai de!",
@@ -44,48 +44,49 @@ const char* const kJapanese[] = {
     "\aUwaa!",
     "\aItate...",
 };
-const char* const kEnglish[] = {
+const char* const kEv00D3English[] = {
     "\aHey! That's my Gribbo!", "\aGive him back!", "\aHey, stop wriggling!",
     "\aWait, Gribbo!",          "\aWhoaaa!",        "\aOuch...",
 };
-const char* const kFrench[] = {
+const char* const kEv00D3French[] = {
     "\aHe ! C'est mon Gribbo !", "\aRends-le-moi !", "\aHe, arrete de gigoter !",
     "\aAttends, Gribbo !",       "\aOuaaah !",       "\aAie...",
 };
-const char* const kSpanish[] = {
+const char* const kEv00D3Spanish[] = {
     "\aEh! Ese es mi Gribbo!", "\aDevuelvemelo!", "\aEh, no te muevas tanto!",
     "\aEspera, Gribbo!",       "\aUaaah!",        "\aAy...",
 };
-const char* const kGerman[] = {
+const char* const kEv00D3German[] = {
     "\aHe! Das ist mein Gribbo!", "\aGib ihn zurueck!", "\aHe, hoer auf zu zappeln!",
     "\aWarte, Gribbo!",           "\aWaaah!",           "\aAutsch...",
 };
-constexpr int32_t kLines = 6;
-constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr},
-                                           kLines};
-constexpr int32_t kClips[kLines] = {1329, 1330, 1331, 1332, 1333, 1334};
-constexpr int32_t kSpeakers[kLines] = {0, 0, kKipoSlot, 0, 0, 0};
-constexpr const char* kMouthJa[kLines] = {"Oi0Oeaooeuioa", "Aeieue", "A0aaeaie", "Ae0Uio", "Uaa", "Iae"};
-constexpr const char* kMouthEn[kLines] = {"Ei0Aaioa", "Iiia", "Ei0oioi", "Ei0Io", "Oaa", "Au"};
+constexpr int32_t kEv00D3Lines = 6;
+constexpr EventSubtitleTable kEv00D3Subtitles = {
+    {kEv00D3Japanese, kEv00D3English, kEv00D3French, kEv00D3Spanish, kEv00D3German, nullptr}, kEv00D3Lines};
+constexpr int32_t kEv00D3Clips[kEv00D3Lines] = {1329, 1330, 1331, 1332, 1333, 1334};
+constexpr int32_t kEv00D3Speakers[kEv00D3Lines] = {0, 0, kEv00D3KipoSlot, 0, 0, 0};
+constexpr const char* kEv00D3MouthJa[kEv00D3Lines] = {"Oi0Oeaooeuioa", "Aeieue", "A0aaeaie",
+                                                      "Ae0Uio",        "Uaa",    "Iae"};
+constexpr const char* kEv00D3MouthEn[kEv00D3Lines] = {"Ei0Aaioa", "Iiia", "Ei0oioi", "Ei0Io", "Oaa", "Au"};
 
-constexpr uint32_t kFrogTextures = 4;
-TEXNAME g_frogTextures[kFrogTextures] = {};
-TEXLIST g_frogTexList = {g_frogTextures, kFrogTextures};
+constexpr uint32_t kEv00D3FrogTextures = 4;
+TEXNAME g_ev00D3FrogTextures[kEv00D3FrogTextures] = {};
+TEXLIST g_ev00D3FrogTexList = {g_ev00D3FrogTextures, kEv00D3FrogTextures};
 
-TaskHandle g_frog;
+TaskHandle g_ev00D3Frog;
 
-void Speak(int32_t line) {
-    Task* speaker = EV_GetCharacter(kSpeakers[line]);
-    EV_SetMouthText(speaker, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
-    EV_PlayVoice(kClips[line]);
-    EV_ShowMsgWait(40, EV_SubtitleLine(kSubtitles, line));
+void Ev00D3Speak(int32_t line) {
+    Task* speaker = EV_GetCharacter(kEv00D3Speakers[line]);
+    EV_SetMouthText(speaker, EV_PickMouth(kEv00D3MouthJa[line], kEv00D3MouthEn[line]));
+    EV_PlayVoice(kEv00D3Clips[line]);
+    EV_ShowMsgWait(40, EV_SubtitleLine(kEv00D3Subtitles, line));
     EV_WaitVoice();
     EV_StopMouth(speaker);
 }
 
 // A hand-held shake of the shot: turns of 5 or 6 frames a few hundred units to either side.
-void Shake() {
-    for (int32_t i = 0; i < kShakeTurns; ++i) {
+void Ev00D3Shake() {
+    for (int32_t i = 0; i < kEv00D3ShakeTurns; ++i) {
         const int32_t side = (i % 2 == 0 ? 1 : -1) * (300 - i * 8);
         const int32_t frames = 5 + (i % 2);
         EV_CameraTurn(0, frames, 0xF400, kShakeAngleY + side, 0);
@@ -93,43 +94,44 @@ void Shake() {
     }
 }
 
-void Play() {
-    g_frog = TaskHandle{};
+void Ev00D3Play() {
+    g_ev00D3Frog = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    LoadSEBank(kSoundBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
-    SetBGM(kMusic);
+    LoadSEBank(kEv00D3SoundBankRow);
+    EV_AllocSoundSlots(kEv00D3SoundSlots);
+    SetBGM(kEv00D3Music);
     Task* dunmo = EV_GetCharacter(0);
     TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
-    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, kKipoAt.x, kKipoAt.y, kKipoAt.z, 0, 0, 0);
+    Task* kipo = EV_CreateCharacter(kEv00D3KipoSlot, KipoMain, kEv00D3KipoAt.x, kEv00D3KipoAt.y,
+                                    kEv00D3KipoAt.z, 0, 0, 0);
     EV_Wait(1);
     EV_SetAngle(kipo, 0, 0, 0);
-    EV_SetPosition(dunmo, kDunmoFrom.x, kDunmoFrom.y, kDunmoFrom.z);
-    EV_SetAngle(dunmo, 0, kEndAngleY, 0);
+    EV_SetPosition(dunmo, kEv00D3DunmoFrom.x, kEv00D3DunmoFrom.y, kEv00D3DunmoFrom.z);
+    EV_SetAngle(dunmo, 0, kEv00D3EndAngleY, 0);
 
-    EV_CreateObjectFunc(&g_frog, EV_CreateWeldActorD, kKipoAt.x, kKipoAt.y + kFrogInHands.y, kKipoAt.z, 0, 0,
-                        0);
+    EV_CreateObjectFunc(&g_ev00D3Frog, EV_CreateWeldActorD, kEv00D3KipoAt.x, kEv00D3KipoAt.y + kFrogInHands.y,
+                        kEv00D3KipoAt.z, 0, 0, 0);
     EV_Wait(1);
-    Task* frog = EV_ObjectOf(&g_frog);
+    Task* frog = EV_ObjectOf(&g_ev00D3Frog);
     EV_SetGroundMode(frog, 0);
-    EV_QueueAction(frog, GetFrogAction(true), &g_frogTexList, 1.0f, 1, 0);
+    EV_QueueAction(frog, GetFrogAction(true), &g_ev00D3FrogTexList, 1.0f, 1, 0);
     EV_CarryEntity(frog, kFrogInHands.x, kFrogInHands.y, kFrogInHands.z, kEventMoverEndless, kipo);
 
     EV_CameraMove(0, 0, 45.0f, 88.0f, 240.0f);
     EV_CameraAimEntity(0, 0, dunmo, 0.0f, 6.0f, 0.0f, 0);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kGait), dunmoTex, 1.0f, 1, 10);
-    EV_MoveToPointEx(dunmo, kKipoAt.x, kKipoAt.y, kKipoAt.z + 25.0f, 1.2f, 0.1f);
-    Speak(0);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00D3Dunmo, kEv00D3Gait), dunmoTex, 1.0f, 1, 10);
+    EV_MoveToPointEx(dunmo, kEv00D3KipoAt.x, kEv00D3KipoAt.y, kEv00D3KipoAt.z + 25.0f, 1.2f, 0.1f);
+    Ev00D3Speak(0);
     EV_WaitMove(dunmo);
     EV_ClearMove(dunmo);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 16);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00D3Dunmo, kEv00D3Stance), dunmoTex, 1.0f, 1, 16);
     EV_LookAtEntity(kipo, dunmo, 0.0f, 4.0f, 0.0f);
     EV_CameraAimEntity(0, 20, kipo, 0.0f, 5.0f, 0.0f, 0);
-    Speak(1);
-    Speak(2);
+    Ev00D3Speak(1);
+    Ev00D3Speak(2);
     EV_LookOff(kipo);
     EV_MsgTextOut();
 
@@ -143,52 +145,52 @@ void Play() {
     EV_Wait(30);
     EV_MoveEntity(frog, kFrogLeapTop.x, kFrogLeapTop.y, kFrogLeapTop.z, kFrogLanding.x, kFrogLanding.y,
                   kFrogLanding.z, 40);
-    Speak(3);
+    Ev00D3Speak(3);
 
     // Dunmo lunges after it and lands flat on the ground.
     EV_CameraAimOff();
     EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 1.0f, 0, 6);
-    EV_MoveToPointEx(dunmo, kEndAt.x, kEndAt.y, kEndAt.z, 1.6f, 0.2f);
-    Speak(4);
+    EV_MoveToPointEx(dunmo, kEv00D3EndAt.x, kEv00D3EndAt.y, kEv00D3EndAt.z, 1.6f, 0.2f);
+    Ev00D3Speak(4);
     EV_ClearMove(dunmo);
     EV_PlaySoundSlot(0, kFallSound, 60);
-    StartVibration(0, kVibration);
-    Shake();
+    StartVibration(0, kEv00D3Vibration);
+    Ev00D3Shake();
     EV_Wait(20);
-    Speak(5);
+    Ev00D3Speak(5);
     EV_MsgClose();
     EV_Wait(30);
 }
 
-void Finish() {
+void Ev00D3Finish() {
     EV_CameraAimOff();
     EV_CameraEnd();
     EV_ControlOn();
     EV_StopMovers();
-    EV_FreeObject(&g_frog);
-    EV_ResetCharacter(kKipoSlot);
-    EV_DeleteCharacter(kKipoSlot);
+    EV_FreeObject(&g_ev00D3Frog);
+    EV_ResetCharacter(kEv00D3KipoSlot);
+    EV_DeleteCharacter(kEv00D3KipoSlot);
     EV_FreeSoundSlots();
     EV_StopVoice();
     // A fresh vibration of the shortest length cuts a running one short.
     StartVibration(0, 0);
     EV_ResetCharacter(0);
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEndAt.x, kEndAt.y, kEndAt.z);
-    EV_SetAngle(dunmo, 0, kEndAngleY, 0);
+    EV_SetPosition(dunmo, kEv00D3EndAt.x, kEv00D3EndAt.y, kEv00D3EndAt.z);
+    EV_SetAngle(dunmo, 0, kEv00D3EndAngleY, 0);
     EV_Wait(1);
 }
 
 void ev00D3(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00D3Play();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00D3Finish();
 }
 
-EventTexlistEntry g_texlists[] = {{"FROG", &g_frogTexList}, {nullptr, nullptr}};
+EventTexlistEntry g_ev00D3Texlists[] = {{"FROG", &g_ev00D3FrogTexList}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00D3Header;
-const EventHeader Ev00D3Header = {ev00D3, g_texlists};
+const EventHeader Ev00D3Header = {ev00D3, g_ev00D3Texlists};

@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
-constexpr int32_t kStance = 23;
-constexpr int32_t kMusic = 95;
-constexpr int32_t kGlowSound = 760;
-constexpr VECTOR kFrogAt = {0.0f, 7.0f, -5.0f}; // held before his chest
+constexpr int32_t kEv00DADunmo = 7;
+constexpr int32_t kEv00DAStance = 23;
+constexpr int32_t kEv00DAMusic = 95;
+constexpr int32_t kEv00DAGlowSound = 760;
+constexpr VECTOR kEv00DAFrogAt = {0.0f, 7.0f, -5.0f}; // held before his chest
 constexpr VECTOR kFrogHop = {0.0f, 1.5f, -30.0f};
-constexpr float kOrbitHeight = 6.0f;
+constexpr float kEv00DAOrbitHeight = 6.0f;
 constexpr float kGlitterSpeed = 0.03f;
 
 // The glitter's round about the frog (offsets from where it starts).
@@ -32,34 +32,34 @@ constexpr ScriptMovePoint kCircle[] = {
 };
 constexpr ScriptMovePath kCirclePath = {5, kCircle};
 
-const char* const kJapanese[] = {"\aGuribo! Modotte kita no ka!", "\aYokatta, yokatta...",
-                                 "\aN? Nanda, hikatte iru zo?", "\aUwa-!"};
-const char* const kEnglish[] = {"\aGribbo! You came back!", "\aThank goodness...",
-                                "\aHm? What's this? You're glowing!", "\aWhoa!"};
-const char* const kFrench[] = {"\aGribbo ! Tu es revenu !", "\aOuf, quel soulagement...",
-                               "\aHein ? Qu'est-ce que c'est ? Tu brilles !", "\aOuah !"};
-const char* const kSpanish[] = {"\aGribbo! Has vuelto!", "\aMenos mal...",
-                                "\aEh? Que es esto? Estas brillando!", "\aUoh!"};
-const char* const kGerman[] = {"\aGribbo! Du bist zurueck!", "\aGott sei Dank...",
-                               "\aHm? Was ist das? Du leuchtest ja!", "\aWoah!"};
-constexpr int32_t kLines = 4;
-constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr},
-                                           kLines};
-constexpr int32_t kClips[kLines] = {1346, 1347, 1348, 1349};
-constexpr const char* kMouthJa[kLines] = {"Uio0Ooeiaooa", "Ooaa0ooaa", "N0Aa0iaeiuo", "Ua0"};
-constexpr const char* kMouthEn[kLines] = {"Io0Ouaeaa", "Aouee", "M0Ai0Oueoi", "Oa0"};
+const char* const kEv00DAJapanese[] = {"\aGuribo! Modotte kita no ka!", "\aYokatta, yokatta...",
+                                       "\aN? Nanda, hikatte iru zo?", "\aUwa-!"};
+const char* const kEv00DAEnglish[] = {"\aGribbo! You came back!", "\aThank goodness...",
+                                      "\aHm? What's this? You're glowing!", "\aWhoa!"};
+const char* const kEv00DAFrench[] = {"\aGribbo ! Tu es revenu !", "\aOuf, quel soulagement...",
+                                     "\aHein ? Qu'est-ce que c'est ? Tu brilles !", "\aOuah !"};
+const char* const kEv00DASpanish[] = {"\aGribbo! Has vuelto!", "\aMenos mal...",
+                                      "\aEh? Que es esto? Estas brillando!", "\aUoh!"};
+const char* const kEv00DAGerman[] = {"\aGribbo! Du bist zurueck!", "\aGott sei Dank...",
+                                     "\aHm? Was ist das? Du leuchtest ja!", "\aWoah!"};
+constexpr int32_t kEv00DALines = 4;
+constexpr EventSubtitleTable kEv00DASubtitles = {
+    {kEv00DAJapanese, kEv00DAEnglish, kEv00DAFrench, kEv00DASpanish, kEv00DAGerman, nullptr}, kEv00DALines};
+constexpr int32_t kEv00DAClips[kEv00DALines] = {1346, 1347, 1348, 1349};
+constexpr const char* kEv00DAMouthJa[kEv00DALines] = {"Uio0Ooeiaooa", "Ooaa0ooaa", "N0Aa0iaeiuo", "Ua0"};
+constexpr const char* kEv00DAMouthEn[kEv00DALines] = {"Io0Ouaeaa", "Aouee", "M0Ai0Oueoi", "Oa0"};
 
-constexpr uint32_t kFrogTextures = 4;
-TEXNAME g_frogTextures[kFrogTextures] = {};
-TEXLIST g_frogTexList = {g_frogTextures, kFrogTextures};
+constexpr uint32_t kEv00DAFrogTextures = 4;
+TEXNAME g_ev00DAFrogTextures[kEv00DAFrogTextures] = {};
+TEXLIST g_ev00DAFrogTexList = {g_ev00DAFrogTextures, kEv00DAFrogTextures};
 
-TaskHandle g_frog;
-TaskHandle g_glitter;
+TaskHandle g_ev00DAFrog;
+TaskHandle g_ev00DAGlitter;
 
-void Speak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
-    EV_PlayVoice(kClips[line]);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kSubtitles, line));
+void Ev00DASpeak(Task* dunmo, int32_t line) {
+    EV_SetMouthText(dunmo, EV_PickMouth(kEv00DAMouthJa[line], kEv00DAMouthEn[line]));
+    EV_PlayVoice(kEv00DAClips[line]);
+    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00DASubtitles, line));
     EV_WaitVoice();
     EV_StopMouth(dunmo);
 }
@@ -71,58 +71,58 @@ void PutFrog(Task* frog, Task* dunmo, const VECTOR& d) {
     EV_SetPosition(frog, at.x + d.x, at.y + d.y, at.z + d.z);
 }
 
-void Play() {
-    g_frog = TaskHandle{};
-    g_glitter = TaskHandle{};
+void Ev00DAPlay() {
+    g_ev00DAFrog = TaskHandle{};
+    g_ev00DAGlitter = TaskHandle{};
     EV_AllocSoundSlots(1);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kMusic);
+    SetBGM(kEv00DAMusic);
     Task* dunmo = EV_GetCharacter(0);
     TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 0);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DADunmo, kEv00DAStance), dunmoTex, 1.0f, 1, 0);
 
-    EV_CreateObject(&g_frog, 0.0f, 0.0f, 0.0f, 0, 0, 0);
+    EV_CreateObject(&g_ev00DAFrog, 0.0f, 0.0f, 0.0f, 0, 0, 0);
     EV_Wait(1);
-    Task* frog = EV_ObjectOf(&g_frog);
+    Task* frog = EV_ObjectOf(&g_ev00DAFrog);
     EV_SetGroundMode(frog, 0);
     PutFrog(frog, dunmo, kFrogHop);
-    EV_QueueAction(frog, GetFrogAction(true), &g_frogTexList, 1.0f, 1, 0);
-    EV_CameraOrbit(0, 300, dunmo, kOrbitHeight, 0xF800, 0x0000, 0, 35.0f, 0xF000, 0x6000, 0, 28.0f);
+    EV_QueueAction(frog, GetFrogAction(true), &g_ev00DAFrogTexList, 1.0f, 1, 0);
+    EV_CameraOrbit(0, 300, dunmo, kEv00DAOrbitHeight, 0xF800, 0x0000, 0, 35.0f, 0xF000, 0x6000, 0, 28.0f);
     EV_Wait(40);
     PutFrog(frog, dunmo, {kFrogHop.x, kFrogHop.y, kFrogHop.z * 0.5f});
     EV_Wait(20);
-    PutFrog(frog, dunmo, kFrogAt);
-    EV_QueueAction(frog, GetFrogAction(false), &g_frogTexList, 1.0f, 1, 8);
-    Speak(dunmo, 0);
+    PutFrog(frog, dunmo, kEv00DAFrogAt);
+    EV_QueueAction(frog, GetFrogAction(false), &g_ev00DAFrogTexList, 1.0f, 1, 8);
+    Ev00DASpeak(dunmo, 0);
     EV_MsgTextOut();
     EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 16);
-    PutFrog(frog, dunmo, kFrogAt);
-    Speak(dunmo, 1);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DADunmo, kEv00DAStance), dunmoTex, 1.0f, 1, 16);
+    PutFrog(frog, dunmo, kEv00DAFrogAt);
+    Ev00DASpeak(dunmo, 1);
     EV_MsgTextOut();
 
     if (frog != nullptr) {
         const VECTOR& f = frog->work->position;
-        g_glitter = MakeTaskHandle(EV_CreateSparklePoint(f.x, f.y, f.z));
-        EV_QueuePath(TaskFromHandle(g_glitter), &kCirclePath, kGlitterSpeed, 0);
+        g_ev00DAGlitter = MakeTaskHandle(EV_CreateSparklePoint(f.x, f.y, f.z));
+        EV_QueuePath(TaskFromHandle(g_ev00DAGlitter), &kCirclePath, kGlitterSpeed, 0);
     }
-    EV_PlaySoundSlot(0, kGlowSound, 300);
-    PutFrog(frog, dunmo, kFrogAt);
-    Speak(dunmo, 2);
+    EV_PlaySoundSlot(0, kEv00DAGlowSound, 300);
+    PutFrog(frog, dunmo, kEv00DAFrogAt);
+    Ev00DASpeak(dunmo, 2);
     EV_CreateScreenFlash(60, 30, 0);
-    Speak(dunmo, 3);
+    Ev00DASpeak(dunmo, 3);
     EV_MsgClose();
     EV_Wait(60);
 }
 
-void Finish() {
+void Ev00DAFinish() {
     EV_CameraFollowOff();
-    EV_FreeObject(&g_frog);
-    if (Task* glitter = TaskFromHandle(g_glitter)) DestroyTask(glitter);
-    g_glitter = TaskHandle{};
+    EV_FreeObject(&g_ev00DAFrog);
+    if (Task* glitter = TaskFromHandle(g_ev00DAGlitter)) DestroyTask(glitter);
+    g_ev00DAGlitter = TaskHandle{};
     EV_DeleteScreenFlash();
     EV_FreeSoundSlots();
     EV_StopVoice();
@@ -134,14 +134,14 @@ void Finish() {
 
 void ev00DA(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00DAPlay();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00DAFinish();
 }
 
-EventTexlistEntry g_texlists[] = {{"FROG", &g_frogTexList}, {nullptr, nullptr}};
+EventTexlistEntry g_ev00DATexlists[] = {{"FROG", &g_ev00DAFrogTexList}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00DAHeader;
-const EventHeader Ev00DAHeader = {ev00DA, g_texlists};
+const EventHeader Ev00DAHeader = {ev00DA, g_ev00DATexlists};

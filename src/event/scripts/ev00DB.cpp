@@ -9,34 +9,35 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
-constexpr int32_t kStance = 23;
-constexpr int32_t kGlowSound = 760;
-constexpr int32_t kGlowFrames = 240;
+constexpr int32_t kEv00DBDunmo = 7;
+constexpr int32_t kEv00DBStance = 23;
+constexpr int32_t kEv00DBGlowSound = 760;
+constexpr int32_t kEv00DBGlowFrames = 240;
 constexpr int32_t kSilent = -127;
 constexpr VECTOR kCloseUp = {0.0f, 8.0f, 22.0f};
-constexpr VECTOR kWide = {0.0f, 20.0f, 55.0f};
-constexpr VECTOR kFace = {0.0f, 6.0f, 0.0f};
+constexpr VECTOR kEv00DBWide = {0.0f, 20.0f, 55.0f};
+constexpr VECTOR kEv00DBFace = {0.0f, 6.0f, 0.0f};
 
-const char* const kJapanese[] = {"\aU... koko wa... doko da?", "\aGuribo wa doko e itta n da?"};
-const char* const kEnglish[] = {"\aUgh... where... where am I?", "\aWhere did Gribbo go?"};
-const char* const kFrench[] = {"\aOuh... ou... ou suis-je ?", "\aOu est passe Gribbo ?"};
-const char* const kSpanish[] = {"\aUf... donde... donde estoy?", "\aAdonde se ha ido Gribbo?"};
-const char* const kGerman[] = {"\aUff... wo... wo bin ich?", "\aWo ist Gribbo hin?"};
-constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 2};
+const char* const kEv00DBJapanese[] = {"\aU... koko wa... doko da?", "\aGuribo wa doko e itta n da?"};
+const char* const kEv00DBEnglish[] = {"\aUgh... where... where am I?", "\aWhere did Gribbo go?"};
+const char* const kEv00DBFrench[] = {"\aOuh... ou... ou suis-je ?", "\aOu est passe Gribbo ?"};
+const char* const kEv00DBSpanish[] = {"\aUf... donde... donde estoy?", "\aAdonde se ha ido Gribbo?"};
+const char* const kEv00DBGerman[] = {"\aUff... wo... wo bin ich?", "\aWo ist Gribbo hin?"};
+constexpr EventSubtitleTable kEv00DBSubtitles = {
+    {kEv00DBJapanese, kEv00DBEnglish, kEv00DBFrench, kEv00DBSpanish, kEv00DBGerman, nullptr}, 2};
 
-constexpr const char* kMouthJa[] = {"U0Oo0a0Oa0a", "Uioaoeia0a"};
-constexpr const char* kMouthEn[] = {"U0ee0eeaI0", "Eeiioo0"};
+constexpr const char* kEv00DBMouthJa[] = {"U0Oo0a0Oa0a", "Uioaoeia0a"};
+constexpr const char* kEv00DBMouthEn[] = {"U0ee0eeaI0", "Eeiioo0"};
 
-void Speak(Task* dunmo, int32_t line, int32_t clip) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
+void Ev00DBSpeak(Task* dunmo, int32_t line, int32_t clip) {
+    EV_SetMouthText(dunmo, EV_PickMouth(kEv00DBMouthJa[line], kEv00DBMouthEn[line]));
     EV_PlayVoice(clip);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kSubtitles, line));
+    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00DBSubtitles, line));
     EV_WaitVoice();
     EV_StopMouth(dunmo);
 }
 
-void Play() {
+void Ev00DBPlay() {
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
@@ -46,25 +47,25 @@ void Play() {
     TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
 
     EV_CameraMoveRelative(0, 0, dunmo, kCloseUp.x, kCloseUp.y, kCloseUp.z);
-    EV_CameraAimEntity(0, 0, dunmo, kFace.x, kFace.y, kFace.z, 0);
-    EV_PlaySoundSlot(0, kGlowSound, kGlowFrames);
+    EV_CameraAimEntity(0, 0, dunmo, kEv00DBFace.x, kEv00DBFace.y, kEv00DBFace.z, 0);
+    EV_PlaySoundSlot(0, kEv00DBGlowSound, kEv00DBGlowFrames);
     EV_CreateScreenFlash(0, 30, 60);
     EV_SoundSlotVolume(0, kSilent, 90);
     EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::WakeUp), dunmoTex, 0.5f, 0, 0);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 20);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DBDunmo, kEv00DBStance), dunmoTex, 1.0f, 1, 20);
     EV_Wait(90);
     EV_StopSoundSlot(0);
 
-    Speak(dunmo, 0, 1350);
+    Ev00DBSpeak(dunmo, 0, 1350);
     EV_MsgTextOut();
-    EV_CameraMoveRelative(1, 120, dunmo, kWide.x, kWide.y, kWide.z);
+    EV_CameraMoveRelative(1, 120, dunmo, kEv00DBWide.x, kEv00DBWide.y, kEv00DBWide.z);
     EV_Wait(40);
-    Speak(dunmo, 1, 1351);
+    Ev00DBSpeak(dunmo, 1, 1351);
     EV_MsgClose();
     EV_Wait(60);
 }
 
-void Finish() {
+void Ev00DBFinish() {
     EV_DeleteScreenFlash();
     EV_FreeSoundSlots();
     EV_StopVoice();
@@ -76,14 +77,14 @@ void Finish() {
 
 void ev00DB(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00DBPlay();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00DBFinish();
 }
 
-constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+constexpr EventTexlistEntry kEv00DBNoTexlists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00DBHeader;
-const EventHeader Ev00DBHeader = {ev00DB, kNoTexlists};
+const EventHeader Ev00DBHeader = {ev00DB, kEv00DBNoTexlists};

@@ -17,23 +17,23 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
-constexpr int32_t kStance = 23;
-constexpr int32_t kOanuSlot = 2;
-constexpr int32_t kSoundBankRow = 97;
-constexpr int32_t kMusic = 95;
+constexpr int32_t kEv00DCDunmo = 7;
+constexpr int32_t kEv00DCStance = 23;
+constexpr int32_t kEv00DCOanuSlot = 2;
+constexpr int32_t kEv00DCSoundBankRow = 97;
+constexpr int32_t kEv00DCMusic = 95;
 constexpr int32_t kAltarSound = 760;
 constexpr int32_t kBasins = 4;
 // The altar's four basins, from where Dunmo stands, and how their water stirs.
 constexpr VECTOR kBasinAt[kBasins] = {
     {-30.0f, 0.0f, -40.0f}, {30.0f, 0.0f, -40.0f}, {-30.0f, 0.0f, -80.0f}, {30.0f, 0.0f, -80.0f}};
-constexpr float kRippleSpeed = 0.5f, kRippleWidth = 1.5f;
+constexpr float kEv00DCRippleSpeed = 0.5f, kRippleWidth = 1.5f;
 constexpr int32_t kRipplePeriod = 40, kRippleLimit = 600;
 constexpr VECTOR kOanuFromDunmo = {0.0f, 0.0f, -24.0f};
-constexpr int32_t kFlashIn = 30, kFlashHold = 40, kFlashOut = 60;
+constexpr int32_t kEv00DCFlashIn = 30, kEv00DCFlashHold = 40, kEv00DCFlashOut = 60;
 constexpr int32_t kGestureO1 = 1, kGestureO2 = 2;
 
-const char* const kJapanese[] = {
+const char* const kEv00DCJapanese[] = {
     "\aAnata wa dare? Doko kara kita no?",
     "\aOra wa Dunmo. Kaeru o sagashite iru n da.",
     "\aKaeru...? Koko wa nanatsu no Glinder no saidan yo.",
@@ -46,7 +46,7 @@ const char* const kJapanese[] = {
     "\aGlinder no chikara o neratte iru mono ga iru no.",
     "\aGuribo... kanarazu mitsukete yaru kara na!",
 };
-const char* const kEnglish[] = {
+const char* const kEv00DCEnglish[] = {
     "\aWho are you? Where did you come from?",
     "\aI'm Dunmo. I'm looking for my frog.",
     "\aA frog...? This is the altar of the seven Glinders.",
@@ -59,7 +59,7 @@ const char* const kEnglish[] = {
     "\aThere are those who want the Glinders' power.",
     "\aGribbo... I'll find you, I promise!",
 };
-const char* const kFrench[] = {
+const char* const kEv00DCFrench[] = {
     "\aQui es-tu ? D'ou viens-tu ?",
     "\aJe suis Dunmo. Je cherche ma grenouille.",
     "\aUne grenouille... ? Voici l'autel des sept Glinders.",
@@ -72,7 +72,7 @@ const char* const kFrench[] = {
     "\aCertains convoitent le pouvoir des Glinders.",
     "\aGribbo... je te retrouverai, promis !",
 };
-const char* const kSpanish[] = {
+const char* const kEv00DCSpanish[] = {
     "\aQuien eres? De donde vienes?",
     "\aSoy Dunmo. Busco a mi rana.",
     "\aUna rana...? Este es el altar de los siete Glinders.",
@@ -85,7 +85,7 @@ const char* const kSpanish[] = {
     "\aHay quien ansia el poder de los Glinders.",
     "\aGribbo... te encontrare, te lo prometo!",
 };
-const char* const kGerman[] = {
+const char* const kEv00DCGerman[] = {
     "\aWer bist du? Woher kommst du?",
     "\aIch bin Dunmo. Ich suche meinen Frosch.",
     "\aEinen Frosch...? Dies ist der Altar der sieben Glinder.",
@@ -98,53 +98,54 @@ const char* const kGerman[] = {
     "\aEs gibt welche, die die Macht der Glinder wollen.",
     "\aGribbo... ich finde dich, versprochen!",
 };
-constexpr int32_t kLines = 11;
-constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr},
-                                           kLines};
+constexpr int32_t kEv00DCLines = 11;
+constexpr EventSubtitleTable kEv00DCSubtitles = {
+    {kEv00DCJapanese, kEv00DCEnglish, kEv00DCFrench, kEv00DCSpanish, kEv00DCGerman, nullptr}, kEv00DCLines};
 // Who speaks each line: the girl or Dunmo.
-constexpr int32_t kSpeakers[kLines] = {kOanuSlot, 0,         kOanuSlot, 0,         kOanuSlot, kOanuSlot,
-                                       0,         kOanuSlot, 0,         kOanuSlot, 0};
-constexpr const char* kMouthJa[kLines] = {"Aaaaae0ooaaiao",    "Oaaua0aeuoaaieiua",    "Aeu0ooaaaouiaaaiao",
-                                          "Aaiouiia",          "Ooie0ooaaoiaiuooaau",  "Aaaiia0aaiaiooaaao",
-                                          "Oaouioaiaooaaa",    "Ooeaaooaeuaieaaeauaa", "Aii0ooiuooa",
-                                          "Iaaaiaaeaeiuooaiu", "Uio0aaauiueeauaa"};
-constexpr const char* kMouthEn[kLines] = {"Ooaeu0eeiuoo", "Ia0uo0Iooiooaio", "Aoo0iiieoaoeeeiea", "Eeeeiea",
-                                          "Aeeeioaooo",   "Eaeiea0aeae",     "Aioaoaiea",         "Eoooiieae",
-                                          "Ao0aouea",     "Eeaooaeiea",      "Io0aiiouioi"};
+constexpr int32_t kEv00DCSpeakers[kEv00DCLines] = {
+    kEv00DCOanuSlot, 0, kEv00DCOanuSlot, 0, kEv00DCOanuSlot, kEv00DCOanuSlot, 0,
+    kEv00DCOanuSlot, 0, kEv00DCOanuSlot, 0};
+constexpr const char* kEv00DCMouthJa[kEv00DCLines] = {
+    "Aaaaae0ooaaiao",      "Oaaua0aeuoaaieiua",  "Aeu0ooaaaouiaaaiao", "Aaiouiia",
+    "Ooie0ooaaoiaiuooaau", "Aaaiia0aaiaiooaaao", "Oaouioaiaooaaa",     "Ooeaaooaeuaieaaeauaa",
+    "Aii0ooiuooa",         "Iaaaiaaeaeiuooaiu",  "Uio0aaauiueeauaa"};
+constexpr const char* kEv00DCMouthEn[kEv00DCLines] = {
+    "Ooaeu0eeiuoo", "Ia0uo0Iooiooaio", "Aoo0iiieoaoeeeiea", "Eeeeiea",    "Aeeeioaooo", "Eaeiea0aeae",
+    "Aioaoaiea",    "Eoooiieae",       "Ao0aouea",          "Eeaooaeiea", "Io0aiiouioi"};
 
-constexpr uint32_t kListTextures = 4;
-TEXNAME g_oanuTextures[kListTextures] = {};
-TEXLIST g_oanuTexList = {g_oanuTextures, kListTextures};
-TEXNAME g_waveTextures[kListTextures] = {};
-TEXLIST g_waveTexList = {g_waveTextures, kListTextures};
+constexpr uint32_t kEv00DCListTextures = 4;
+TEXNAME g_ev00DCOanuTextures[kEv00DCListTextures] = {};
+TEXLIST g_oanuTexList = {g_ev00DCOanuTextures, kEv00DCListTextures};
+TEXNAME g_ev00DCWaveTextures[kEv00DCListTextures] = {};
+TEXLIST g_waveTexList = {g_ev00DCWaveTextures, kEv00DCListTextures};
 
-void Speak(int32_t line) {
-    Task* speaker = EV_GetCharacter(kSpeakers[line]);
-    EV_SetMouthText(speaker, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
+void Ev00DCSpeak(int32_t line) {
+    Task* speaker = EV_GetCharacter(kEv00DCSpeakers[line]);
+    EV_SetMouthText(speaker, EV_PickMouth(kEv00DCMouthJa[line], kEv00DCMouthEn[line]));
     EV_PlayVoice(1352 + line);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kSubtitles, line));
+    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00DCSubtitles, line));
     EV_WaitVoice();
     EV_StopMouth(speaker);
 }
 
-void Play() {
-    LoadSEBank(kSoundBankRow);
+void Ev00DCPlay() {
+    LoadSEBank(kEv00DCSoundBankRow);
     EV_AllocSoundSlots(1);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kMusic);
+    SetBGM(kEv00DCMusic);
     Task* dunmo = EV_GetCharacter(0);
     TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
     const VECTOR at = dunmo != nullptr ? dunmo->work->position : VECTOR{0.0f, 0.0f, 0.0f};
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 0);
-    Task* oanu = EV_CreateCharacter(kOanuSlot, OanuExec, at.x + kOanuFromDunmo.x, at.y + kOanuFromDunmo.y,
-                                    at.z + kOanuFromDunmo.z, 0, 0x4000, 0);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DCDunmo, kEv00DCStance), dunmoTex, 1.0f, 1, 0);
+    Task* oanu = EV_CreateCharacter(kEv00DCOanuSlot, OanuExec, at.x + kOanuFromDunmo.x,
+                                    at.y + kOanuFromDunmo.y, at.z + kOanuFromDunmo.z, 0, 0x4000, 0);
     EV_Wait(1);
     for (int32_t i = 0; i < kBasins; ++i)
-        EV_CreatePropSlot(at.x + kBasinAt[i].x, at.y + kBasinAt[i].y, at.z + kBasinAt[i].z, kRippleSpeed,
-                          kRippleWidth, kRipplePeriod + 7 * i, kRippleLimit, i);
+        EV_CreatePropSlot(at.x + kBasinAt[i].x, at.y + kBasinAt[i].y, at.z + kBasinAt[i].z,
+                          kEv00DCRippleSpeed, kRippleWidth, kRipplePeriod + 7 * i, kRippleLimit, i);
 
     // The altar from behind Dunmo, then the girl.
     EV_CameraMove(0, 0, at.x + 10.0f, at.y + 30.0f, at.z + 50.0f);
@@ -154,57 +155,57 @@ void Play() {
     EV_LookAtEntity(dunmo, oanu, 0.0f, 3.0f, 0.0f);
     EV_LookAtEntity(oanu, dunmo, 0.0f, 4.0f, 0.0f);
     EV_CameraAimEntity(0, 30, oanu, 0.0f, 4.0f, 0.0f, 0);
-    Speak(0);
+    Ev00DCSpeak(0);
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
-    Speak(1);
+    Ev00DCSpeak(1);
     EV_MsgTextOut();
 
     // The seven Glinders and the one that rules them.
     EV_CameraAimEntity(0, 30, oanu, 0.0f, 4.0f, 0.0f, 0);
     EV_QueueAction(oanu, GetOanuEventAction(kGestureO1), &g_oanuTexList, 1.0f, 0, 10);
-    Speak(2);
+    Ev00DCSpeak(2);
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
-    Speak(3);
+    Ev00DCSpeak(3);
     EV_CameraAimPoint(0, 60, at.x, at.y + 6.0f, at.z - 60.0f, 0);
     EV_PlaySoundSlot(0, kAltarSound, 0);
     EV_SoundSlotVolume(0, -60, 0);
-    Speak(4);
-    Speak(5);
+    Ev00DCSpeak(4);
+    Ev00DCSpeak(5);
     EV_MsgTextOut();
 
     // Gribbo and the danger.
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
     EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 0.5f, 0, 16);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 16);
-    Speak(6);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DCDunmo, kEv00DCStance), dunmoTex, 1.0f, 1, 16);
+    Ev00DCSpeak(6);
     EV_CameraAimEntity(0, 20, oanu, 0.0f, 4.0f, 0.0f, 0);
     EV_QueueAction(oanu, GetOanuEventAction(kGestureO2), &g_oanuTexList, 1.0f, 0, 10);
-    Speak(7);
+    Ev00DCSpeak(7);
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
-    Speak(8);
+    Ev00DCSpeak(8);
     EV_CameraAimEntity(0, 20, oanu, 0.0f, 4.0f, 0.0f, 0);
-    Speak(9);
+    Ev00DCSpeak(9);
     EV_MsgTextOut();
 
     // His promise, and the altar's light.
     EV_LookOff(dunmo);
     EV_CameraAimEntity(0, 30, dunmo, 0.0f, 5.0f, 0.0f, 0);
     EV_CameraMove(1, 90, at.x + 4.0f, at.y + 8.0f, at.z + 16.0f);
-    Speak(10);
+    Ev00DCSpeak(10);
     EV_MsgClose();
     EV_SoundSlotVolume(0, 0, 60);
-    EV_CreateScreenFlash(kFlashIn, kFlashHold, kFlashOut);
-    EV_Wait(kFlashIn + kFlashHold + kFlashOut);
+    EV_CreateScreenFlash(kEv00DCFlashIn, kEv00DCFlashHold, kEv00DCFlashOut);
+    EV_Wait(kEv00DCFlashIn + kEv00DCFlashHold + kEv00DCFlashOut);
 }
 
-void Finish() {
+void Ev00DCFinish() {
     EV_StopVoice();
     EV_DeleteScreenFlash();
     for (int32_t i = 0; i < kBasins; ++i)
         EV_DeletePropSlot(i);
     EV_FreeSoundSlots();
-    EV_ClearAllControls(EV_GetCharacter(kOanuSlot));
-    EV_DeleteCharacter(kOanuSlot);
+    EV_ClearAllControls(EV_GetCharacter(kEv00DCOanuSlot));
+    EV_DeleteCharacter(kEv00DCOanuSlot);
     EV_LookOff(EV_GetCharacter(0));
     EV_ResetCharacter(0);
     EV_Wait(1);
@@ -215,14 +216,15 @@ void Finish() {
 
 void ev00DC(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00DCPlay();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00DCFinish();
 }
 
-EventTexlistEntry g_texlists[] = {{"OANU", &g_oanuTexList}, {"WAVE7_WA", &g_waveTexList}, {nullptr, nullptr}};
+EventTexlistEntry g_ev00DCTexlists[] = {
+    {"OANU", &g_oanuTexList}, {"WAVE7_WA", &g_waveTexList}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00DCHeader;
-const EventHeader Ev00DCHeader = {ev00DC, g_texlists};
+const EventHeader Ev00DCHeader = {ev00DC, g_ev00DCTexlists};

@@ -24,22 +24,22 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
-constexpr int32_t kStance = 23;
-constexpr int32_t kTorvoSlot = 5;
-constexpr int32_t kCleanedSlots[] = {3, 4, kTorvoSlot};
-constexpr int32_t kSoundBankRow = 112;
-constexpr int32_t kSoundSlots = 4;
-constexpr int32_t kSpeakers = -1; // the antagonist, from his craft: no mouth is drawn
-constexpr int32_t kNormalView = 12743;
-constexpr VECTOR kFrogAt = {51.2f, 748.5f, -463.0f};
+constexpr int32_t kEv00DEDunmo = 7;
+constexpr int32_t kEv00DEStance = 23;
+constexpr int32_t kEv00DETorvoSlot = 5;
+constexpr int32_t kCleanedSlots[] = {3, 4, kEv00DETorvoSlot};
+constexpr int32_t kEv00DESoundBankRow = 112;
+constexpr int32_t kEv00DESoundSlots = 4;
+constexpr int32_t kEv00DESpeakers = -1; // the antagonist, from his craft: no mouth is drawn
+constexpr int32_t kEv00DENormalView = 12743;
+constexpr VECTOR kEv00DEFrogAt = {51.2f, 748.5f, -463.0f};
 constexpr VECTOR kDunmoAt = {62.5f, 747.5f, -456.6f};
-constexpr VECTOR kCraftAt = {77.4f, 825.8f, -429.1f};
+constexpr VECTOR kEv00DECraftAt = {77.4f, 825.8f, -429.1f};
 constexpr VECTOR kCreatureAt = {5.3f, 745.0f, -500.7f};
-constexpr VECTOR kRays = {-35.4f, 791.2f, -523.9f};
-constexpr uint32_t kRayColours[2] = {0xFFFFFFE0u, 0x60C0E0FFu};
+constexpr VECTOR kEv00DERays = {-35.4f, 791.2f, -523.9f};
+constexpr uint32_t kEv00DERayColours[2] = {0xFFFFFFE0u, 0x60C0E0FFu};
 
-const char* const kJapanese[] = {
+const char* const kEv00DEJapanese[] = {
     "\aFuhahaha! Mitsuketa zo, Glinder!",
     "\aSono kaeru no naka ni aru no wa wakatte iru.",
     "\aSaa, Nyru yo! Sono kaeru kara Glinder o ubae!",
@@ -57,7 +57,7 @@ const char* const kJapanese[] = {
     "\aMakasetoke!",
     "\aJaa na, sugu modoru kara!",
 };
-const char* const kEnglish[] = {
+const char* const kEv00DEEnglish[] = {
     "\aHa ha ha! At last, the Glinders!",
     "\aI know they're inside that frog.",
     "\aNow, Nyru! Take the Glinders from that frog!",
@@ -75,7 +75,7 @@ const char* const kEnglish[] = {
     "\aLeave it to me!",
     "\aSee you, I'll be right back!",
 };
-const char* const kFrench[] = {
+const char* const kEv00DEFrench[] = {
     "\aHa ha ha ! Enfin, les Glinders !",
     "\aJe sais qu'ils sont dans cette grenouille.",
     "\aAllez, Nyru ! Prends-lui les Glinders !",
@@ -93,7 +93,7 @@ const char* const kFrench[] = {
     "\aCompte sur moi !",
     "\aA plus, je reviens vite !",
 };
-const char* const kSpanish[] = {
+const char* const kEv00DESpanish[] = {
     "\aJa, ja, ja! Por fin, los Glinders!",
     "\aSe que estan dentro de esa rana.",
     "\aVamos, Nyru! Quitale los Glinders!",
@@ -111,7 +111,7 @@ const char* const kSpanish[] = {
     "\aDejamelo a mi!",
     "\aHasta luego, vuelvo enseguida!",
 };
-const char* const kGerman[] = {
+const char* const kEv00DEGerman[] = {
     "\aHa ha ha! Endlich, die Glinder!",
     "\aIch weiss, dass sie in dem Frosch stecken.",
     "\aLos, Nyru! Nimm dem Frosch die Glinder ab!",
@@ -129,87 +129,94 @@ const char* const kGerman[] = {
     "\aVerlass dich auf mich!",
     "\aBis gleich, ich bin bald zurueck!",
 };
-constexpr int32_t kLines = 16;
-constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr},
-                                           kLines};
+constexpr int32_t kEv00DELines = 16;
+constexpr EventSubtitleTable kEv00DESubtitles = {
+    {kEv00DEJapanese, kEv00DEEnglish, kEv00DEFrench, kEv00DESpanish, kEv00DEGerman, nullptr}, kEv00DELines};
 // The clip of each line: the exulting lines 3 and 4 have each other's clip numbers (1371 plays first).
-constexpr int32_t kClips[kLines] = {1367, 1368, 1369, 1371, 1370, 1372, 1373, 1374,
-                                    1375, 1376, 1377, 1378, 1379, 1380, 1381, 1382};
-constexpr int32_t kSpeaker[kLines] = {kSpeakers,  kSpeakers, kSpeakers,  kSpeakers, kSpeakers,  kSpeakers,
-                                      kTorvoSlot, 0,         kTorvoSlot, 0,         kTorvoSlot, 0,
-                                      kTorvoSlot, 0,         kTorvoSlot, kTorvoSlot};
-constexpr const char* kMouthJa[kLines] = {
+constexpr int32_t kEv00DEClips[kEv00DELines] = {1367, 1368, 1369, 1371, 1370, 1372, 1373, 1374,
+                                                1375, 1376, 1377, 1378, 1379, 1380, 1381, 1382};
+constexpr int32_t kSpeaker[kEv00DELines] = {kEv00DESpeakers,  kEv00DESpeakers,
+                                            kEv00DESpeakers,  kEv00DESpeakers,
+                                            kEv00DESpeakers,  kEv00DESpeakers,
+                                            kEv00DETorvoSlot, 0,
+                                            kEv00DETorvoSlot, 0,
+                                            kEv00DETorvoSlot, 0,
+                                            kEv00DETorvoSlot, 0,
+                                            kEv00DETorvoSlot, kEv00DETorvoSlot};
+constexpr const char* kEv00DEMouthJa[kEv00DELines] = {
     nullptr,         nullptr,          nullptr,          nullptr,
     nullptr,         nullptr,          "Oi0aiooua",      "Uioa0Uioaueeiaea",
     "Aiuoiaaa0uuee", "Oaoaieuaooaiaa", "Iaiuua0oeaoiae", "Ooa",
     "Aa0auoua",      "Aou0Uioouaeeue", "Aaeoe",          "Jaa0uuoouaa"};
-constexpr const char* kMouthEn[kLines] = {
+constexpr const char* kEv00DEMouthEn[kEv00DELines] = {
     nullptr,       nullptr,    nullptr,     nullptr, nullptr,  nullptr,   "Eaeooaii", "Io0eoioo",
     "Oiiioi0aoii", "Eiaeeeeo", "Ooo0aeiaa", "Eai",   "Ea0aoi", "Ee0aeio", "Eeiooe",   "Eeu0aieaa"};
 
-constexpr uint32_t kListTextures = 4;
-TEXNAME g_yellowTextures[kListTextures] = {};
-TEXLIST g_yellowTexList = {g_yellowTextures, kListTextures};
-TEXNAME g_skyTextures[kListTextures] = {};
-TEXLIST g_skyTexList = {g_skyTextures, kListTextures};
-TEXNAME g_craftTextures[kListTextures] = {};
-TEXLIST g_craftTexList = {g_craftTextures, kListTextures};
-TEXNAME g_creatureTextures[kListTextures] = {};
-TEXLIST g_creatureTexList = {g_creatureTextures, kListTextures};
-TEXNAME g_shapeFrogTextures[kListTextures] = {};
-TEXLIST g_shapeFrogTexList = {g_shapeFrogTextures, kListTextures};
+constexpr uint32_t kEv00DEListTextures = 4;
+TEXNAME g_yellowTextures[kEv00DEListTextures] = {};
+TEXLIST g_yellowTexList = {g_yellowTextures, kEv00DEListTextures};
+TEXNAME g_ev00DESkyTextures[kEv00DEListTextures] = {};
+TEXLIST g_skyTexList = {g_ev00DESkyTextures, kEv00DEListTextures};
+TEXNAME g_ev00DECraftTextures[kEv00DEListTextures] = {};
+TEXLIST g_craftTexList = {g_ev00DECraftTextures, kEv00DEListTextures};
+TEXNAME g_creatureTextures[kEv00DEListTextures] = {};
+TEXLIST g_creatureTexList = {g_creatureTextures, kEv00DEListTextures};
+TEXNAME g_ev00DEShapeFrogTextures[kEv00DEListTextures] = {};
+TEXLIST g_ev00DEShapeFrogTexList = {g_ev00DEShapeFrogTextures, kEv00DEListTextures};
 
-TaskHandle g_frog;
+TaskHandle g_ev00DEFrog;
 TaskHandle g_yellow;
-TaskHandle g_sky;
-TaskHandle g_fade;
+TaskHandle g_ev00DESky;
+TaskHandle g_ev00DEFade;
 
-void Speak(int32_t line, int32_t hold) {
+void Ev00DESpeak(int32_t line, int32_t hold) {
     Task* speaker = kSpeaker[line] >= 0 ? EV_GetCharacter(kSpeaker[line]) : nullptr;
-    if (kMouthJa[line] != nullptr) EV_SetMouthText(speaker, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
-    EV_PlayVoice(kClips[line]);
-    EV_ShowMsgWait(hold, EV_SubtitleLine(kSubtitles, line));
+    if (kEv00DEMouthJa[line] != nullptr)
+        EV_SetMouthText(speaker, EV_PickMouth(kEv00DEMouthJa[line], kEv00DEMouthEn[line]));
+    EV_PlayVoice(kEv00DEClips[line]);
+    EV_ShowMsgWait(hold, EV_SubtitleLine(kEv00DESubtitles, line));
     EV_WaitVoice();
     EV_StopMouth(speaker);
 }
 
-void Cut(float x, float y, float z, int32_t ax, int32_t ay) {
+void Ev00DECut(float x, float y, float z, int32_t ax, int32_t ay) {
     EV_CameraAimOff();
     EV_CameraMove(0, 0, x, y, z);
     EV_CameraTurn(0, 0, ax, ay, 0);
 }
 
-void Rays(const VECTOR& at, int32_t frames) {
-    EV_CreateLightRays(at.x, at.y, at.z, 3, 10, 0.4f, 2.0f, kRayColours, 0);
+void Ev00DERays(const VECTOR& at, int32_t frames) {
+    EV_CreateLightRays(at.x, at.y, at.z, 3, 10, 0.4f, 2.0f, kEv00DERayColours, 0);
     EV_Wait(frames);
     EV_DeleteLightRays();
 }
 
-void Play() {
-    g_frog = TaskHandle{};
+void Ev00DEPlay() {
+    g_ev00DEFrog = TaskHandle{};
     g_yellow = TaskHandle{};
-    g_sky = TaskHandle{};
-    g_fade = TaskHandle{};
+    g_ev00DESky = TaskHandle{};
+    g_ev00DEFade = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    LoadSEBank(kSoundBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    LoadSEBank(kEv00DESoundBankRow);
+    EV_AllocSoundSlots(kEv00DESoundSlots);
 
     // 1. The shore of the lake: Dunmo and his frog; Torvo parked out of sight; the craft overhead.
     EV_ResetCharacter(0);
     Task* dunmo = EV_GetCharacter(0);
     TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
-    Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, 185.0f, 766.0f, -199.0f, 0, 0, 0);
+    Task* torvo = EV_CreateCharacter(kEv00DETorvoSlot, TorvoMain, 185.0f, 766.0f, -199.0f, 0, 0, 0);
     EV_Wait(1);
     EV_SetPosition(torvo, -169.7f, 594.0f, -809.4f);
     EV_CreateObject(&g_yellow, 4.8f, 740.5f, -440.6f, 0, 0, 0);
-    EV_CreateObject(&g_sky, 2.8f, 740.5f, -440.6f, 0, 0, 0);
-    EV_CreateObjectFunc(&g_frog, EV_CreateFrog, kFrogAt.x, kFrogAt.y, kFrogAt.z, 0, 0, 0);
+    EV_CreateObject(&g_ev00DESky, 2.8f, 740.5f, -440.6f, 0, 0, 0);
+    EV_CreateObjectFunc(&g_ev00DEFrog, EV_CreateFrog, kEv00DEFrogAt.x, kEv00DEFrogAt.y, kEv00DEFrogAt.z, 0, 0,
+                        0);
     EV_Wait(1);
-    Task* frog = EV_ObjectOf(&g_frog);
+    Task* frog = EV_ObjectOf(&g_ev00DEFrog);
     Task* yellow = EV_ObjectOf(&g_yellow);
-    Task* sky = EV_ObjectOf(&g_sky);
+    Task* sky = EV_ObjectOf(&g_ev00DESky);
     EV_SetGroundMode(frog, 0);
     EV_SetShadowSize(frog, 0.6f);
     EV_SetGroundMode(yellow, 0);
@@ -218,8 +225,8 @@ void Play() {
     EV_QueueAction(sky, GetGlinderAction(), &g_skyTexList, 1.0f, 1, 0);
     EV_SetPosition(dunmo, kDunmoAt.x, kDunmoAt.y, kDunmoAt.z);
     EV_SetAngle(dunmo, 0, 0xC000, 0);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 0);
-    EV_CreateHovercraft(kCraftAt.x, kCraftAt.y, kCraftAt.z, 0, 0, 0);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DEDunmo, kEv00DEStance), dunmoTex, 1.0f, 1, 0);
+    EV_CreateHovercraft(kEv00DECraftAt.x, kEv00DECraftAt.y, kEv00DECraftAt.z, 0, 0, 0);
     EV_Wait(3);
     EV_CreateNyruB(kCreatureAt.x, kCreatureAt.y, kCreatureAt.z, 0, 26624, 0, 80);
     EV_CreateTrackedMover(-321.0f, 592.5f, -289.85f, 0, 0, 0, 0);
@@ -229,28 +236,28 @@ void Play() {
     EV_SoundSlotVolume(1, 20, 0);
     EV_SoundSlotPan(1, 20, 0);
 
-    Cut(110.0f, 770.0f, -400.0f, 63000, 0xA000);
+    Ev00DECut(110.0f, 770.0f, -400.0f, 63000, 0xA000);
     EV_CameraMove(1, 150, 90.0f, 760.0f, -420.0f);
     EV_Wait(150);
-    Cut(70.0f, 752.0f, -440.0f, 64000, 0x9000);
+    Ev00DECut(70.0f, 752.0f, -440.0f, 64000, 0x9000);
     EV_CameraAimEntity(0, 0, frog, 0.0f, 2.0f, 0.0f, 0);
     EV_Wait(120);
     EV_CameraAimEntity(0, 60, EV_GetHovercraft(), 0.0f, 0.0f, 0.0f, 0);
     EV_Wait(90);
-    Cut(20.0f, 760.0f, -470.0f, 63500, 0x6000);
+    Ev00DECut(20.0f, 760.0f, -470.0f, 63500, 0x6000);
     EV_CameraAimPoint(0, 0, kCreatureAt.x, kCreatureAt.y + 8.0f, kCreatureAt.z, 0);
     EV_Wait(90);
 
     // 2. The antagonist speaks while his craft comes down and turns.
     EV_HovercraftMoveTurn(11.0f, 765.0f, -411.0f, 0, -22016, 0, 100, 0);
     EV_CameraAimEntity(0, 30, EV_GetHovercraft(), 0.0f, 0.0f, 0.0f, 0);
-    Speak(0, 60);
+    Ev00DESpeak(0, 60);
     EV_Wait(10);
     EV_HovercraftSetMode(5);
     EV_CameraAimEntity(0, 30, frog, 0.0f, 2.0f, 0.0f, 0);
-    Speak(1, 60);
+    Ev00DESpeak(1, 60);
     EV_SetPosition(sky, 18.5f, 781.0f, -415.4f);
-    Speak(2, 60);
+    Ev00DESpeak(2, 60);
     EV_MsgTextOut();
 
     // 3. The frog grows restless; the Glinders leave it; the creature transforms.
@@ -258,16 +265,16 @@ void Play() {
     MOTION* hop = GetFrogHopMotion(frogModel);
     for (float speed : {1.8f, 3.3f, 4.0f}) {
         EV_ClearActions(frog);
-        EV_QueueMotion(frog, frogModel, hop, &g_shapeFrogTexList, speed, 0, 0);
+        EV_QueueMotion(frog, frogModel, hop, &g_ev00DEShapeFrogTexList, speed, 0, 0);
         EV_Wait(20);
     }
     for (int32_t kind : {1, 6, 0}) {
         EV_FrogSetMode(kind);
         EV_Wait(20);
     }
-    EV_SetPosition(yellow, kFrogAt.x, kFrogAt.y, kFrogAt.z);
-    EV_MoveEntity(yellow, kFrogAt.x, kFrogAt.y, kFrogAt.z, 49.11f, 748.35f, -466.0f, 110);
-    Rays({kFrogAt.x, kFrogAt.y + 2.0f, kFrogAt.z}, 110);
+    EV_SetPosition(yellow, kEv00DEFrogAt.x, kEv00DEFrogAt.y, kEv00DEFrogAt.z);
+    EV_MoveEntity(yellow, kEv00DEFrogAt.x, kEv00DEFrogAt.y, kEv00DEFrogAt.z, 49.11f, 748.35f, -466.0f, 110);
+    Ev00DERays({kEv00DEFrogAt.x, kEv00DEFrogAt.y + 2.0f, kEv00DEFrogAt.z}, 110);
     EV_QueuePath(yellow, GetGlinderPath(0), 0.08f, 0);
     EV_CameraAimEntity(0, 20, yellow, 0.0f, 0.0f, 0.0f, 0);
     EV_Wait(60);
@@ -278,48 +285,48 @@ void Play() {
     EV_SoundSlotVolume(1, 110, 0);
     EV_SoundSlotPan(1, -30, 0);
     SetBGM(37);
-    Rays(kCreatureAt, 30);
+    Ev00DERays(kCreatureAt, 30);
     EV_Wait(10);
-    Rays(kCreatureAt, 30);
-    g_fade = MakeTaskHandle(EV_CreateFade(0.00002f, 0.3f, 1.0f, 1.0f, 1.0f));
+    Ev00DERays(kCreatureAt, 30);
+    g_ev00DEFade = MakeTaskHandle(EV_CreateFade(0.00002f, 0.3f, 1.0f, 1.0f, 1.0f));
     EV_Wait(40);
     EV_FreeObject(&g_yellow);
-    EV_FreeObject(&g_sky);
+    EV_FreeObject(&g_ev00DESky);
     EV_DeleteNyruB();
     EV_TrackedMoverSetPosition(-kCreatureAt.x, kCreatureAt.y, kCreatureAt.z);
     EV_TrackedObjectMode9();
-    EV_SetFadeStep(TaskFromHandle(g_fade), -0.01f);
+    EV_SetFadeStep(TaskFromHandle(g_ev00DEFade), -0.01f);
     EV_Wait(30);
-    EV_SetFadeStep(TaskFromHandle(g_fade), 0.0f);
+    EV_SetFadeStep(TaskFromHandle(g_ev00DEFade), 0.0f);
 
     // 4. The antagonist exults; Dunmo reacts.
-    Cut(40.0f, 770.0f, -440.0f, 62000, 0x7000);
+    Ev00DECut(40.0f, 770.0f, -440.0f, 62000, 0x7000);
     EV_CameraAimPoint(0, 0, -kCreatureAt.x, kCreatureAt.y + 10.0f, kCreatureAt.z, 0);
-    Speak(3, 60);
-    Speak(4, 60);
-    Speak(5, 60);
+    Ev00DESpeak(3, 60);
+    Ev00DESpeak(4, 60);
+    Ev00DESpeak(5, 60);
     EV_MsgTextOut();
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
     EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 0.5f, 0, 16);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 16);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DEDunmo, kEv00DEStance), dunmoTex, 1.0f, 1, 16);
     EV_CameraPerspective(0, 100, 9466);
     EV_Wait(100);
 
     // 5. The frog is carried off.
-    EV_CameraPerspective(0, 0, kNormalView);
+    EV_CameraPerspective(0, 0, kEv00DENormalView);
     EV_CameraAimEntity(0, 10, frog, 0.0f, 2.0f, 0.0f, 0);
-    EV_MoveEntity(frog, kFrogAt.x, kFrogAt.y, kFrogAt.z, 2.8f, 773.0f, -486.0f, 130);
+    EV_MoveEntity(frog, kEv00DEFrogAt.x, kEv00DEFrogAt.y, kEv00DEFrogAt.z, 2.8f, 773.0f, -486.0f, 130);
     EV_Wait(130);
     EV_ClearActions(frog);
-    EV_QueueMotion(frog, frogModel, hop, &g_shapeFrogTexList, 0.5f, 1, 10);
+    EV_QueueMotion(frog, frogModel, hop, &g_ev00DEShapeFrogTexList, 0.5f, 1, 10);
     EV_FrogSetMode(2);
     EV_PlaySE(6, 60, 0, 0);
     EV_Wait(20);
     EV_PlaySE(6, 90, 0, 0);
-    Task* fade = TaskFromHandle(g_fade);
+    Task* fade = TaskFromHandle(g_ev00DEFade);
     EV_SetFadeColor(fade, 0.6f, 0.6f, 1.0f);
     EV_SetFadeAlpha(fade, 0.3f);
-    EV_CreateLightRays(kRays.x, kRays.y, kRays.z, 3, 10, 0.4f, 2.0f, kRayColours, 0);
+    EV_CreateLightRays(kEv00DERays.x, kEv00DERays.y, kEv00DERays.z, 3, 10, 0.4f, 2.0f, kEv00DERayColours, 0);
     EV_PlaySoundSlot(2, 1334, 0);
     EV_SoundSlotVolume(2, 128, 0);
     EV_SoundSlotPan(2, 20, 0);
@@ -327,13 +334,13 @@ void Play() {
     EV_SetFadeColor(fade, 1.0f, 1.0f, 0.95f);
     EV_SetFadeStep(fade, 0.015f);
     EV_Wait(45);
-    EV_FreeObject(&g_frog);
+    EV_FreeObject(&g_ev00DEFrog);
     EV_DeleteLightRays();
     EV_SetFadeStep(fade, -0.05f);
     EV_Wait(20);
 
     // 6. Torvo arrives and promises to get the frog back.
-    Cut(90.0f, 756.0f, -440.0f, 64000, 0xB000);
+    Ev00DECut(90.0f, 756.0f, -440.0f, 64000, 0xB000);
     EV_SetPosition(torvo, 171.6f, 747.0f, -397.4f);
     EV_CameraAimEntity(0, 0, torvo, 0.0f, 5.0f, 0.0f, 0);
     SetBGM(94);
@@ -345,17 +352,17 @@ void Play() {
     EV_ClearMove(torvo);
     EV_LookAtEntity(torvo, dunmo, 0.0f, 4.0f, 0.0f);
     EV_LookAtEntity(dunmo, torvo, 0.0f, 4.0f, 0.0f);
-    constexpr int32_t kViews[] = {7282, 9648,  10923, 12561, 9648,       10923,
-                                  7282, 12561, 9648,  10923, kNormalView};
+    constexpr int32_t kViews[] = {
+        7282, 9648, 10923, 12561, 9648, 10923, 7282, 12561, 9648, 10923, kEv00DENormalView};
     for (int32_t line = 6; line <= 14; ++line) {
         EV_CameraPerspective(0, 0, kViews[line - 6]);
         EV_CameraAimEntity(0, 0, EV_GetCharacter(kSpeaker[line]), 0.0f, 5.0f, 0.0f, 0);
-        Speak(line, 40);
+        Ev00DESpeak(line, 40);
     }
     EV_CameraPerspective(0, 0, kViews[9]);
     EV_LookOff(torvo);
     EV_MoveToPoint(torvo, -89.5f, 766.5f, -520.3f);
-    Speak(15, 40);
+    Ev00DESpeak(15, 40);
     EV_CameraPerspective(0, 0, kViews[10]);
     EV_MsgClose();
     EV_Wait(60);
@@ -363,42 +370,43 @@ void Play() {
 }
 
 // Control stays off and Dunmo stays where the scene left him: what starts the scene decides what follows.
-void Finish() {
+void Ev00DEFinish() {
     for (int32_t slot : kCleanedSlots) {
         EV_ClearAllControls(EV_GetCharacter(slot));
         EV_DeleteCharacter(slot);
     }
     EV_StopMovers();
-    EV_FreeObject(&g_frog);
+    EV_FreeObject(&g_ev00DEFrog);
     EV_FreeObject(&g_yellow);
-    EV_FreeObject(&g_sky);
+    EV_FreeObject(&g_ev00DESky);
     EV_DeleteHovercraft();
     EV_DeleteLightRays();
-    if (Task* fade = TaskFromHandle(g_fade)) DestroyTask(fade);
-    g_fade = TaskHandle{};
+    if (Task* fade = TaskFromHandle(g_ev00DEFade)) DestroyTask(fade);
+    g_ev00DEFade = TaskHandle{};
     EV_DeleteTrackedMover();
     EV_DeleteNyruB();
     EV_FreeSoundSlots();
     EV_ResetCharacter(0);
     EV_StopVoice();
     EV_CameraAimOff();
-    EV_CameraPerspective(0, 0, kNormalView);
+    EV_CameraPerspective(0, 0, kEv00DENormalView);
     EV_CameraEnd();
     EV_Wait(1);
 }
 
 void ev00DE(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00DEPlay();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00DEFinish();
 }
 
-EventTexlistEntry g_texlists[] = {{"M_JQ_YELLOW", &g_yellowTexList},   {"M_JQ_SKY", &g_skyTexList},
-                                  {"EV_HOVRIK0", &g_craftTexList},     {"NYRU4_COMMON", &g_creatureTexList},
-                                  {"SHAPE_FROG", &g_shapeFrogTexList}, {nullptr, nullptr}};
+EventTexlistEntry g_ev00DETexlists[] = {
+    {"M_JQ_YELLOW", &g_yellowTexList},         {"M_JQ_SKY", &g_skyTexList},
+    {"EV_HOVRIK0", &g_craftTexList},           {"NYRU4_COMMON", &g_creatureTexList},
+    {"SHAPE_FROG", &g_ev00DEShapeFrogTexList}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00DEHeader;
-const EventHeader Ev00DEHeader = {ev00DE, g_texlists};
+const EventHeader Ev00DEHeader = {ev00DE, g_ev00DETexlists};

@@ -15,106 +15,108 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
-constexpr int32_t kStance = 23;
-constexpr int32_t kMusic = 90;
-constexpr VECTOR kFrogBeside = {-6.0f, 1.5f, 3.0f};
-constexpr float kOrbitHeight = 8.0f;
-constexpr float kFadeStep = 1.0f / 60.0f;
+constexpr int32_t kEv00E0Dunmo = 7;
+constexpr int32_t kEv00E0Stance = 23;
+constexpr int32_t kEv00E0Music = 90;
+constexpr VECTOR kEv00E0FrogBeside = {-6.0f, 1.5f, 3.0f};
+constexpr float kEv00E0OrbitHeight = 8.0f;
+constexpr float kEv00E0FadeStep = 1.0f / 60.0f;
 
-const char* const kJapanese[] = {
+const char* const kEv00E0Japanese[] = {
     "\aNanda, kono kikai wa?",
     "\aBotan ga takusan aru na.",
     "\aGuribo, doo omou?",
     "\aYoshi, tameshite miru ka!",
 };
-const char* const kEnglish[] = {
+const char* const kEv00E0English[] = {
     "\aWhat's this machine?",
     "\aLots of buttons on it.",
     "\aWhat do you think, Gribbo?",
     "\aAlright, let's give it a try!",
 };
-const char* const kFrench[] = {
+const char* const kEv00E0French[] = {
     "\aQu'est-ce que c'est que cette machine ?",
     "\aIl y a plein de boutons.",
     "\aQu'en penses-tu, Gribbo ?",
     "\aBon, essayons-la !",
 };
-const char* const kSpanish[] = {
+const char* const kEv00E0Spanish[] = {
     "\aQue es esta maquina?",
     "\aTiene un monton de botones.",
     "\aQue te parece, Gribbo?",
     "\aVenga, vamos a probarla!",
 };
-const char* const kGerman[] = {
+const char* const kEv00E0German[] = {
     "\aWas ist das fuer eine Maschine?",
     "\aDa sind ja lauter Knoepfe dran.",
     "\aWas meinst du, Gribbo?",
     "\aGut, probieren wir sie aus!",
 };
-constexpr int32_t kLines = 4;
-constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr},
-                                           kLines};
-constexpr int32_t kClips[kLines] = {1388, 1389, 1390, 1391};
-constexpr const char* kMouthJa[kLines] = {"Aa0oiaiwa", "Oaaauaau0a", "Uio0oooo", "Ooi0aeieiua"};
-constexpr const char* kMouthEn[] = {"Aiiaie0", "Ooouoo0i", "Aouiu0Io", "Oai0eiiay"};
+constexpr int32_t kEv00E0Lines = 4;
+constexpr EventSubtitleTable kEv00E0Subtitles = {
+    {kEv00E0Japanese, kEv00E0English, kEv00E0French, kEv00E0Spanish, kEv00E0German, nullptr}, kEv00E0Lines};
+constexpr int32_t kEv00E0Clips[kEv00E0Lines] = {1388, 1389, 1390, 1391};
+constexpr const char* kEv00E0MouthJa[kEv00E0Lines] = {"Aa0oiaiwa", "Oaaauaau0a", "Uio0oooo", "Ooi0aeieiua"};
+constexpr const char* kEv00E0MouthEn[] = {"Aiiaie0", "Ooouoo0i", "Aouiu0Io", "Oai0eiiay"};
 
-constexpr uint32_t kFrogTextures = 4;
-TEXNAME g_frogTextures[kFrogTextures] = {};
-TEXLIST g_frogTexList = {g_frogTextures, kFrogTextures};
+constexpr uint32_t kEv00E0FrogTextures = 4;
+TEXNAME g_ev00E0FrogTextures[kEv00E0FrogTextures] = {};
+TEXLIST g_ev00E0FrogTexList = {g_ev00E0FrogTextures, kEv00E0FrogTextures};
 
-TaskHandle g_frog;
-TaskHandle g_fade;
+TaskHandle g_ev00E0Frog;
+TaskHandle g_ev00E0Fade;
 
-void Speak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
-    EV_PlayVoice(kClips[line]);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kSubtitles, line));
+void Ev00E0Speak(Task* dunmo, int32_t line) {
+    EV_SetMouthText(dunmo, EV_PickMouth(kEv00E0MouthJa[line], kEv00E0MouthEn[line]));
+    EV_PlayVoice(kEv00E0Clips[line]);
+    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00E0Subtitles, line));
     EV_WaitVoice();
     EV_StopMouth(dunmo);
 }
 
-void Play() {
-    g_frog = TaskHandle{};
-    g_fade = TaskHandle{};
+void Ev00E0Play() {
+    g_ev00E0Frog = TaskHandle{};
+    g_ev00E0Fade = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kMusic);
+    SetBGM(kEv00E0Music);
     Task* dunmo = EV_GetCharacter(0);
     TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 0);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00E0Dunmo, kEv00E0Stance), dunmoTex, 1.0f, 1, 0);
     const VECTOR at = dunmo != nullptr ? dunmo->work->position : VECTOR{0.0f, 0.0f, 0.0f};
 
-    EV_CreateObject(&g_frog, at.x + kFrogBeside.x, at.y + kFrogBeside.y, at.z + kFrogBeside.z, 0, 0, 0);
+    EV_CreateObject(&g_ev00E0Frog, at.x + kEv00E0FrogBeside.x, at.y + kEv00E0FrogBeside.y,
+                    at.z + kEv00E0FrogBeside.z, 0, 0, 0);
     EV_Wait(1);
-    Task* frog = EV_ObjectOf(&g_frog);
+    Task* frog = EV_ObjectOf(&g_ev00E0Frog);
     EV_SetGroundMode(frog, 0);
-    EV_QueueAction(frog, GetFrogAction(false), &g_frogTexList, 1.0f, 1, 0);
-    EV_CarryEntity(frog, kFrogBeside.x, kFrogBeside.y, kFrogBeside.z, kEventMoverEndless, dunmo);
+    EV_QueueAction(frog, GetFrogAction(false), &g_ev00E0FrogTexList, 1.0f, 1, 0);
+    EV_CarryEntity(frog, kEv00E0FrogBeside.x, kEv00E0FrogBeside.y, kEv00E0FrogBeside.z, kEventMoverEndless,
+                   dunmo);
 
     // Round him and the machine: half a turn out from close by.
-    EV_CameraOrbit(1, 400, dunmo, kOrbitHeight, 0xF000, 0x0000, 0, 30.0f, 0xF400, 0x8000, 0, 45.0f);
+    EV_CameraOrbit(1, 400, dunmo, kEv00E0OrbitHeight, 0xF000, 0x0000, 0, 30.0f, 0xF400, 0x8000, 0, 45.0f);
     for (int32_t line = 0; line < 3; ++line) {
-        Speak(dunmo, line);
+        Ev00E0Speak(dunmo, line);
         EV_MsgTextOut();
         EV_Wait(30);
     }
     EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 16);
-    Speak(dunmo, 3);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00E0Dunmo, kEv00E0Stance), dunmoTex, 1.0f, 1, 16);
+    Ev00E0Speak(dunmo, 3);
     EV_MsgClose();
-    g_fade = MakeTaskHandle(EV_CreateFade(kFadeStep, 0.0f, 0.0f, 0.0f, 0.0f));
+    g_ev00E0Fade = MakeTaskHandle(EV_CreateFade(kEv00E0FadeStep, 0.0f, 0.0f, 0.0f, 0.0f));
     EV_Wait(70);
 }
 
-void Finish() {
+void Ev00E0Finish() {
     EV_CameraFollowOff();
     EV_StopMovers();
-    EV_FreeObject(&g_frog);
-    if (Task* fade = TaskFromHandle(g_fade)) DestroyTask(fade);
-    g_fade = TaskHandle{};
+    EV_FreeObject(&g_ev00E0Frog);
+    if (Task* fade = TaskFromHandle(g_ev00E0Fade)) DestroyTask(fade);
+    g_ev00E0Fade = TaskHandle{};
     EV_StopVoice();
     EV_ResetCharacter(0);
     EV_Wait(1);
@@ -124,14 +126,14 @@ void Finish() {
 
 void ev00E0(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00E0Play();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00E0Finish();
 }
 
-EventTexlistEntry g_texlists[] = {{"FROG", &g_frogTexList}, {nullptr, nullptr}};
+EventTexlistEntry g_ev00E0Texlists[] = {{"FROG", &g_ev00E0FrogTexList}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00E0Header;
-const EventHeader Ev00E0Header = {ev00E0, g_texlists};
+const EventHeader Ev00E0Header = {ev00E0, g_ev00E0Texlists};

@@ -18,9 +18,9 @@ void ev00E1(int32_t phase) {
     }
 }
 
-constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+constexpr EventTexlistEntry kEv00E1NoTexlists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00E1Header;
-const EventHeader Ev00E1Header = {ev00E1, kNoTexlists};
+const EventHeader Ev00E1Header = {ev00E1, kEv00E1NoTexlists};

@@ -14,25 +14,25 @@
 
 namespace {
 
-constexpr int32_t kMusic = 7;
+constexpr int32_t kEv00E2Music = 7;
 constexpr int32_t kPlaneSlot = 0;
 constexpr VECTOR kPlaneFromDunmo = {-60.0f, -2.0f, -90.0f};
 constexpr int32_t kPlaneTilt = 0x0C00;
-constexpr VECTOR kFrogBeside = {-5.0f, 2.0f, 3.0f};
-constexpr VECTOR kCamera = {20.0f, 18.0f, 50.0f};
+constexpr VECTOR kEv00E2FrogBeside = {-5.0f, 2.0f, 3.0f};
+constexpr VECTOR kEv00E2Camera = {20.0f, 18.0f, 50.0f};
 constexpr VECTOR kLook = {0.0f, 6.0f, 0.0f};
 constexpr float kGrey = 0.9f;
 constexpr float kGreyStep = 0.025f;
 
-constexpr uint32_t kFrogTextures = 4;
-TEXNAME g_frogTextures[kFrogTextures] = {};
-TEXLIST g_frogTexList = {g_frogTextures, kFrogTextures};
+constexpr uint32_t kEv00E2FrogTextures = 4;
+TEXNAME g_ev00E2FrogTextures[kEv00E2FrogTextures] = {};
+TEXLIST g_ev00E2FrogTexList = {g_ev00E2FrogTextures, kEv00E2FrogTextures};
 constexpr uint32_t kPlaneTextures = 4;
-TEXNAME g_planeTextures[kPlaneTextures] = {};
-TEXLIST g_planeTexList = {g_planeTextures, kPlaneTextures};
+TEXNAME g_ev00E2PlaneTextures[kPlaneTextures] = {};
+TEXLIST g_planeTexList = {g_ev00E2PlaneTextures, kPlaneTextures};
 
-TaskHandle g_frog;
-TaskHandle g_black;
+TaskHandle g_ev00E2Frog;
+TaskHandle g_ev00E2Black;
 TaskHandle g_grey;
 
 void ForgetTask(TaskHandle& slot) {
@@ -52,34 +52,35 @@ void Flare(int32_t hold) {
     ForgetTask(g_grey);
 }
 
-void Play() {
-    g_frog = TaskHandle{};
-    g_black = TaskHandle{};
+void Ev00E2Play() {
+    g_ev00E2Frog = TaskHandle{};
+    g_ev00E2Black = TaskHandle{};
     g_grey = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kMusic);
+    SetBGM(kEv00E2Music);
     // Black at once, clearing over 30 frames.
-    g_black = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 0.0f, 0.0f, 0.0f));
+    g_ev00E2Black = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 0.0f, 0.0f, 0.0f));
     Task* dunmo = EV_GetCharacter(0);
     const VECTOR at = dunmo != nullptr ? dunmo->work->position : VECTOR{0.0f, 0.0f, 0.0f};
 
     EV_CreateModelSlot(at.x + kPlaneFromDunmo.x, at.y + kPlaneFromDunmo.y, at.z + kPlaneFromDunmo.z, 0,
                        0x2000, kPlaneTilt, 1.0f, 1.0f, 1.0f, GetCrashedPlaneObject(), &g_planeTexList,
                        kPlaneSlot);
-    EV_CreateObjectFunc(&g_frog, EV_CreateFrog, at.x + kFrogBeside.x, at.y + kFrogBeside.y,
-                        at.z + kFrogBeside.z, 0, 0, 0);
+    EV_CreateObjectFunc(&g_ev00E2Frog, EV_CreateFrog, at.x + kEv00E2FrogBeside.x, at.y + kEv00E2FrogBeside.y,
+                        at.z + kEv00E2FrogBeside.z, 0, 0, 0);
     EV_Wait(1);
-    Task* frog = EV_ObjectOf(&g_frog);
-    EV_CarryEntity(frog, kFrogBeside.x, kFrogBeside.y, kFrogBeside.z, kEventMoverEndless, dunmo);
+    Task* frog = EV_ObjectOf(&g_ev00E2Frog);
+    EV_CarryEntity(frog, kEv00E2FrogBeside.x, kEv00E2FrogBeside.y, kEv00E2FrogBeside.z, kEventMoverEndless,
+                   dunmo);
     EV_FrogSetMode(0);
 
-    EV_CameraMoveRelative(0, 0, dunmo, kCamera.x, kCamera.y, kCamera.z);
+    EV_CameraMoveRelative(0, 0, dunmo, kEv00E2Camera.x, kEv00E2Camera.y, kEv00E2Camera.z);
     EV_CameraAimEntity(0, 0, dunmo, kLook.x, kLook.y, kLook.z, 0);
     EV_CameraFollow(dunmo);
-    EV_SetFadeStep(TaskFromHandle(g_black), -1.0f / 30.0f);
+    EV_SetFadeStep(TaskFromHandle(g_ev00E2Black), -1.0f / 30.0f);
     EV_PlayPadRecord(0, GetDunmoEventPadRecord(1));
     EV_Wait(90);
     Flare(20);
@@ -91,13 +92,13 @@ void Play() {
     EV_CameraAimOff();
 }
 
-void Finish() {
+void Ev00E2Finish() {
     EV_CameraFollowOff();
     EV_CameraAimOff();
     EV_StopMovers();
-    EV_FreeObject(&g_frog);
+    EV_FreeObject(&g_ev00E2Frog);
     EV_DeleteModelSlot(kPlaneSlot);
-    ForgetTask(g_black);
+    ForgetTask(g_ev00E2Black);
     ForgetTask(g_grey);
     EV_ResetCharacter(0);
     EV_Wait(1);
@@ -107,15 +108,15 @@ void Finish() {
 
 void ev00E2(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00E2Play();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00E2Finish();
 }
 
-EventTexlistEntry g_texlists[] = {
-    {"SHAPE_FROG", &g_frogTexList}, {"OV2CRASH", &g_planeTexList}, {nullptr, nullptr}};
+EventTexlistEntry g_ev00E2Texlists[] = {
+    {"SHAPE_FROG", &g_ev00E2FrogTexList}, {"OV2CRASH", &g_planeTexList}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00E2Header;
-const EventHeader Ev00E2Header = {ev00E2, g_texlists};
+const EventHeader Ev00E2Header = {ev00E2, g_ev00E2Texlists};

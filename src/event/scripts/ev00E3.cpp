@@ -17,44 +17,44 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
-constexpr int32_t kStance = 23;
-constexpr int32_t kGait = 16;
-constexpr int32_t kMusic = 76;
+constexpr int32_t kEv00E3Dunmo = 7;
+constexpr int32_t kEv00E3Stance = 23;
+constexpr int32_t kEv00E3Gait = 16;
+constexpr int32_t kEv00E3Music = 76;
 constexpr uint8_t kAmbientOff = 0, kAmbientOn = 1;
-constexpr int32_t kWalkFrames = 300;
+constexpr int32_t kEv00E3WalkFrames = 300;
 constexpr int32_t kFadeFrames = 90;
-constexpr float kFadeStep = 1.0f / 60.0f;
+constexpr float kEv00E3FadeStep = 1.0f / 60.0f;
 constexpr VECTOR kFrogFromDunmo = {8.0f, 1.5f, 4.0f};
-constexpr VECTOR kWalk = {0.0f, 0.0f, 120.0f}; // along the street from where he stands
+constexpr VECTOR kEv00E3Walk = {0.0f, 0.0f, 120.0f}; // along the street from where he stands
 
-constexpr uint32_t kFrogTextures = 4;
-TEXNAME g_frogTextures[kFrogTextures] = {};
-TEXLIST g_frogTexList = {g_frogTextures, kFrogTextures};
+constexpr uint32_t kEv00E3FrogTextures = 4;
+TEXNAME g_ev00E3FrogTextures[kEv00E3FrogTextures] = {};
+TEXLIST g_ev00E3FrogTexList = {g_ev00E3FrogTextures, kEv00E3FrogTextures};
 
-TaskHandle g_frog;
-TaskHandle g_fade;
+TaskHandle g_ev00E3Frog;
+TaskHandle g_ev00E3Fade;
 
-void Play() {
-    g_frog = TaskHandle{};
-    g_fade = TaskHandle{};
+void Ev00E3Play() {
+    g_ev00E3Frog = TaskHandle{};
+    g_ev00E3Fade = TaskHandle{};
     SetStoryByte(kAmbientSoundByte, kAmbientOff);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     EV_ResetCharacter(0);
-    SetBGM(kMusic);
+    SetBGM(kEv00E3Music);
     Task* dunmo = EV_GetCharacter(0);
     TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
     const VECTOR at = dunmo != nullptr ? dunmo->work->position : VECTOR{0.0f, 0.0f, 0.0f};
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 0);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00E3Dunmo, kEv00E3Stance), dunmoTex, 1.0f, 1, 0);
 
     const VECTOR frogAt = {at.x + kFrogFromDunmo.x, at.y + kFrogFromDunmo.y, at.z + kFrogFromDunmo.z};
-    EV_CreateObjectFunc(&g_frog, EV_CreateWeldActorD, frogAt.x, frogAt.y, frogAt.z, 0, 0x4000, 0);
+    EV_CreateObjectFunc(&g_ev00E3Frog, EV_CreateWeldActorD, frogAt.x, frogAt.y, frogAt.z, 0, 0x4000, 0);
     EV_Wait(1);
-    Task* frog = EV_ObjectOf(&g_frog);
+    Task* frog = EV_ObjectOf(&g_ev00E3Frog);
     EV_SetGroundMode(frog, 0);
-    EV_QueueAction(frog, GetFrogAction(true), &g_frogTexList, 1.0f, 1, 0);
+    EV_QueueAction(frog, GetFrogAction(true), &g_ev00E3FrogTexList, 1.0f, 1, 0);
 
     // The pair from in front, then from behind as they walk off.
     EV_CameraMove(0, 0, at.x + 10.0f, at.y + 10.0f, at.z + 40.0f);
@@ -62,21 +62,21 @@ void Play() {
     EV_Wait(60);
     EV_CameraMove(1, 120, at.x - 12.0f, at.y + 16.0f, at.z - 30.0f);
     EV_ClearActions(dunmo);
-    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kGait), dunmoTex, 1.0f, 1, 16);
-    EV_MoveToPoint(dunmo, at.x + kWalk.x, at.y + kWalk.y, at.z + kWalk.z);
-    EV_MoveEntity(frog, frogAt.x, frogAt.y, frogAt.z, frogAt.x + kWalk.x, frogAt.y + kWalk.y,
-                  frogAt.z + kWalk.z, kWalkFrames);
-    EV_Wait(kWalkFrames - kFadeFrames);
-    g_fade = MakeTaskHandle(EV_CreateFade(kFadeStep, 0.0f, 0.0f, 0.0f, 0.0f));
+    EV_QueueAction(dunmo, CharacterActionListEntry(kEv00E3Dunmo, kEv00E3Gait), dunmoTex, 1.0f, 1, 16);
+    EV_MoveToPoint(dunmo, at.x + kEv00E3Walk.x, at.y + kEv00E3Walk.y, at.z + kEv00E3Walk.z);
+    EV_MoveEntity(frog, frogAt.x, frogAt.y, frogAt.z, frogAt.x + kEv00E3Walk.x, frogAt.y + kEv00E3Walk.y,
+                  frogAt.z + kEv00E3Walk.z, kEv00E3WalkFrames);
+    EV_Wait(kEv00E3WalkFrames - kFadeFrames);
+    g_ev00E3Fade = MakeTaskHandle(EV_CreateFade(kEv00E3FadeStep, 0.0f, 0.0f, 0.0f, 0.0f));
     EV_Wait(kFadeFrames);
     EV_ClearMove(dunmo);
 }
 
-void Finish() {
+void Ev00E3Finish() {
     EV_StopMovers();
-    EV_FreeObject(&g_frog);
-    if (Task* fade = TaskFromHandle(g_fade)) DestroyTask(fade);
-    g_fade = TaskHandle{};
+    EV_FreeObject(&g_ev00E3Frog);
+    if (Task* fade = TaskFromHandle(g_ev00E3Fade)) DestroyTask(fade);
+    g_ev00E3Fade = TaskHandle{};
     Task* dunmo = EV_GetCharacter(0);
     EV_ClearMove(dunmo);
     EV_ResetCharacter(0);
@@ -89,14 +89,14 @@ void Finish() {
 
 void ev00E3(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev00E3Play();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev00E3Finish();
 }
 
-EventTexlistEntry g_texlists[] = {{"FROG", &g_frogTexList}, {nullptr, nullptr}};
+EventTexlistEntry g_ev00E3Texlists[] = {{"FROG", &g_ev00E3FrogTexList}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev00E3Header;
-const EventHeader Ev00E3Header = {ev00E3, g_texlists};
+const EventHeader Ev00E3Header = {ev00E3, g_ev00E3Texlists};

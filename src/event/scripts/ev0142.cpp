@@ -21,40 +21,41 @@
 
 namespace {
 
-constexpr int32_t kQ408 = 6;
-constexpr int32_t kSoundBankRow = 109;
-constexpr int32_t kSoundSlots = 5;
-constexpr int32_t kMusic = 9;
+constexpr int32_t kEv0142Q408 = 6;
+constexpr int32_t kEv0142SoundBankRow = 109;
+constexpr int32_t kEv0142SoundSlots = 5;
+constexpr int32_t kEv0142Music = 9;
 constexpr int32_t kDisplaySound = 1333, kRobotSound = 1334;
 constexpr VECTOR kStandAt = {-2.2f, 733.5f, 1050.6f};
 constexpr int32_t kStandAngleY = 32768;
 constexpr float kDisplayDepth = -1.2f;
 constexpr int32_t kDisplayFade = 16, kDisplayShown = 60;
-constexpr int32_t kScanAlpha = 128, kScanRed = 0, kScanGreen = 80, kScanBlue = 85, kScanSpacing = 5;
+constexpr int32_t kEv0142ScanAlpha = 128, kScanRed = 0, kScanGreen = 80, kScanBlue = 85,
+                  kEv0142ScanSpacing = 5;
 constexpr int32_t kCloseView = 12925;
 constexpr int32_t kGestureQ1 = 1, kGestureQ2 = 2, kGestureQ3 = 3;
 
-const char* const kJapanese[] = {"\aHookoku shimasu.", "\aKono fune no deeta ni ijoo o hakken.",
-                                 "\aQ-407 ga kidoo shite imasu.", "\aTsuiseki o kaishi shimasu."};
-const char* const kEnglish[] = {"\aReporting in.", "\aI found something odd in the ship's data.",
-                                "\aQ-407 has been activated.", "\aBeginning pursuit."};
-const char* const kFrench[] = {"\aRapport.", "\aJ'ai trouve une anomalie dans les donnees du vaisseau.",
-                               "\aQ-407 a ete active.", "\aDebut de la poursuite."};
-const char* const kSpanish[] = {"\aInforme.", "\aHe hallado algo raro en los datos de la nave.",
-                                "\aQ-407 ha sido activado.", "\aIniciando persecucion."};
-const char* const kGerman[] = {"\aMeldung.", "\aIn den Schiffsdaten stimmt etwas nicht.",
-                               "\aQ-407 wurde aktiviert.", "\aBeginne Verfolgung."};
-constexpr int32_t kLines = 4;
-constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr},
-                                           kLines};
-constexpr const char* kMouth[kLines] = {"Ooouiau", "Ooueoeaioaa", "Uuaioouiia", "Uieioaiia"};
+const char* const kEv0142Japanese[] = {"\aHookoku shimasu.", "\aKono fune no deeta ni ijoo o hakken.",
+                                       "\aQ-407 ga kidoo shite imasu.", "\aTsuiseki o kaishi shimasu."};
+const char* const kEv0142English[] = {"\aReporting in.", "\aI found something odd in the ship's data.",
+                                      "\aQ-407 has been activated.", "\aBeginning pursuit."};
+const char* const kEv0142French[] = {"\aRapport.", "\aJ'ai trouve une anomalie dans les donnees du vaisseau.",
+                                     "\aQ-407 a ete active.", "\aDebut de la poursuite."};
+const char* const kEv0142Spanish[] = {"\aInforme.", "\aHe hallado algo raro en los datos de la nave.",
+                                      "\aQ-407 ha sido activado.", "\aIniciando persecucion."};
+const char* const kEv0142German[] = {"\aMeldung.", "\aIn den Schiffsdaten stimmt etwas nicht.",
+                                     "\aQ-407 wurde aktiviert.", "\aBeginne Verfolgung."};
+constexpr int32_t kEv0142Lines = 4;
+constexpr EventSubtitleTable kEv0142Subtitles = {
+    {kEv0142Japanese, kEv0142English, kEv0142French, kEv0142Spanish, kEv0142German, nullptr}, kEv0142Lines};
+constexpr const char* kMouth[kEv0142Lines] = {"Ooouiau", "Ooueoeaioaa", "Uuaioouiia", "Uieioaiia"};
 
 // The display's two pictures.
-constexpr uint32_t kPictures = 2;
-TEXNAME g_pictureNames[kPictures] = {};
-TEXLIST g_pictureList = {g_pictureNames, kPictures};
-SpriteAnimEntry g_pictureFrames[kPictures] = {{560, 400, 280, 200, 0, 0, 255, 255, 0},
-                                              {560, 400, 280, 200, 0, 0, 255, 255, 1}};
+constexpr uint32_t kEv0142Pictures = 2;
+TEXNAME g_pictureNames[kEv0142Pictures] = {};
+TEXLIST g_pictureList = {g_pictureNames, kEv0142Pictures};
+SpriteAnimEntry g_pictureFrames[kEv0142Pictures] = {{560, 400, 280, 200, 0, 0, 255, 255, 0},
+                                                    {560, 400, 280, 200, 0, 0, 255, 255, 1}};
 SpriteRecord g_pictureSprite = {{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, &g_pictureList, g_pictureFrames};
 
 // Q-407's walk along the deck: a recorded line of points, one per frame.
@@ -71,13 +72,13 @@ const ScriptMovePath* RobotWalk() {
     return &path;
 }
 
-TaskHandle g_robot;
+TaskHandle g_ev0142Robot;
 TaskHandle g_display;
 
-void Speak(Task* q408, int32_t line) {
+void Ev0142Speak(Task* q408, int32_t line) {
     EV_SetMouthText(q408, kMouth[line]);
     EV_PlayVoice(1311 + line);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kSubtitles, line));
+    EV_ShowMsgWait(60, EV_SubtitleLine(kEv0142Subtitles, line));
     EV_WaitVoice();
     EV_StopMouth(q408);
 }
@@ -88,42 +89,42 @@ void ShowPicture(int32_t frame) {
     EV_SetScreenSpriteFrame(display, frame);
     EV_SetScreenSpriteAlpha(display, 1.0f, kDisplayFade);
     EV_PlaySE(kDisplaySound, 0, 0, 0);
-    EV_CreateScanlines(kScanAlpha, kScanRed, kScanGreen, kScanBlue, kScanSpacing);
+    EV_CreateScanlines(kEv0142ScanAlpha, kScanRed, kScanGreen, kScanBlue, kEv0142ScanSpacing);
     EV_Wait(kDisplayShown);
     EV_SetScreenSpriteAlpha(display, 0.0f, kDisplayFade);
     EV_Wait(kDisplayFade);
     EV_DeleteScanlines();
 }
 
-void Play() {
-    g_robot = TaskHandle{};
+void Ev0142Play() {
+    g_ev0142Robot = TaskHandle{};
     g_display = TaskHandle{};
-    LoadSEBank(kSoundBankRow);
-    EV_AllocSoundSlots(kSoundSlots);
+    LoadSEBank(kEv0142SoundBankRow);
+    EV_AllocSoundSlots(kEv0142SoundSlots);
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
     Task* q408 = EV_GetCharacter(0);
-    TEXLIST* list = GetCharacterTexList(kQ408);
+    TEXLIST* list = GetCharacterTexList(kEv0142Q408);
 
     // 1. Q408 at his post; the robot waits down the deck.
     EV_SetPosition(q408, kStandAt.x, kStandAt.y, kStandAt.z);
     EV_SetAngle(q408, 0, kStandAngleY, 0);
     EV_ResetCharacter(0);
-    EV_QueueAction(q408, CharacterActionListEntry(kQ408, 0), list, 0.4f, 1, 8);
-    EV_CreateObjectFunc(&g_robot, EV_CreateQ407Actor, -12.45f, 776.22f, -368.58f, 2560, 58144, 0);
+    EV_QueueAction(q408, CharacterActionListEntry(kEv0142Q408, 0), list, 0.4f, 1, 8);
+    EV_CreateObjectFunc(&g_ev0142Robot, EV_CreateQ407Actor, -12.45f, 776.22f, -368.58f, 2560, 58144, 0);
     EV_CameraMove(0, 0, kStandAt.x + 18.0f, kStandAt.y + 4.0f, kStandAt.z - 24.0f);
     EV_CameraAimEntity(0, 0, q408, 0.0f, 5.0f, 0.0f, 0);
     EV_CameraMove(1, 150, kStandAt.x + 14.0f, kStandAt.y + 14.0f, kStandAt.z - 20.0f);
-    Speak(q408, 0);
+    Ev0142Speak(q408, 0);
     EV_QueueAction(q408, GetQ408EventAction(kGestureQ1), list, 1.0f, 0, 10);
     EV_QueueAction(q408, GetQ408EventAction(kGestureQ2), list, 1.0f, 0, 10);
-    EV_QueueAction(q408, CharacterActionListEntry(kQ408, 0), list, 0.4f, 1, 8);
+    EV_QueueAction(q408, CharacterActionListEntry(kEv0142Q408, 0), list, 0.4f, 1, 8);
 
     // 2.
-    Speak(q408, 1);
+    Ev0142Speak(q408, 1);
     EV_QueueAction(q408, GetQ408EventAction(kGestureQ3), list, 1.0f, 0, 10);
-    EV_QueueAction(q408, CharacterActionListEntry(kQ408, 0), list, 0.4f, 1, 8);
+    EV_QueueAction(q408, CharacterActionListEntry(kEv0142Q408, 0), list, 0.4f, 1, 8);
     EV_MsgClose();
 
     // 3. The display: two pictures under scan lines.
@@ -134,15 +135,15 @@ void Play() {
 
     // 4. Close on him.
     EV_CameraPerspective(0, 120, kCloseView);
-    Speak(q408, 2);
+    Ev0142Speak(q408, 2);
 
     // 5. The robot on the deck; the music starts; he gestures.
-    Task* robot = EV_ObjectOf(&g_robot);
+    Task* robot = EV_ObjectOf(&g_ev0142Robot);
     EV_SetPosition(robot, -47.7f, 758.6f, 962.9f);
     EV_SetAngle(robot, 63982, 12624, 0);
-    SetBGM(kMusic);
+    SetBGM(kEv0142Music);
     EV_QueueAction(q408, GetQ408EventAction(kGestureQ1), list, 1.0f, 0, 10);
-    EV_QueueAction(q408, CharacterActionListEntry(kQ408, 0), list, 0.4f, 1, 8);
+    EV_QueueAction(q408, CharacterActionListEntry(kEv0142Q408, 0), list, 0.4f, 1, 8);
 
     // 6. It sets off; the camera follows it while its sound swells and fades.
     EV_PlaySoundSlot(0, kRobotSound, 0);
@@ -164,12 +165,12 @@ void Play() {
     EV_CameraAimEntity(0, 0, q408, 0.0f, 5.0f, 0.0f, 0);
     EV_CameraMove(0, 0, kStandAt.x + 12.0f, kStandAt.y + 8.0f, kStandAt.z - 16.0f);
     EV_CameraMove(0, 130, kStandAt.x + 30.0f, kStandAt.y + 20.0f, kStandAt.z - 40.0f);
-    Speak(q408, 3);
+    Ev0142Speak(q408, 3);
     EV_Wait(40);
     EV_MsgClose();
 }
 
-void Finish() {
+void Ev0142Finish() {
     EV_CameraAimOff();
     EV_CameraFollowOff();
     EV_CameraEnd();
@@ -178,8 +179,8 @@ void Finish() {
     EV_SetPosition(q408, kStandAt.x, kStandAt.y, kStandAt.z);
     EV_SetAngle(q408, 0, kStandAngleY, 0);
     EV_ResetCharacter(0);
-    EV_ClearPaths(EV_ObjectOf(&g_robot));
-    EV_FreeObject(&g_robot);
+    EV_ClearPaths(EV_ObjectOf(&g_ev0142Robot));
+    EV_FreeObject(&g_ev0142Robot);
     if (Task* display = TaskFromHandle(g_display)) DestroyTask(display);
     g_display = TaskHandle{};
     EV_FreeSoundSlots();
@@ -189,14 +190,14 @@ void Finish() {
 
 void ev0142(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0142Play();
     else if (phase == kEventPhaseEnd)
-        Finish();
+        Ev0142Finish();
 }
 
-EventTexlistEntry g_texlists[] = {{"ICM0142", &g_pictureList}, {nullptr, nullptr}};
+EventTexlistEntry g_ev0142Texlists[] = {{"ICM0142", &g_pictureList}, {nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev0142Header;
-const EventHeader Ev0142Header = {ev0142, g_texlists};
+const EventHeader Ev0142Header = {ev0142, g_ev0142Texlists};

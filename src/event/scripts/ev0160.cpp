@@ -21,20 +21,20 @@
 
 namespace {
 
-constexpr int32_t kBankRow = 116;
-constexpr int32_t kMusic = 40;
+constexpr int32_t kEv0160BankRow = 116;
+constexpr int32_t kEv0160Music = 40;
 constexpr int32_t kGirlSlot = 2;
-constexpr int32_t kPeople = 3, kActors = 4, kWalkers = 3, kGlinders = 7;
-constexpr int32_t kPeopleFace = 9;
-constexpr int32_t kGlowSlot = 10;
+constexpr int32_t kEv0160People = 3, kActors = 4, kWalkers = 3, kGlinders = 7;
+constexpr int32_t kEv0160PeopleFace = 9;
+constexpr int32_t kEv0160GlowSlot = 10;
 constexpr float kGlowScale = 2.5f;
 constexpr float kGlinderLow = 94.6f, kGlinderHigh = 120.0f;
-constexpr VECTOR kAltar = {0.0f, 85.0f, 0.0f};
-constexpr VECTOR kCreature = {0.0f, 85.0f, 43.4f};
-constexpr int32_t kCreatureFrames = 80;
-constexpr int32_t kWide = 21845;
+constexpr VECTOR kEv0160Altar = {0.0f, 85.0f, 0.0f};
+constexpr VECTOR kEv0160Creature = {0.0f, 85.0f, 43.4f};
+constexpr int32_t kEv0160CreatureFrames = 80;
+constexpr int32_t kEv0160Wide = 21845;
 constexpr int32_t kCries[2] = {1438, 1439};
-constexpr uint32_t kRayColours[2] = {0xFFC0FFC0u, 0x0040A040u};
+constexpr uint32_t kEv0160RayColours[2] = {0xFFC0FFC0u, 0x0040A040u};
 constexpr int32_t kGlinderLists[kGlinders] = {kEndListGemBlue,   kEndListGemGreen, kEndListGemWhite,
                                               kEndListGemPurple, kEndListGemSky,   kEndListGemYellow,
                                               kEndListGemRed};
@@ -47,17 +47,17 @@ constexpr float kGlow[kGlinders][3] = {{0.3f, 0.4f, 1.0f}, {0.3f, 1.0f, 0.4f}, {
 // The actors' motions, a shared list (Oanu's figure's).
 constexpr EndAct kActorActs[kActors] = {EndAct::O1, EndAct::O4, EndAct::O5, EndAct::O1};
 
-TaskHandle g_people[kPeople];
+TaskHandle g_ev0160People[kEv0160People];
 TaskHandle g_actors[kActors];
 TaskHandle g_glinders[kGlinders];
-TaskHandle g_black, g_green;
+TaskHandle g_ev0160Black, g_ev0160Green;
 
 VECTOR Around(float radius, int32_t i, int32_t n, float y) {
     const float a = static_cast<float>(i) * 6.2831853f / static_cast<float>(n);
-    return VECTOR{kAltar.x + radius * std::sin(a), y, kAltar.z + radius * std::cos(a)};
+    return VECTOR{kEv0160Altar.x + radius * std::sin(a), y, kEv0160Altar.z + radius * std::cos(a)};
 }
 
-void Look(int32_t frames, const VECTOR& eye, const VECTOR& at) {
+void Ev0160Look(int32_t frames, const VECTOR& eye, const VECTOR& at) {
     const float dx = eye.x - at.x, dz = eye.z - at.z;
     const float h = std::sqrt(dx * dx + dz * dz);
     const auto angle = [](float r) {
@@ -67,34 +67,34 @@ void Look(int32_t frames, const VECTOR& eye, const VECTOR& at) {
     EV_CameraTurn(0, frames, angle(std::atan2(at.y - eye.y, h)), angle(std::atan2(dx, dz)), 0);
 }
 
-void Play() {
-    for (TaskHandle& h : g_people)
+void Ev0160Play() {
+    for (TaskHandle& h : g_ev0160People)
         h = TaskHandle{};
     for (TaskHandle& h : g_actors)
         h = TaskHandle{};
     for (TaskHandle& h : g_glinders)
         h = TaskHandle{};
-    g_black = g_green = TaskHandle{};
+    g_ev0160Black = g_ev0160Green = TaskHandle{};
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    LoadSEBank(kBankRow);
+    LoadSEBank(kEv0160BankRow);
     EV_AllocSoundSlots(5);
-    SetBGM(kMusic);
-    g_black = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 0.0f, 0.0f, 0.0f));
+    SetBGM(kEv0160Music);
+    g_ev0160Black = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 0.0f, 0.0f, 0.0f));
     EV_ResetCharacter(0);
     Task* player = EV_GetCharacter(0);
-    EV_SetPosition(player, kAltar.x, kAltar.y - 400.0f, kAltar.z - 200.0f);
+    EV_SetPosition(player, kEv0160Altar.x, kEv0160Altar.y - 400.0f, kEv0160Altar.z - 200.0f);
 
-    const VECTOR girlAt = Around(30.0f, 0, 1, kAltar.y);
+    const VECTOR girlAt = Around(30.0f, 0, 1, kEv0160Altar.y);
     Task* girl = EV_CreateCharacter(kGirlSlot, OanuExec, girlAt.x, girlAt.y, girlAt.z, 0, 0x8000, 0);
-    for (int32_t i = 0; i < kPeople; ++i) {
-        const VECTOR p = Around(36.0f, i + 1, 8, kAltar.y);
-        EV_CreateObjectFunc(&g_people[i], EV_CreatePastActor, p.x, p.y, p.z, 0, 0, 0);
-        EV_SetActorFace(EV_ObjectOf(&g_people[i]), kPeopleFace);
+    for (int32_t i = 0; i < kEv0160People; ++i) {
+        const VECTOR p = Around(36.0f, i + 1, 8, kEv0160Altar.y);
+        EV_CreateObjectFunc(&g_ev0160People[i], EV_CreatePastActor, p.x, p.y, p.z, 0, 0, 0);
+        EV_SetActorFace(EV_ObjectOf(&g_ev0160People[i]), kEv0160PeopleFace);
     }
     for (int32_t i = 0; i < kActors; ++i) {
-        const VECTOR p = Around(46.0f, i + 4, 8, kAltar.y);
+        const VECTOR p = Around(46.0f, i + 4, 8, kEv0160Altar.y);
         EV_CreateObject(&g_actors[i], p.x, p.y, p.z, 0, 0, 0);
         Task* a = EV_ObjectOf(&g_actors[i]);
         EV_QueueAction(a, GetEndAction(kActorActs[i]), &StoryEndLists[kEndListOanu], 1.0f, ScriptActionLoop,
@@ -112,19 +112,21 @@ void Play() {
     }
     EV_Wait(1);
     EV_SetMouthText(girl, "VVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV");
-    EV_CreateEffectGroup(kAltar.x, kGlinderLow, kAltar.z, 12.0f, 128, members);
+    EV_CreateEffectGroup(kEv0160Altar.x, kGlinderLow, kEv0160Altar.z, 12.0f, 128, members);
     for (int32_t i = 0; i < kGlinders; ++i)
         EV_EffectGroupSetMember(i + 1, GetEndingGlint(), 3.0f, 0.8f, kGlow[i][0], kGlow[i][1], kGlow[i][2]);
 
-    Look(0, Around(90.0f, 0, 1, kAltar.y + 30.0f), {kAltar.x, kAltar.y + 15.0f, kAltar.z});
-    EV_SetFadeStep(TaskFromHandle(g_black), -0.025f);
-    Look(240, Around(70.0f, 1, 16, kAltar.y + 20.0f), {kAltar.x, kAltar.y + 15.0f, kAltar.z});
+    Ev0160Look(0, Around(90.0f, 0, 1, kEv0160Altar.y + 30.0f),
+               {kEv0160Altar.x, kEv0160Altar.y + 15.0f, kEv0160Altar.z});
+    EV_SetFadeStep(TaskFromHandle(g_ev0160Black), -0.025f);
+    Ev0160Look(240, Around(70.0f, 1, 16, kEv0160Altar.y + 20.0f),
+               {kEv0160Altar.x, kEv0160Altar.y + 15.0f, kEv0160Altar.z});
     EV_Wait(60);
     // The people walk up to the altar.
     for (int32_t i = 0; i < kWalkers; ++i) {
         Task* a = EV_ObjectOf(&g_actors[i]);
         const VECTOR from = a != nullptr ? a->work->position : VECTOR{};
-        const VECTOR to = Around(24.0f, i + 4, 8, kAltar.y);
+        const VECTOR to = Around(24.0f, i + 4, 8, kEv0160Altar.y);
         EV_MoveEntity(a, from.x, from.y, from.z, to.x, to.y, to.z, 120);
     }
     EV_Wait(120);
@@ -135,19 +137,21 @@ void Play() {
         const VECTOR from = Around(12.0f, i, kGlinders, kGlinderLow);
         EV_MoveEntity(g, from.x, from.y, from.z, from.x, kGlinderHigh, from.z, 90);
     }
-    Look(90, Around(50.0f, 2, 16, kGlinderHigh), {kAltar.x, kGlinderHigh, kAltar.z});
+    Ev0160Look(90, Around(50.0f, 2, 16, kGlinderHigh), {kEv0160Altar.x, kGlinderHigh, kEv0160Altar.z});
     EV_Wait(90);
-    EV_AttachEffect(nullptr, kGlowSlot, kAltar.x, kGlinderHigh, kAltar.z, GetEndingGlint());
-    EV_SetEffectScale(kGlowSlot, kGlowScale, kGlowScale);
+    EV_AttachEffect(nullptr, kEv0160GlowSlot, kEv0160Altar.x, kGlinderHigh, kEv0160Altar.z, GetEndingGlint());
+    EV_SetEffectScale(kEv0160GlowSlot, kGlowScale, kGlowScale);
     EV_Wait(60);
 
     // The creature stands up out of the pool.
-    EV_CreateNyru(kCreature.x, kCreature.y, kCreature.z, 0, 0x8000, 0, kCreatureFrames);
+    EV_CreateNyru(kEv0160Creature.x, kEv0160Creature.y, kEv0160Creature.z, 0, 0x8000, 0,
+                  kEv0160CreatureFrames);
     EV_NyruStand();
-    EV_CreateLightRays(kCreature.x, kCreature.y + 10.0f, kCreature.z, 2, 14, 1.0f, 4.0f, kRayColours, 0);
-    EV_CameraPerspective(0, 20, kWide);
-    Look(20, {kCreature.x, kCreature.y + 20.0f, kCreature.z - 90.0f},
-         {kCreature.x, kCreature.y + 25.0f, kCreature.z});
+    EV_CreateLightRays(kEv0160Creature.x, kEv0160Creature.y + 10.0f, kEv0160Creature.z, 2, 14, 1.0f, 4.0f,
+                       kEv0160RayColours, 0);
+    EV_CameraPerspective(0, 20, kEv0160Wide);
+    Ev0160Look(20, {kEv0160Creature.x, kEv0160Creature.y + 20.0f, kEv0160Creature.z - 90.0f},
+               {kEv0160Creature.x, kEv0160Creature.y + 25.0f, kEv0160Creature.z});
     EV_Wait(80);
     EV_PlayVoice(kCries[0]);
     EV_Wait(60);
@@ -155,26 +159,26 @@ void Play() {
     EV_Wait(60);
 
     // It is led off and melts away.
-    EV_NyruMoveTo(kCreature.x, kCreature.y, kCreature.z + 60.0f, 120);
+    EV_NyruMoveTo(kEv0160Creature.x, kEv0160Creature.y, kEv0160Creature.z + 60.0f, 120);
     EV_Wait(120);
     EV_NyruMelt();
     EV_DeleteLightRays();
     EV_Wait(90);
-    g_green = MakeTaskHandle(EV_CreateFade(1.0f / 70.0f, 0.0f, 0.75f, 1.0f, 0.75f));
+    g_ev0160Green = MakeTaskHandle(EV_CreateFade(1.0f / 70.0f, 0.0f, 0.75f, 1.0f, 0.75f));
     EV_Wait(80);
 }
 
-void End() {
-    for (TaskHandle& h : g_people)
+void Ev0160End() {
+    for (TaskHandle& h : g_ev0160People)
         EV_FreeObject(&h);
     for (TaskHandle& h : g_actors)
         EV_FreeObject(&h);
     EV_DeleteEffectGroup();
     for (TaskHandle& h : g_glinders)
         EV_FreeObject(&h);
-    EV_DeleteEffectSlot(kGlowSlot);
+    EV_DeleteEffectSlot(kEv0160GlowSlot);
     EV_DeleteLightRays();
-    for (TaskHandle* h : {&g_black, &g_green}) {
+    for (TaskHandle* h : {&g_ev0160Black, &g_ev0160Green}) {
         if (Task* t = TaskFromHandle(*h)) DestroyTask(t);
         *h = TaskHandle{};
     }
@@ -189,12 +193,12 @@ void End() {
 
 void ev0160(int32_t phase) {
     if (phase == kEventPhasePlay)
-        Play();
+        Ev0160Play();
     else if (phase == kEventPhaseEnd)
-        End();
+        Ev0160End();
 }
 
-const EventTexlistEntry kLists[] = {
+const EventTexlistEntry kEv0160Lists[] = {
     {"NYRU0", &StoryEndLists[kEndListNyru]},
     {"M_JQ_BLUE", &StoryEndLists[kEndListGemBlue]},
     {"M_JQ_GREEN", &StoryEndLists[kEndListGemGreen]},
@@ -210,4 +214,4 @@ const EventTexlistEntry kLists[] = {
 } // namespace
 
 extern const EventHeader Ev0160Header;
-const EventHeader Ev0160Header = {ev0160, kLists};
+const EventHeader Ev0160Header = {ev0160, kEv0160Lists};

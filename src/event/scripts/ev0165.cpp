@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t kJingle = 1718;
 constexpr int32_t kClosingSe = 760;
-constexpr int32_t kLongSound = 1800;
+constexpr int32_t kEv0165LongSound = 1800;
 constexpr int32_t kGrapnokBankRow = 78;
 constexpr float kHammerScale = 1.26f;
 constexpr int32_t kHammerBackFrames = 50;
@@ -256,7 +256,7 @@ constexpr int32_t kOrrowenLastSlot = 4;
 // The waits between the lines that follow the first.
 constexpr int32_t kLineGaps[] = {0, 90, 60, 45, 60, 30};
 
-TaskHandle g_glitter;
+TaskHandle g_ev0165Glitter;
 TaskHandle g_glitter2;
 
 const Upgrade* Find(int32_t event) {
@@ -269,7 +269,7 @@ Task* Player() {
     return EV_GetCharacter(0);
 }
 
-const char* Line(const Upgrade& u, int32_t k) {
+const char* Ev0165Line(const Upgrade& u, int32_t k) {
     return EV_SubtitleLine(GetUpgradeSubtitles(u.event), k);
 }
 
@@ -287,16 +287,16 @@ void ShowLine(int32_t frames, const char* line, int32_t fadeFrames) {
 }
 
 void CloseLines(const Upgrade& u) {
-    if (Line(u, 0) == nullptr) EV_Wait(kCloseFadeFrames);
+    if (Ev0165Line(u, 0) == nullptr) EV_Wait(kCloseFadeFrames);
     EV_MsgClose();
 }
 
-TEXLIST* ListOf(const Upgrade& u) {
+TEXLIST* Ev0165ListOf(const Upgrade& u) {
     return GetCharacterTexList(u.character);
 }
 
-void Pose(const Upgrade& u, int32_t part, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(Player(), GetItemPose(u.character, part), ListOf(u), speed, mode, link);
+void Ev0165Pose(const Upgrade& u, int32_t part, float speed, uint32_t mode, int32_t link) {
+    EV_QueueAction(Player(), GetItemPose(u.character, part), Ev0165ListOf(u), speed, mode, link);
 }
 
 void StartOrbit(const Orbit& o) {
@@ -333,8 +333,8 @@ void LookAtPlayer(int32_t frames, const VECTOR& eye, float height) {
     EV_CameraTurn(0, frames, ax & 0xFFFF, ay & 0xFFFF, 0);
 }
 
-void Play(const Upgrade& u) {
-    g_glitter = TaskHandle{};
+void Ev0165Play(const Upgrade& u) {
+    g_ev0165Glitter = TaskHandle{};
     g_glitter2 = TaskHandle{};
     EV_AllocSoundSlots(1);
     EV_CameraStart();
@@ -353,7 +353,7 @@ void Play(const Upgrade& u) {
         }
     EV_Wait(1);
     EV_ClearActions(player);
-    Pose(u, kItemGesture, 0.2f, 0, 16);
+    Ev0165Pose(u, kItemGesture, 0.2f, 0, 16);
     EV_PlayVoice(kJingle);
     EV_Wait(1);
 
@@ -361,13 +361,13 @@ void Play(const Upgrade& u) {
     EV_CameraAimOff();
     EV_CameraAimEntity(0, 0, player, 0.0f, u.aim, 0.0f, 0);
     StartOrbit(u.orbit);
-    Pose(u, kItemHeld, 1.0f, 1, 8);
+    Ev0165Pose(u, kItemHeld, 1.0f, 1, 8);
     EV_Wait(10);
     EV_WaitVoice();
 
     EV_PlayVoice(u.voices[0]);
-    ShowLine(u.firstLineFrames, Line(u, 0), kFirstLineFadeFrames);
-    Glitter(g_glitter, u);
+    ShowLine(u.firstLineFrames, Ev0165Line(u, 0), kFirstLineFadeFrames);
+    Glitter(g_ev0165Glitter, u);
     EV_Wait(90);
 
     const int32_t lines = GetUpgradeSubtitles(u.event) != nullptr ? GetUpgradeSubtitles(u.event)->count : 0;
@@ -378,11 +378,11 @@ void Play(const Upgrade& u) {
                 EV_Wait(1);
             StartOrbit(kPellockSecond);
             Glitter(g_glitter2, u);
-            ShowLine(kPellockSecondLineFrames, Line(u, k), kNextLineFadeFrames);
+            ShowLine(kPellockSecondLineFrames, Ev0165Line(u, k), kNextLineFadeFrames);
             continue;
         }
         if (k < 4 && u.voices[k] != 0) EV_PlayVoice(u.voices[k]);
-        ShowLine(0, Line(u, k), kNextLineFadeFrames);
+        ShowLine(0, Ev0165Line(u, k), kNextLineFadeFrames);
         EV_Wait(kLineGaps[k < 6 ? k : 5]);
         if (u.event == kOrrowen && k == 2) {
             for (const int32_t s : kOrrowenSlots)
@@ -403,8 +403,8 @@ void Play(const Upgrade& u) {
     } else {
         LookAtPlayer(kClosingFrames, {p.x - 14.0f, p.y + 8.0f, p.z + 18.0f}, u.aim);
     }
-    EV_PlaySoundSlot(0, kClosingSe, kLongSound);
-    Pose(u, kItemClosing, 1.0f, 0, 8);
+    EV_PlaySoundSlot(0, kClosingSe, kEv0165LongSound);
+    Ev0165Pose(u, kItemClosing, 1.0f, 0, 8);
     if (u.event == kThunkel) {
         EV_Wait(kHammerBackFrames);
         SetLirraHammerScale(0, 0.0f);
@@ -417,19 +417,19 @@ void Play(const Upgrade& u) {
     EV_WaitVoice();
     CloseLines(u);
 
-    DropGlitter(g_glitter);
+    DropGlitter(g_ev0165Glitter);
     DropGlitter(g_glitter2);
     EV_Wait(1);
 }
 
-void End(const Upgrade& u) {
+void Ev0165End(const Upgrade& u) {
     EV_FreeSoundSlots();
-    if (Task* g = TaskFromHandle(g_glitter)) EV_ClearPaths(g);
+    if (Task* g = TaskFromHandle(g_ev0165Glitter)) EV_ClearPaths(g);
     EV_ResetCharacter(0);
     EV_CameraFollowOff();
     EV_CameraAimOff();
     if (u.stopVoice) EV_StopVoice();
-    DropGlitter(g_glitter);
+    DropGlitter(g_ev0165Glitter);
     DropGlitter(g_glitter2);
     if (u.event == kOrrowen) {
         for (const int32_t s : kOrrowenSlots)
@@ -448,31 +448,31 @@ template <int32_t Event> void UpgradeMain(int32_t phase) {
     // Grapnok's sounds come from a bank of their own, loaded whichever phase runs.
     if (Event == kGrapnok) LoadSEBank(kGrapnokBankRow);
     if (phase == kEventPhasePlay)
-        Play(*u);
+        Ev0165Play(*u);
     else if (phase == kEventPhaseEnd)
-        End(*u);
+        Ev0165End(*u);
 }
 
-const EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+const EventTexlistEntry kEv0165NoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 Task* UpgradeGlitter() {
-    return TaskFromHandle(g_glitter);
+    return TaskFromHandle(g_ev0165Glitter);
 }
 
 extern const EventHeader Ev0165Header, Ev0166Header, Ev0167Header, Ev0168Header, Ev0169Header, Ev016AHeader,
     Ev016BHeader, Ev016CHeader, Ev016DHeader, Ev016EHeader, Ev016FHeader, Ev0170Header, Ev0171Header;
-const EventHeader Ev0165Header = {UpgradeMain<0x165>, kNoLists};
-const EventHeader Ev0166Header = {UpgradeMain<0x166>, kNoLists};
-const EventHeader Ev0167Header = {UpgradeMain<0x167>, kNoLists};
-const EventHeader Ev0168Header = {UpgradeMain<0x168>, kNoLists};
-const EventHeader Ev0169Header = {UpgradeMain<0x169>, kNoLists};
-const EventHeader Ev016AHeader = {UpgradeMain<0x16A>, kNoLists};
-const EventHeader Ev016BHeader = {UpgradeMain<0x16B>, kNoLists};
-const EventHeader Ev016CHeader = {UpgradeMain<0x16C>, kNoLists};
-const EventHeader Ev016DHeader = {UpgradeMain<0x16D>, kNoLists};
-const EventHeader Ev016EHeader = {UpgradeMain<0x16E>, kNoLists};
-const EventHeader Ev016FHeader = {UpgradeMain<0x16F>, kNoLists};
-const EventHeader Ev0170Header = {UpgradeMain<0x170>, kNoLists};
-const EventHeader Ev0171Header = {UpgradeMain<0x171>, kNoLists};
+const EventHeader Ev0165Header = {UpgradeMain<0x165>, kEv0165NoLists};
+const EventHeader Ev0166Header = {UpgradeMain<0x166>, kEv0165NoLists};
+const EventHeader Ev0167Header = {UpgradeMain<0x167>, kEv0165NoLists};
+const EventHeader Ev0168Header = {UpgradeMain<0x168>, kEv0165NoLists};
+const EventHeader Ev0169Header = {UpgradeMain<0x169>, kEv0165NoLists};
+const EventHeader Ev016AHeader = {UpgradeMain<0x16A>, kEv0165NoLists};
+const EventHeader Ev016BHeader = {UpgradeMain<0x16B>, kEv0165NoLists};
+const EventHeader Ev016CHeader = {UpgradeMain<0x16C>, kEv0165NoLists};
+const EventHeader Ev016DHeader = {UpgradeMain<0x16D>, kEv0165NoLists};
+const EventHeader Ev016EHeader = {UpgradeMain<0x16E>, kEv0165NoLists};
+const EventHeader Ev016FHeader = {UpgradeMain<0x16F>, kEv0165NoLists};
+const EventHeader Ev0170Header = {UpgradeMain<0x170>, kEv0165NoLists};
+const EventHeader Ev0171Header = {UpgradeMain<0x171>, kEv0165NoLists};

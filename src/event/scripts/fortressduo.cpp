@@ -25,31 +25,31 @@ using torvoscenes::CameraGo;
 using torvoscenes::Place;
 using torvoscenes::Pose;
 
-constexpr int32_t kEased = 1;
-constexpr int32_t kTorvo = 0, kKipo = 2;
+constexpr int32_t kFortressduoEased = 1;
+constexpr int32_t kFortressduoTorvo = 0, kFortressduoKipo = 2;
 constexpr int32_t kPartnerSlot = 2;
 constexpr int32_t kStanceEntry = 1; // character 0's list: the stance the scenes end with
-constexpr int32_t kShipMusic = 31, kWarningMusic = 34;
-constexpr int32_t kGestureVariant = 200; // our own sway numbers for these scenes' gestures
-constexpr int32_t kSpeakers = -1;        // a line over the ship's speakers: no mouth moves
-constexpr int32_t kDelayedControl = 30;  // frames the pads stay neutral after the way to Vorrasp
+constexpr int32_t kFortressduoShipMusic = 31, kWarningMusic = 34;
+constexpr int32_t kFortressduoGestureVariant = 200; // our own sway numbers for these scenes' gestures
+constexpr int32_t kFortressduoSpeakers = -1;        // a line over the ship's speakers: no mouth moves
+constexpr int32_t kDelayedControl = 30;             // frames the pads stay neutral after the way to Vorrasp
 constexpr VECTOR kVorraspWay = {0.0f, 747.0f, 420.0f};
 
 // Which character stands in which slot: Torvo played (slot 0) with Kipo beside him, or the other way.
-struct Cast {
+struct FortressduoCast {
     int32_t torvoSlot, kipoSlot;
     int32_t partner; // the character in slot 2
 };
-constexpr Cast kTorvoPlayed = {0, kPartnerSlot, kKipo};
-constexpr Cast kKipoPlayed = {kPartnerSlot, 0, kTorvo};
+constexpr FortressduoCast kTorvoPlayed = {0, kPartnerSlot, kFortressduoKipo};
+constexpr FortressduoCast kKipoPlayed = {kPartnerSlot, 0, kFortressduoTorvo};
 
 TaskFunc MainOf(int32_t character) {
-    return character == kKipo ? KipoMain : TorvoMain;
+    return character == kFortressduoKipo ? KipoMain : TorvoMain;
 }
 
 // A spoken line: who says it (a slot, or the speakers), the clip, the lips by voice language (one string
 // for both where the clips match), the subtitle line and how long it stays at least.
-struct Line {
+struct FortressduoLine {
     int32_t slot;
     int32_t clip;
     const char* mouthJa;
@@ -58,7 +58,7 @@ struct Line {
     int32_t hold;
 };
 
-void Say(const EventSubtitleTable& table, const Line& l) {
+void FortressduoSay(const EventSubtitleTable& table, const FortressduoLine& l) {
     Task* speaker = l.slot >= 0 ? EV_GetCharacter(l.slot) : nullptr;
     if (l.mouthJa != nullptr) EV_SetMouthText(speaker, EV_PickMouth(l.mouthJa, l.mouthEn));
     EV_PlayVoice(l.clip);
@@ -68,7 +68,7 @@ void Say(const EventSubtitleTable& table, const Line& l) {
 }
 
 // Set-up of every scene here: the camera, the pads, the skip; player 1 in neutral.
-void Begin() {
+void FortressduoBegin() {
     EV_ResetCharacter(0);
     EV_CameraStart();
     EV_ControlOff();
@@ -76,7 +76,7 @@ void Begin() {
 }
 
 // The partner in slot 2 with his own main, a frame to build before he is touched.
-Task* CreatePartner(const Cast& cast, float x, float y, float z, int32_t ay) {
+Task* CreatePartner(const FortressduoCast& cast, float x, float y, float z, int32_t ay) {
     EV_CreateCharacter(kPartnerSlot, MainOf(cast.partner), x, y, z, 0, ay, 0);
     EV_Wait(1);
     return EV_GetCharacter(kPartnerSlot);
@@ -87,15 +87,15 @@ void DropPartner() {
     EV_DeleteCharacter(kPartnerSlot);
 }
 
-void HandBack() {
+void FortressduoHandBack() {
     EV_CameraAimOff();
     EV_CameraEnd();
     EV_ControlOn();
 }
 
-TEXLIST* ListOf(int32_t slot) {
+TEXLIST* FortressduoListOf(int32_t slot) {
     const Task* t = EV_GetCharacter(slot);
-    return GetCharacterTexList(t != nullptr && t->work != nullptr ? t->work->id : kTorvo);
+    return GetCharacterTexList(t != nullptr && t->work != nullptr ? t->work->id : kFortressduoTorvo);
 }
 
 // Arrival on the deck (0x100 / 0x110) --------------------------------------------------------------------
@@ -117,19 +117,20 @@ constexpr VECTOR kDeckTorvo = {23.39f, 699.25f, -1083.27f};
 constexpr VECTOR kDeckKipo = {12.8f, 699.25f, -1093.5f};
 constexpr int32_t kDeckKipoY = 63658;
 
-void PlayArrival(const Cast& cast, int32_t firstClip, const char* firstEn) {
-    Begin();
-    SetBGM(kShipMusic);
-    const VECTOR& partnerAt = cast.partner == kKipo ? kDeckKipo : kDeckTorvo;
-    CreatePartner(cast, partnerAt.x, partnerAt.y, partnerAt.z, cast.partner == kKipo ? kDeckKipoY : 0);
+void PlayArrival(const FortressduoCast& cast, int32_t firstClip, const char* firstEn) {
+    FortressduoBegin();
+    SetBGM(kFortressduoShipMusic);
+    const VECTOR& partnerAt = cast.partner == kFortressduoKipo ? kDeckKipo : kDeckTorvo;
+    CreatePartner(cast, partnerAt.x, partnerAt.y, partnerAt.z,
+                  cast.partner == kFortressduoKipo ? kDeckKipoY : 0);
     Task* torvo = EV_GetCharacter(cast.torvoSlot);
     Task* kipo = EV_GetCharacter(cast.kipoSlot);
     Place(torvo, {kDeckTorvo.x, kDeckTorvo.y, kDeckTorvo.z, 0, 0, 0});
     Place(kipo, {kDeckKipo.x, kDeckKipo.y, kDeckKipo.z, 0, kDeckKipoY, 0});
 
-    CameraCut(kEased, {29.86f, 700.06f, -1065.27f, 2827, 3982, 0});
-    EV_CameraMove(kEased, 150, -10.33f, 705.81f, -1066.96f);
-    EV_CameraTurn(kEased, 120, 255, 58230, 0);
+    CameraCut(kFortressduoEased, {29.86f, 700.06f, -1065.27f, 2827, 3982, 0});
+    EV_CameraMove(kFortressduoEased, 150, -10.33f, 705.81f, -1066.96f);
+    EV_CameraTurn(kFortressduoEased, 120, 255, 58230, 0);
 
     EV_SetMouthText(torvo, EV_PickMouth("ICCCDDEEEEEEDDDDCCCDDD", firstEn));
     EV_SetMouthText(kipo, "JBBLLL");
@@ -138,21 +139,21 @@ void PlayArrival(const Cast& cast, int32_t firstClip, const char* firstEn) {
     EV_Wait(120);
     if (GetVoiceLanguage() == torvoscenes::kJapaneseVoices) EV_StopMouth(torvo);
 
-    EV_QueueAction(kipo, GetCharacterEventAction(kKipo, 40, kGestureVariant), ListOf(cast.kipoSlot), 1.0f, 1,
-                   0);
+    EV_QueueAction(kipo, GetCharacterEventAction(kFortressduoKipo, 40, kFortressduoGestureVariant),
+                   FortressduoListOf(cast.kipoSlot), 1.0f, 1, 0);
     EV_Wait(40);
     EV_ClearActions(kipo);
 
-    CameraCut(kEased, {26.28f, 703.27f, -1201.03f, 1421, 28818, 0});
-    CameraGo(kEased, 120, {50.6f, 707.2f, -1191.9f, 1421, 29842, 0});
+    CameraCut(kFortressduoEased, {26.28f, 703.27f, -1201.03f, 1421, 28818, 0});
+    CameraGo(kFortressduoEased, 120, {50.6f, 707.2f, -1191.9f, 1421, 29842, 0});
     EV_PlayVoice(firstClip + 1);
     EV_ShowMsg(EV_SubtitleLine(kArrivalText, 1));
     EV_Wait(85);
     EV_MsgClose();
     EV_MsgTextOut();
 
-    CameraCut(kEased, {8.33f, 702.4f, -1066.27f, 1771, 61810, 0});
-    CameraGo(kEased, 210, {29.86f, 700.06f, -1065.27f, 2827, 3982, 0});
+    CameraCut(kFortressduoEased, {8.33f, 702.4f, -1066.27f, 1771, 61810, 0});
+    CameraGo(kFortressduoEased, 210, {29.86f, 700.06f, -1065.27f, 2827, 3982, 0});
     EV_LookAtPoint(kipo, 23.39f, 699.25f, -1050.27f);
     EV_SetMouthText(kipo, "T");
     EV_LookAtPoint(torvo, kDeckKipo.x, kDeckKipo.y, kDeckKipo.z);
@@ -167,9 +168,10 @@ void PlayArrival(const Cast& cast, int32_t firstClip, const char* firstEn) {
     EV_LookOff(kipo);
     EV_SetMouthText(kipo, "BB");
     EV_Wait(20);
-    EV_QueueAction(torvo, GetCharacterEventAction(kTorvo, 40, kGestureVariant), ListOf(cast.torvoSlot), 0.7f,
-                   0, 20);
-    EV_QueueAction(torvo, CharacterActionListEntry(kTorvo, kStanceEntry), ListOf(cast.torvoSlot), 1.0f, 1, 5);
+    EV_QueueAction(torvo, GetCharacterEventAction(kFortressduoTorvo, 40, kFortressduoGestureVariant),
+                   FortressduoListOf(cast.torvoSlot), 0.7f, 0, 20);
+    EV_QueueAction(torvo, CharacterActionListEntry(kFortressduoTorvo, kStanceEntry),
+                   FortressduoListOf(cast.torvoSlot), 1.0f, 1, 5);
     EV_Wait(40);
     EV_StopMouth(torvo);
     EV_MsgTextOut();
@@ -216,16 +218,16 @@ constexpr EventSubtitleTable kWarningText = {
     {kWarningJa, kWarningEn, kWarningFr, kWarningEs, kWarningDe, nullptr}, 3};
 
 void PlayWarning(int32_t firstClip) {
-    Begin();
+    FortressduoBegin();
     SetBGM(kWarningMusic);
     CameraCut(0, {-537.96f, 623.22f, -1462.91f, 63000, 59000, 0});
     CameraGo(0, 300, {-123.0f, 1000.0f, -706.0f, 60500, 62000, 0});
-    Say(kWarningText, {kSpeakers, firstClip, nullptr, nullptr, 0, 120});
-    Say(kWarningText, {kSpeakers, firstClip + 1, nullptr, nullptr, 1, 120});
+    FortressduoSay(kWarningText, {kFortressduoSpeakers, firstClip, nullptr, nullptr, 0, 120});
+    FortressduoSay(kWarningText, {kFortressduoSpeakers, firstClip + 1, nullptr, nullptr, 1, 120});
     EV_MsgTextOut();
     CameraCut(0, {-64.62f, 766.69f, -134.79f, 64000, 16384, 0});
     CameraGo(0, 180, {68.62f, 780.69f, -143.79f, 64000, 16384, 0});
-    Say(kWarningText, {kSpeakers, firstClip + 2, nullptr, nullptr, 2, 120});
+    FortressduoSay(kWarningText, {kFortressduoSpeakers, firstClip + 2, nullptr, nullptr, 2, 120});
     EV_MsgClose();
     EV_Wait(30);
 }
@@ -234,13 +236,13 @@ void ev0101(int32_t phase) {
     if (phase == kEventPhasePlay)
         PlayWarning(1516);
     else if (phase == kEventPhaseEnd)
-        HandBack();
+        FortressduoHandBack();
 }
 void ev0111(int32_t phase) {
     if (phase == kEventPhasePlay)
         PlayWarning(1536);
     else if (phase == kEventPhaseEnd)
-        HandBack();
+        FortressduoHandBack();
 }
 
 // The ship changes shape and the dare (0x102 / 0x112) --------------------------------------------------
@@ -329,14 +331,15 @@ const char* const kDareKipoDe[] = {"\aHa ha! Ihr habt es also geschafft!",
 constexpr EventSubtitleTable kDareKipoText = {
     {kDareKipoJa, kDareKipoEn, kDareKipoFr, kDareKipoEs, kDareKipoDe, nullptr}, 9};
 
-void PlayDare(const Cast& cast, int32_t firstClip, const EventSubtitleTable& text, bool threeLineTaunt) {
+void PlayDare(const FortressduoCast& cast, int32_t firstClip, const EventSubtitleTable& text,
+              bool threeLineTaunt) {
     // The skip first; the camera and the pads only 4 frames later.
     EV_SetPlayThread();
     EV_Wait(4);
     EV_ResetCharacter(0);
     EV_CameraStart();
     EV_ControlOff();
-    SetBGM(kShipMusic);
+    SetBGM(kFortressduoShipMusic);
     Task* player = EV_GetCharacter(0);
     const VECTOR at = player != nullptr ? player->work->position : VECTOR{0.0f, 0.0f, 0.0f};
     Task* partner = CreatePartner(cast, at.x - 10.0f, at.y, at.z + 6.0f, 0);
@@ -346,10 +349,10 @@ void PlayDare(const Cast& cast, int32_t firstClip, const EventSubtitleTable& tex
     CameraCut(0, {at.x + 80.0f, at.y + 60.0f, at.z + 120.0f, 62000, 6000, 0});
     EV_CameraAimEntity(0, 0, player, 0.0f, 4.0f, 0.0f, 0);
     EV_CameraMove(0, 180, at.x - 60.0f, at.y + 30.0f, at.z + 90.0f);
-    Say(text, {kSpeakers, firstClip, nullptr, nullptr, 0, 60});
-    Say(text, {kSpeakers, firstClip + 1, nullptr, nullptr, 1, 60});
-    Say(text, {0, firstClip + 2, "Aaa0uea", "Ua0eei", 2, 40});
-    Say(text, {kPartnerSlot, firstClip + 3, "Uea0aaioaee", "Iaiai0ee", 3, 40});
+    FortressduoSay(text, {kFortressduoSpeakers, firstClip, nullptr, nullptr, 0, 60});
+    FortressduoSay(text, {kFortressduoSpeakers, firstClip + 1, nullptr, nullptr, 1, 60});
+    FortressduoSay(text, {0, firstClip + 2, "Aaa0uea", "Ua0eei", 2, 40});
+    FortressduoSay(text, {kPartnerSlot, firstClip + 3, "Uea0aaioaee", "Iaiai0ee", 3, 40});
     EV_MsgTextOut();
 
     // The second flight: up from the pair to the sky for the dare.
@@ -359,23 +362,24 @@ void PlayDare(const Cast& cast, int32_t firstClip, const EventSubtitleTable& tex
         EV_ShowMsgWait(90, EV_SubtitleLine(text, 4));
         EV_ShowMsg(EV_SubtitleLine(text, 5));
         EV_WaitVoice();
-        Say(text, {kSpeakers, firstClip + 5, nullptr, nullptr, 6, 60});
+        FortressduoSay(text, {kFortressduoSpeakers, firstClip + 5, nullptr, nullptr, 6, 60});
     } else {
-        Say(text, {kSpeakers, firstClip + 4, nullptr, nullptr, 4, 60});
-        Say(text, {kSpeakers, firstClip + 5, nullptr, nullptr, 5, 60});
+        FortressduoSay(text, {kFortressduoSpeakers, firstClip + 4, nullptr, nullptr, 4, 60});
+        FortressduoSay(text, {kFortressduoSpeakers, firstClip + 5, nullptr, nullptr, 5, 60});
     }
     EV_MsgTextOut();
 
     // The answer, with a gesture.
     const int32_t answer = threeLineTaunt ? 7 : 6;
-    const int32_t played = cast.torvoSlot == 0 ? kTorvo : kKipo;
+    const int32_t played = cast.torvoSlot == 0 ? kFortressduoTorvo : kFortressduoKipo;
     EV_CameraAimEntity(0, 20, player, 0.0f, 5.0f, 0.0f, 0);
     EV_CameraMove(0, 20, at.x + 14.0f, at.y + 8.0f, at.z + 18.0f);
-    EV_QueueAction(player, GetCharacterEventAction(played, 40, kGestureVariant + 1), ListOf(0), 1.0f, 0, 10);
-    EV_QueueAction(player, CharacterActionListEntry(played, kStanceEntry), ListOf(0), 1.0f, 1, 10);
-    Say(text, {0, firstClip + 6, "Ooou0oo0a", "Ouoo0", answer, 50});
+    EV_QueueAction(player, GetCharacterEventAction(played, 40, kFortressduoGestureVariant + 1),
+                   FortressduoListOf(0), 1.0f, 0, 10);
+    EV_QueueAction(player, CharacterActionListEntry(played, kStanceEntry), FortressduoListOf(0), 1.0f, 1, 10);
+    FortressduoSay(text, {0, firstClip + 6, "Ooou0oo0a", "Ouoo0", answer, 50});
     EV_LookOff(partner);
-    Say(text, {kPartnerSlot, firstClip + 7, "Iioo0", "Eo0o", answer + 1, 50});
+    FortressduoSay(text, {kPartnerSlot, firstClip + 7, "Iioo0", "Eo0o", answer + 1, 50});
     EV_MsgClose();
     EV_Wait(20);
 }
@@ -384,7 +388,7 @@ void FinishDare() {
     EV_ResetCharacter(0);
     DropPartner();
     EV_StopVoice();
-    HandBack();
+    FortressduoHandBack();
 }
 
 void ev0102(int32_t phase) {
@@ -410,13 +414,13 @@ const char* const kWayDe[] = {"\aDa geht es nach Vorrasp!"};
 constexpr EventSubtitleTable kWayText = {{kWayJa, kWayEn, kWayFr, kWayEs, kWayDe, nullptr}, 1};
 
 void PlayWay(int32_t clip) {
-    Begin();
+    FortressduoBegin();
     Task* player = EV_GetCharacter(0);
     EV_CameraMoveRelative(0, 0, player, 12.0f, 8.0f, 16.0f);
     EV_CameraAimEntity(0, 0, player, 0.0f, 5.0f, 0.0f, 0);
     EV_LookAtPoint(player, kVorraspWay.x, kVorraspWay.y, kVorraspWay.z);
     EV_Wait(20);
-    Say(kWayText, {0, clip, "Ooaia0oa0a", nullptr, 0, 60});
+    FortressduoSay(kWayText, {0, clip, "Ooaia0oa0a", nullptr, 0, 60});
     EV_LookOff(player);
     EV_MsgClose();
     EV_Wait(10);
@@ -437,7 +441,7 @@ void ev0113(int32_t phase) {
         PlayWay(1547);
     } else if (phase == kEventPhaseEnd) {
         EV_LookOff(EV_GetCharacter(0));
-        HandBack();
+        FortressduoHandBack();
     }
 }
 
@@ -458,17 +462,17 @@ constexpr int32_t kFloorFrames = 100;
 
 TaskHandle g_platformFloor;
 
-void PlayPlatform(const Cast& cast, int32_t firstClip) {
+void PlayPlatform(const FortressduoCast& cast, int32_t firstClip) {
     g_platformFloor = TaskHandle{};
-    Begin();
-    if (cast.partner == kKipo)
+    FortressduoBegin();
+    if (cast.partner == kFortressduoKipo)
         CreatePartner(cast, kPlatform.x, kPlatform.y, kPlatform.z, 0);
     else
         CreatePartner(cast, kAbovePlatform.x, kAbovePlatform.y, kAbovePlatform.z, 0x4000);
     Task* kipo = EV_GetCharacter(cast.kipoSlot);
     Task* torvo = EV_GetCharacter(cast.torvoSlot);
     EV_SetPosition(kipo, kPlatform.x, kPlatform.y, kPlatform.z);
-    if (cast.partner == kTorvo) EV_SetGroundMode(torvo, 0);
+    if (cast.partner == kFortressduoTorvo) EV_SetGroundMode(torvo, 0);
     g_platformFloor = MakeTaskHandle(EV_CreateEntityFloor(kipo, kPlatformFloor));
 
     const VECTOR top = torvo != nullptr ? torvo->work->position : kAbovePlatform;
@@ -476,13 +480,13 @@ void PlayPlatform(const Cast& cast, int32_t firstClip) {
     EV_CameraAimEntity(0, 0, torvo, 0.0f, 4.0f, 0.0f, 0);
     EV_LookAtEntity(torvo, kipo, 0.0f, 3.0f, 0.0f);
     EV_Wait(20);
-    Say(kPlatformText, {cast.torvoSlot, firstClip, "Ooaaoiuooa", "Iaaeaoo", 0, 50});
+    FortressduoSay(kPlatformText, {cast.torvoSlot, firstClip, "Ooaaoiuooa", "Iaaeaoo", 0, 50});
     EV_CameraAimEntity(0, 30, kipo, 0.0f, 4.0f, 0.0f, 0);
     EV_LookAtEntity(kipo, torvo, 0.0f, 4.0f, 0.0f);
     EV_Wait(kFloorFrames - 50);
     if (Task* floor = TaskFromHandle(g_platformFloor)) DestroyTask(floor);
     g_platformFloor = TaskHandle{};
-    Say(kPlatformText, {cast.kipoSlot, firstClip + 1, "Aauaiieiooo", "Eeeeeiea0", 1, 50});
+    FortressduoSay(kPlatformText, {cast.kipoSlot, firstClip + 1, "Aauaiieiooo", "Eeeeeiea0", 1, 50});
     EV_LookOff(torvo);
     EV_LookOff(kipo);
     EV_MsgClose();
@@ -495,7 +499,7 @@ void FinishPlatform() {
     EV_StopVoice();
     EV_ResetCharacter(0);
     DropPartner();
-    HandBack();
+    FortressduoHandBack();
 }
 
 void ev0104(int32_t phase) {
@@ -529,15 +533,15 @@ constexpr EventSubtitleTable kSwitchText = {{kSwitchJa, kSwitchEn, kSwitchFr, kS
 constexpr VECTOR kBridgeWay = {137.95f, 1519.77f, 2887.85f};
 
 void PlaySwitch() {
-    Begin();
+    FortressduoBegin();
     Task* player = EV_GetCharacter(0);
     EV_SetPosition(player, kBridgeWay.x, kBridgeWay.y, kBridgeWay.z);
     EV_CameraMove(0, 0, 259.0f, 2036.0f, 3712.0f);
     EV_CameraAimEntity(0, 0, player, 0.0f, 5.0f, 0.0f, 0);
-    EV_CameraMove(kEased, 150, kBridgeWay.x + 24.0f, kBridgeWay.y + 10.0f, kBridgeWay.z + 30.0f);
+    EV_CameraMove(kFortressduoEased, 150, kBridgeWay.x + 24.0f, kBridgeWay.y + 10.0f, kBridgeWay.z + 30.0f);
     EV_Wait(150);
-    Say(kSwitchText, {0, 1531, "Uiio0ooaiuiiaauaua", "Eeuea0iioeie", 0, 60});
-    Say(kSwitchText, {0, 1532, "Ooeueooiooeuo", "Aoueiaaieia", 1, 60});
+    FortressduoSay(kSwitchText, {0, 1531, "Uiio0ooaiuiiaauaua", "Eeuea0iioeie", 0, 60});
+    FortressduoSay(kSwitchText, {0, 1532, "Ooeueooiooeuo", "Aoueiaaieia", 1, 60});
     EV_MsgClose();
     EV_Wait(10);
 }
@@ -549,7 +553,7 @@ void ev0106(int32_t phase) {
         EV_StopVoice();
         EV_ResetCharacter(0);
         EV_SetPosition(EV_GetCharacter(0), kBridgeWay.x, kBridgeWay.y, kBridgeWay.z);
-        HandBack();
+        FortressduoHandBack();
     }
 }
 
@@ -567,7 +571,7 @@ constexpr int32_t kAllClearClip = 1703;
 constexpr int32_t kNoMusic = -1;
 
 void PlayAllClear(int32_t music) {
-    Begin();
+    FortressduoBegin();
     if (music != kNoMusic) SetBGM(music);
     Task* player = EV_GetCharacter(0);
     EV_CameraMoveRelative(0, 0, player, -16.0f, 12.0f, 24.0f);
@@ -584,31 +588,31 @@ void ev0107(int32_t phase) {
     if (phase == kEventPhasePlay)
         PlayAllClear(kNoMusic);
     else if (phase == kEventPhaseEnd)
-        HandBack();
+        FortressduoHandBack();
 }
 void ev0150(int32_t phase) {
     if (phase == kEventPhasePlay)
-        PlayAllClear(kShipMusic);
+        PlayAllClear(kFortressduoShipMusic);
     else if (phase == kEventPhaseEnd)
-        HandBack();
+        FortressduoHandBack();
 }
 
-constexpr EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+constexpr EventTexlistEntry kFortressduoNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev0100Header, Ev0101Header, Ev0102Header, Ev0103Header, Ev0104Header, Ev0106Header,
     Ev0107Header, Ev0110Header, Ev0111Header, Ev0112Header, Ev0113Header, Ev0114Header, Ev0150Header;
-const EventHeader Ev0100Header = {ev0100, kNoLists};
-const EventHeader Ev0101Header = {ev0101, kNoLists};
-const EventHeader Ev0102Header = {ev0102, kNoLists};
-const EventHeader Ev0103Header = {ev0103, kNoLists};
-const EventHeader Ev0104Header = {ev0104, kNoLists};
-const EventHeader Ev0106Header = {ev0106, kNoLists};
-const EventHeader Ev0107Header = {ev0107, kNoLists};
-const EventHeader Ev0110Header = {ev0110, kNoLists};
-const EventHeader Ev0111Header = {ev0111, kNoLists};
-const EventHeader Ev0112Header = {ev0112, kNoLists};
-const EventHeader Ev0113Header = {ev0113, kNoLists};
-const EventHeader Ev0114Header = {ev0114, kNoLists};
-const EventHeader Ev0150Header = {ev0150, kNoLists};
+const EventHeader Ev0100Header = {ev0100, kFortressduoNoLists};
+const EventHeader Ev0101Header = {ev0101, kFortressduoNoLists};
+const EventHeader Ev0102Header = {ev0102, kFortressduoNoLists};
+const EventHeader Ev0103Header = {ev0103, kFortressduoNoLists};
+const EventHeader Ev0104Header = {ev0104, kFortressduoNoLists};
+const EventHeader Ev0106Header = {ev0106, kFortressduoNoLists};
+const EventHeader Ev0107Header = {ev0107, kFortressduoNoLists};
+const EventHeader Ev0110Header = {ev0110, kFortressduoNoLists};
+const EventHeader Ev0111Header = {ev0111, kFortressduoNoLists};
+const EventHeader Ev0112Header = {ev0112, kFortressduoNoLists};
+const EventHeader Ev0113Header = {ev0113, kFortressduoNoLists};
+const EventHeader Ev0114Header = {ev0114, kFortressduoNoLists};
+const EventHeader Ev0150Header = {ev0150, kFortressduoNoLists};

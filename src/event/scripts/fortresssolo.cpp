@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int32_t kShipMusic = 31, kDataMusic = 32;
-constexpr int32_t kSpeakers = -1; // a line over the ship's speakers: no mouth moves
-constexpr VECTOR kFace = {0.0f, 4.0f, 0.0f};
+constexpr int32_t kFortresssoloShipMusic = 31, kDataMusic = 32;
+constexpr int32_t kFortresssoloSpeakers = -1; // a line over the ship's speakers: no mouth moves
+constexpr VECTOR kFortresssoloFace = {0.0f, 4.0f, 0.0f};
 
-struct Line {
+struct FortresssoloLine {
     int32_t slot;
     int32_t clip;
     const char* mouthJa;
@@ -23,7 +23,7 @@ struct Line {
     int32_t hold;
 };
 
-void Say(const EventSubtitleTable& table, const Line& l) {
+void FortresssoloSay(const EventSubtitleTable& table, const FortresssoloLine& l) {
     Task* speaker = l.slot >= 0 ? EV_GetCharacter(l.slot) : nullptr;
     if (l.mouthJa != nullptr)
         EV_SetMouthText(speaker, l.mouthEn != nullptr ? EV_PickMouth(l.mouthJa, l.mouthEn) : l.mouthJa);
@@ -33,7 +33,7 @@ void Say(const EventSubtitleTable& table, const Line& l) {
     EV_StopMouth(speaker);
 }
 
-void Begin(int32_t music) {
+void FortresssoloBegin(int32_t music) {
     EV_ResetCharacter(0);
     EV_CameraStart();
     EV_ControlOff();
@@ -41,7 +41,7 @@ void Begin(int32_t music) {
     SetBGM(music);
 }
 
-void HandBack() {
+void FortresssoloHandBack() {
     EV_StopVoice();
     EV_LookOff(EV_GetCharacter(0));
     EV_CameraAimOff();
@@ -49,11 +49,11 @@ void HandBack() {
     EV_ControlOn();
 }
 
-void Finish(int32_t phase, void (*play)()) {
+void FortresssoloFinish(int32_t phase, void (*play)()) {
     if (phase == kEventPhasePlay)
         play();
     else if (phase == kEventPhaseEnd)
-        HandBack();
+        FortresssoloHandBack();
 }
 
 // Brudo (0x120-0x122) ------------------------------------------------------------------------------------
@@ -91,12 +91,12 @@ constexpr int32_t kAimStep = 4;
 Task* BrudoShot() {
     Task* player = EV_GetCharacter(0);
     EV_CameraMoveRelative(0, 0, player, kBrudoCamera.x, kBrudoCamera.y, kBrudoCamera.z);
-    EV_CameraAimEntity(0, 0, player, kFace.x, kFace.y, kFace.z, 0);
+    EV_CameraAimEntity(0, 0, player, kFortresssoloFace.x, kFortresssoloFace.y, kFortresssoloFace.z, 0);
     return player;
 }
 
 void PlayMoved() {
-    Begin(kShipMusic);
+    FortresssoloBegin(kFortresssoloShipMusic);
     Task* player = BrudoShot();
     // The jolt: the aim jumps up and down.
     for (int32_t h : kAimJumps) {
@@ -104,39 +104,39 @@ void PlayMoved() {
         EV_Wait(kAimStep);
     }
     EV_CameraMoveRelative(0, 120, player, kBrudoCameraBack.x, kBrudoCameraBack.y, kBrudoCameraBack.z);
-    Say(kMovedText, {0, 1128, "Aaa0uea0uoioo", "Oa0Eiuuoe", 0, 60});
+    FortresssoloSay(kMovedText, {0, 1128, "Aaa0uea0uoioo", "Oa0Eiuuoe", 0, 60});
     EV_MsgClose();
     EV_Wait(30);
 }
 
 void PlayChanging() {
-    Begin(kShipMusic);
+    FortresssoloBegin(kFortresssoloShipMusic);
     Task* player = BrudoShot();
     EV_CameraMoveRelative(0, 120, player, kBrudoCameraBack.x, kBrudoCameraBack.y, kBrudoCameraBack.z);
-    Say(kChangingText, {0, 1129, "Ooue0ooooaaiaaau", nullptr, 0, 60});
+    FortresssoloSay(kChangingText, {0, 1129, "Ooue0ooooaaiaaau", nullptr, 0, 60});
     EV_MsgClose();
     EV_Wait(30);
 }
 
 void PlayNear() {
-    Begin(kShipMusic);
+    FortresssoloBegin(kFortresssoloShipMusic);
     Task* player = BrudoShot();
     EV_LookAtPoint(player, -80.0f, -67.0f, 0.0f);
     EV_CameraMoveRelative(0, 150, player, 16.0f, 10.0f, 12.0f);
-    Say(kNearText, {0, 1130, "Aiu0aua0iaaiaau", nullptr, 0, 60});
-    Say(kNearText, {0, 1131, "Ooiaa", nullptr, 1, 50});
+    FortresssoloSay(kNearText, {0, 1130, "Aiu0aua0iaaiaau", nullptr, 0, 60});
+    FortresssoloSay(kNearText, {0, 1131, "Ooiaa", nullptr, 1, 50});
     EV_MsgClose();
     EV_Wait(20);
 }
 
 void ev0120(int32_t phase) {
-    Finish(phase, PlayMoved);
+    FortresssoloFinish(phase, PlayMoved);
 }
 void ev0121(int32_t phase) {
-    Finish(phase, PlayChanging);
+    FortresssoloFinish(phase, PlayChanging);
 }
 void ev0122(int32_t phase) {
-    Finish(phase, PlayNear);
+    FortresssoloFinish(phase, PlayNear);
 }
 
 // Lirra (0x130, 0x131) -----------------------------------------------------------------------------------
@@ -162,26 +162,26 @@ constexpr EventSubtitleTable kDismayText = {{kDismayJa, kDismayEn, kDismayFr, kD
                                             1};
 
 void PlayLocked() {
-    Begin(kShipMusic);
+    FortresssoloBegin(kFortresssoloShipMusic);
     Task* player = EV_GetCharacter(0);
     const VECTOR at = player != nullptr ? player->work->position : VECTOR{0.0f, 0.0f, 0.0f};
     EV_CameraMove(0, 0, at.x + 60.0f, at.y + 50.0f, at.z + 60.0f);
-    EV_CameraAimEntity(0, 0, player, kFace.x, kFace.y, kFace.z, 0);
+    EV_CameraAimEntity(0, 0, player, kFortresssoloFace.x, kFortresssoloFace.y, kFortresssoloFace.z, 0);
     EV_CameraMove(0, 180, at.x + 30.0f, at.y + 20.0f, at.z + 40.0f);
-    Say(kLockedText, {kSpeakers, 1708, nullptr, nullptr, 0, 90});
+    FortresssoloSay(kLockedText, {kFortresssoloSpeakers, 1708, nullptr, nullptr, 0, 90});
     EV_MsgTextOut();
     EV_CameraMove(0, 0, at.x - 40.0f, at.y + 10.0f, at.z - 30.0f);
     EV_CameraMove(0, 140, at.x - 18.0f, at.y + 8.0f, at.z - 16.0f);
-    Say(kLockedText, {kSpeakers, 1709, nullptr, nullptr, 1, 90});
+    FortresssoloSay(kLockedText, {kFortresssoloSpeakers, 1709, nullptr, nullptr, 1, 90});
     EV_MsgClose();
     EV_Wait(20);
 }
 
 void PlayDismay() {
-    Begin(kShipMusic);
+    FortresssoloBegin(kFortresssoloShipMusic);
     Task* player = EV_GetCharacter(0);
     EV_CameraMoveRelative(0, 0, player, 10.0f, 6.0f, 14.0f);
-    EV_CameraAimEntity(0, 0, player, kFace.x, kFace.y, kFace.z, 0);
+    EV_CameraAimEntity(0, 0, player, kFortresssoloFace.x, kFortresssoloFace.y, kFortresssoloFace.z, 0);
     EV_SetMouthText(player, "Uo0oieoo");
     EV_PlayVoice(1710);
     EV_ShowMsg(EV_SubtitleLine(kDismayText, 0));
@@ -191,10 +191,10 @@ void PlayDismay() {
 }
 
 void ev0130(int32_t phase) {
-    Finish(phase, PlayLocked);
+    FortresssoloFinish(phase, PlayLocked);
 }
 void ev0131(int32_t phase) {
-    Finish(phase, PlayDismay);
+    FortresssoloFinish(phase, PlayDismay);
 }
 
 // Q408 (0x140, 0x141) ------------------------------------------------------------------------------------
@@ -235,13 +235,13 @@ constexpr VECTOR kClosingOffset = {0.0f, 20.0f, -40.0f};
 constexpr VECTOR kClosingAim = {0.0f, 733.0f, 536.0f};
 
 void PlayOrders() {
-    Begin(kShipMusic);
+    FortresssoloBegin(kFortresssoloShipMusic);
     Task* player = EV_GetCharacter(0);
     EV_CameraMoveRelative(0, 0, player, 24.0f, 30.0f, 30.0f);
-    EV_CameraAimEntity(0, 0, player, kFace.x, kFace.y, kFace.z, 0);
+    EV_CameraAimEntity(0, 0, player, kFortresssoloFace.x, kFortresssoloFace.y, kFortresssoloFace.z, 0);
     EV_CameraMoveRelative(0, 240, player, 12.0f, 10.0f, 18.0f);
-    Say(kOrdersText, {kSpeakers, 1270, nullptr, nullptr, 0, 60});
-    Say(kOrdersText, {kSpeakers, 1271, nullptr, nullptr, 1, 60});
+    FortresssoloSay(kOrdersText, {kFortresssoloSpeakers, 1270, nullptr, nullptr, 0, 60});
+    FortresssoloSay(kOrdersText, {kFortresssoloSpeakers, 1271, nullptr, nullptr, 1, 60});
     EV_PlayVoice(1272);
     EV_ShowMsgWait(80, EV_SubtitleLine(kOrdersText, 2));
     EV_ShowMsg(EV_SubtitleLine(kOrdersText, 3));
@@ -258,13 +258,13 @@ void ClosingShot(Task* player, int32_t moveFrames) {
 }
 
 void PlaySearch() {
-    Begin(kDataMusic);
+    FortresssoloBegin(kDataMusic);
     Task* player = EV_GetCharacter(0);
     EV_CameraMoveRelative(0, 0, player, kSearchFrom.x, kSearchFrom.y, kSearchFrom.z);
-    EV_CameraAimEntity(0, 0, player, kFace.x, kFace.y, kFace.z, 0);
+    EV_CameraAimEntity(0, 0, player, kFortresssoloFace.x, kFortresssoloFace.y, kFortresssoloFace.z, 0);
     EV_CameraMoveRelative(0, kSearchFrames, player, kSearchTo.x, kSearchTo.y, kSearchTo.z);
     for (int32_t i = 0; i < 4; ++i) {
-        Say(kSearchText, {0, 1307 + i, "Eeaoeeaooo", nullptr, i, 120});
+        FortresssoloSay(kSearchText, {0, 1307 + i, "Eeaoeeaooo", nullptr, i, 120});
         EV_Wait(60);
     }
     EV_MsgClose();
@@ -273,27 +273,27 @@ void PlaySearch() {
 }
 
 void ev0140(int32_t phase) {
-    Finish(phase, PlayOrders);
+    FortresssoloFinish(phase, PlayOrders);
 }
 void ev0141(int32_t phase) {
     if (phase == kEventPhasePlay) {
         PlaySearch();
     } else if (phase == kEventPhaseEnd) {
         ClosingShot(EV_GetCharacter(0), 1);
-        HandBack();
+        FortresssoloHandBack();
     }
 }
 
-constexpr EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+constexpr EventTexlistEntry kFortresssoloNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader Ev0120Header, Ev0121Header, Ev0122Header, Ev0130Header, Ev0131Header, Ev0140Header,
     Ev0141Header;
-const EventHeader Ev0120Header = {ev0120, kNoLists};
-const EventHeader Ev0121Header = {ev0121, kNoLists};
-const EventHeader Ev0122Header = {ev0122, kNoLists};
-const EventHeader Ev0130Header = {ev0130, kNoLists};
-const EventHeader Ev0131Header = {ev0131, kNoLists};
-const EventHeader Ev0140Header = {ev0140, kNoLists};
-const EventHeader Ev0141Header = {ev0141, kNoLists};
+const EventHeader Ev0120Header = {ev0120, kFortresssoloNoLists};
+const EventHeader Ev0121Header = {ev0121, kFortresssoloNoLists};
+const EventHeader Ev0122Header = {ev0122, kFortresssoloNoLists};
+const EventHeader Ev0130Header = {ev0130, kFortresssoloNoLists};
+const EventHeader Ev0131Header = {ev0131, kFortresssoloNoLists};
+const EventHeader Ev0140Header = {ev0140, kFortresssoloNoLists};
+const EventHeader Ev0141Header = {ev0141, kFortresssoloNoLists};

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int32_t kPulseLevel = 5;
 constexpr int32_t kBodyForm = 5;
-constexpr float kStartScale = 0.8f;
+constexpr float kLaststoryStartScale = 0.8f;
 constexpr float kBreathStep = 6.0f; // degrees a frame: one breath a second
 constexpr float kBreathDepth = 0.125f;
 constexpr uint8_t kPulsing = 0;
@@ -29,7 +29,7 @@ constexpr uint8_t kPulsing = 0;
 float& Phase(TaskWork* w) {
     return w->user0.f;
 }
-NyruPulseRecord* RecordOf(const Task* task) {
+NyruPulseRecord* LaststoryRecordOf(const Task* task) {
     return task != nullptr && task->work != nullptr ? static_cast<NyruPulseRecord*>(task->work->user1.p)
                                                     : nullptr;
 }
@@ -43,7 +43,7 @@ Task* LiveBody(const NyruPulseRecord* record) {
 
 void Update(Task* task) {
     TaskWork* w = task->work;
-    const NyruPulseRecord* record = RecordOf(task);
+    const NyruPulseRecord* record = LaststoryRecordOf(task);
     if (record == nullptr) return;
     if (const NyruArt* art = GetNyruArt(); art != nullptr && art->body != nullptr &&
                                            art->body->model != nullptr &&
@@ -84,7 +84,7 @@ void Create(Task** slot, TaskFunc init, int32_t heading, float x, float y, float
     w->user1.p = record;
     w->mode = kPulsing;
     w->angle.y = heading;
-    w->scale = VECTOR{kStartScale, kStartScale, kStartScale};
+    w->scale = VECTOR{kLaststoryStartScale, kLaststoryStartScale, kLaststoryStartScale};
     Phase(w) = 0.0f;
     record->body = CreateNyruBodyActor(heading);
     record->alpha = kNyruPulseAlpha;
@@ -100,7 +100,7 @@ void Install(Task* task, TaskFunc exec, TaskFunc display) {
 void Delete(Task** slot) {
     Task* task = *slot;
     if (task == nullptr) return;
-    if (NyruPulseRecord* record = RecordOf(task)) {
+    if (NyruPulseRecord* record = LaststoryRecordOf(task)) {
         if (Task* body = LiveBody(record)) FreeTask(body);
         record->body = nullptr;
     }
@@ -114,8 +114,8 @@ Task* g_pulseB = nullptr;
 // The wreck's link that the cut took away (kept for the run).
 OBJECT* g_cutSiblings = nullptr;
 
-constexpr uint32_t kListTextures = 4;
-TEXNAME g_listNames[kLastStoryLists][kListTextures] = {};
+constexpr uint32_t kLaststoryListTextures = 4;
+TEXNAME g_listNames[kLastStoryLists][kLaststoryListTextures] = {};
 
 // The common sprite types of effect data A, B and C.
 constexpr int32_t kEffectTypes[] = {7, 3, 5};
@@ -124,13 +124,17 @@ constexpr int32_t kEffects = 3;
 } // namespace
 
 TEXLIST LastStoryLists[kLastStoryLists] = {
-    {g_listNames[0], kListTextures},  {g_listNames[1], kListTextures},  {g_listNames[2], kListTextures},
-    {g_listNames[3], kListTextures},  {g_listNames[4], kListTextures},  {g_listNames[5], kListTextures},
-    {g_listNames[6], kListTextures},  {g_listNames[7], kListTextures},  {g_listNames[8], kListTextures},
-    {g_listNames[9], kListTextures},  {g_listNames[10], kListTextures}, {g_listNames[11], kListTextures},
-    {g_listNames[12], kListTextures}, {g_listNames[13], kListTextures}, {g_listNames[14], kListTextures},
-    {g_listNames[15], kListTextures}, {g_listNames[16], kListTextures}, {g_listNames[17], kListTextures},
-    {g_listNames[18], kListTextures}, {g_listNames[19], kListTextures}, {g_listNames[20], kListTextures},
+    {g_listNames[0], kLaststoryListTextures},  {g_listNames[1], kLaststoryListTextures},
+    {g_listNames[2], kLaststoryListTextures},  {g_listNames[3], kLaststoryListTextures},
+    {g_listNames[4], kLaststoryListTextures},  {g_listNames[5], kLaststoryListTextures},
+    {g_listNames[6], kLaststoryListTextures},  {g_listNames[7], kLaststoryListTextures},
+    {g_listNames[8], kLaststoryListTextures},  {g_listNames[9], kLaststoryListTextures},
+    {g_listNames[10], kLaststoryListTextures}, {g_listNames[11], kLaststoryListTextures},
+    {g_listNames[12], kLaststoryListTextures}, {g_listNames[13], kLaststoryListTextures},
+    {g_listNames[14], kLaststoryListTextures}, {g_listNames[15], kLaststoryListTextures},
+    {g_listNames[16], kLaststoryListTextures}, {g_listNames[17], kLaststoryListTextures},
+    {g_listNames[18], kLaststoryListTextures}, {g_listNames[19], kLaststoryListTextures},
+    {g_listNames[20], kLaststoryListTextures},
 };
 
 const EventSprite* LastStoryEffect(int32_t n) {

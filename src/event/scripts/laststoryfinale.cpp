@@ -39,16 +39,16 @@
 
 namespace {
 
-constexpr int32_t kTorvo = 0;
-constexpr int32_t kStance = 1;
-constexpr int32_t kNormalView = 12743;
+constexpr int32_t kLaststoryfinaleTorvo = 0;
+constexpr int32_t kLaststoryfinaleStance = 1;
+constexpr int32_t kLaststoryfinaleNormalView = 12743;
 constexpr uint16_t kFinalFormBit = 0x8000;
-constexpr int32_t kGems = 7;
+constexpr int32_t kLaststoryfinaleGems = 7;
 constexpr int32_t kFloorsMax = 11;
 constexpr int32_t kBossTurn = 910;
-constexpr int32_t kGestureVariant = 230; // our own sway numbers for these scenes' gestures
+constexpr int32_t kLaststoryfinaleGestureVariant = 230; // our own sway numbers for these scenes' gestures
 
-struct Pose {
+struct LaststoryfinalePose {
     float x, y, z;
     int32_t ay;
 };
@@ -63,14 +63,14 @@ struct Slots {
     bool ringMade = false;
     bool ducked = false;
 };
-Slots g;
+Slots LaststoryfinaleG;
 
-void ClearSlots() {
-    g = Slots{};
+void LaststoryfinaleClearSlots() {
+    LaststoryfinaleG = Slots{};
 }
 
 Task* Object(int32_t i) {
-    return EV_ObjectOf(&g.objects[static_cast<size_t>(i)]);
+    return EV_ObjectOf(&LaststoryfinaleG.objects[static_cast<size_t>(i)]);
 }
 
 void Kill(TaskHandle& h) {
@@ -79,36 +79,36 @@ void Kill(TaskHandle& h) {
 }
 
 void KillAll() {
-    for (TaskHandle& f : g.floors)
+    for (TaskHandle& f : LaststoryfinaleG.floors)
         Kill(f);
-    for (TaskHandle& f : g.fades)
+    for (TaskHandle& f : LaststoryfinaleG.fades)
         Kill(f);
-    Kill(g.sphere);
-    Kill(g.glitter);
-    for (TaskHandle& o : g.objects)
+    Kill(LaststoryfinaleG.sphere);
+    Kill(LaststoryfinaleG.glitter);
+    for (TaskHandle& o : LaststoryfinaleG.objects)
         EV_FreeObject(&o);
-    if (g.ringMade) EV_DeleteEffectGroup();
-    g.ringMade = false;
-    if (g.ducked) RestoreMusicVolume();
-    g.ducked = false;
+    if (LaststoryfinaleG.ringMade) EV_DeleteEffectGroup();
+    LaststoryfinaleG.ringMade = false;
+    if (LaststoryfinaleG.ducked) RestoreMusicVolume();
+    LaststoryfinaleG.ducked = false;
 }
 
 void Floor(int32_t i, Task* on, float height) {
-    Kill(g.floors[static_cast<size_t>(i)]);
-    g.floors[static_cast<size_t>(i)] = MakeTaskHandle(EV_CreateEntityFloor(on, height));
+    Kill(LaststoryfinaleG.floors[static_cast<size_t>(i)]);
+    LaststoryfinaleG.floors[static_cast<size_t>(i)] = MakeTaskHandle(EV_CreateEntityFloor(on, height));
 }
 
-void Place(Task* t, const Pose& p) {
+void LaststoryfinalePlace(Task* t, const LaststoryfinalePose& p) {
     EV_SetPosition(t, p.x, p.y, p.z);
     EV_SetAngle(t, 0, p.ay, 0);
 }
 
-Task* Character(int32_t slot, TaskFunc main, const Pose& p) {
+Task* Character(int32_t slot, TaskFunc main, const LaststoryfinalePose& p) {
     EV_CreateCharacter(slot, main, p.x, p.y, p.z, 0, p.ay, 0);
     return EV_GetCharacter(slot);
 }
 
-VECTOR At(Task* t) {
+VECTOR LaststoryfinaleAt(Task* t) {
     return t != nullptr && t->work != nullptr ? t->work->position : VECTOR{0.0f, 0.0f, 0.0f};
 }
 
@@ -116,7 +116,7 @@ TEXLIST* Gems(int32_t colour) {
     return &LastStoryLists[kListGemBlue + colour];
 }
 
-void Camera(const Pose& from, float height, Task* aim) {
+void Camera(const LaststoryfinalePose& from, float height, Task* aim) {
     EV_CameraMove(0, 0, from.x, from.y + height, from.z);
     EV_CameraAimEntity(0, 0, aim, 0.0f, 6.0f, 0.0f, 0);
 }
@@ -231,15 +231,15 @@ const char* const kArriveDe[] = {
 constexpr EventSubtitleTable kArriveText = {{kArriveJa, kArriveEn, kArriveFr, kArriveEs, kArriveDe, nullptr},
                                             21};
 
-constexpr Pose kLeadOnRoad = {806.63f, 150.0f, -251.4f, 53861};
-constexpr VECTOR kFortressFrom = {3500.0f, 1500.0f, 100.0f};
-constexpr VECTOR kFortressTo = {2000.0f, 1000.0f, 100.0f};
-constexpr VECTOR kGemOffsets[kGems] = {{8.0f, -6.0f, -8.0f}, {8.0f, -6.0f, 8.0f}, {8.0f, -6.0f, 0.0f},
-                                       {-8.0f, -6.0f, 0.0f}, {0.0f, -6.0f, 8.0f}, {0.0f, -6.0f, -8.0f},
-                                       {-8.0f, -6.0f, -8.0f}};
-constexpr float kRingColours[kGems][4] = {{1, 1, 0, 0}, {1, 0, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 0},
-                                          {1, 1, 0, 1}, {1, 0, 1, 1}, {1, 0, 0, 1}};
-constexpr int32_t kOanuSlot = 2;
+constexpr LaststoryfinalePose kLeadOnRoad = {806.63f, 150.0f, -251.4f, 53861};
+constexpr VECTOR kLaststoryfinaleFortressFrom = {3500.0f, 1500.0f, 100.0f};
+constexpr VECTOR kLaststoryfinaleFortressTo = {2000.0f, 1000.0f, 100.0f};
+constexpr VECTOR kGemOffsets[kLaststoryfinaleGems] = {
+    {8.0f, -6.0f, -8.0f}, {8.0f, -6.0f, 8.0f},  {8.0f, -6.0f, 0.0f},  {-8.0f, -6.0f, 0.0f},
+    {0.0f, -6.0f, 8.0f},  {0.0f, -6.0f, -8.0f}, {-8.0f, -6.0f, -8.0f}};
+constexpr float kLaststoryfinaleRingColours[kLaststoryfinaleGems][4] = {
+    {1, 1, 0, 0}, {1, 0, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 0}, {1, 1, 0, 1}, {1, 0, 1, 1}, {1, 0, 0, 1}};
+constexpr int32_t kLaststoryfinaleOanuSlot = 2;
 
 const ScriptMovePath* GlitterPath() {
     return GetGlinderPath(0);
@@ -250,7 +250,7 @@ void ArriveSay(int32_t line, int32_t slot, const char* ja, const char* en, int32
 }
 
 void PlayArrive() {
-    ClearSlots();
+    LaststoryfinaleClearSlots();
     SetStageEnvPreset(0);
     EV_CameraStart();
     EV_ControlOff();
@@ -262,31 +262,35 @@ void PlayArrive() {
     SetBGM(95);
     EV_ShowFixedProp();
     Task* lead = EV_GetCharacter(0);
-    TEXLIST* leadTex = GetCharacterTexList(kTorvo);
-    Place(lead, kLeadOnRoad);
+    TEXLIST* leadTex = GetCharacterTexList(kLaststoryfinaleTorvo);
+    LaststoryfinalePlace(lead, kLeadOnRoad);
     Floor(0, lead, 150.0f);
-    EV_QueueAction(lead, CharacterActionListEntry(kTorvo, kStance), leadTex, 0.5f, 1, 0);
+    EV_QueueAction(lead, CharacterActionListEntry(kLaststoryfinaleTorvo, kLaststoryfinaleStance), leadTex,
+                   0.5f, 1, 0);
     EV_CreateTrackedMoverD(150.0f, 0.0f, 50.0f, 0, 0, 0, kBossTurn);
     EV_CreateHovercraft(86.85f, 200.0f, -725.0f, 0, 16384, 0);
     EV_HovercraftSetBob(0.5f, 256);
     EV_HovercraftSetMode(5);
     EV_QueueAction(EV_GetHovercraft(), EV_HovercraftAction(), &LastStoryLists[kListCraft], 1.0f, 1, 0);
-    EV_CreateModelSlotAlt(kFortressFrom.x, kFortressFrom.y, kFortressFrom.z, 0, 16384, 1792, 0.15f, 0.15f,
-                          0.15f, GetDistantFortressTree(), &LastStoryLists[kListFortress], 0);
+    EV_CreateModelSlotAlt(kLaststoryfinaleFortressFrom.x, kLaststoryfinaleFortressFrom.y,
+                          kLaststoryfinaleFortressFrom.z, 0, 16384, 1792, 0.15f, 0.15f, 0.15f,
+                          GetDistantFortressTree(), &LastStoryLists[kListFortress], 0);
     EV_SetModelSlotMotion(0, GetGlinderAction(), 0);
     EV_PlayModelSlotMotion(0, 0, 1.0f, kEventRepeatEndless);
-    const VECTOR at = At(lead);
-    for (int32_t i = 0; i < kGems; ++i) {
+    const VECTOR at = LaststoryfinaleAt(lead);
+    for (int32_t i = 0; i < kLaststoryfinaleGems; ++i) {
         const VECTOR& o = kGemOffsets[i];
-        EV_CreateObject(&g.objects[static_cast<size_t>(i)], at.x + o.x, at.y + o.y, at.z + o.z, 0, 0, 0);
+        EV_CreateObject(&LaststoryfinaleG.objects[static_cast<size_t>(i)], at.x + o.x, at.y + o.y, at.z + o.z,
+                        0, 0, 0);
     }
     EV_Wait(1);
-    for (int32_t i = 0; i < kGems; ++i) {
+    for (int32_t i = 0; i < kLaststoryfinaleGems; ++i) {
         EV_SetGroundMode(Object(i), 0);
         EV_QueueAction(Object(i), GetGlinderAction(), Gems(0), 1.0f, 1, 0);
     }
-    g.sphere = MakeTaskHandle(EV_CreateSphereEffect(0.0f, 100.0f, 2000.0f, 200, 7.0f, 1800.0f));
-    EV_SphereEffectSetParams(TaskFromHandle(g.sphere), 0.99f, 4, 1800.0f);
+    LaststoryfinaleG.sphere =
+        MakeTaskHandle(EV_CreateSphereEffect(0.0f, 100.0f, 2000.0f, 200, 7.0f, 1800.0f));
+    EV_SphereEffectSetParams(TaskFromHandle(LaststoryfinaleG.sphere), 0.99f, 4, 1800.0f);
 
     // 1. The lead in the flooded city.
     EV_CameraPerspective(0, 0, 14564);
@@ -296,8 +300,9 @@ void PlayArrive() {
     ArriveSay(6, 0, "Oooa0aia0ooa", "Ooiii0eii");
 
     // 2. The fortress moves.
-    EV_MoveEntity(EV_GetModelSlot(0), kFortressFrom.x, kFortressFrom.y, kFortressFrom.z, kFortressTo.x,
-                  kFortressTo.y, kFortressTo.z, 450);
+    EV_MoveEntity(EV_GetModelSlot(0), kLaststoryfinaleFortressFrom.x, kLaststoryfinaleFortressFrom.y,
+                  kLaststoryfinaleFortressFrom.z, kLaststoryfinaleFortressTo.x, kLaststoryfinaleFortressTo.y,
+                  kLaststoryfinaleFortressTo.z, 450);
     EV_CameraAimEntity(0, 30, EV_GetModelSlot(0), 0.0f, 0.0f, 0.0f, 0);
     ArriveSay(7, 0, nullptr, nullptr);
     StopBGM();
@@ -311,8 +316,9 @@ void PlayArrive() {
     // 3. The boss's mode 16; the fortress again.
     EV_TrackedObjectMode16(5000.0f);
     EV_Wait(50);
-    EV_MoveEntity(EV_GetModelSlot(0), kFortressFrom.x, kFortressFrom.y, kFortressFrom.z, kFortressTo.x,
-                  kFortressTo.y, kFortressTo.z, 400);
+    EV_MoveEntity(EV_GetModelSlot(0), kLaststoryfinaleFortressFrom.x, kLaststoryfinaleFortressFrom.y,
+                  kLaststoryfinaleFortressFrom.z, kLaststoryfinaleFortressTo.x, kLaststoryfinaleFortressTo.y,
+                  kLaststoryfinaleFortressTo.z, 400);
     ArriveSay(11, 0, nullptr, nullptr);
     for (int32_t i = 0; i < 5; ++i) {
         EV_PlaySE(14, 50, 0, 0);
@@ -361,7 +367,7 @@ void PlayArrive() {
     EV_MoveTurnEntity(fortress, 2000.0f, 1300.0f, 2000.0f, -600.0f, -100.0f, 2900.0f, 0, 16384, 4096, 12288,
                       16384, 6912, 300);
     EV_Wait(150);
-    EV_SetTaskWorkMode(TaskFromHandle(g.sphere), 1);
+    EV_SetTaskWorkMode(TaskFromHandle(LaststoryfinaleG.sphere), 1);
     EV_Wait(30);
     EV_PlaySE(1340, 0, 0, 0);
 
@@ -376,8 +382,8 @@ void PlayArrive() {
     SetBGM(95);
 
     // 6. The glitter point comes to him.
-    g.glitter = MakeTaskHandle(EV_CreateSparklePoint(at.x + 4.0f, at.y + 9.0f, at.z - 200.0f));
-    Task* glitter = TaskFromHandle(g.glitter);
+    LaststoryfinaleG.glitter = MakeTaskHandle(EV_CreateSparklePoint(at.x + 4.0f, at.y + 9.0f, at.z - 200.0f));
+    Task* glitter = TaskFromHandle(LaststoryfinaleG.glitter);
     EV_QueuePath(glitter, GlitterPath(), 0.25f, 0);
     EV_PlaySE(1341, 0, 0, 0);
     EV_CameraAimEntity(0, 10, glitter, 0.0f, 0.0f, 0.0f, 0);
@@ -385,41 +391,43 @@ void PlayArrive() {
     EV_ClearPaths(glitter);
     EV_SetPosition(glitter, at.x + 4.0f, at.y + 9.0f, at.z + 4.0f);
     EV_CameraAimEntity(0, 10, lead, 0.0f, 6.0f, 0.0f, 0);
-    EV_QueueAction(lead, GetCharacterEventAction(kTorvo, 40, kGestureVariant), leadTex, 1.0f, 0, 32);
-    EV_QueueAction(lead, CharacterActionListEntry(kTorvo, kStance), leadTex, 1.0f, 1, 8);
+    EV_QueueAction(lead, GetCharacterEventAction(kLaststoryfinaleTorvo, 40, kLaststoryfinaleGestureVariant),
+                   leadTex, 1.0f, 0, 32);
+    EV_QueueAction(lead, CharacterActionListEntry(kLaststoryfinaleTorvo, kLaststoryfinaleStance), leadTex,
+                   1.0f, 1, 8);
     EV_PlaySoundSlot(4, 760, 0);
     EV_SoundSlotVolume(4, 80, 160);
     ArriveSay(14, 0, "Aaa0ooiaia", "Aiiiiai");
     ArriveSay(15, 0, nullptr, nullptr);
     ArriveSay(16, 0, nullptr, nullptr);
-    g.fades[0] = MakeTaskHandle(EV_CreateFade(1.0f / 85.0f, 0.2f, 1.0f, 1.0f, 0.88f));
+    LaststoryfinaleG.fades[0] = MakeTaskHandle(EV_CreateFade(1.0f / 85.0f, 0.2f, 1.0f, 1.0f, 0.88f));
     EV_Wait(68 + 40);
     EV_StopSoundSlot(4);
     EV_Wait(40);
 
     // 7. The tribe girl behind the light.
-    Task* oanu = Character(kOanuSlot, OanuExec, {835.0f, 149.0f, -235.0f, 43264});
+    Task* oanu = Character(kLaststoryfinaleOanuSlot, OanuExec, {835.0f, 149.0f, -235.0f, 43264});
     EV_Wait(1);
     Floor(1, oanu, 150.0f);
     EV_LookAtEntity(lead, oanu, 0.0f, 4.0f, 0.0f);
-    Kill(g.glitter);
-    EV_SetFadeStep(TaskFromHandle(g.fades[0]), -1.0f / 60.0f);
+    Kill(LaststoryfinaleG.glitter);
+    EV_SetFadeStep(TaskFromHandle(LaststoryfinaleG.fades[0]), -1.0f / 60.0f);
     EV_Wait(60);
-    Kill(g.fades[0]);
+    Kill(LaststoryfinaleG.fades[0]);
     EV_CameraAimEntity(0, 20, oanu, 0.0f, 4.0f, 0.0f, 0);
-    ArriveSay(0, kOanuSlot, nullptr, nullptr);
+    ArriveSay(0, kLaststoryfinaleOanuSlot, nullptr, nullptr);
     EV_Wait(30);
-    ArriveSay(1, kOanuSlot, nullptr, nullptr);
-    ArriveSay(2, kOanuSlot, nullptr, nullptr, 120);
+    ArriveSay(1, kLaststoryfinaleOanuSlot, nullptr, nullptr);
+    ArriveSay(2, kLaststoryfinaleOanuSlot, nullptr, nullptr, 120);
 
     // 8. The gem ring.
-    Task* members[kGems] = {};
-    for (int32_t i = 0; i < kGems; ++i)
+    Task* members[kLaststoryfinaleGems] = {};
+    for (int32_t i = 0; i < kLaststoryfinaleGems; ++i)
         members[i] = Object(i);
     EV_CreateEffectGroup(671.0f, 750.0f, -73.22f, 200.0f, 182, members);
-    g.ringMade = true;
-    for (int32_t i = 0; i < kGems; ++i) {
-        const float* c = kRingColours[i];
+    LaststoryfinaleG.ringMade = true;
+    for (int32_t i = 0; i < kLaststoryfinaleGems; ++i) {
+        const float* c = kLaststoryfinaleRingColours[i];
         EV_EffectGroupSetMember(i + 1, LastStoryEffect(2), 1.5f, c[0], c[1], c[2], c[3]);
     }
     EV_CameraAimPoint(0, 30, 671.0f, 750.0f, -73.22f, 0);
@@ -429,15 +437,15 @@ void PlayArrive() {
     EV_PlaySE(1342, 0, 0, 0);
     EV_Wait(120);
     EV_DeleteEffectGroup();
-    g.ringMade = false;
+    LaststoryfinaleG.ringMade = false;
 
     // 9. The black gem.
     EV_Wait(30);
     Task* gem = Object(1);
     EV_AttachEffect(gem, 16, 0.0f, 0.0f, 0.0f, LastStoryEffect(1));
     EV_SetEffectScale(16, 0.13f, 0.13f);
-    const VECTOR now = At(lead);
-    Place(gem, {now.x - 8.0f, now.y, now.z - 30.0f, 28672});
+    const VECTOR now = LaststoryfinaleAt(lead);
+    LaststoryfinalePlace(gem, {now.x - 8.0f, now.y, now.z - 30.0f, 28672});
     EV_ClearActions(gem);
     EV_QueueAction(gem, GetGlinderAction(), Gems(0), 1.0f, 0, 0);
     EV_CameraAimEntity(0, 20, gem, 0.0f, 0.0f, 0.0f, 0);
@@ -449,17 +457,20 @@ void PlayArrive() {
     EV_QueueAction(gem, GetGlinderAction(), Gems(6), 1.0f, 1, 0);
     EV_Wait(45);
     EV_MoveEntity(gem, now.x - 8.0f, now.y, now.z - 30.0f, now.x - 8.0f, now.y - 10.0f, now.z - 30.0f, 60);
-    ArriveSay(3, kOanuSlot, nullptr, nullptr);
-    ArriveSay(4, kOanuSlot, nullptr, nullptr);
+    ArriveSay(3, kLaststoryfinaleOanuSlot, nullptr, nullptr);
+    ArriveSay(4, kLaststoryfinaleOanuSlot, nullptr, nullptr);
     EV_CameraAimEntity(0, 20, lead, 0.0f, 6.0f, 0.0f, 0);
-    EV_QueueAction(lead, GetCharacterEventAction(kTorvo, 40, kGestureVariant + 1), leadTex, 1.0f, 0, 16);
-    EV_QueueAction(lead, CharacterActionListEntry(kTorvo, kStance), leadTex, 1.0f, 1, 16);
+    EV_QueueAction(lead,
+                   GetCharacterEventAction(kLaststoryfinaleTorvo, 40, kLaststoryfinaleGestureVariant + 1),
+                   leadTex, 1.0f, 0, 16);
+    EV_QueueAction(lead, CharacterActionListEntry(kLaststoryfinaleTorvo, kLaststoryfinaleStance), leadTex,
+                   1.0f, 1, 16);
     ArriveSay(17, 0, "Uoiiaa", "Aaaiea");
     ArriveSay(18, 0, nullptr, nullptr);
     ArriveSay(19, 0, nullptr, nullptr);
     EV_SetAngle(oanu, 0, 43264 + 0x8000, 0);
     ArriveSay(20, 0, nullptr, nullptr);
-    ArriveSay(5, kOanuSlot, nullptr, nullptr);
+    ArriveSay(5, kLaststoryfinaleOanuSlot, nullptr, nullptr);
     EV_MsgClose();
     EV_Wait(70);
 }
@@ -471,18 +482,18 @@ void FinishArrive() {
         EV_DeleteEffectSlot(slot);
     KillAll();
     EV_ResetCharacter(0);
-    EV_ClearAllControls(EV_GetCharacter(kOanuSlot));
-    EV_DeleteCharacter(kOanuSlot);
+    EV_ClearAllControls(EV_GetCharacter(kLaststoryfinaleOanuSlot));
+    EV_DeleteCharacter(kLaststoryfinaleOanuSlot);
     EV_DeleteModelSlot(0);
     EV_DeleteHovercraft();
     Task* lead = EV_GetCharacter(0);
     EV_LookOff(lead);
-    Place(lead, kLeadOnRoad);
+    LaststoryfinalePlace(lead, kLeadOnRoad);
     EV_DeleteTrackedMoverD(0);
     EV_HideFixedProp();
     EV_StopVoice();
     EV_CameraAimOff();
-    EV_CameraPerspective(0, 0, kNormalView);
+    EV_CameraPerspective(0, 0, kLaststoryfinaleNormalView);
     EV_CameraEnd();
     EV_ControlOn();
     SetStageEnvPreset(ClipLevel);
@@ -580,8 +591,10 @@ const char* const kGatherDe[] = {
 constexpr EventSubtitleTable kGatherText = {{kGatherJa, kGatherEn, kGatherFr, kGatherEs, kGatherDe, nullptr},
                                             14};
 
-constexpr int32_t kLirraSlot = 3, kKipoSlot = 4, kBrudoSlot = 5, kDunmoSlot = 6;
-constexpr int32_t kBird = 0, kBlackGem = 8; // object slots: the bird, the seven gems 1-7, the black gem
+constexpr int32_t kLaststoryfinaleLirraSlot = 3, kLaststoryfinaleKipoSlot = 4, kLaststoryfinaleBrudoSlot = 5,
+                  kLaststoryfinaleDunmoSlot = 6;
+constexpr int32_t kLaststoryfinaleBird = 0,
+                  kBlackGem = 8; // object slots: the bird, the seven gems 1-7, the black gem
 constexpr VECTOR kBossAway = {270.0f, 0.0f, -8500.0f};
 constexpr int32_t kBossAwayY = 40960;
 
@@ -598,7 +611,7 @@ void ShowGemBy(Task* friendTask, float gx, float gy, float gz, int32_t frames) {
 }
 
 void PlayGather() {
-    ClearSlots();
+    LaststoryfinaleClearSlots();
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
@@ -608,19 +621,20 @@ void PlayGather() {
     LoadSEBank(121);
     EV_ShowFixedProp();
     Task* lead = EV_GetCharacter(0);
-    TEXLIST* leadTex = GetCharacterTexList(kTorvo);
-    Place(lead, {806.63f, 150.0f, -251.4f, 8192});
+    TEXLIST* leadTex = GetCharacterTexList(kLaststoryfinaleTorvo);
+    LaststoryfinalePlace(lead, {806.63f, 150.0f, -251.4f, 8192});
     EV_CreateTrackedMoverD(kBossAway.x, kBossAway.y, kBossAway.z, 0, kBossAwayY, 0, kBossTurn);
-    Task* lirra = Character(kLirraSlot, LirraMain, {736.23f, 150.0f, -391.75f, 12288});
-    Task* kipo = Character(kKipoSlot, KipoMain, {867.89f, 150.0f, -404.22f, 36864});
-    Task* brudo = Character(kBrudoSlot, BrudoMain, {901.04f, 150.0f, -418.0f, 35584});
-    Task* dunmo = Character(kDunmoSlot, DunmoMain, {705.68f, 150.0f, -372.72f, 16384});
-    EV_CreateObjectFunc(&g.objects[kBird], EV_CreateWeldActorB, 741.23f, 158.0f, -393.75f, 0, 4096, 0);
-    for (int32_t i = 1; i <= kGems; ++i)
-        EV_CreateObject(&g.objects[static_cast<size_t>(i)], 806.63f, 100.0f, -251.4f, 0, 0, 0);
-    EV_CreateObject(&g.objects[kBlackGem], 735.0f, 150.0f, -372.0f, 8192, 8192, 4096);
+    Task* lirra = Character(kLaststoryfinaleLirraSlot, LirraMain, {736.23f, 150.0f, -391.75f, 12288});
+    Task* kipo = Character(kLaststoryfinaleKipoSlot, KipoMain, {867.89f, 150.0f, -404.22f, 36864});
+    Task* brudo = Character(kLaststoryfinaleBrudoSlot, BrudoMain, {901.04f, 150.0f, -418.0f, 35584});
+    Task* dunmo = Character(kLaststoryfinaleDunmoSlot, DunmoMain, {705.68f, 150.0f, -372.72f, 16384});
+    EV_CreateObjectFunc(&LaststoryfinaleG.objects[kLaststoryfinaleBird], EV_CreateWeldActorB, 741.23f, 158.0f,
+                        -393.75f, 0, 4096, 0);
+    for (int32_t i = 1; i <= kLaststoryfinaleGems; ++i)
+        EV_CreateObject(&LaststoryfinaleG.objects[static_cast<size_t>(i)], 806.63f, 100.0f, -251.4f, 0, 0, 0);
+    EV_CreateObject(&LaststoryfinaleG.objects[kBlackGem], 735.0f, 150.0f, -372.0f, 8192, 8192, 4096);
     EV_Wait(1);
-    EV_QueueAction(Object(kBird), GetGlinderAction(), &LastStoryLists[kListWing], 1.0f, 1, 0);
+    EV_QueueAction(Object(kLaststoryfinaleBird), GetGlinderAction(), &LastStoryLists[kListWing], 1.0f, 1, 0);
     for (int32_t i = 1; i <= kBlackGem; ++i)
         EV_SetGroundMode(Object(i), 0);
     EV_QueueAction(Object(kBlackGem), GetGlinderAction(), Gems(6), 1.0f, 1, 0);
@@ -633,39 +647,39 @@ void PlayGather() {
     // 1. The black gem by each friend.
     Camera({805.0f, 150.0f, -330.0f, 0}, 20.0f, dunmo);
     ShowGemBy(dunmo, 712.0f, 150.0f, -372.0f, 110);
-    Kill(g.floors[4]);
-    EV_DeleteCharacter(kDunmoSlot);
+    Kill(LaststoryfinaleG.floors[4]);
+    EV_DeleteCharacter(kLaststoryfinaleDunmoSlot);
     EV_SetPosition(kipo, 756.09f, 160.0f, -394.66f);
     ShowGemBy(kipo, 750.0f, 150.0f, -373.39f, 90);
     EV_SetPosition(brudo, 687.97f, 160.0f, -537.43f);
     EV_LookAtEntity(brudo, Object(kBlackGem), 0.0f, 0.0f, 0.0f);
     ShowGemBy(brudo, 685.41f, 150.0f, -521.8f, 90);
     EV_LookOff(brudo);
-    Place(kipo, {867.89f, 150.0f, -404.22f, 36864});
-    Place(brudo, {901.04f, 150.0f, -418.0f, 35584});
-    EV_FreeObject(&g.objects[kBlackGem]);
+    LaststoryfinalePlace(kipo, {867.89f, 150.0f, -404.22f, 36864});
+    LaststoryfinalePlace(brudo, {901.04f, 150.0f, -418.0f, 35584});
+    EV_FreeObject(&LaststoryfinaleG.objects[kBlackGem]);
 
     // 2. Lirra brings hers.
     EV_MoveTurnEntity(lirra, 736.23f, 150.0f, -391.75f, 799.81f, 150.0f, -275.78f, 0, 12288, 0, 0, 4096, 0,
                       140);
-    EV_CarryEntity(Object(kBird), 5.0f, 8.0f, -2.0f, kEventMoverEndless, lirra);
-    GatherSay(0, kLirraSlot);
+    EV_CarryEntity(Object(kLaststoryfinaleBird), 5.0f, 8.0f, -2.0f, kEventMoverEndless, lirra);
+    GatherSay(0, kLaststoryfinaleLirraSlot);
     EV_SetAngle(lead, 0, 32768, 0);
     EV_LookAtEntity(lead, lirra, 0.0f, 4.0f, 0.0f);
     EV_CameraAimEntity(0, 20, lirra, 0.0f, 6.0f, 0.0f, 0);
-    GatherSay(1, kLirraSlot);
+    GatherSay(1, kLaststoryfinaleLirraSlot);
     EV_StopEntityMovers(lirra);
-    Place(lirra, {799.81f, 150.0f, -274.69f, 4096});
+    LaststoryfinalePlace(lirra, {799.81f, 150.0f, -274.69f, 4096});
     EV_LookAtEntity(lirra, lead, 0.0f, 4.0f, 0.0f);
-    const VECTOR l = At(lirra);
+    const VECTOR l = LaststoryfinaleAt(lirra);
     EV_MoveEntity(Object(1), l.x + 0.9f, l.y + 3.5f, l.z + 1.9f, l.x + 1.05f, l.y + 4.8f, l.z + 3.05f, 30);
     EV_QueueAction(Object(1), GetGlinderAction(), Gems(0), 1.0f, 1, 0);
-    GatherSay(2, kLirraSlot);
+    GatherSay(2, kLaststoryfinaleLirraSlot);
 
     // 3. Kipo and Brudo bring theirs; the boss is shown and sent away again.
     EV_SetPosition(kipo, 843.99f, 200.0f, -187.56f);
     EV_SetPosition(brudo, 836.31f, 200.0f, -181.07f);
-    const VECTOR k = At(kipo), b = At(brudo);
+    const VECTOR k = LaststoryfinaleAt(kipo), b = LaststoryfinaleAt(brudo);
     const VECTOR gemsAt[5] = {{k.x - 0.85f, k.y + 3.5f, k.z - 2.0f},
                               {b.x - 3.5f, b.y + 5.3f, b.z - 2.5f},
                               {b.x - 2.5f, b.y + 4.8f, b.z - 2.5f},
@@ -678,20 +692,20 @@ void PlayGather() {
     }
     EV_TrackedMoverDSetPosition(150.0f, 0.0f, 50.0f);
     EV_TrackedMoverDSetAngles(0, 0, 0);
-    GatherSay(3, kKipoSlot);
-    GatherSay(4, kBrudoSlot);
+    GatherSay(3, kLaststoryfinaleKipoSlot);
+    GatherSay(4, kLaststoryfinaleBrudoSlot);
     EV_TrackedMoverDSetPosition(kBossAway.x, kBossAway.y, kBossAway.z);
     EV_TrackedMoverDSetAngles(0, kBossAwayY, 0);
-    GatherSay(5, kBrudoSlot);
+    GatherSay(5, kLaststoryfinaleBrudoSlot);
     GatherSay(6, 0);
 
     // 4. The shouts, with the music raised.
     SetBGM(86);
     EV_PlaySoundSlot(0, 1344, 1800);
     EV_SetPosition(lirra, 799.81f, 150.0f, -295.78f);
-    EV_SetPosition(Object(kBird), 804.81f, 158.0f, -297.78f);
+    EV_SetPosition(Object(kLaststoryfinaleBird), 804.81f, 158.0f, -297.78f);
     DuckMusicVolume(-500);
-    g.ducked = true;
+    LaststoryfinaleG.ducked = true;
     constexpr int32_t kShouts[] = {1498, 1499, 1501, 1500};
     constexpr int32_t kApart[] = {20, 15, 20, 0};
     for (int32_t i = 0; i < 4; ++i) {
@@ -701,13 +715,13 @@ void PlayGather() {
     EV_WaitVoice();
     EV_Wait(30);
     RestoreMusicVolume();
-    g.ducked = false;
+    LaststoryfinaleG.ducked = false;
     GatherSay(11, 0, 100);
     GatherSay(12, 0);
 
     // 5. The seven gems gather at him.
-    const VECTOR p = At(lead);
-    for (int32_t i = 1; i <= kGems; ++i) {
+    const VECTOR p = LaststoryfinaleAt(lead);
+    for (int32_t i = 1; i <= kLaststoryfinaleGems; ++i) {
         Task* gem = Object(i);
         EV_StopEntityMovers(gem);
         const float up = i == 1 ? 0.0f : 5.3f;
@@ -716,9 +730,14 @@ void PlayGather() {
         EV_ClearActions(gem);
         EV_QueueAction(gem, GetGlinderAction(), Gems(6), 1.0f, 1, 0);
     }
-    EV_QueueAction(lead, GetCharacterEventAction(kTorvo, 30, kGestureVariant + 2), leadTex, 1.0f, 0, 16);
-    EV_QueueAction(lead, GetCharacterEventAction(kTorvo, 30, kGestureVariant + 3), leadTex, 1.0f, 0, 16);
-    EV_QueueAction(lead, CharacterActionListEntry(kTorvo, kStance), leadTex, 1.0f, 1, 32);
+    EV_QueueAction(lead,
+                   GetCharacterEventAction(kLaststoryfinaleTorvo, 30, kLaststoryfinaleGestureVariant + 2),
+                   leadTex, 1.0f, 0, 16);
+    EV_QueueAction(lead,
+                   GetCharacterEventAction(kLaststoryfinaleTorvo, 30, kLaststoryfinaleGestureVariant + 3),
+                   leadTex, 1.0f, 0, 16);
+    EV_QueueAction(lead, CharacterActionListEntry(kLaststoryfinaleTorvo, kLaststoryfinaleStance), leadTex,
+                   1.0f, 1, 32);
     GatherSay(13, 0);
     EV_PlaySoundSlot(1, 1340, 0);
     EV_SoundSlotVolume(1, -120, 0);
@@ -726,12 +745,12 @@ void PlayGather() {
     static constexpr uint32_t kRayColours[2] = {0xB4FFFFFFu, 0x00FFFFFFu};
     EV_CreateLightRays(p.x, p.y + 6.0f, p.z, 3, 5, 0.2f, 4.0f, kRayColours, 0);
     EV_Wait(30);
-    g.fades[0] = MakeTaskHandle(EV_CreateFade(1.0f / 120.0f, 0.2f, 1.0f, 1.0f, 0.88f));
+    LaststoryfinaleG.fades[0] = MakeTaskHandle(EV_CreateFade(1.0f / 120.0f, 0.2f, 1.0f, 1.0f, 0.88f));
 
     // 6. The final form.
     EV_Wait(100);
-    for (int32_t i = 1; i <= kGems; ++i)
-        EV_FreeObject(&g.objects[static_cast<size_t>(i)]);
+    for (int32_t i = 1; i <= kLaststoryfinaleGems; ++i)
+        EV_FreeObject(&LaststoryfinaleG.objects[static_cast<size_t>(i)]);
     EV_StopSoundSlot(0);
     EV_ClearActions(lead);
     EV_Wait(1);
@@ -739,11 +758,11 @@ void PlayGather() {
     EV_SetAngle(lead, 0, 53248, 0);
     EV_Wait(60);
     EV_DeleteLightRays();
-    EV_SetFadeStep(TaskFromHandle(g.fades[0]), -1.0f / 60.0f);
+    EV_SetFadeStep(TaskFromHandle(LaststoryfinaleG.fades[0]), -1.0f / 60.0f);
     EV_SoundSlotVolume(1, -120, 60);
     EV_Wait(60);
     EV_StopSoundSlot(1);
-    Kill(g.fades[0]);
+    Kill(LaststoryfinaleG.fades[0]);
 
     // 7. He rises.
     EV_CameraAimEntity(0, 20, lead, 0.0f, 7.0f, 0.0f, 0);
@@ -752,7 +771,7 @@ void PlayGather() {
     EV_Wait(150);
     EV_PlaySoundSlot(2, 1341, 0);
     EV_SoundSlotVolume(2, 120, 0);
-    Kill(g.floors[0]);
+    Kill(LaststoryfinaleG.floors[0]);
     EV_MoveEntity(lead, 806.63f, 150.0f, -251.4f, 806.63f, 400.0f, -251.4f, 75);
     EV_Wait(50);
     EV_PlaySoundSlot(3, 1342, 0);
@@ -829,15 +848,15 @@ const char* const kEndDe[] = {
 };
 constexpr EventSubtitleTable kEndText = {{kEndJa, kEndEn, kEndFr, kEndEs, kEndDe, nullptr}, 8};
 
-constexpr VECTOR kEndAt = {764.99f, 100.0f, -814.88f};
+constexpr VECTOR kLaststoryfinaleEndAt = {764.99f, 100.0f, -814.88f};
 constexpr int32_t kEndOanu = 2, kEndKipo = 4, kEndBrudo = 5, kEndLirra = 6, kEndDunmo = 7;
 constexpr int32_t kEndSlots[] = {kEndOanu, kEndKipo, kEndBrudo, kEndLirra, kEndDunmo};
-constexpr VECTOR kPastAt[kGems] = {{740, 101.3f, -1030.57f}, {732, 101.3f, -1035}, {745, 101.3f, -1040.57f},
-                                   {848.67f, 101.3f, -788},  {856, 101.3f, -781},  {861.67f, 100.3f, -775},
-                                   {869.67f, 100.3f, -795}};
-constexpr VECTOR kAroundCreature[kGems] = {{730, 101, -846}, {736, 101, -838},    {727, 101, -834},
-                                           {723, 101, -852}, {716, 101, -848.5f}, {730, 101, -855},
-                                           {736, 101, -847}};
+constexpr VECTOR kPastAt[kLaststoryfinaleGems] = {
+    {740, 101.3f, -1030.57f}, {732, 101.3f, -1035},    {745, 101.3f, -1040.57f}, {848.67f, 101.3f, -788},
+    {856, 101.3f, -781},      {861.67f, 100.3f, -775}, {869.67f, 100.3f, -795}};
+constexpr VECTOR kAroundCreature[kLaststoryfinaleGems] = {
+    {730, 101, -846},    {736, 101, -838}, {727, 101, -834}, {723, 101, -852},
+    {716, 101, -848.5f}, {730, 101, -855}, {736, 101, -847}};
 
 // The lead's walk off the road after the farewell: our own recording.
 const EventPadRecord* FarewellWalk() {
@@ -856,11 +875,11 @@ void EndSay(int32_t line, int32_t slot, const char* ja = nullptr, const char* en
 }
 
 void PlayEnding() {
-    ClearSlots();
+    LaststoryfinaleClearSlots();
     EV_CameraStart();
     EV_ControlOff();
     EV_SetPlayThread();
-    g.fades[0] = MakeTaskHandle(EV_CreateFade(1.0f, 0.2f, 0.0f, 0.0f, 0.0f));
+    LaststoryfinaleG.fades[0] = MakeTaskHandle(EV_CreateFade(1.0f, 0.2f, 0.0f, 0.0f, 0.0f));
     EV_Wait(1);
     if (PlayerWork* pw = GetPlayerWork(0))
         pw->upgrades = static_cast<uint16_t>(pw->upgrades & ~kFinalFormBit);
@@ -869,16 +888,16 @@ void PlayEnding() {
     LoadSEBank(120);
     EV_AllocSoundSlots(1);
     Task* lead = EV_GetCharacter(0);
-    Place(lead, {696.79f, 156.0f, -762.0f, 26452});
+    LaststoryfinalePlace(lead, {696.79f, 156.0f, -762.0f, 26452});
     Task* oanu = Character(kEndOanu, OanuExec, {1015.0f, 84.0f, -825.0f, 58624});
     Task* kipo = Character(kEndKipo, KipoMain, {703.0f, 156.0f, -755.0f, 26567});
     Task* brudo = Character(kEndBrudo, BrudoMain, {689.16f, 156.0f, -770.25f, 26452});
     EV_CreateNyru(720.0f, 96.0f, -840.0f, 0, 40960, 0, 60);
     EV_NyruSetScale(0.6f, 0.6f, 0.6f);
     EV_NyruLoopA();
-    for (int32_t i = 0; i < kGems; ++i)
-        EV_CreateObjectFunc(&g.objects[static_cast<size_t>(i)], EV_CreatePastActor, kPastAt[i].x,
-                            kPastAt[i].y, kPastAt[i].z, 0, 0, 0);
+    for (int32_t i = 0; i < kLaststoryfinaleGems; ++i)
+        EV_CreateObjectFunc(&LaststoryfinaleG.objects[static_cast<size_t>(i)], EV_CreatePastActor,
+                            kPastAt[i].x, kPastAt[i].y, kPastAt[i].z, 0, 0, 0);
     EV_Wait(1);
     Floor(0, lead, 156.0f);
     Floor(1, kipo, 156.0f);
@@ -891,8 +910,8 @@ void PlayEnding() {
 
     // 1. The black clears; the people of the past come.
     EV_Wait(45);
-    EV_SetFadeStep(TaskFromHandle(g.fades[0]), -1.0f / 180.0f);
-    for (int32_t i = 0; i < kGems; ++i) {
+    EV_SetFadeStep(TaskFromHandle(LaststoryfinaleG.fades[0]), -1.0f / 180.0f);
+    for (int32_t i = 0; i < kLaststoryfinaleGems; ++i) {
         EV_QueueAction(Object(i), GetGlinderAction(), nullptr, 0.7f, 1, 0);
         EV_PlaySE(1334, i % 2 == 0 ? 100 : -20, 0, 0);
         EV_Wait(8);
@@ -905,7 +924,7 @@ void PlayEnding() {
     }
 
     // 2. Around the creature.
-    for (int32_t i = 0; i < kGems; ++i)
+    for (int32_t i = 0; i < kLaststoryfinaleGems; ++i)
         EV_SetPosition(Object(i), kAroundCreature[i].x, kAroundCreature[i].y, kAroundCreature[i].z);
     EV_NyruSetAngles(0, 40960, 0);
     EV_NyruLoopA();
@@ -920,21 +939,21 @@ void PlayEnding() {
     // 3. The tribe girl.
     EV_Wait(60);
     EV_CreateScreenFlash(60, 15, 60);
-    Place(oanu, {740.0f, 100.0f, -870.0f, 58624});
+    LaststoryfinalePlace(oanu, {740.0f, 100.0f, -870.0f, 58624});
     EndSay(3, kEndOanu);
     EndSay(4, kEndOanu);
     EV_CameraAimEntity(0, 20, oanu, 0.0f, 4.0f, 0.0f, 0);
     EndSay(5, kEndOanu);
-    g.fades[1] = MakeTaskHandle(EV_CreateFade(1.0f / 300.0f, 0.01f, 1.0f, 1.0f, 1.0f));
+    LaststoryfinaleG.fades[1] = MakeTaskHandle(EV_CreateFade(1.0f / 300.0f, 0.01f, 1.0f, 1.0f, 1.0f));
     EV_CameraAimEntity(0, 20, oanu, 0.0f, 4.0f, -4.0f, 0);
     EV_SetShadowSize(oanu, 0.1f);
-    Place(oanu, {730.0f, 105.0f, -850.0f, 58624});
+    LaststoryfinalePlace(oanu, {730.0f, 105.0f, -850.0f, 58624});
     Floor(3, oanu, 105.0f);
     EV_SetPosition(Object(0), 722.0f, 101.0f, -835.0f);
     EV_SetPosition(Object(1), 720.0f, 101.0f, -858.0f);
     EV_SetPosition(Object(2), 731.0f, 101.0f, -837.0f);
     EV_Wait(60);
-    EV_SetFadeStep(TaskFromHandle(g.fades[1]), 0.0002f);
+    EV_SetFadeStep(TaskFromHandle(LaststoryfinaleG.fades[1]), 0.0002f);
     EV_NyruLoopC();
 
     // 4. They rise away.
@@ -942,21 +961,21 @@ void PlayEnding() {
     EV_SoundSlotVolume(0, -128, 0);
     EV_SoundSlotVolume(0, 120, 180);
     EV_CameraAimEntity(0, 120, oanu, 8.0f, 6.0f, 0.0f, 0);
-    Kill(g.floors[3]);
-    const VECTOR o = At(oanu);
+    Kill(LaststoryfinaleG.floors[3]);
+    const VECTOR o = LaststoryfinaleAt(oanu);
     EV_MoveEntity(oanu, o.x, o.y, o.z, o.x - 10.0f, o.y + 100.0f, o.z, 300);
     EV_Wait(15);
-    const VECTOR c = At(EV_GetNyru());
+    const VECTOR c = LaststoryfinaleAt(EV_GetNyru());
     EV_MoveEntity(EV_GetNyru(), c.x, c.y, c.z, c.x + 10.0f, c.y + 100.0f, c.z, 400);
     EV_Wait(185);
     EV_CreateScreenFlash(60, 15, 60);
-    EV_SetFadeStep(TaskFromHandle(g.fades[1]), -1.0f / 120.0f);
+    EV_SetFadeStep(TaskFromHandle(LaststoryfinaleG.fades[1]), -1.0f / 120.0f);
     EV_Wait(61);
     EV_StopMovers();
     EV_DeleteCharacter(kEndOanu);
     EV_DeleteNyru();
-    for (int32_t i = 0; i < kGems; ++i)
-        EV_FreeObject(&g.objects[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < kLaststoryfinaleGems; ++i)
+        EV_FreeObject(&LaststoryfinaleG.objects[static_cast<size_t>(i)]);
     EV_SoundSlotVolume(0, -100, 60);
     EV_Wait(70);
     EV_StopSoundSlot(0);
@@ -983,7 +1002,8 @@ void PlayEnding() {
     EV_Wait(160);
     Task* lirra = Character(kEndLirra, LirraMain, {671.54f, 150.0f, -533.45f, 22272});
     Task* dunmo = Character(kEndDunmo, DunmoMain, {717.56f, 150.0f, -585.12f, 19712});
-    EV_CreateObjectFunc(&g.objects[7], EV_CreateWeldActorB, 669.54f, 158.0f, -538.45f, 0, 22272, 0);
+    EV_CreateObjectFunc(&LaststoryfinaleG.objects[7], EV_CreateWeldActorB, 669.54f, 158.0f, -538.45f, 0,
+                        22272, 0);
     EV_Wait(1);
     Floor(4, lirra, 150.0f);
     Floor(5, dunmo, 150.0f);
@@ -991,15 +1011,15 @@ void PlayEnding() {
     EV_Wait(121);
     EV_DeleteCharacter(kEndLirra);
     EV_DeleteCharacter(kEndDunmo);
-    EV_FreeObject(&g.objects[7]);
-    Kill(g.floors[4]);
-    Kill(g.floors[5]);
+    EV_FreeObject(&LaststoryfinaleG.objects[7]);
+    Kill(LaststoryfinaleG.floors[4]);
+    Kill(LaststoryfinaleG.floors[5]);
     StopBGM();
     EV_CameraAimEntity(0, 20, lead, 0.0f, 6.0f, 0.0f, 0);
     EndSay(6, 0, "Aaa0aaiu", "Oeaa0ai");
     EV_SetPosition(lead, 691.79f, 135.0f, -762.0f);
     Floor(0, lead, 135.0f);
-    EV_QueueAction(kipo, GetCharacterEventAction(kCharacterKipo, 40, kGestureVariant),
+    EV_QueueAction(kipo, GetCharacterEventAction(kCharacterKipo, 40, kLaststoryfinaleGestureVariant),
                    GetCharacterTexList(kCharacterKipo), 1.0f, 0, 16);
     SetBGM(94);
     EndSay(7, kEndKipo, "Aa0aaa", "Eaeeou");
@@ -1011,12 +1031,12 @@ void PlayEnding() {
     EV_Wait(45);
     EV_ClearActions(lead);
     EV_PlayPadRecord(0, FarewellWalk());
-    Kill(g.floors[0]);
+    Kill(LaststoryfinaleG.floors[0]);
     EV_Wait(45);
     EV_PlaySE(768, 100, 0, 0);
-    EV_SetPosition(lead, kEndAt.x, kEndAt.y, kEndAt.z);
+    EV_SetPosition(lead, kLaststoryfinaleEndAt.x, kLaststoryfinaleEndAt.y, kLaststoryfinaleEndAt.z);
     EV_Wait(255);
-    g.fades[2] = MakeTaskHandle(EV_CreateFade(1.0f / 120.0f, 0.2f, 0.0f, 0.0f, 0.0f));
+    LaststoryfinaleG.fades[2] = MakeTaskHandle(EV_CreateFade(1.0f / 120.0f, 0.2f, 0.0f, 0.0f, 0.0f));
     EV_Wait(120);
 }
 
@@ -1035,7 +1055,7 @@ void FinishEnding() {
     EV_DeleteHovercraft();
     EV_DeleteNyru();
     EV_HideFixedProp();
-    EV_SetPosition(lead, kEndAt.x, kEndAt.y, kEndAt.z);
+    EV_SetPosition(lead, kLaststoryfinaleEndAt.x, kLaststoryfinaleEndAt.y, kLaststoryfinaleEndAt.z);
     EV_StopVoice();
     EV_CameraAimOff();
     EV_CameraEnd();

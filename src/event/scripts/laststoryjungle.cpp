@@ -31,49 +31,49 @@
 
 namespace {
 
-constexpr int32_t kLinear = 0, kEased = 1;
-constexpr int32_t kBrudo = 3, kGrauvik = 1;
-constexpr int32_t kNormalView = 12743;
-constexpr int32_t kGestureVariant = 240; // our own sway numbers for these scenes' gestures
+constexpr int32_t kLaststoryjungleLinear = 0, kLaststoryjungleEased = 1;
+constexpr int32_t kLaststoryjungleBrudo = 3, kLaststoryjungleGrauvik = 1;
+constexpr int32_t kLaststoryjungleNormalView = 12743;
+constexpr int32_t kLaststoryjungleGestureVariant = 240; // our own sway numbers for these scenes' gestures
 constexpr uint8_t kLockStateScene = 3;
 constexpr int32_t kMoveLimit = 300;
 
-struct Pose {
+struct LaststoryjunglePose {
     float x, y, z;
     int32_t ax, ay, az;
 };
 
-void Cut(int32_t easing, const Pose& p) {
+void LaststoryjungleCut(int32_t easing, const LaststoryjunglePose& p) {
     EV_CameraMove(easing, 0, p.x, p.y, p.z);
     EV_CameraTurn(easing, 0, p.ax, p.ay, p.az);
 }
-void Go(int32_t easing, int32_t frames, const Pose& p) {
+void Go(int32_t easing, int32_t frames, const LaststoryjunglePose& p) {
     EV_CameraMove(easing, frames, p.x, p.y, p.z);
     EV_CameraTurn(easing, frames, p.ax, p.ay, p.az);
 }
 
-TaskHandle g_fade;
+TaskHandle g_laststoryjungleFade;
 
-void DropFade() {
-    EV_KillTask(TaskFromHandle(g_fade));
-    g_fade = TaskHandle{};
+void LaststoryjungleDropFade() {
+    EV_KillTask(TaskFromHandle(g_laststoryjungleFade));
+    g_laststoryjungleFade = TaskHandle{};
 }
 
 // The black close: black over 60 frames, held, with the two closing sounds.
 void BlackClose() {
-    g_fade = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    g_laststoryjungleFade = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.0f, 0.0f, 0.0f, 0.0f));
     EV_Wait(90);
     EV_PlaySE(1334, 0, 0, 0);
-    EV_SetFadeStep(TaskFromHandle(g_fade), 1.0f);
+    EV_SetFadeStep(TaskFromHandle(g_laststoryjungleFade), 1.0f);
     EV_Wait(60);
     EV_PlaySE(1333, 0, 0, 0);
     EV_Wait(10);
-    DropFade();
+    LaststoryjungleDropFade();
 }
 
 // Waits for the entity's scripted move to end, at most `frames` frames (a move the land stops short of
 // its point would hold the scene for ever).
-void WaitMoveAtMost(Task* entity, int32_t frames) {
+void LaststoryjungleWaitMoveAtMost(Task* entity, int32_t frames) {
     for (int32_t i = 0; i < frames; ++i) {
         const CharExtWork* ext =
             entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
@@ -82,8 +82,8 @@ void WaitMoveAtMost(Task* entity, int32_t frames) {
     }
 }
 
-void Begin() {
-    g_fade = TaskHandle{};
+void LaststoryjungleBegin() {
+    g_laststoryjungleFade = TaskHandle{};
     EV_ResetCharacter(0);
 }
 
@@ -146,11 +146,11 @@ const char* const kClearingDe[] = {
 constexpr EventSubtitleTable kClearingText = {
     {kClearingJa, kClearingEn, kClearingFr, kClearingEs, kClearingDe, nullptr}, 10};
 
-constexpr int32_t kBrudoSlot = 2, kGrauvikSlot = 5;
+constexpr int32_t kLaststoryjungleBrudoSlot = 2, kLaststoryjungleGrauvikSlot = 5;
 constexpr VECTOR kAwayFromShots = {151.09f, -179.73f, 2154.86f};
 struct GemSlot {
     int32_t list;
-    Pose at;
+    LaststoryjunglePose at;
 };
 constexpr GemSlot kGemSlots[] = {
     {kListGemBlue, {-5.7f, -152.58f, 2169.71f, 6400, 12288, 4096}},
@@ -165,16 +165,16 @@ constexpr int32_t kGemModels = 6;
 // Brudo's motions M1 to M8: his figure with event motions of these lengths.
 ACTION* BrudoM(int32_t n) {
     constexpr int32_t kFrames[] = {30, 60, 30, 60, 45, 30, 60, 45};
-    return GetCharacterEventAction(kBrudo, kFrames[n - 1], kGestureVariant + n);
+    return GetCharacterEventAction(kLaststoryjungleBrudo, kFrames[n - 1], kLaststoryjungleGestureVariant + n);
 }
 
 void BrudoQueue(Task* brudo, int32_t n, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(brudo, BrudoM(n), GetCharacterTexList(kBrudo), speed, mode, link);
+    EV_QueueAction(brudo, BrudoM(n), GetCharacterTexList(kLaststoryjungleBrudo), speed, mode, link);
 }
 
 // A line with Brudo's lips (null: none), the voice and its subtitle, then the text out.
 void ClearingLine(int32_t line, const char* mouth, bool subtitleFirst = true) {
-    Task* brudo = EV_GetCharacter(kBrudoSlot);
+    Task* brudo = EV_GetCharacter(kLaststoryjungleBrudoSlot);
     if (mouth != nullptr) EV_SetMouthText(brudo, mouth);
     if (subtitleFirst) {
         EV_ShowMsg(EV_SubtitleLine(kClearingText, line));
@@ -191,7 +191,7 @@ void ClearingLine(int32_t line, const char* mouth, bool subtitleFirst = true) {
 
 void PlayClearing() {
     // 1-2.
-    Begin();
+    LaststoryjungleBegin();
     NyruPulseDeleteA();
     LoadSEBank(113);
     EV_AllocSoundSlots(5);
@@ -199,8 +199,8 @@ void PlayClearing() {
     EV_ControlOff();
     EV_SetPlayThread();
     // 3.
-    Cut(kEased, {-28.67f, 14.19f, 2386.76f, 1792, 64512, 0});
-    EV_CameraTurn(kLinear, 120, 58880, 64512, 0);
+    LaststoryjungleCut(kLaststoryjungleEased, {-28.67f, 14.19f, 2386.76f, 1792, 64512, 0});
+    EV_CameraTurn(kLaststoryjungleLinear, 120, 58880, 64512, 0);
     // 4. The six gems.
     for (int32_t i = 0; i < kGemModels; ++i) {
         const GemSlot& gem = kGemSlots[i];
@@ -210,15 +210,17 @@ void PlayClearing() {
     // 5-8.
     Task* lead = EV_GetCharacter(0);
     EV_SetPosition(lead, kAwayFromShots.x, kAwayFromShots.y, kAwayFromShots.z);
-    Task* brudo = EV_CreateCharacter(kBrudoSlot, BrudoMain, -2.96f, -157.08f, 2208.78f, 0, 0, 0);
-    Task* grauvik =
-        EV_CreateCharacter(kGrauvikSlot, GrauvikExec, -38.05f, -262.58f, 2623.56f, 2180, 32768, 68);
+    Task* brudo =
+        EV_CreateCharacter(kLaststoryjungleBrudoSlot, BrudoMain, -2.96f, -157.08f, 2208.78f, 0, 0, 0);
+    Task* grauvik = EV_CreateCharacter(kLaststoryjungleGrauvikSlot, GrauvikExec, -38.05f, -262.58f, 2623.56f,
+                                       2180, 32768, 68);
     EV_SetGroundMode(grauvik, 0);
     EV_CreateHovercraft(-22.02f, -258.52f, 2651.15f, 2180, 40960, 24576);
     // 9.
     EV_Wait(2);
     FieldLockState = kLockStateScene;
-    EV_QueueAction(grauvik, CharacterActionListEntry(kGrauvik, 0), &LastStoryLists[kListGrauvik], 1.0f, 1, 0);
+    EV_QueueAction(grauvik, CharacterActionListEntry(kLaststoryjungleGrauvik, 0),
+                   &LastStoryLists[kListGrauvik], 1.0f, 1, 0);
     EV_Wait(1);
     // 10.
     SetBGM(92);
@@ -226,13 +228,13 @@ void PlayClearing() {
     EV_Wait(118);
 
     // 11.
-    EV_CameraMove(kLinear, 180, -17.73f, -68.6f, 2275.62f);
+    EV_CameraMove(kLaststoryjungleLinear, 180, -17.73f, -68.6f, 2275.62f);
     ClearingLine(0, "FAFB");
     EV_Wait(30);
     // 12.
     BrudoQueue(brudo, 1, 0.3f, 0, 0);
     BrudoQueue(brudo, 2, 1.0f, 1, 0);
-    Cut(kEased, {-6.23f, -154.14f, 2215.12f, 61696, 64000, 0});
+    LaststoryjungleCut(kLaststoryjungleEased, {-6.23f, -154.14f, 2215.12f, 61696, 64000, 0});
     EV_CameraPerspective(0, 1, 7282);
     EV_Wait(1);
     // 13.
@@ -240,8 +242,8 @@ void PlayClearing() {
     EV_ShowMsg(EV_SubtitleLine(kClearingText, 1));
     EV_PlayVoice(1397);
     EV_Wait(60);
-    Go(kLinear, 100, {-3.39f, -150.72f, 2223.22f, 0, 65024, 0});
-    EV_CameraPerspective(kEased, 100, 12561);
+    Go(kLaststoryjungleLinear, 100, {-3.39f, -150.72f, 2223.22f, 0, 65024, 0});
+    EV_CameraPerspective(kLaststoryjungleEased, 100, 12561);
     EV_WaitVoice();
     EV_MsgTextOut();
     EV_StopMouth(brudo);
@@ -256,18 +258,18 @@ void PlayClearing() {
     ClearingLine(3, "AAED");
     EV_Wait(30);
     // 16.
-    Cut(kLinear, {-9.38f, -149.77f, 2179.65f, 0, 0, 0});
-    EV_CameraMove(kLinear, 120, 7.61f, -149.77f, 2179.65f);
+    LaststoryjungleCut(kLaststoryjungleLinear, {-9.38f, -149.77f, 2179.65f, 0, 0, 0});
+    EV_CameraMove(kLaststoryjungleLinear, 120, 7.61f, -149.77f, 2179.65f);
     EV_ClearActions(brudo);
     EV_MoveToPointEx(brudo, -1.52f, -157.08f, 2180.37f, 0.3f, 0.0f);
     EV_Wait(10);
     // 17.
     ClearingLine(4, nullptr);
-    WaitMoveAtMost(brudo, kMoveLimit);
+    LaststoryjungleWaitMoveAtMost(brudo, kMoveLimit);
     EV_Wait(10);
     // 18.
     BrudoQueue(brudo, 5, 1.0f, 1, 0);
-    Go(kLinear, 120, {20.08f, -149.77f, 2189.74f, 0, 8192, 0});
+    Go(kLaststoryjungleLinear, 120, {20.08f, -149.77f, 2189.74f, 0, 8192, 0});
     ClearingLine(5, "ED");
     EV_Wait(30);
     // 19.
@@ -282,8 +284,8 @@ void PlayClearing() {
     BrudoQueue(brudo, 7, 1.0f, 1, 0);
     EV_Wait(60);
     // 20.
-    Cut(kLinear, {-20.23f, -124.58f, 2273.54f, 61696, 32256, 0});
-    EV_CameraPerspective(kEased, 60, 546);
+    LaststoryjungleCut(kLaststoryjungleLinear, {-20.23f, -124.58f, 2273.54f, 61696, 32256, 0});
+    EV_CameraPerspective(kLaststoryjungleEased, 60, 546);
     EV_Wait(60);
     // 21.
     EV_SetPosition(brudo, -4.35f, -157.08f, 2246.73f);
@@ -293,8 +295,8 @@ void PlayClearing() {
     BrudoQueue(brudo, 5, 1.0f, 1, 0);
     EV_Wait(40);
     // 22.
-    Cut(kLinear, {-5.82f, -143.55f, 2277.51f, 61440, 64768, 0});
-    EV_CameraPerspective(0, 1, kNormalView);
+    LaststoryjungleCut(kLaststoryjungleLinear, {-5.82f, -143.55f, 2277.51f, 61440, 64768, 0});
+    EV_CameraPerspective(0, 1, kLaststoryjungleNormalView);
     EV_Wait(1);
     BrudoQueue(brudo, 5, 1.0f, 1, 0);
     EV_SetMouthText(brudo, "H");
@@ -311,16 +313,17 @@ void PlayClearing() {
     EV_Wait(40);
     // 24.
     EV_CameraPerspective(0, 1, 12561);
-    Cut(kLinear, {-16.915f, -256.77f, 2638.15f, 65024, 8704, 0});
+    LaststoryjungleCut(kLaststoryjungleLinear, {-16.915f, -256.77f, 2638.15f, 65024, 8704, 0});
     EV_SetPosition(brudo, -19.96f, -257.14f, 2606.0f);
     EV_SetAngle(brudo, 0, 53248, 0);
-    EV_QueueAction(brudo, CharacterActionListEntry(kBrudo, 83), GetCharacterTexList(kBrudo), 0.8f, 1, 0);
+    EV_QueueAction(brudo, CharacterActionListEntry(kLaststoryjungleBrudo, 83),
+                   GetCharacterTexList(kLaststoryjungleBrudo), 0.8f, 1, 0);
     // 25.
     NyruPulseCreateA(0, 12.58f, -264.7f, 2644.47f);
     EV_Wait(1);
     // 26.
     EV_MoveToPointEx(brudo, -29.0f, -260.6f, 2614.18f, 0.03f, 1.0f);
-    WaitMoveAtMost(brudo, kMoveLimit);
+    LaststoryjungleWaitMoveAtMost(brudo, kMoveLimit);
     EV_ClearActions(brudo);
     BrudoQueue(brudo, 5, 1.0f, 1, 8);
     EV_Wait(60);
@@ -332,8 +335,8 @@ void PlayClearing() {
     ClearingLine(9, "F");
     // 29.
     EV_PlaySoundSlot(0, 1335, 1800);
-    Go(kLinear, 90, {26.59f, -261.28f, 2653.96f, 256, 10496, 0});
-    EV_CameraPerspective(kLinear, 90, 7464);
+    Go(kLaststoryjungleLinear, 90, {26.59f, -261.28f, 2653.96f, 256, 10496, 0});
+    EV_CameraPerspective(kLaststoryjungleLinear, 90, 7464);
     EV_Wait(110);
     EV_MsgClose();
     EV_StopSoundSlot(0);
@@ -344,15 +347,15 @@ void PlayClearing() {
 void FinishClearing() {
     EV_FreeSoundSlots();
     EV_DeleteHovercraft();
-    DropFade();
+    LaststoryjungleDropFade();
     NyruPulseDeleteA();
     for (int32_t i = 0; i < kGemModels; ++i)
         EV_DeleteModelSlot(i);
     EV_ResetCharacter(0);
-    EV_DeleteCharacter(kBrudoSlot);
-    EV_DeleteCharacter(kGrauvikSlot);
+    EV_DeleteCharacter(kLaststoryjungleBrudoSlot);
+    EV_DeleteCharacter(kLaststoryjungleGrauvikSlot);
     EV_StopVoice();
-    EV_CameraPerspective(0, 0, kNormalView);
+    EV_CameraPerspective(0, 0, kLaststoryjungleNormalView);
     EV_CameraEnd();
     EV_ControlOn();
 }
@@ -366,17 +369,17 @@ void ev00F3(int32_t phase) {
 
 // Shared by the scenes below ---------------------------------------------------------------------------
 
-using Lines = const char* const[];
+using LaststoryjungleLines = const char* const[];
 
-void Speak(const EventSubtitleTable& table, int32_t slot, int32_t clip, int32_t line,
-           const char* ja = nullptr, const char* en = nullptr, int32_t hold = 40) {
+void LaststoryjungleSpeak(const EventSubtitleTable& table, int32_t slot, int32_t clip, int32_t line,
+                          const char* ja = nullptr, const char* en = nullptr, int32_t hold = 40) {
     LastSay(table, {slot, clip, ja, en, line, hold});
 }
 
-void Finish(std::initializer_list<int32_t> slots) {
+void LaststoryjungleFinish(std::initializer_list<int32_t> slots) {
     EV_StopMovers();
     EV_FreeSoundSlots();
-    DropFade();
+    LaststoryjungleDropFade();
     Task* lead = EV_GetCharacter(0);
     EV_LookOff(lead);
     EV_ResetCharacter(0);
@@ -387,13 +390,13 @@ void Finish(std::initializer_list<int32_t> slots) {
     EV_StopVoice();
     EV_CameraFollowOff();
     EV_CameraAimOff();
-    EV_CameraPerspective(0, 0, kNormalView);
+    EV_CameraPerspective(0, 0, kLaststoryjungleNormalView);
     EV_CameraEnd();
     EV_ControlOn();
 }
 
-void Start(int32_t bank, int32_t slots) {
-    Begin();
+void LaststoryjungleStart(int32_t bank, int32_t slots) {
+    LaststoryjungleBegin();
     if (bank >= 0) LoadSEBank(bank);
     if (slots > 0) EV_AllocSoundSlots(slots);
     EV_CameraStart();
@@ -401,38 +404,39 @@ void Start(int32_t bank, int32_t slots) {
     EV_SetPlayThread();
 }
 
-void PlaceAt(Task* t, const Pose& p) {
+void LaststoryjunglePlaceAt(Task* t, const LaststoryjunglePose& p) {
     EV_SetPosition(t, p.x, p.y, p.z);
     EV_SetAngle(t, p.ax, p.ay, p.az);
 }
 
 // The wreck at dusk (0x0F0) -----------------------------------------------------------------------------
 
-constexpr Pose kWreck = {1226.0f, 99.0f, -904.66f, 4096, 53248, 1024};
+constexpr LaststoryjunglePose kLaststoryjungleWreck = {1226.0f, 99.0f, -904.66f, 4096, 53248, 1024};
 
 void ShowWreck() {
-    EV_CreateModelSlot(kWreck.x, kWreck.y, kWreck.z, kWreck.ax, kWreck.ay, kWreck.az, 1.0f, 1.0f, 1.0f,
-                       GetCrashedPlaneObject(), &LastStoryLists[kListCrash], 0);
+    EV_CreateModelSlot(kLaststoryjungleWreck.x, kLaststoryjungleWreck.y, kLaststoryjungleWreck.z,
+                       kLaststoryjungleWreck.ax, kLaststoryjungleWreck.ay, kLaststoryjungleWreck.az, 1.0f,
+                       1.0f, 1.0f, GetCrashedPlaneObject(), &LastStoryLists[kListCrash], 0);
 }
 
 void PlayWreckAtDusk() {
-    Start(113, 2);
+    LaststoryjungleStart(113, 2);
     SetBGM(40);
     ShowWreck();
-    Cut(kLinear, {1159.26f, 108.24f, -944.17f, 1024, 40704, 0});
+    LaststoryjungleCut(kLaststoryjungleLinear, {1159.26f, 108.24f, -944.17f, 1024, 40704, 0});
     EV_Wait(120);
-    EV_CameraMove(kLinear, 60, 1209.636f, 95.4f, -904.302f);
+    EV_CameraMove(kLaststoryjungleLinear, 60, 1209.636f, 95.4f, -904.302f);
     EV_Wait(120);
-    EV_CameraMove(kLinear, 60, 1210.322f, 95.497f, -903.581f);
+    EV_CameraMove(kLaststoryjungleLinear, 60, 1210.322f, 95.497f, -903.581f);
     // The slower black close of this scene.
-    g_fade = MakeTaskHandle(EV_CreateFade(1.0f / 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    g_laststoryjungleFade = MakeTaskHandle(EV_CreateFade(1.0f / 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
     EV_Wait(80);
     EV_PlaySE(1333, 0, 0, 0);
     EV_Wait(20);
     EV_PlaySE(1334, 0, 0, 0);
-    EV_SetFadeStep(TaskFromHandle(g_fade), 1.0f);
+    EV_SetFadeStep(TaskFromHandle(g_laststoryjungleFade), 1.0f);
     EV_Wait(60);
-    DropFade();
+    LaststoryjungleDropFade();
 }
 
 void ev00F0(int32_t phase) {
@@ -440,44 +444,44 @@ void ev00F0(int32_t phase) {
         PlayWreckAtDusk();
     } else if (phase == kEventPhaseEnd) {
         EV_DeleteModelSlot(0);
-        Finish({});
+        LaststoryjungleFinish({});
     }
 }
 
 // The craft and the breathing creature on the shore (0x0F2) ---------------------------------------------
 
-Lines kShoreJa = {"\aFuhaha, Nyru yo, yoku yatta.", "\aNanatsu no Glinder mo sugu da.",
-                  "\aSono toki koso, sekai wa watashi no mono!", "\aSaa, iku zo."};
-Lines kShoreEn = {"\aHa ha, well done, Nyru.", "\aThe seven Glinders will soon be ours.",
-                  "\aThen the world will be mine!", "\aNow, let us go."};
-Lines kShoreFr = {"\aHa ha, bien joue, Nyru.", "\aLes sept Glinders seront bientot a nous.",
-                  "\aAlors le monde sera a moi !", "\aAllons-y."};
-Lines kShoreEs = {"\aJa, ja, bien hecho, Nyru.", "\aPronto tendremos los siete Glinders.",
-                  "\aEntonces el mundo sera mio!", "\aVamonos."};
-Lines kShoreDe = {"\aHa ha, gut gemacht, Nyru.", "\aBald gehoeren uns die sieben Glinder.",
-                  "\aDann gehoert die Welt mir!", "\aGehen wir."};
+LaststoryjungleLines kShoreJa = {"\aFuhaha, Nyru yo, yoku yatta.", "\aNanatsu no Glinder mo sugu da.",
+                                 "\aSono toki koso, sekai wa watashi no mono!", "\aSaa, iku zo."};
+LaststoryjungleLines kShoreEn = {"\aHa ha, well done, Nyru.", "\aThe seven Glinders will soon be ours.",
+                                 "\aThen the world will be mine!", "\aNow, let us go."};
+LaststoryjungleLines kShoreFr = {"\aHa ha, bien joue, Nyru.", "\aLes sept Glinders seront bientot a nous.",
+                                 "\aAlors le monde sera a moi !", "\aAllons-y."};
+LaststoryjungleLines kShoreEs = {"\aJa, ja, bien hecho, Nyru.", "\aPronto tendremos los siete Glinders.",
+                                 "\aEntonces el mundo sera mio!", "\aVamonos."};
+LaststoryjungleLines kShoreDe = {"\aHa ha, gut gemacht, Nyru.", "\aBald gehoeren uns die sieben Glinder.",
+                                 "\aDann gehoert die Welt mir!", "\aGehen wir."};
 constexpr EventSubtitleTable kShoreText = {{kShoreJa, kShoreEn, kShoreFr, kShoreEs, kShoreDe, nullptr}, 4};
 
-constexpr Pose kShoreCraft = {-923.41f, 20.22f, -157.9f, 64463, 59550, 64699};
+constexpr LaststoryjunglePose kShoreCraft = {-923.41f, 20.22f, -157.9f, 64463, 59550, 64699};
 
 void PlayShore() {
-    Start(113, 3);
+    LaststoryjungleStart(113, 3);
     SetBGM(33);
     EV_CreateHovercraft(kShoreCraft.x, kShoreCraft.y, kShoreCraft.z, kShoreCraft.ax, kShoreCraft.ay,
                         kShoreCraft.az);
     EV_HovercraftSetJets(HovercraftJetsAll);
     NyruPulseCreateB(0, -1130.89f, 34.36f, -250.85f);
     EV_PlaySoundSlot(0, 1336, 1800);
-    Cut(kLinear, {-880.0f, 60.0f, -120.0f, 62500, 57000, 0});
+    LaststoryjungleCut(kLaststoryjungleLinear, {-880.0f, 60.0f, -120.0f, 62500, 57000, 0});
     EV_CameraAimEntity(0, 0, EV_GetHovercraft(), 0.0f, 0.0f, 0.0f, 0);
-    EV_CameraMove(kLinear, 200, -980.0f, 50.0f, -160.0f);
+    EV_CameraMove(kLaststoryjungleLinear, 200, -980.0f, 50.0f, -160.0f);
     EV_HovercraftSlideTo(-1025.64f, 18.34f, -223.17f, 210);
-    Speak(kShoreText, -1, 1392, 0);
+    LaststoryjungleSpeak(kShoreText, -1, 1392, 0);
     EV_Wait(120);
     EV_SetPosition(EV_GetHovercraft(), kShoreCraft.x, kShoreCraft.y, kShoreCraft.z);
     EV_HovercraftSlideTo(-1025.64f, 20.34f, -223.17f, 300);
-    Speak(kShoreText, -1, 1393, 1);
-    Speak(kShoreText, -1, 1394, 2);
+    LaststoryjungleSpeak(kShoreText, -1, 1393, 1);
+    LaststoryjungleSpeak(kShoreText, -1, 1394, 2);
     EV_MsgTextOut();
     EV_PlaySoundSlot(1, 1335, 1800);
     EV_CameraAimPoint(0, 30, -1130.89f, 40.0f, -250.85f, 0);
@@ -485,8 +489,8 @@ void PlayShore() {
     EV_HovercraftSetMode(5);
     EV_StopSoundSlot(0);
     EV_StopSoundSlot(1);
-    EV_CameraPerspective(kLinear, 30, 4551);
-    Speak(kShoreText, -1, 1395, 3);
+    EV_CameraPerspective(kLaststoryjungleLinear, 30, 4551);
+    LaststoryjungleSpeak(kShoreText, -1, 1395, 3);
     EV_MsgClose();
     BlackClose();
 }
@@ -498,77 +502,79 @@ void ev00F2(int32_t phase) {
         EV_HovercraftSetJets(HovercraftJetsOff);
         NyruPulseDeleteB();
         EV_DeleteHovercraft();
-        Finish({});
+        LaststoryjungleFinish({});
     }
 }
 
 // Kipo by day (0x0F4) -------------------------------------------------------------------------------------
 
-Lines kDayJa = {"\aKipo!",           "\aSagashita zo.",          "\aMinna doko ni itta n da?",
-                "\aTorvo! Yokatta!", "\aOira, Brudo o mita yo.", "\aAitsu no fune no hoo e itta.",
-                "\aFune?",           "\aYoshi, itte miyoo.",     "\aOira mo iku!",
-                "\aIssho ni ikoo!"};
-Lines kDayEn = {"\aKipo!",
-                "\aI was looking for you.",
-                "\aWhere did everyone go?",
-                "\aTorvo! Thank goodness!",
-                "\aI saw Brudo.",
-                "\aHe went toward that ship.",
-                "\aThe ship?",
-                "\aRight, let's go see.",
-                "\aI'm coming too!",
-                "\aLet's go together!"};
-Lines kDayFr = {"\aKipo !",
-                "\aJe te cherchais.",
-                "\aOu sont passes les autres ?",
-                "\aTorvo ! Ouf !",
-                "\aJ'ai vu Brudo.",
-                "\aIl est parti vers le vaisseau.",
-                "\aLe vaisseau ?",
-                "\aBien, allons voir.",
-                "\aJe viens aussi !",
-                "\aAllons-y ensemble !"};
-Lines kDayEs = {"\aKipo!",
-                "\aTe estaba buscando.",
-                "\aDonde se han metido todos?",
-                "\aTorvo! Menos mal!",
-                "\aHe visto a Brudo.",
-                "\aFue hacia esa nave.",
-                "\aLa nave?",
-                "\aBien, vamos a ver.",
-                "\aYo tambien voy!",
-                "\aVamos juntos!"};
-Lines kDayDe = {"\aKipo!",
-                "\aIch habe dich gesucht.",
-                "\aWo sind alle hin?",
-                "\aTorvo! Zum Glueck!",
-                "\aIch habe Brudo gesehen.",
-                "\aEr ist zu dem Schiff.",
-                "\aDem Schiff?",
-                "\aGut, sehen wir nach.",
-                "\aIch komme mit!",
-                "\aGehen wir zusammen!"};
+LaststoryjungleLines kDayJa = {
+    "\aKipo!",           "\aSagashita zo.",          "\aMinna doko ni itta n da?",
+    "\aTorvo! Yokatta!", "\aOira, Brudo o mita yo.", "\aAitsu no fune no hoo e itta.",
+    "\aFune?",           "\aYoshi, itte miyoo.",     "\aOira mo iku!",
+    "\aIssho ni ikoo!"};
+LaststoryjungleLines kDayEn = {"\aKipo!",
+                               "\aI was looking for you.",
+                               "\aWhere did everyone go?",
+                               "\aTorvo! Thank goodness!",
+                               "\aI saw Brudo.",
+                               "\aHe went toward that ship.",
+                               "\aThe ship?",
+                               "\aRight, let's go see.",
+                               "\aI'm coming too!",
+                               "\aLet's go together!"};
+LaststoryjungleLines kDayFr = {"\aKipo !",
+                               "\aJe te cherchais.",
+                               "\aOu sont passes les autres ?",
+                               "\aTorvo ! Ouf !",
+                               "\aJ'ai vu Brudo.",
+                               "\aIl est parti vers le vaisseau.",
+                               "\aLe vaisseau ?",
+                               "\aBien, allons voir.",
+                               "\aJe viens aussi !",
+                               "\aAllons-y ensemble !"};
+LaststoryjungleLines kDayEs = {"\aKipo!",
+                               "\aTe estaba buscando.",
+                               "\aDonde se han metido todos?",
+                               "\aTorvo! Menos mal!",
+                               "\aHe visto a Brudo.",
+                               "\aFue hacia esa nave.",
+                               "\aLa nave?",
+                               "\aBien, vamos a ver.",
+                               "\aYo tambien voy!",
+                               "\aVamos juntos!"};
+LaststoryjungleLines kDayDe = {"\aKipo!",
+                               "\aIch habe dich gesucht.",
+                               "\aWo sind alle hin?",
+                               "\aTorvo! Zum Glueck!",
+                               "\aIch habe Brudo gesehen.",
+                               "\aEr ist zu dem Schiff.",
+                               "\aDem Schiff?",
+                               "\aGut, sehen wir nach.",
+                               "\aIch komme mit!",
+                               "\aGehen wir zusammen!"};
 constexpr EventSubtitleTable kDayText = {{kDayJa, kDayEn, kDayFr, kDayEs, kDayDe, nullptr}, 10};
-constexpr int32_t kKipoSlot = 2;
+constexpr int32_t kLaststoryjungleKipoSlot = 2;
 
-TaskHandle g_floor;
+TaskHandle g_laststoryjungleFloor;
 
 void PlayDay() {
-    g_floor = TaskHandle{};
-    Start(-1, 0);
+    g_laststoryjungleFloor = TaskHandle{};
+    LaststoryjungleStart(-1, 0);
     SetBGM(67);
     Task* lead = EV_GetCharacter(0);
-    PlaceAt(lead, {-53.8f, 36.4f, 545.83f, 2444, 17615, 63909});
-    g_floor = MakeTaskHandle(EV_CreateEntityFloor(lead, 36.4f));
-    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, -51.24f, 73.7676f, 431.1f, 2195, 3820, 65054);
+    LaststoryjunglePlaceAt(lead, {-53.8f, 36.4f, 545.83f, 2444, 17615, 63909});
+    g_laststoryjungleFloor = MakeTaskHandle(EV_CreateEntityFloor(lead, 36.4f));
+    Task* kipo =
+        EV_CreateCharacter(kLaststoryjungleKipoSlot, KipoMain, -51.24f, 73.7676f, 431.1f, 2195, 3820, 65054);
     EV_Wait(1);
-    EV_CameraMove(kLinear, 0, -100.0f, 212.555f, 500.78f);
+    EV_CameraMove(kLaststoryjungleLinear, 0, -100.0f, 212.555f, 500.78f);
     EV_CameraAimEntity(0, 0, lead, 0.0f, 6.0f, 0.0f, 0);
-    EV_CameraMove(kEased, 200, -100.0f, 57.555f, 500.78f);
+    EV_CameraMove(kLaststoryjungleEased, 200, -100.0f, 57.555f, 500.78f);
     EV_Wait(120);
     EV_LookAtEntity(lead, kipo, 0.0f, 4.0f, 0.0f);
     EV_MoveToPointEx(kipo, -55.95f, 43.125f, 522.8f, 0.4f, 0.6f);
-    Speak(kDayText, 0, 1406, 0, "Iio", nullptr);
+    LaststoryjungleSpeak(kDayText, 0, 1406, 0, "Iio", nullptr);
     // 1407 carries two lines, the second 83 frames after the first.
     EV_SetMouthText(lead, EV_PickMouth("Aaaiaa0oioiaia", "Iaaiooiaoo0eeiee"));
     EV_PlayVoice(1407);
@@ -576,18 +582,18 @@ void PlayDay() {
     EV_ShowMsg(EV_SubtitleLine(kDayText, 2));
     EV_WaitVoice();
     EV_StopMouth(lead);
-    WaitMoveAtMost(kipo, kMoveLimit);
+    LaststoryjungleWaitMoveAtMost(kipo, kMoveLimit);
     EV_LookAtEntity(kipo, lead, 0.0f, 4.0f, 0.0f);
     EV_CameraAimEntity(0, 20, kipo, 0.0f, 4.0f, 0.0f, 0);
-    Speak(kDayText, kKipoSlot, 1409, 3, "Ooo0ooaa", nullptr);
-    Speak(kDayText, kKipoSlot, 1410, 4, "Oiaooaioo", nullptr);
-    Speak(kDayText, kKipoSlot, 1411, 5, "Aiuoueooeia", nullptr);
+    LaststoryjungleSpeak(kDayText, kLaststoryjungleKipoSlot, 1409, 3, "Ooo0ooaa", nullptr);
+    LaststoryjungleSpeak(kDayText, kLaststoryjungleKipoSlot, 1410, 4, "Oiaooaioo", nullptr);
+    LaststoryjungleSpeak(kDayText, kLaststoryjungleKipoSlot, 1411, 5, "Aiuoueooeia", nullptr);
     EV_CameraAimEntity(0, 20, lead, 0.0f, 6.0f, 0.0f, 0);
-    Speak(kDayText, 0, 1408, 6, "Ue", nullptr);
-    Speak(kDayText, 0, 1412, 7, "Ooiieioo", nullptr);
-    Speak(kDayText, 0, 1413, 8, "Oiaoiu", nullptr);
+    LaststoryjungleSpeak(kDayText, 0, 1408, 6, "Ue", nullptr);
+    LaststoryjungleSpeak(kDayText, 0, 1412, 7, "Ooiieioo", nullptr);
+    LaststoryjungleSpeak(kDayText, 0, 1413, 8, "Oiaoiu", nullptr);
     EV_CameraAimEntity(0, 20, kipo, 0.0f, 4.0f, 0.0f, 0);
-    Speak(kDayText, kKipoSlot, 1414, 9, "Iioiioo", nullptr);
+    LaststoryjungleSpeak(kDayText, kLaststoryjungleKipoSlot, 1414, 9, "Iioiioo", nullptr);
     EV_MsgClose();
     EV_Wait(20);
 }
@@ -596,115 +602,127 @@ void ev00F4(int32_t phase) {
     if (phase == kEventPhasePlay) {
         PlayDay();
     } else if (phase == kEventPhaseEnd) {
-        EV_KillTask(TaskFromHandle(g_floor));
-        g_floor = TaskHandle{};
-        Finish({kKipoSlot});
+        EV_KillTask(TaskFromHandle(g_laststoryjungleFloor));
+        g_laststoryjungleFloor = TaskHandle{};
+        LaststoryjungleFinish({kLaststoryjungleKipoSlot});
     }
 }
 
 // The meeting at the craft (0x0F5) --------------------------------------------------------------------
 
-Lines kMeetJa = {"\aBrudo!",
-                 "\aOmaetachi ka.",
-                 "\aGlinder wa dou shita?",
-                 "\aAitsu ni torareta.",
-                 "\aFuhaha, osokatta na.",
-                 "\aNanatsu no uchi muttsu wa watashi no mono da.",
-                 "\aKaese!",
-                 "\aKaeshite hoshikereba oikakete koi.",
-                 "\aMate!",
-                 "\aNigeru no ka!",
-                 "\aAno hikari wa...",
-                 "\aSaigo no Glinder da!",
-                 "\aOikakeru zo!",
-                 "\aHayaku!"};
-Lines kMeetEn = {"\aBrudo!",
-                 "\aSo it's you.",
-                 "\aWhat about the Glinders?",
-                 "\aHe took them.",
-                 "\aHa ha, you're too late.",
-                 "\aSix of the seven are mine.",
-                 "\aGive them back!",
-                 "\aIf you want them, catch me.",
-                 "\aWait!",
-                 "\aRunning away!?",
-                 "\aThat light...",
-                 "\aIt's the last Glinder!",
-                 "\aAfter it!",
-                 "\aHurry!"};
-Lines kMeetFr = {"\aBrudo !",           "\aC'est vous.",
-                 "\aEt les Glinders ?", "\aIl les a pris.",
-                 "\aHa ha, trop tard.", "\aSix des sept sont a moi.",
-                 "\aRends-les !",       "\aSi tu les veux, attrape-moi.",
-                 "\aAttends !",         "\aTu fuis !?",
-                 "\aCette lumiere...",  "\aC'est le dernier Glinder !",
-                 "\aSuivons-le !",      "\aVite !"};
-Lines kMeetEs = {"\aBrudo!",
-                 "\aAsi que sois vosotros.",
-                 "\aY los Glinders?",
-                 "\aSe los llevo.",
-                 "\aJa, ja, llegais tarde.",
-                 "\aSeis de los siete son mios.",
-                 "\aDevuelvelos!",
-                 "\aSi los quieres, atrapame.",
-                 "\aEspera!",
-                 "\aHuyes!?",
-                 "\aEsa luz...",
-                 "\aEs el ultimo Glinder!",
-                 "\aTras el!",
-                 "\aRapido!"};
-Lines kMeetDe = {"\aBrudo!",
-                 "\aIhr seid es.",
-                 "\aWas ist mit den Glindern?",
-                 "\aEr hat sie genommen.",
-                 "\aHa ha, zu spaet.",
-                 "\aSechs der sieben gehoeren mir.",
-                 "\aGib sie zurueck!",
-                 "\aWenn du sie willst, fang mich.",
-                 "\aWarte!",
-                 "\aDu fliehst!?",
-                 "\aDieses Licht...",
-                 "\aDer letzte Glinder!",
-                 "\aHinterher!",
-                 "\aSchnell!"};
+LaststoryjungleLines kMeetJa = {"\aBrudo!",
+                                "\aOmaetachi ka.",
+                                "\aGlinder wa dou shita?",
+                                "\aAitsu ni torareta.",
+                                "\aFuhaha, osokatta na.",
+                                "\aNanatsu no uchi muttsu wa watashi no mono da.",
+                                "\aKaese!",
+                                "\aKaeshite hoshikereba oikakete koi.",
+                                "\aMate!",
+                                "\aNigeru no ka!",
+                                "\aAno hikari wa...",
+                                "\aSaigo no Glinder da!",
+                                "\aOikakeru zo!",
+                                "\aHayaku!"};
+LaststoryjungleLines kMeetEn = {"\aBrudo!",
+                                "\aSo it's you.",
+                                "\aWhat about the Glinders?",
+                                "\aHe took them.",
+                                "\aHa ha, you're too late.",
+                                "\aSix of the seven are mine.",
+                                "\aGive them back!",
+                                "\aIf you want them, catch me.",
+                                "\aWait!",
+                                "\aRunning away!?",
+                                "\aThat light...",
+                                "\aIt's the last Glinder!",
+                                "\aAfter it!",
+                                "\aHurry!"};
+LaststoryjungleLines kMeetFr = {"\aBrudo !",           "\aC'est vous.",
+                                "\aEt les Glinders ?", "\aIl les a pris.",
+                                "\aHa ha, trop tard.", "\aSix des sept sont a moi.",
+                                "\aRends-les !",       "\aSi tu les veux, attrape-moi.",
+                                "\aAttends !",         "\aTu fuis !?",
+                                "\aCette lumiere...",  "\aC'est le dernier Glinder !",
+                                "\aSuivons-le !",      "\aVite !"};
+LaststoryjungleLines kMeetEs = {"\aBrudo!",
+                                "\aAsi que sois vosotros.",
+                                "\aY los Glinders?",
+                                "\aSe los llevo.",
+                                "\aJa, ja, llegais tarde.",
+                                "\aSeis de los siete son mios.",
+                                "\aDevuelvelos!",
+                                "\aSi los quieres, atrapame.",
+                                "\aEspera!",
+                                "\aHuyes!?",
+                                "\aEsa luz...",
+                                "\aEs el ultimo Glinder!",
+                                "\aTras el!",
+                                "\aRapido!"};
+LaststoryjungleLines kMeetDe = {"\aBrudo!",
+                                "\aIhr seid es.",
+                                "\aWas ist mit den Glindern?",
+                                "\aEr hat sie genommen.",
+                                "\aHa ha, zu spaet.",
+                                "\aSechs der sieben gehoeren mir.",
+                                "\aGib sie zurueck!",
+                                "\aWenn du sie willst, fang mich.",
+                                "\aWarte!",
+                                "\aDu fliehst!?",
+                                "\aDieses Licht...",
+                                "\aDer letzte Glinder!",
+                                "\aHinterher!",
+                                "\aSchnell!"};
 constexpr EventSubtitleTable kMeetText = {{kMeetJa, kMeetEn, kMeetFr, kMeetEs, kMeetDe, nullptr}, 14};
 constexpr int32_t kMeetGrauvik = 3, kMeetBrudo = 4;
-constexpr int32_t kMeetSpeakers[14] = {0, kMeetBrudo,   kKipoSlot, kMeetBrudo, kMeetGrauvik, kMeetGrauvik,
-                                       0, kMeetGrauvik, kKipoSlot, 0,          kKipoSlot,    kMeetBrudo,
-                                       0, kKipoSlot};
+constexpr int32_t kMeetSpeakers[14] = {0,
+                                       kMeetBrudo,
+                                       kLaststoryjungleKipoSlot,
+                                       kMeetBrudo,
+                                       kMeetGrauvik,
+                                       kMeetGrauvik,
+                                       0,
+                                       kMeetGrauvik,
+                                       kLaststoryjungleKipoSlot,
+                                       0,
+                                       kLaststoryjungleKipoSlot,
+                                       kMeetBrudo,
+                                       0,
+                                       kLaststoryjungleKipoSlot};
 
-TaskHandle g_glitter;
+TaskHandle g_laststoryjungleGlitter;
 
 void PlayMeeting() {
-    g_glitter = TaskHandle{};
-    Start(77, 2);
+    g_laststoryjungleGlitter = TaskHandle{};
+    LaststoryjungleStart(77, 2);
     SetBGM(40);
-    g_fade = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 0.0f, 0.0f, 0.0f));
+    g_laststoryjungleFade = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 0.0f, 0.0f, 0.0f));
     Task* lead = EV_GetCharacter(0);
     EV_SetPosition(lead, -244.944f, -247.1f, 2515.9f);
-    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, -265.36f, -247.087f, 2518.8f, 0, 0, 0);
+    Task* kipo =
+        EV_CreateCharacter(kLaststoryjungleKipoSlot, KipoMain, -265.36f, -247.087f, 2518.8f, 0, 0, 0);
     Task* grauvik = EV_CreateCharacter(kMeetGrauvik, GrauvikExec, -33.747f, -262.47f, 2623.17f, 0, 0, 0);
     Task* brudo = EV_CreateCharacter(kMeetBrudo, BrudoMain, -45.57f, -262.47f, 2642.33f, 0, 0, 0);
-    g_glitter = MakeTaskHandle(EV_CreateSparklePoint(-2.56f, -145.623f, 2153.42f));
+    g_laststoryjungleGlitter = MakeTaskHandle(EV_CreateSparklePoint(-2.56f, -145.623f, 2153.42f));
     EV_CreateHovercraft(-19.97f, -263.867f, 2682.67f, 0, 0, 0);
     EV_Wait(1);
-    EV_SetFadeStep(TaskFromHandle(g_fade), -1.0f / 30.0f);
+    EV_SetFadeStep(TaskFromHandle(g_laststoryjungleFade), -1.0f / 30.0f);
     EV_CameraFollow(lead);
     EV_MoveToPointEx(lead, -60.0f, -262.47f, 2615.0f, 1.4f, 1.4f);
     EV_MoveToPointEx(kipo, -70.0f, -262.47f, 2620.0f, 1.3f, 1.5f);
     EV_PlaySoundSlot(0, 1337, 0);
-    WaitMoveAtMost(lead, 240);
+    LaststoryjungleWaitMoveAtMost(lead, 240);
     EV_CameraFollowOff();
-    DropFade();
+    LaststoryjungleDropFade();
     EV_LookAtEntity(lead, brudo, 0.0f, 4.0f, 0.0f);
     EV_LookAtEntity(kipo, brudo, 0.0f, 4.0f, 0.0f);
     for (int32_t i = 0; i < 8; ++i) {
         Task* speaker = EV_GetCharacter(kMeetSpeakers[i]);
         EV_CameraAimEntity(0, 20, speaker, 0.0f, 5.0f, 0.0f, 0);
         if (i == 1)
-            Speak(kMeetText, kMeetSpeakers[i], 1416, i, "Oaeaia", "Ooiiu");
+            LaststoryjungleSpeak(kMeetText, kMeetSpeakers[i], 1416, i, "Oaeaia", "Ooiiu");
         else
-            Speak(kMeetText, kMeetSpeakers[i], 1415 + i, i, "Aoa0", nullptr);
+            LaststoryjungleSpeak(kMeetText, kMeetSpeakers[i], 1415 + i, i, "Aoa0", nullptr);
     }
     // The antagonist leaves in his craft.
     EV_MoveToPoint(grauvik, -21.63f, -266.69f, 2659.7f);
@@ -716,16 +734,16 @@ void PlayMeeting() {
     EV_HovercraftMoveTo(123.0f, -277.6f, 2903.85f, 50);
     EV_SoundSlotVolume(0, -70, 50);
     for (int32_t i = 8; i < 13; ++i)
-        Speak(kMeetText, kMeetSpeakers[i], 1415 + i, i, "Aea0", nullptr);
+        LaststoryjungleSpeak(kMeetText, kMeetSpeakers[i], 1415 + i, i, "Aea0", nullptr);
     // The last Glinder flies off.
-    Task* glitter = TaskFromHandle(g_glitter);
+    Task* glitter = TaskFromHandle(g_laststoryjungleGlitter);
     EV_QueuePath(glitter, GetGlinderPath(1), 1.3f, 0);
     EV_PlaySoundSlot(1, 760, 0);
     EV_CameraAimEntity(0, 20, glitter, 0.0f, 0.0f, 0.0f, 0);
     EV_Wait(60);
     EV_SoundSlotVolume(1, -90, 60);
-    g_fade = MakeTaskHandle(EV_CreateFade(0.025f, 0.1f, 1.0f, 1.0f, 1.0f));
-    Speak(kMeetText, kKipoSlot, 464, 13, "Aaiu", nullptr);
+    g_laststoryjungleFade = MakeTaskHandle(EV_CreateFade(0.025f, 0.1f, 1.0f, 1.0f, 1.0f));
+    LaststoryjungleSpeak(kMeetText, kLaststoryjungleKipoSlot, 464, 13, "Aaiu", nullptr);
     EV_MsgClose();
     EV_Wait(20);
 }
@@ -734,84 +752,86 @@ void ev00F5(int32_t phase) {
     if (phase == kEventPhasePlay) {
         PlayMeeting();
     } else if (phase == kEventPhaseEnd) {
-        EV_KillTask(TaskFromHandle(g_glitter));
-        g_glitter = TaskHandle{};
+        EV_KillTask(TaskFromHandle(g_laststoryjungleGlitter));
+        g_laststoryjungleGlitter = TaskHandle{};
         EV_DeleteHovercraft();
-        Finish({kKipoSlot, kMeetGrauvik, kMeetBrudo});
+        LaststoryjungleFinish({kLaststoryjungleKipoSlot, kMeetGrauvik, kMeetBrudo});
     }
 }
 
 // Back from the past (0x0F9) --------------------------------------------------------------------------
 
-Lines kBackJa = {"\aModotte kita no ka?",
-                 "\aSaigo no Glinder ga hikatta!",
-                 "\aKore wa...",
-                 "\aSugoi chikara da.",
-                 "\aKore de nanatsu sorou.",
-                 "\aBrudo wa doko da?",
-                 "\aAitsu o oikakeyoo.",
-                 "\aUn!"};
-Lines kBackEn = {"\aAre we back?",
-                 "\aThe last Glinder is shining!",
-                 "\aThis is...",
-                 "\aWhat power.",
-                 "\aNow all seven can come together.",
-                 "\aWhere's Brudo?",
-                 "\aLet's go after him.",
-                 "\aYeah!"};
-Lines kBackFr = {"\aOn est revenus ?",
-                 "\aLe dernier Glinder brille !",
-                 "\aC'est...",
-                 "\aQuelle puissance.",
-                 "\aLes sept vont etre reunis.",
-                 "\aOu est Brudo ?",
-                 "\aPoursuivons-le.",
-                 "\aOui !"};
-Lines kBackEs = {"\aHemos vuelto?",
-                 "\aEl ultimo Glinder brilla!",
-                 "\aEsto es...",
-                 "\aQue poder.",
-                 "\aYa pueden reunirse los siete.",
-                 "\aDonde esta Brudo?",
-                 "\aVamos tras el.",
-                 "\aSi!"};
-Lines kBackDe = {"\aSind wir zurueck?",
-                 "\aDer letzte Glinder leuchtet!",
-                 "\aDas ist...",
-                 "\aWelche Kraft.",
-                 "\aJetzt koennen alle sieben zusammenkommen.",
-                 "\aWo ist Brudo?",
-                 "\aWir folgen ihm.",
-                 "\aJa!"};
+LaststoryjungleLines kBackJa = {"\aModotte kita no ka?",
+                                "\aSaigo no Glinder ga hikatta!",
+                                "\aKore wa...",
+                                "\aSugoi chikara da.",
+                                "\aKore de nanatsu sorou.",
+                                "\aBrudo wa doko da?",
+                                "\aAitsu o oikakeyoo.",
+                                "\aUn!"};
+LaststoryjungleLines kBackEn = {"\aAre we back?",
+                                "\aThe last Glinder is shining!",
+                                "\aThis is...",
+                                "\aWhat power.",
+                                "\aNow all seven can come together.",
+                                "\aWhere's Brudo?",
+                                "\aLet's go after him.",
+                                "\aYeah!"};
+LaststoryjungleLines kBackFr = {"\aOn est revenus ?",
+                                "\aLe dernier Glinder brille !",
+                                "\aC'est...",
+                                "\aQuelle puissance.",
+                                "\aLes sept vont etre reunis.",
+                                "\aOu est Brudo ?",
+                                "\aPoursuivons-le.",
+                                "\aOui !"};
+LaststoryjungleLines kBackEs = {"\aHemos vuelto?",
+                                "\aEl ultimo Glinder brilla!",
+                                "\aEsto es...",
+                                "\aQue poder.",
+                                "\aYa pueden reunirse los siete.",
+                                "\aDonde esta Brudo?",
+                                "\aVamos tras el.",
+                                "\aSi!"};
+LaststoryjungleLines kBackDe = {"\aSind wir zurueck?",
+                                "\aDer letzte Glinder leuchtet!",
+                                "\aDas ist...",
+                                "\aWelche Kraft.",
+                                "\aJetzt koennen alle sieben zusammenkommen.",
+                                "\aWo ist Brudo?",
+                                "\aWir folgen ihm.",
+                                "\aJa!"};
 constexpr EventSubtitleTable kBackText = {{kBackJa, kBackEn, kBackFr, kBackEs, kBackDe, nullptr}, 8};
 constexpr VECTOR kBackAt = {-47.2327f, -263.3f, 2626.66f};
 
-TaskHandle g_flash;
+TaskHandle g_laststoryjungleFlash;
 
 void PlayBack() {
-    g_flash = TaskHandle{};
-    Start(-1, 1);
-    g_fade = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 1.0f, 1.0f, 1.0f));
+    g_laststoryjungleFlash = TaskHandle{};
+    LaststoryjungleStart(-1, 1);
+    g_laststoryjungleFade = MakeTaskHandle(EV_CreateFade(1.0f, 0.1f, 1.0f, 1.0f, 1.0f));
     Task* lead = EV_GetCharacter(0);
     EV_SetPosition(lead, kBackAt.x, kBackAt.y, kBackAt.z);
-    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, -45.228f, -263.168f, 2639.07f, 2180, 34304, 68);
+    Task* kipo = EV_CreateCharacter(kLaststoryjungleKipoSlot, KipoMain, -45.228f, -263.168f, 2639.07f, 2180,
+                                    34304, 68);
     EV_PlaySoundSlot(0, 760, 1800);
     EV_SoundSlotVolume(0, -120, 120);
     EV_Wait(1);
     EV_CameraMoveRelative(0, 0, lead, 20.0f, 10.0f, 20.0f);
     EV_CameraAimEntity(0, 0, lead, 0.0f, 6.0f, 0.0f, 0);
     EV_Wait(10);
-    EV_SetFadeStep(TaskFromHandle(g_fade), -1.0f / 120.0f);
-    Speak(kBackText, 0, 1451, 0, "Ooeia", nullptr);
-    Speak(kBackText, kKipoSlot, 1452, 1, "Aioiaaia", nullptr);
-    g_flash = MakeTaskHandle(EV_CreateFade(0.5f, 0.01f, 1.0f, 1.0f, 1.0f));
+    EV_SetFadeStep(TaskFromHandle(g_laststoryjungleFade), -1.0f / 120.0f);
+    LaststoryjungleSpeak(kBackText, 0, 1451, 0, "Ooeia", nullptr);
+    LaststoryjungleSpeak(kBackText, kLaststoryjungleKipoSlot, 1452, 1, "Aioiaaia", nullptr);
+    g_laststoryjungleFlash = MakeTaskHandle(EV_CreateFade(0.5f, 0.01f, 1.0f, 1.0f, 1.0f));
     EV_CameraPerspective(0, 0, 27307);
-    EV_CameraPerspective(kEased, 80, 12561);
+    EV_CameraPerspective(kLaststoryjungleEased, 80, 12561);
     EV_Wait(1);
-    EV_SetFadeStep(TaskFromHandle(g_flash), -1.0f / 90.0f);
+    EV_SetFadeStep(TaskFromHandle(g_laststoryjungleFlash), -1.0f / 90.0f);
     EV_LookAtEntity(lead, kipo, 0.0f, 4.0f, 0.0f);
     for (int32_t i = 2; i < 8; ++i)
-        Speak(kBackText, i % 2 == 0 ? 0 : kKipoSlot, 1451 + i, i, "Aeo0", nullptr);
+        LaststoryjungleSpeak(kBackText, i % 2 == 0 ? 0 : kLaststoryjungleKipoSlot, 1451 + i, i, "Aeo0",
+                             nullptr);
     EV_MsgClose();
     EV_Wait(20);
 }
@@ -820,56 +840,57 @@ void ev00F9(int32_t phase) {
     if (phase == kEventPhasePlay) {
         PlayBack();
     } else if (phase == kEventPhaseEnd) {
-        EV_KillTask(TaskFromHandle(g_flash));
-        g_flash = TaskHandle{};
-        Finish({kKipoSlot});
+        EV_KillTask(TaskFromHandle(g_laststoryjungleFlash));
+        g_laststoryjungleFlash = TaskHandle{};
+        LaststoryjungleFinish({kLaststoryjungleKipoSlot});
         EV_SetPosition(EV_GetCharacter(0), kBackAt.x, kBackAt.y, kBackAt.z);
     }
 }
 
 // The wreck's blast (0x0FA) ---------------------------------------------------------------------------
 
-Lines kBlastJa = {"\aKoko wa ano hikooki no...", "\aNani ka hikatte iru.", "\aAbunai!", "\aHikooki ga...",
-                  "\aSaa, iku zo!"};
-Lines kBlastEn = {"\aThis is where the plane...", "\aSomething's shining.", "\aLook out!", "\aThe plane...",
-                  "\aCome on, let's go!"};
-Lines kBlastFr = {"\aC'est ici que l'avion...", "\aQuelque chose brille.", "\aAttention !", "\aL'avion...",
-                  "\aAllez, on y va !"};
-Lines kBlastEs = {"\aAqui es donde el avion...", "\aAlgo brilla.", "\aCuidado!", "\aEl avion...",
-                  "\aVamos, en marcha!"};
-Lines kBlastDe = {"\aHier ist das Flugzeug...", "\aDa leuchtet etwas.", "\aVorsicht!", "\aDas Flugzeug...",
-                  "\aKomm, los geht's!"};
+LaststoryjungleLines kBlastJa = {"\aKoko wa ano hikooki no...", "\aNani ka hikatte iru.", "\aAbunai!",
+                                 "\aHikooki ga...", "\aSaa, iku zo!"};
+LaststoryjungleLines kBlastEn = {"\aThis is where the plane...", "\aSomething's shining.", "\aLook out!",
+                                 "\aThe plane...", "\aCome on, let's go!"};
+LaststoryjungleLines kBlastFr = {"\aC'est ici que l'avion...", "\aQuelque chose brille.", "\aAttention !",
+                                 "\aL'avion...", "\aAllez, on y va !"};
+LaststoryjungleLines kBlastEs = {"\aAqui es donde el avion...", "\aAlgo brilla.", "\aCuidado!",
+                                 "\aEl avion...", "\aVamos, en marcha!"};
+LaststoryjungleLines kBlastDe = {"\aHier ist das Flugzeug...", "\aDa leuchtet etwas.", "\aVorsicht!",
+                                 "\aDas Flugzeug...", "\aKomm, los geht's!"};
 constexpr EventSubtitleTable kBlastText = {{kBlastJa, kBlastEn, kBlastFr, kBlastEs, kBlastDe, nullptr}, 5};
-constexpr Pose kBlastEnd = {1177.59f, 97.737f, -968.79f, 679, 6906, 64794};
+constexpr LaststoryjunglePose kBlastEnd = {1177.59f, 97.737f, -968.79f, 679, 6906, 64794};
 
 void PlayBlast() {
-    Start(118, 3);
+    LaststoryjungleStart(118, 3);
     Task* lead = EV_GetCharacter(0);
     EV_SetPosition(lead, 1114.53f, 100.866f, -1037.79f);
-    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, 1109.32f, 101.0f, -1032.6f, 64739, 29696, 647);
+    Task* kipo =
+        EV_CreateCharacter(kLaststoryjungleKipoSlot, KipoMain, 1109.32f, 101.0f, -1032.6f, 64739, 29696, 647);
     ShowWreck();
     EV_Wait(1);
-    Cut(kLinear, {1160.0f, 120.0f, -1060.0f, 63000, 60000, 0});
+    LaststoryjungleCut(kLaststoryjungleLinear, {1160.0f, 120.0f, -1060.0f, 63000, 60000, 0});
     EV_CameraAimEntity(0, 0, lead, 0.0f, 6.0f, 0.0f, 0);
     EV_MoveToPoint(lead, 1139.7f, 103.658f, -1019.26f);
     EV_MoveToPoint(kipo, 1132.87f, 103.04f, -1013.1f);
-    WaitMoveAtMost(lead, 200);
-    Speak(kBlastText, 0, 1459, 0, "Ooaaoiooo", nullptr);
-    Speak(kBlastText, kKipoSlot, 1460, 1, "Aiaiaeiu", nullptr);
+    LaststoryjungleWaitMoveAtMost(lead, 200);
+    LaststoryjungleSpeak(kBlastText, 0, 1459, 0, "Ooaaoiooo", nullptr);
+    LaststoryjungleSpeak(kBlastText, kLaststoryjungleKipoSlot, 1460, 1, "Aiaiaeiu", nullptr);
     EV_MoveToPoint(lead, 1178.0f, 97.6f, -968.27f);
     EV_MoveToPoint(kipo, 1165.44f, 99.6f, -967.0f);
-    WaitMoveAtMost(lead, 200);
+    LaststoryjungleWaitMoveAtMost(lead, 200);
     EV_CreateExplosion(1228.74f, 90.0f, -909.4f, 1.0f, 0.7f);
     EV_PlaySE(1334, 100, 0, 0);
     EV_CameraAimPoint(0, 20, 1228.74f, 100.0f, -909.4f, 0);
-    Speak(kBlastText, 0, 1461, 2, "Auai", nullptr);
-    Speak(kBlastText, kKipoSlot, 1462, 3, "Ioiia", nullptr);
+    LaststoryjungleSpeak(kBlastText, 0, 1461, 2, "Auai", nullptr);
+    LaststoryjungleSpeak(kBlastText, kLaststoryjungleKipoSlot, 1462, 3, "Ioiia", nullptr);
     EV_Wait(30);
     CutWreckParts();
     EV_CameraAimEntity(0, 20, lead, 0.0f, 6.0f, 0.0f, 0);
-    Speak(kBlastText, 0, 1463, 4, "Aaiuo", nullptr);
+    LaststoryjungleSpeak(kBlastText, 0, 1463, 4, "Aaiuo", nullptr);
     EV_MsgClose();
-    g_fade = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.1f, 0.0f, 0.0f, 0.0f));
+    g_laststoryjungleFade = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.1f, 0.0f, 0.0f, 0.0f));
     EV_Wait(40);
     EV_DeleteExplosion();
 }
@@ -880,8 +901,8 @@ void ev00FA(int32_t phase) {
     } else if (phase == kEventPhaseEnd) {
         EV_DeleteExplosion();
         EV_DeleteModelSlot(0);
-        Finish({kKipoSlot});
-        PlaceAt(EV_GetCharacter(0), kBlastEnd);
+        LaststoryjungleFinish({kLaststoryjungleKipoSlot});
+        LaststoryjunglePlaceAt(EV_GetCharacter(0), kBlastEnd);
     }
 }
 

@@ -22,11 +22,11 @@ ACTION* TableAction(const char* actions, int32_t n) {
     return table != nullptr && n >= 0 && n < count ? static_cast<ACTION**>(table)[n] : nullptr;
 }
 
-TEXLIST* Lirra() {
+TEXLIST* LirrascriptLirra() {
     return GetLinkedTexList("LIRRA");
 }
 
-TEXLIST* Torvo() {
+TEXLIST* LirrascriptTorvo() {
     return &EventArchiveLists[kEventArchiveTorvo];
 }
 
@@ -74,12 +74,12 @@ void SetLirra(Task* lirra, int32_t label, float speed, uint32_t mode, int32_t li
 }
 
 void QueueLirra(Task* lirra, int32_t label, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(lirra, GetLirraEventAction(label), Lirra(), speed, mode, link);
+    EV_QueueAction(lirra, GetLirraEventAction(label), LirrascriptLirra(), speed, mode, link);
 }
 
 void SetLirraEntry(Task* lirra, int32_t n, float speed, uint32_t mode, int32_t link) {
     EV_ClearActions(lirra);
-    EV_QueueAction(lirra, TableAction("___LIRRA_ACTIONS", n), Lirra(), speed, mode, link);
+    EV_QueueAction(lirra, TableAction("___LIRRA_ACTIONS", n), LirrascriptLirra(), speed, mode, link);
 }
 
 void SetTorvo(Task* torvo, int32_t label, float speed, uint32_t mode, int32_t link) {
@@ -88,7 +88,7 @@ void SetTorvo(Task* torvo, int32_t label, float speed, uint32_t mode, int32_t li
 }
 
 void QueueTorvo(Task* torvo, int32_t label, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(torvo, GetTorvoEventAction(label), Torvo(), speed, mode, link);
+    EV_QueueAction(torvo, GetTorvoEventAction(label), LirrascriptTorvo(), speed, mode, link);
 }
 
 void SetTorvoEntry(Task* torvo, int32_t n, float speed, uint32_t mode, int32_t link) {
@@ -97,7 +97,7 @@ void SetTorvoEntry(Task* torvo, int32_t n, float speed, uint32_t mode, int32_t l
 }
 
 void QueueTorvoEntry(Task* torvo, int32_t n, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(torvo, TableAction("___TORVO_ACTIONS", n), Torvo(), speed, mode, link);
+    EV_QueueAction(torvo, TableAction("___TORVO_ACTIONS", n), LirrascriptTorvo(), speed, mode, link);
 }
 
 void QueueBag(Task* bag, int32_t label, float speed, uint32_t mode, int32_t link) {

@@ -28,17 +28,17 @@ namespace {
 constexpr float kSide = 40.0f;
 constexpr int32_t kChangeFrames = 30;
 constexpr int32_t kSlideFrames = 40;
-constexpr float kSlide = 30.0f;
+constexpr float kNyrueventSlide = 30.0f;
 constexpr int32_t kJumpFrames = 24;
 constexpr float kJumpHeight = 20.0f;
-constexpr float kJump = 25.0f;
+constexpr float kNyrueventJump = 25.0f;
 constexpr int32_t kLoopFrames = 20;
 constexpr int32_t kRestFrames = 20;
-constexpr int32_t kSettleFrames = 10;
+constexpr int32_t kNyrueventSettleFrames = 10;
 constexpr float kCraftHeight = 40.0f;
-constexpr float kCraftFar = 120.0f;
+constexpr float kNyrueventCraftFar = 120.0f;
 constexpr int32_t kCraftFrames = 30;
-constexpr int32_t kCraftTurn = -0x4000;
+constexpr int32_t kNyrueventCraftTurn = -0x4000;
 constexpr float kWalkerBack = -80.0f;
 constexpr float kCraftBHeight = 60.0f;
 constexpr float kBlastRate = 1.0f;
@@ -47,10 +47,10 @@ constexpr float kSplashSpeed = 1.0f;
 constexpr float kSplashWidth = 2.0f;
 constexpr int32_t kSplashPeriod = 12;
 constexpr int32_t kSplashLimit = 120;
-constexpr int32_t kGlowType = 7; // the common sparkle
-constexpr int32_t kGlowSlot = 0;
+constexpr int32_t kNyrueventGlowType = 7; // the common sparkle
+constexpr int32_t kNyrueventGlowSlot = 0;
 constexpr int32_t kGlowFrame = 2;
-constexpr float kGlowHeight = 8.0f;
+constexpr float kNyrueventGlowHeight = 8.0f;
 constexpr int32_t kGlowSpin = 0x200;
 constexpr float kBlastSize = 2.0f;
 constexpr int32_t kSphereLife = 60;
@@ -58,25 +58,25 @@ constexpr float kSphereGrowth = 0.2f;
 constexpr float kSphereLargest = 12.0f;
 constexpr float kCraftBFrom = 150.0f;
 constexpr float kWalkerHeight = 100.0f;
-constexpr float kWalkerShadow = 3.0f;
+constexpr float kNyrueventWalkerShadow = 3.0f;
 constexpr float kWalkerShadowLift = 0.5f;
 constexpr float kFrogFront = 30.0f;
 constexpr int32_t kFrogCrouch = 0;
 constexpr int32_t kFrogCroak = 4;
 constexpr int32_t kFrogReset = 7;
-constexpr float kCraftShadow = 6.0f;
+constexpr float kNyrueventCraftShadow = 6.0f;
 constexpr float kCraftActionSpeed = 0.5f;
 constexpr uint32_t kCraftActionLoop = 0x1;
 constexpr int32_t kCraftActionLink = 8;
 constexpr int32_t kFrogGround = 1; // stands on the ground below it
 
-TaskHandle g_frog;
+TaskHandle g_nyrueventFrog;
 
-const EventSprite* Glow() {
+const EventSprite* NyrueventGlow() {
     static SpriteRecord record{};
     static EventSprite sprite{nullptr, 0};
     if (sprite.sprite == nullptr) {
-        if (const SpriteTypeDef* type = GetCommonSpriteType(kGlowType)) {
+        if (const SpriteTypeDef* type = GetCommonSpriteType(kNyrueventGlowType)) {
             record = SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, type->texList, type->frames};
             sprite = EventSprite{&record, type->frameCount};
         }
@@ -84,7 +84,7 @@ const EventSprite* Glow() {
     return &sprite;
 }
 
-void Play() {
+void NyrueventPlay() {
     EV_ControlOff();
     EV_SetPlayThread();
     EV_Wait(1);
@@ -93,34 +93,35 @@ void Play() {
 
     EV_CreateNyru(at.x + kSide, at.y, at.z, 0, 0, 0, kChangeFrames);
     EV_CreateNyruD(at.x - kSide, at.y, at.z, 0, 0, 0, kChangeFrames);
-    EV_CreateHovercraft(at.x - kCraftFar, at.y + kCraftHeight, at.z, 0, 0, 0);
+    EV_CreateHovercraft(at.x - kNyrueventCraftFar, at.y + kCraftHeight, at.z, 0, 0, 0);
     EV_HovercraftSetJets(HovercraftJetsAll);
     EV_HovercraftMoveTo(at.x, at.y + kCraftHeight, at.z, kCraftFrames);
-    EV_AttachEffect2(EV_GetHovercraft(), kGlowSlot, 0.0f, kGlowHeight, 0.0f, Glow(), kGlowFrame);
-    EV_SetEffect2Spin(kGlowSlot, 0, kGlowSpin);
+    EV_AttachEffect2(EV_GetHovercraft(), kNyrueventGlowSlot, 0.0f, kNyrueventGlowHeight, 0.0f,
+                     NyrueventGlow(), kGlowFrame);
+    EV_SetEffect2Spin(kNyrueventGlowSlot, 0, kGlowSpin);
     EV_CreateTrackedMoverB(at.x + kSide, at.y, at.z, 0, 0, 0, 0);
     EV_CreateTrackedMoverC(at.x - kSide, at.y, at.z, 0, 0, 0, 0);
     EV_CreateHovercraftB(at.x, at.y + kCraftBHeight, at.z + kCraftBFrom, 0, 0, 0);
     EV_HovercraftBFlyTo(at.x, at.y + kCraftBHeight, at.z - kCraftBFrom);
     EV_HovercraftBPodsRetract();
     EV_CreateLandingWalker(at.x, at.y + kWalkerHeight, at.z + kWalkerBack, 0, 0, 0);
-    EV_CreateObjectFunc(&g_frog, EV_CreateFrog, at.x, at.y, at.z + kFrogFront, 0, 0, 0);
-    EV_SetGroundMode(EV_ObjectOf(&g_frog), kFrogGround);
+    EV_CreateObjectFunc(&g_nyrueventFrog, EV_CreateFrog, at.x, at.y, at.z + kFrogFront, 0, 0, 0);
+    EV_SetGroundMode(EV_ObjectOf(&g_nyrueventFrog), kFrogGround);
     EV_FrogSetMode(kFrogCrouch);
     EV_Wait(kRestFrames);
-    EV_LandingWalkerShadow(kWalkerShadow, kWalkerShadowLift);
+    EV_LandingWalkerShadow(kNyrueventWalkerShadow, kWalkerShadowLift);
     EV_LandingWalkerSetMode(kWalkerDrop);
     EV_NyruRise();
     EV_NyruDRise();
     EV_CreatePropSlot(at.x - kSide, at.y, at.z, kSplashSpeed, kSplashWidth, kSplashPeriod, kSplashLimit,
                       kSplashSlot);
     EV_Wait(kChangeFrames + 1);
-    EV_NyruMoveTo(at.x + kSide, at.y, at.z + kSlide, kSlideFrames);
-    EV_HovercraftTurnBy(0, kCraftTurn, 0, kCraftFrames, 0);
+    EV_NyruMoveTo(at.x + kSide, at.y, at.z + kNyrueventSlide, kSlideFrames);
+    EV_HovercraftTurnBy(0, kNyrueventCraftTurn, 0, kCraftFrames, 0);
     EV_Wait(kSlideFrames + 1);
-    EV_HovercraftSlideTo(at.x, at.y + kCraftHeight, at.z + kCraftFar, kCraftFrames);
+    EV_HovercraftSlideTo(at.x, at.y + kCraftHeight, at.z + kNyrueventCraftFar, kCraftFrames);
     EV_HovercraftSetJets(HovercraftSmoke);
-    EV_SetShadowSize(EV_GetHovercraft(), kCraftShadow);
+    EV_SetShadowSize(EV_GetHovercraft(), kNyrueventCraftShadow);
     EV_QueueAction(EV_GetHovercraft(), EV_HovercraftAction(), nullptr, kCraftActionSpeed, kCraftActionLoop,
                    kCraftActionLink);
     EV_HovercraftBPodsTransform();
@@ -132,7 +133,7 @@ void Play() {
     EV_NyruDMelt();
     EV_FrogSetMode(kFrogCroak);
     EV_Wait(kChangeFrames + 1);
-    EV_NyruJumpTo(at.x + kSide + kJump, at.y, at.z + kSlide, kJumpHeight, kJumpFrames);
+    EV_NyruJumpTo(at.x + kSide + kNyrueventJump, at.y, at.z + kNyrueventSlide, kJumpHeight, kJumpFrames);
     EV_Wait(kJumpFrames + 1);
     EV_NyruLeapTo(at.x + kSide, at.y, at.z, kJumpHeight, kJumpFrames);
     EV_Wait(kJumpFrames + 1);
@@ -144,12 +145,12 @@ void Play() {
     EV_NyruLoopC();
     EV_Wait(kLoopFrames);
     EV_DeleteNyru();
-    EV_Wait(kSettleFrames);
+    EV_Wait(kNyrueventSettleFrames);
 }
 
 void NyruEventMain(int32_t phase) {
     if (phase == kEventPhasePlay) {
-        Play();
+        NyrueventPlay();
     } else if (phase == kEventPhaseEnd) {
         EV_DeleteNyru();
         EV_DeleteNyruD();
@@ -158,18 +159,18 @@ void NyruEventMain(int32_t phase) {
         EV_DeleteHovercraftB();
         EV_DeleteSpareObject();
         EV_DeleteExplosion();
-        EV_DeleteEffect2(kGlowSlot);
+        EV_DeleteEffect2(kNyrueventGlowSlot);
         EV_DeletePropSlot(kSplashSlot);
         EV_DeleteTrackedMoverB();
         EV_DeleteTrackedMoverC();
-        EV_FreeObject(&g_frog);
+        EV_FreeObject(&g_nyrueventFrog);
         EV_ControlOn();
     }
 }
 
-constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+constexpr EventTexlistEntry kNyrueventNoTexlists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader NyruEventHeader;
-const EventHeader NyruEventHeader = {NyruEventMain, kNoTexlists};
+const EventHeader NyruEventHeader = {NyruEventMain, kNyrueventNoTexlists};

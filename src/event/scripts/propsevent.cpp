@@ -33,24 +33,24 @@ constexpr int32_t kSwayAction = 0;
 constexpr int32_t kSwayRepeats = 2;
 constexpr int32_t kModelVariant = 3;
 constexpr float kModelSide = 20.0f;
-constexpr int32_t kGlowType = 7; // the common sparkle: four frames
+constexpr int32_t kPropseventGlowType = 7; // the common sparkle: four frames
 constexpr float kGlowSize = 4.0f;
-constexpr float kGlowHeight = 6.0f;
-constexpr int32_t kFlashIn = 10, kFlashHold = 30, kFlashOut = 20;
+constexpr float kPropseventGlowHeight = 6.0f;
+constexpr int32_t kPropseventFlashIn = 10, kPropseventFlashHold = 30, kPropseventFlashOut = 20;
 constexpr int32_t kAfterFlash = 30;
 constexpr int32_t kNoiseFrames = 20, kNoiseAlpha = 255;
 constexpr int32_t kBandTarget = 160, kBandFrames = 10;
-constexpr int32_t kSettleFrames = 40;
+constexpr int32_t kPropseventSettleFrames = 40;
 constexpr uint32_t kBandColor = 0x00203060u;
 constexpr int32_t kShards = 8;
 constexpr float kCloudSize = 30.0f;
 constexpr int32_t kClouds = 20;
 constexpr VECTOR kHandOffset = {-20.0f, 10.0f, 0.0f};
-constexpr int32_t kHandOpening = 4352, kHandClosing = 2304;
-constexpr int32_t kScanAlpha = 64, kScanSpacing = 3;
+constexpr int32_t kPropseventHandOpening = 4352, kPropseventHandClosing = 2304;
+constexpr int32_t kPropseventScanAlpha = 64, kPropseventScanSpacing = 3;
 constexpr int32_t kPictureLate = 1;
 constexpr float kPictureAlpha = 0.8f;
-constexpr int32_t kPictureFrames = 20;
+constexpr int32_t kPropseventPictureFrames = 20;
 
 // A band across the lower part of the 640 x 480 screen.
 constexpr float kBand[] = {0.0f, 380.0f, 640.0f, 380.0f, 640.0f, 440.0f, 0.0f, 440.0f};
@@ -63,22 +63,22 @@ constexpr VECTOR kWelderOffset = {12.0f, 0.0f, -10.0f};
 constexpr int32_t kPersonFace = 3;
 constexpr int32_t kWeldedActor = 0;
 
-TaskHandle g_person;
+TaskHandle g_propseventPerson;
 TaskHandle g_welder;
-TaskHandle g_band;
-TaskHandle g_hand;
-TaskHandle g_picture;
+TaskHandle g_propseventBand;
+TaskHandle g_propseventHand;
+TaskHandle g_propseventPicture;
 
 const EventSprite* Cluster() {
     static const EventSprite sprite{GetEventClusterSprite(), kEventClusterCells};
     return &sprite;
 }
 
-const EventSprite* Glow() {
+const EventSprite* PropseventGlow() {
     static SpriteRecord record{};
     static EventSprite sprite{nullptr, 0};
     if (sprite.sprite == nullptr) {
-        if (const SpriteTypeDef* type = GetCommonSpriteType(kGlowType)) {
+        if (const SpriteTypeDef* type = GetCommonSpriteType(kPropseventGlowType)) {
             record = SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, type->texList, type->frames};
             sprite = EventSprite{&record, type->frameCount};
         }
@@ -91,7 +91,7 @@ ACTION* Sway() {
     return &action;
 }
 
-void Play() {
+void PropseventPlay() {
     EV_ControlOff();
     EV_SetPlayThread();
     EV_Wait(1);
@@ -102,68 +102,68 @@ void Play() {
                        GetLinkedObject(kModelVariant), GetLinkedTexList("OBJ_REGULAR"), kModelSlot);
     EV_SetModelSlotMotion(kModelSlot, Sway(), kSwayAction);
     EV_PlayModelSlotMotion(kModelSlot, kSwayAction, 1.0f, kSwayRepeats);
-    if (EV_AttachEffect(player, kEffectSlot, 0.0f, kGlowHeight, 0.0f, Glow()) != nullptr)
+    if (EV_AttachEffect(player, kEffectSlot, 0.0f, kPropseventGlowHeight, 0.0f, PropseventGlow()) != nullptr)
         EV_SetEffectScale(kEffectSlot, kGlowSize, kGlowSize);
     EV_AttachEffectData(player, kClusterSlot, kClusterOffset.x, kClusterOffset.y, kClusterOffset.z,
                         Cluster());
-    EV_CreateObjectFunc(&g_person, EV_CreatePastActor, at.x + kPersonOffset.x, at.y, at.z + kPersonOffset.z,
-                        0, 0, 0);
-    EV_SetActorFace(EV_ObjectOf(&g_person), kPersonFace);
+    EV_CreateObjectFunc(&g_propseventPerson, EV_CreatePastActor, at.x + kPersonOffset.x, at.y,
+                        at.z + kPersonOffset.z, 0, 0, 0);
+    EV_SetActorFace(EV_ObjectOf(&g_propseventPerson), kPersonFace);
     EV_CreateObjectFunc(&g_welder, EV_CreateWeldActorA, at.x + kWelderOffset.x, at.y, at.z + kWelderOffset.z,
                         0, 0, 0);
     if (const WeldActorArt* art = GetWeldActorArt(kWeldedActor))
         EV_QueueAction(EV_ObjectOf(&g_welder), art->action, nullptr, 1.0f, ScriptActionLoop, 0);
     EV_ShowFixedProp();
     EV_CreateBlackoutOverlayIdle();
-    g_band = MakeTaskHandle(EV_CreateScreenPolygon(kBand, kBandPoints, kBandColor));
+    g_propseventBand = MakeTaskHandle(EV_CreateScreenPolygon(kBand, kBandPoints, kBandColor));
     EV_CreateShardGathering(kShards);
     EV_CreateClouds(kCloudSize, kClouds);
     Task* hand = EV_CreateGrabHand(at.x + kHandOffset.x, at.y + kHandOffset.y, at.z + kHandOffset.z, 0, 0, 0);
-    g_hand = MakeTaskHandle(hand);
-    EV_GrabHandSetSpeed(hand, kHandOpening, kHandClosing);
+    g_propseventHand = MakeTaskHandle(hand);
+    EV_GrabHandSetSpeed(hand, kPropseventHandOpening, kPropseventHandClosing);
     EV_GrabHandSetMode(hand, kGrabHandOpen);
 
-    EV_CreateScreenFlash(kFlashIn, kFlashHold, kFlashOut);
-    EV_Wait(kFlashIn + kFlashHold + kFlashOut + kAfterFlash);
-    EV_GrabHandSetMode(TaskFromHandle(g_hand), kGrabHandClose);
-    EV_CreateScanlines(kScanAlpha, 0, 0, 0, kScanSpacing);
+    EV_CreateScreenFlash(kPropseventFlashIn, kPropseventFlashHold, kPropseventFlashOut);
+    EV_Wait(kPropseventFlashIn + kPropseventFlashHold + kPropseventFlashOut + kAfterFlash);
+    EV_GrabHandSetMode(TaskFromHandle(g_propseventHand), kGrabHandClose);
+    EV_CreateScanlines(kPropseventScanAlpha, 0, 0, 0, kPropseventScanSpacing);
     Task* picture = EV_CreateScreenSprite(GetLensFlareSprite(), kPictureLate);
-    g_picture = MakeTaskHandle(picture);
-    EV_SetScreenSpriteAlpha(picture, kPictureAlpha, kPictureFrames);
+    g_propseventPicture = MakeTaskHandle(picture);
+    EV_SetScreenSpriteAlpha(picture, kPictureAlpha, kPropseventPictureFrames);
     EV_BlackoutOverlayNoise(kNoiseFrames, kNoiseAlpha);
     EV_Wait(kNoiseFrames + 1);
-    EV_ScreenPolygonFade(TaskFromHandle(g_band), kBandTarget, kBandFrames);
-    EV_Wait(kSettleFrames);
+    EV_ScreenPolygonFade(TaskFromHandle(g_propseventBand), kBandTarget, kBandFrames);
+    EV_Wait(kPropseventSettleFrames);
 }
 
 void PropsEventMain(int32_t phase) {
     if (phase == kEventPhasePlay) {
-        Play();
+        PropseventPlay();
     } else if (phase == kEventPhaseEnd) {
         EV_DeleteModelSlot(kModelSlot);
         EV_DeleteEffectSlot(kEffectSlot);
         EV_DeleteEffectSlot(kClusterSlot);
-        EV_FreeObject(&g_person);
+        EV_FreeObject(&g_propseventPerson);
         EV_FreeObject(&g_welder);
         EV_HideFixedProp();
         EV_DeleteScreenFlash();
         EV_DeleteBlackoutOverlay();
-        if (Task* band = TaskFromHandle(g_band)) DestroyTask(band);
-        g_band = TaskHandle{};
+        if (Task* band = TaskFromHandle(g_propseventBand)) DestroyTask(band);
+        g_propseventBand = TaskHandle{};
         EV_DeleteShardGathering();
         EV_DeleteClouds();
-        if (Task* hand = TaskFromHandle(g_hand)) DestroyTask(hand);
-        g_hand = TaskHandle{};
+        if (Task* hand = TaskFromHandle(g_propseventHand)) DestroyTask(hand);
+        g_propseventHand = TaskHandle{};
         EV_DeleteScanlines();
-        if (Task* picture = TaskFromHandle(g_picture)) DestroyTask(picture);
-        g_picture = TaskHandle{};
+        if (Task* picture = TaskFromHandle(g_propseventPicture)) DestroyTask(picture);
+        g_propseventPicture = TaskHandle{};
         EV_ControlOn();
     }
 }
 
-constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+constexpr EventTexlistEntry kPropseventNoTexlists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader PropsEventHeader;
-const EventHeader PropsEventHeader = {PropsEventMain, kNoTexlists};
+const EventHeader PropsEventHeader = {PropsEventMain, kPropseventNoTexlists};
