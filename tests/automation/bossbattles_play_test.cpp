@@ -62,20 +62,26 @@ const Battle kBattles[] = {
     // hit mode, 3). Standing still, its story scene plays through, then the ball and the arm reach him.
     {"Nyru2", 38, 2, 3, 16, "nyru2_win.pads", 8600, 3, 0.0f, -1, kFieldMode, 26, "boss_stand.pads", 3000,
      0.0f},
-    // Torvo's battle of level 18 (act 1): the water creature's sixth form, struck four times while frozen
+    // Level 18, act 1, played as Torvo: the water creature's sixth form, struck four times while frozen
     // by a bomb (defeated, mode 16).
     {"Nyru6", 41, 0, 0, 18, "nyru6_win.pads", 19860, 16, 0.0f, -1, kFieldMode, 26, "boss_stand.pads", 1150,
      744.0f},
+    // Brudo's battle of level 18 (act 1, his story's and his boss trial's): standing still through the
+    // opening, the creature reaches him where he stands.
+    {"Nyru6Brudo", 41, 2, 3, 18, nullptr, 0, 0, 0.0f, -1, 0, 0, "boss_stand.pads", 2800, 744.0f},
     // The final battle of level 19 as Torvo: six launches from the spiral paths into the head, three in
     // each phase, along the ring trails; after the second phase's last the boss lies broken (mode 9) with
     // no hit points as the director fades to white (state 16), and the story's end follows. Standing on
     // the water, the final form's rings drain away.
     {"Nyru7", 42, 0, 0, 19, "nyru7_win.pads", 13500, 9, 0.0f, 16, kStoryEndMode, 19, "nyru7_lose.pads", 4650,
      0.0f},
-    // Torvo's battle with the walking machine of level 21: its fifth cockpit hit, after the glowing feet
-    // of its stomps are broken, defeats it (mode 9).
+    // The walking machine of level 21 played as Torvo: its fifth cockpit hit, after the glowing feet of
+    // its stomps are broken, defeats it (mode 9).
     {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, -1, kFieldMode, 26, "boss_stand.pads",
      1050, -1.36f},
+    // Kipo's battle of level 21 (his story's and his boss trial's): standing still at the yard's gate,
+    // the machine's mortar finds him.
+    {"BremmockKipo", 44, 1, 2, 21, nullptr, 0, 0, 0.0f, -1, 0, 0, "boss_stand.pads", 1050, -1.36f},
     // Torvo's battle with the final machine of level 22: four rear cockpit hits (after the first, from a
     // bounce off the tail's first spike) and three on the front cockpit from a ride on a disc bring its
     // defeat (mode 10). Standing still, after the arena's opening scene the machine's dive runs him down.
