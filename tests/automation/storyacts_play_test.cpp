@@ -12,9 +12,13 @@
 //       follows the results.
 //   7.2 as Torvo: the terrace run with a jump now and then onto the release box; his clear scene follows
 //       the light to the mural on the terrace beyond the box.
-//   8.0 as Torvo, on through act 1 into act 2 as his trial plays them: the stick held forward runs the
-//       field into act 1, where he goes on from the field's exit down the corridor into act 2 (entered
-//       from the select, act 1 has him start in the air: his start in acts 1 and 2 is where act 0 left him).
+//   8.0 as Torvo, on through acts 1 and 2 to the end of the level as his trial plays them: the stick
+//       held forward runs the field into act 1, where he goes on from the field's exit down the corridor
+//       into act 2 (entered from the select, acts 1 and 2 have him start in the air: his start there is
+//       where the act before left him); on the platform a turn to the left takes him round into the board
+//       stand, and once the board run's script hands the board over the stick held forward rides the
+//       slope, the launcher's throw and the landing chute into the turning basin, where Kipo's turns take
+//       him onto the lower chute, down to the end pad's goal gem; his clear scene and the hub follow.
 //   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform's south edge,
 //       where a sheet a little under the platform catches his fall.
 //   8.1 as Kipo, on to the end of act 2 as his story plays it: down the corridor, bearing a little left
@@ -87,9 +91,9 @@ constexpr int kQ408Steps = 5;
 // Without Lirra's cutscene of level 12's end the hub follows about 45 frames after she reaches act 1's
 // changer, with it about 315.
 constexpr int kLirraEndScene = 250;
-// From the end pad of level 8's descent to the hub: the goal, the results and Kipo's clear scene (about
-// 1200 frames).
-constexpr int kKipoEndScene = 600;
+// From the end pad of level 8's descent to the hub: the goal, the results and the rider's clear scene
+// (about 1200 frames, Kipo's and Torvo's alike).
+constexpr int kDescentEndScene = 600;
 // Dunmo's cutscene of level 12's end: he has the frog back.
 constexpr char kDunmoFrogScene[] = "ev00DA";
 
@@ -147,7 +151,6 @@ std::vector<StoryAct> Cases() {
         {17, kKipoSteps, 2, 6, 1, "400 0\n3000 0 0 -128\n", 6, 2, 1200},
         {18, 0, 0, 6, 2, "400 0\n79 0 127 0\n124 0 19 -128\n20 4 0 -128\n300 0\n", kHub, 0, 2230},
         {18, kKipoSteps, 2, 6, 2, "400 0\n79 0 127 0\n135 0 0 -128\n20 4 0 -128\n300 0\n", kHub, 0, 2250},
-        {22, 0, 0, 8, 0, "400 0\n3000 0 0 -128\n", 8, 2, 1650},
         {26, 0, 0, 9, 0, "400 0\n190 0 127 -100\n300 0 0 -128\n", kHub, 0, 2180},
         {26, kKipoSteps, 2, 9, 0, "400 0\n180 0 127 -100\n300 0 0 -128\n", kHub, 0, 2190},
         {27, 0, 0, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
@@ -170,9 +173,20 @@ std::vector<StoryAct> Cases() {
     board.at[1] = kYorrelEndPad.y;
     board.at[2] = kYorrelEndPad.z;
     board.reach = 200.0f;
-    board.endScene = kKipoEndScene;
+    board.endScene = kDescentEndScene;
     board.endAct = 2;
     cases.push_back(board);
+    // From the field on through the cave to the platform, round to the stand, and down the descent.
+    const std::string trial = "400 0\n830 0 0 -128\n60 0 -127 0\n3928 0 0 -128\n56 0 -127 0\n279 0 0 -128\n"
+                              "73 0 -127 0\n4000 0 0 -128\n";
+    StoryAct field{22, 0, 0, 8, 0, trial, kHub, 0, 9900};
+    field.at[0] = kYorrelEndPad.x;
+    field.at[1] = kYorrelEndPad.y;
+    field.at[2] = kYorrelEndPad.z;
+    field.reach = 200.0f;
+    field.endScene = kDescentEndScene;
+    field.endAct = 2;
+    cases.push_back(field);
     StoryAct frog{33, kDunmoSteps, 7, 12, 0, Fixture("cobbrith_dunmo_frog.pads"), kHub, 0, 3960};
     frog.scene = kDunmoFrogScene;
     cases.push_back(frog);
