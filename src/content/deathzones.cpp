@@ -39,8 +39,14 @@ const DeathZoneEntry* CourseLevelZones(int32_t level, int32_t act) {
 // tower's whole height before one took him. A sheet a little under the roof, behind the line of the tower
 // face, takes him there; in front of the face, where the run goes down the tower, only the zones under
 // the street are met.
+//
+// The run down the tower face is character 0's (no other character's story comes to this act): any other
+// character who leaves the roof over its edge would fall the tower's whole height, beyond a minute for a
+// glider, before the street took him; a second sheet at the same height in front of the face takes every
+// other character there, and he starts again on the roof.
 constexpr int32_t kTowerAct = 1;
 constexpr float kTowerSheetReach = 5000.0f;
+constexpr uint32_t kTowerRunnerMask = 1u << 0;
 
 const DeathZoneEntry* RastovinTowerZones() {
     static std::vector<DeathZoneEntry> zones;
@@ -50,6 +56,10 @@ const DeathZoneEntry* RastovinTowerZones() {
             {kEveryCharacter,
              BuildFlatObject(kRastovinTowerFaceX - kTowerSheetReach, s.z - kTowerSheetReach,
                              kRastovinTowerFaceX, s.z + kTowerSheetReach, s.y - kZoneDepthUnderLand)});
+        zones.push_back({kEveryCharacter & ~kTowerRunnerMask,
+                         BuildFlatObject(kRastovinTowerFaceX, s.z - kTowerSheetReach,
+                                         kRastovinTowerFaceX + kTowerSheetReach, s.z + kTowerSheetReach,
+                                         s.y - kZoneDepthUnderLand)});
         for (const DeathZoneEntry* e = CourseLevelZones(kRastovinLevel, kTowerAct); e != nullptr && e->model;
              ++e)
             zones.push_back(*e);
