@@ -168,10 +168,11 @@ constexpr float kTankAlong = 225.0f, kTankAside = -50.0f;
 constexpr float kSerpentAlong = 150.0f, kSerpentHeight = 50.0f, kSerpentRadius = 100.0f;
 // The heading that faces back along the way toward the start (+x and +z).
 constexpr int16_t kFacingStart = static_cast<int16_t>(0xE000);
-// The end pad's goal gem reaches (1 + this) x 14 = 210: a little past the 200 about the end point within
-// which the level stops the descent, so whoever it stops there, on any line across the pad, is already
-// in the gem's reach (his body's centre a few units above the pad).
-constexpr float kEndGemReach = 14.0f;
+// The end pad's goal gem reaches (1 + this) x 14 = 196: just inside the 200 about the end point at which
+// the level stops the descent, so the stop always comes first, and a rider it stops (still sliding in
+// from the chute) is in the gem's reach a frame or two later wherever he crosses that circle, not only
+// one who slides on down the funnel to its neck.
+constexpr float kEndGemReach = 13.0f;
 // The upgrade on the lake cave's floor is character 7's lure.
 constexpr float kLureItem = 13.0f;
 
