@@ -168,8 +168,11 @@ constexpr float kTankAlong = 225.0f, kTankAside = -50.0f;
 constexpr float kSerpentAlong = 150.0f, kSerpentHeight = 50.0f, kSerpentRadius = 100.0f;
 // The heading that faces back along the way toward the start (+x and +z).
 constexpr int16_t kFacingStart = static_cast<int16_t>(0xE000);
-// The end pad's goal gem reaches (1 + this) x 14.
-constexpr float kEndGemReach = 2.0f;
+// The end pad's goal gem reaches (1 + this) x 14 = 196: just inside the 200 about the end point at which
+// the level stops the descent, so the stop always comes first, and a rider it stops (still sliding in
+// from the chute) is in the gem's reach a frame or two later wherever he crosses that circle, not only
+// one who slides on down the funnel to its neck.
+constexpr float kEndGemReach = 13.0f;
 // The upgrade on the lake cave's floor is character 7's lure.
 constexpr float kLureItem = 13.0f;
 
@@ -316,8 +319,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The snowfall on the last chute, where player 0 passes -6650.
         rows.push_back(Row("O Dd", kYorrelSnowfall));
         // The goal gem on the end pad, at the neck of its funnel: the descent ends there (the level hands
-        // the control back at the pad) and touching the gem clears the stage; its reach (three times the
-        // gem's own) takes in the whole neck.
+        // the control back at the pad) and touching the gem clears the stage; its reach takes in every
+        // place where the descent's end stops a rider, not only the neck.
         rows.push_back(Row("O NYRUE", kYorrelEndPad, kEndGemReach));
         // A direct entry rides the landing's own chute along +x: its end pad holds a goal gem too, so that
         // run ends at the goal instead of over the pad's far edge.

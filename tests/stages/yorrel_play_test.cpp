@@ -106,9 +106,9 @@ TEST(YorrelPlay, Entry23AsTorvoWalksIntoTheBoardStandAndRidesDownTheSlope) {
 }
 
 // The sub-game trial's descent: entered as the sub-game trial list enters it, Torvo starts on the platform,
-// takes the board and rides; put above the last chute's end he reaches the end pad, where the level hands
-// the control back, walks into the goal gem there, and the board result screen enters his run in the
-// descent's best three and leads back to the menus.
+// takes the board and rides; put on the end pad beside its funnel he is stopped by the descent's end and
+// is in the goal gem's reach there, and the board result screen enters his run in the descent's best
+// three and leads back to the menus.
 TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThree) {
     SubGameTrialFlag = 1;
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
@@ -137,6 +137,11 @@ TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThr
         done = MasterModeYorrelPlay() == kYorrelDescentDone;
     }
     ASSERT_TRUE(done) << stage.Last().text;
+    // Stopped there, beside the funnel and far from its neck, he is already in the gem's reach: the stage
+    // clear takes the control within a few frames, with no steering.
+    for (int i = 0; i < 10 && IsPlayerControlEnabled(0) != 0; ++i)
+        stage.Step(1);
+    EXPECT_EQ(IsPlayerControlEnabled(0), 0) << "the goal gem was not touched: " << stage.Last().text;
     bool menus = false;
     for (int i = 0; i < 3000 && !menus; ++i) {
         if (PlayerTaskWorks[0] != nullptr && stage.Last().state == 15)
