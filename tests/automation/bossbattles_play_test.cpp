@@ -79,9 +79,11 @@ const Battle kBattles[] = {
     // its stomps are broken, defeats it (mode 9).
     {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, -1, kFieldMode, 26, "boss_stand.pads",
      1050, -1.36f},
-    // Kipo's battle of level 21 (his story's and his boss trial's): standing still at the yard's gate,
-    // the machine's mortar finds him.
-    {"BremmockKipo", 44, 1, 2, 21, nullptr, 0, 0, 0.0f, -1, 0, 0, "boss_stand.pads", 1050, -1.36f},
+    // Kipo's battle of level 21 (his story's and his boss trial's): the same five cockpit hits after
+    // the glowing feet are broken defeat the machine (mode 9). Standing still at the yard's gate, the
+    // machine's mortar finds him.
+    {"BremmockKipo", 44, 1, 2, 21, "bremmock_win_kipo.pads", 8500, 9, 0.0f, -1, kFieldMode, 26,
+     "boss_stand.pads", 1050, -1.36f},
     // Torvo's battle with the final machine of level 22: four rear cockpit hits (after the first, from a
     // bounce off the tail's first spike) and three on the front cockpit from a ride on a disc bring its
     // defeat (mode 10). Standing still, after the arena's opening scene the machine's dive runs him down.
