@@ -124,6 +124,7 @@ static_assert(kEntryCount == 87, "one list of 87 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr float kRingEvery = 60.0f, kRingHeight = 10.0f;
+constexpr float kGoalSize = 3.0f;
 constexpr float kBeside = 150.0f;
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f, int16_t ay = 0,
@@ -236,8 +237,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     }
     case 2:
         AddRings(rows, kTeshvanStartAct2, kTeshvanGoal);
-        // The goal at the terrace's end (its sphere 14 across the way).
-        rows.push_back(Row("O CLROBJ", kTeshvanGoal));
+        // The goal at the terrace's end: its sphere (radius (size + 1) x 14) reaches across the way and
+        // over a runner's jump.
+        rows.push_back(Row("O CLROBJ", kTeshvanGoal, kGoalSize));
         // The snake gate stands off the terrace's way, opening as player 0 nears its x.
         rows.push_back(Row(
             "HebiGate", {kTeshvanStartAct2.x + 150.0f, kTeshvanStartAct2.y, kTeshvanStartAct2.z - 150.0f}));

@@ -81,9 +81,9 @@ TEST_F(TeshvanPlay, Entry21RunsIntoTheGoalAndClears) {
     ASSERT_LT(first, frames.size()) << "level 7 never began";
     EXPECT_EQ(frames[first].act, 2);
     size_t on = first;
-    // The goal's sphere (radius 14 about the clear object) reaches the player's middle.
+    // The goal's sphere (radius 56 about the clear object) reaches the player's middle.
     auto inGoal = [&](const TraceFrame& f) {
-        return std::hypot(f.pos[0] - kTeshvanGoal.x, f.pos[2] - kTeshvanGoal.z) < 14.0f;
+        return std::hypot(f.pos[0] - kTeshvanGoal.x, f.pos[2] - kTeshvanGoal.z) < 56.0f;
     };
     while (on < frames.size() && !inGoal(frames[on]))
         ++on;
