@@ -152,17 +152,13 @@ VECTOR Off(VECTOR a, float dx, float dy, float dz) {
 
 constexpr float kLirraChangerWide = 25.0f;
 
-// Act 0's robot: its place from the start (across, along the way) and its heading (the robot's heading a
-// faces (cos a, 0, -sin a)).
-constexpr float kPadRobotAside = -40.0f, kPadRobotAhead = 90.0f;
-constexpr int16_t kPadRobotHeading = 0x2F00;
 // Act 2's guards: the chasing drone's leash (it turns home beyond 60 more), the sweeping drones' half
 // sweep along x and z and their sweep speed (angle units a frame), their heights over the floor; the
-// robot faces the way.
+// robots' headings, each toward the way (the robot's heading a faces (cos a, 0, -sin a)).
 constexpr float kDroneLeash = 40.0f, kDroneSweep = 30.0f;
 constexpr int16_t kDroneSweepSpeed = 96;
 constexpr float kHoverDroneAbove = 8.0f, kSweepDroneAbove = 12.0f;
-constexpr int16_t kHallRobotHeading = 0x2000;
+constexpr int16_t kHallRobotHeading = 0x2000, kHallRobotHeadingFar = -0x6000;
 
 // A point on act 2's floor beside the way from the car to the release box: at the fraction t of the way,
 // `side` across it (positive toward +x, -z), `above` over the floor.
@@ -235,9 +231,6 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // A belt of speed 10 along z under the start, its top half a unit above the pad: a player who
         // starts and lets go of the stick rides it toward +z.
         rows.push_back(Row("O CONV_BELT", Off(s, 0.0f, 0.5f, 0.0f), 0.0f, 0.0f, 1.0f, 10));
-        // A robot dozing over the pad between the start and the double gate, turned toward the start.
-        rows.push_back(Row("E HIYOKO", Off(s, kPadRobotAside, 0.0f, kPadRobotAhead), 0.0f, 0.0f, 0.0f, 0,
-                           kPadRobotHeading));
         break;
     }
     case 1: {
@@ -345,13 +338,15 @@ std::vector<LayoutRow> ActRows(int32_t act) {
                 0.0f, 0.0f, 1));
         // The hall's guards, beside the way from the car to the release box: a drone that flies at a
         // player passing near, one sweeping along the way and one sweeping and sparking short of the
-        // box, and a robot dozing off the way's other side, turned toward it.
+        // box, and a robot dozing off each side of the way, turned toward it.
         rows.push_back(Row("E SPINNA A", HallWay(0.25f, 60.0f, kHoverDroneAbove), kDroneLeash));
         rows.push_back(Row("E SPINNA B", HallWay(0.7f, -70.0f, kSweepDroneAbove), kDroneSweep, 0.0f,
                            kDroneSweep, 0, 0, kDroneSweepSpeed << 8));
         rows.push_back(Row("E SPINNA C", HallWay(0.85f, 80.0f, kSweepDroneAbove), kDroneSweep, 0.0f,
                            kDroneSweep, 0, 0, kDroneSweepSpeed << 8));
         rows.push_back(Row("E ROBO", HallWay(0.5f, -110.0f, 0.0f), 0.0f, 0.0f, 0.0f, 0, kHallRobotHeading));
+        rows.push_back(
+            Row("E HIYOKO", HallWay(0.3f, 130.0f, 0.0f), 0.0f, 0.0f, 0.0f, 0, kHallRobotHeadingFar));
         break;
     default:
         break;
