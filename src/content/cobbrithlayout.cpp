@@ -27,6 +27,10 @@ constexpr float kHoldRideSwitchHalf = 60.0f;
 // The fight's rings: a row along the way the drop's run crosses the arena, a circle about the robot.
 constexpr int kArenaRunRings = 6, kArenaCircleRings = 12;
 constexpr float kArenaRunRingsZ = -3404.0f, kArenaRingRadius = 110.0f, kRingAbove = 10.0f;
+// Act 1's corridor robot: its place and its heading (facing +z; the robot's heading a faces
+// (cos a, 0, -sin a)).
+constexpr VECTOR kCorridorRobot{35.0f, 0.0f, -700.0f};
+constexpr int16_t kCorridorRobotHeading = -0x4000;
 constexpr float kGearFar = 4000000.0f, kGearNear = 902500.0f, kCargoFar = 1000000.0f;
 
 constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
@@ -212,10 +216,16 @@ constexpr auto kAct0All = Join(kAct0Rooms.entries, kAct0Keys);
 constexpr auto kAct1All = Join(kAct1Rooms.entries, kAct1Keys);
 constexpr auto kAct2All = Join(kAct2Rooms.entries, kAct2Keys);
 constexpr auto kAct3All = Join(kAct3Rooms.entries, kAct3Keys);
-constexpr auto kAct0 = WithGears(kAct0All.entries, kGearsFar, true);
-constexpr auto kAct1 = WithGears(kAct1All.entries, kGearsNear);
-constexpr auto kAct2 = WithGears(kAct2All.entries, kGearsFar);
-constexpr auto kAct3 = WithGears(kAct3All.entries, kGearsFar);
+// The hovering robot, in every act's list after the keys.
+constexpr ObjectListEntry kEnemies[] = {{kWork, 3, 0, 0.0f, 0, RoboLoad, "E ROBO"}};
+constexpr auto kAct0Guarded = Join(kAct0All.entries, kEnemies);
+constexpr auto kAct1Guarded = Join(kAct1All.entries, kEnemies);
+constexpr auto kAct2Guarded = Join(kAct2All.entries, kEnemies);
+constexpr auto kAct3Guarded = Join(kAct3All.entries, kEnemies);
+constexpr auto kAct0 = WithGears(kAct0Guarded.entries, kGearsFar, true);
+constexpr auto kAct1 = WithGears(kAct1Guarded.entries, kGearsNear);
+constexpr auto kAct2 = WithGears(kAct2Guarded.entries, kGearsFar);
+constexpr auto kAct3 = WithGears(kAct3Guarded.entries, kGearsFar);
 
 template <size_t N> constexpr ObjectList ListOf(const ActList<N>& list) {
     return ObjectList{static_cast<int16_t>(N + 6 + kSceneryKinds), list.entries};
@@ -320,6 +330,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O KAIDAN", Off(s, -150.0f, -10.0f, 150.0f), 40.0f));
         rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, -250.0f)));
         PuzzleRows(&rows);
+        // A robot dozing over the corridor's +x side halfway along it, turned back toward the hold.
+        rows.push_back(Turned(Row("E ROBO", kCorridorRobot), kCorridorRobotHeading));
         // On to the cargo hold: at the edge of the landing the turning bridge's deck swings to.
         rows.push_back(Changer(kCobbrithAct1WayEnd, 3));
         break;

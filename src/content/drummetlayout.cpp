@@ -23,6 +23,7 @@ constexpr float kHallGateRangeSq = 1000000.0f;
 constexpr float kTubeSpawnSq = 640000.0f;
 constexpr float kShutterSpawnSq = 640000.0f;
 constexpr float kFanSpawnSq = 160000.0f; // the fan's and the platform's
+constexpr float kSpinnaSpawnSq = 160000.0f;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
@@ -55,7 +56,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
     {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
     {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
-    {kWork, 3, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"},
+    {kWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"},
     // The colour doors and the invisible boxes.
     {kWork, 3, 0, 0.0f, 0, ColorDoorExec, "O COLOR DOOR"},
     {kWork, 3, 0, 0.0f, 0, ColorDoor2Exec, "O COLOR DOOR2"},
@@ -129,9 +130,15 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, SetStepExec, "O SETSTEP"},
     {kWork, 3, 0, 0.0f, 0, SuikomiExec, "O Suikomi"},
     {kWork6, 3, kOwn, kFanSpawnSq, 0, UkishimaExec, "O Ukishima"},
+    // The enemies: the hovering robot under both its names, and the three hover drones.
+    {kWork, 3, 0, 0.0f, 0, RoboLoad, "E ROBO"},
+    {kWork, 3, 0, 0.0f, 0, RoboLoad, "E HIYOKO"},
+    {kWork, 3, kOwn, kSpinnaSpawnSq, 0, SpinnaAExec, "E SPINNA A"},
+    {kWork, 3, kOwn, kSpinnaSpawnSq, 0, SpinnaBExec, "E SPINNA B"},
+    {kWork, 3, kOwn, kSpinnaSpawnSq, 0, SpinnaCExec, "E SPINNA C"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 98, "one list of 98 entries");
+static_assert(kEntryCount == 103, "one list of 103 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f, int16_t ax = 0,
@@ -144,6 +151,23 @@ VECTOR Off(VECTOR a, float dx, float dy, float dz) {
 }
 
 constexpr float kLirraChangerWide = 25.0f;
+
+// Act 2's guards: the chasing drone's leash (it turns home beyond 60 more), the sweeping drones' half
+// sweep along x and z and their sweep speed (angle units a frame), their heights over the floor; the
+// robots' headings, each toward the way (the robot's heading a faces (cos a, 0, -sin a)).
+constexpr float kDroneLeash = 40.0f, kDroneSweep = 30.0f;
+constexpr int16_t kDroneSweepSpeed = 96;
+constexpr float kHoverDroneAbove = 8.0f, kSweepDroneAbove = 12.0f;
+constexpr int16_t kHallRobotHeading = 0x2000, kHallRobotHeadingFar = -0x6000;
+
+// A point on act 2's floor beside the way from the car to the release box: at the fraction t of the way,
+// `side` across it (positive toward +x, -z), `above` over the floor.
+VECTOR HallWay(float t, float side, float above) {
+    constexpr float kAcross = 0.70710678f;
+    const VECTOR& l = kDrummetLiftAct2;
+    return {l.x + (kDrummetReleaseAt.x - l.x) * t + side * kAcross, kDrummetAct2Floor + above,
+            l.z + (kDrummetReleaseAt.z - l.z) * t - side * kAcross};
+}
 
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
@@ -312,6 +336,17 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O ROBO WALL",
                 VECTOR{kDrummetLiftAct2.x + 140.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 445.0f}, 0.0f,
                 0.0f, 0.0f, 1));
+        // The hall's guards, beside the way from the car to the release box: a drone that flies at a
+        // player passing near, one sweeping along the way and one sweeping and sparking short of the
+        // box, and a robot dozing off each side of the way, turned toward it.
+        rows.push_back(Row("E SPINNA A", HallWay(0.25f, 60.0f, kHoverDroneAbove), kDroneLeash));
+        rows.push_back(Row("E SPINNA B", HallWay(0.7f, -70.0f, kSweepDroneAbove), kDroneSweep, 0.0f,
+                           kDroneSweep, 0, 0, kDroneSweepSpeed << 8));
+        rows.push_back(Row("E SPINNA C", HallWay(0.85f, 80.0f, kSweepDroneAbove), kDroneSweep, 0.0f,
+                           kDroneSweep, 0, 0, kDroneSweepSpeed << 8));
+        rows.push_back(Row("E ROBO", HallWay(0.5f, -110.0f, 0.0f), 0.0f, 0.0f, 0.0f, 0, kHallRobotHeading));
+        rows.push_back(
+            Row("E HIYOKO", HallWay(0.3f, 130.0f, 0.0f), 0.0f, 0.0f, 0.0f, 0, kHallRobotHeadingFar));
         break;
     default:
         break;

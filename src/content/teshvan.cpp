@@ -21,8 +21,8 @@ constexpr float kPiece = 100.0f; // every quad stays within the land probes' rea
 constexpr float kAcross = 60.0f;
 constexpr float kCourtHalf = 200.0f;
 constexpr float kHallHalf = 420.0f;
-// Torvo's clear scene on the terrace follows the light from the release box to a mural up to 270 along
-// -z, so the terrace runs on past the box beyond that.
+// Torvo's clear scene on the terrace follows the light from the goal to a mural up to 270 along
+// -z, so the terrace runs on past the goal beyond that.
 constexpr float kMuralWalk = 270.0f;
 // Act 0's backdrop: its distance past the land, its height over the courtyard, its pieces' length.
 constexpr float kBackdropMargin = 500.0f, kBackdropHeight = 900.0f, kBackdropPiece = 200.0f;
@@ -32,7 +32,7 @@ constexpr uint32_t kJungleColour = 0xFF4E6E58u;
 constexpr float kSurfaceDrop = 12.0f, kSurfaceHalf = 1500.0f;
 constexpr float kChuteHalf = 40.0f;
 constexpr float kRunHalf = 120.0f;
-// The terrace's parapet: a runner who passes the release box stops at the terrace's edge.
+// The terrace's parapet: a runner who passes the goal stops at the terrace's edge.
 constexpr float kParapetHeight = 60.0f;
 
 // Shapes of the slide (81 points down along -z), the carry path (55 points from its start, turning
@@ -201,16 +201,16 @@ LANDTABLE* BuildAct(int32_t act) {
         return land.Build();
     }
     case 2: {
-        Way(land, kTeshvanStartAct2, kTeshvanReleaseBox, kStoneColour);
+        Way(land, kTeshvanStartAct2, kTeshvanGoal, kStoneColour);
         // On past the box to the mural, from where the way's own floor ends (no floor over another).
-        const float x0 = kTeshvanReleaseBox.x - kCourtHalf, x1 = kTeshvanReleaseBox.x + kCourtHalf;
-        const float z0 = kTeshvanReleaseBox.z - kMuralWalk - kCourtHalf;
-        const float z1 = std::fmin(kTeshvanStartAct2.z, kTeshvanReleaseBox.z) - kCourtHalf;
-        land.Rect(x0, z0, x1, z1, kTeshvanReleaseBox.y, kStoneColour);
+        const float x0 = kTeshvanGoal.x - kCourtHalf, x1 = kTeshvanGoal.x + kCourtHalf;
+        const float z0 = kTeshvanGoal.z - kMuralWalk - kCourtHalf;
+        const float z1 = std::fmin(kTeshvanStartAct2.z, kTeshvanGoal.z) - kCourtHalf;
+        land.Rect(x0, z0, x1, z1, kTeshvanGoal.y, kStoneColour);
         // Round the way's floor and the walk to the mural together.
-        const float wx1 = std::fmax(kTeshvanStartAct2.x, kTeshvanReleaseBox.x) + kCourtHalf;
-        const float wz1 = std::fmax(kTeshvanStartAct2.z, kTeshvanReleaseBox.z) + kCourtHalf;
-        land.Parapet({{x0, z0}, {x1, z0}, {x1, z1}, {wx1, z1}, {wx1, wz1}, {x0, wz1}}, kTeshvanReleaseBox.y,
+        const float wx1 = std::fmax(kTeshvanStartAct2.x, kTeshvanGoal.x) + kCourtHalf;
+        const float wz1 = std::fmax(kTeshvanStartAct2.z, kTeshvanGoal.z) + kCourtHalf;
+        land.Parapet({{x0, z0}, {x1, z0}, {x1, z1}, {wx1, z1}, {wx1, wz1}, {x0, wz1}}, kTeshvanGoal.y,
                      kStoneColour);
         return land.Build();
     }
@@ -368,10 +368,10 @@ const TeshvanArt& GetTeshvanArt() {
         for (int32_t g = 0; g < kTeshvanAct1AnimGroups; ++g)
             a.act1Groups[g] =
                 TeshvanAnimGroup{act1->entries[g].object, 1, {0, 0, 0}, kTeshvanAct1FirstTexture, 0, 1};
-        a.surface = BuildBoxObject({(kTeshvanStartAct2.x + kTeshvanReleaseBox.x) * 0.5f,
-                                    kTeshvanStartAct2.y - kSurfaceDrop,
-                                    (kTeshvanStartAct2.z + kTeshvanReleaseBox.z - kMuralWalk) * 0.5f},
-                                   {kSurfaceHalf, 0.5f, kSurfaceHalf}, 0xA0307090u);
+        a.surface =
+            BuildBoxObject({(kTeshvanStartAct2.x + kTeshvanGoal.x) * 0.5f, kTeshvanStartAct2.y - kSurfaceDrop,
+                            (kTeshvanStartAct2.z + kTeshvanGoal.z - kMuralWalk) * 0.5f},
+                           {kSurfaceHalf, 0.5f, kSurfaceHalf}, 0xA0307090u);
         a.mirrorStand = BuildBoxModel({3.0f, 8.0f, 3.0f}, 0xFF908060u);
         a.mirrorFace = BuildBoxModel({6.0f, 6.0f, 0.5f}, 0xFFE0E8F0u);
         a.bigMirror = BuildBoxObject({0.0f, 15.0f, 0.0f}, {15.0f, 15.0f, 1.0f}, 0xFFE8F0FFu);

@@ -2,7 +2,7 @@
 // fixed places its objects and its control use, the paths of acts 0 and 1 and the stage's own models.
 // Act 0 is a courtyard from the start to the exit; act 1 the dark halls, with the act's start beside its
 // exit, the hall floor round the light point, the slide's top and the boulder's and carry path's run;
-// act 2 a terrace from the start to the release box. The way on from every start runs along (-1, 0, -1),
+// act 2 a terrace from the start to the stage's goal. The way on from every start runs along (-1, 0, -1),
 // the way the stick held forward runs. Built once, kept for the process; no random numbers.
 #pragma once
 #include <cstdint>
@@ -25,15 +25,15 @@ inline constexpr VECTOR kTeshvanExitAct0{6111.0f, -2445.0f, 1333.0f};
 inline constexpr float kTeshvanExitAct0Radius = 40.0f;
 inline constexpr VECTOR kTeshvanExitAct1{6441.0f, -2421.0f, 1162.0f};
 inline constexpr float kTeshvanExitAct1Radius = 50.0f;
-// The starts: 300 behind each exit (and act 2's release box) on the way on.
+// The starts: 300 behind each exit (and act 2's goal) on the way on.
 inline constexpr float kTeshvanRunUp = 212.1f;
 inline constexpr VECTOR kTeshvanStartAct0{kTeshvanExitAct0.x + kTeshvanRunUp, kTeshvanExitAct0.y,
                                           kTeshvanExitAct0.z + kTeshvanRunUp};
 inline constexpr VECTOR kTeshvanStartAct1{kTeshvanExitAct1.x + kTeshvanRunUp, kTeshvanExitAct1.y,
                                           kTeshvanExitAct1.z + kTeshvanRunUp};
 inline constexpr VECTOR kTeshvanStartAct2{300.0f, 0.0f, 300.0f};
-inline constexpr VECTOR kTeshvanReleaseBox{kTeshvanStartAct2.x - kTeshvanRunUp, kTeshvanStartAct2.y,
-                                           kTeshvanStartAct2.z - kTeshvanRunUp};
+inline constexpr VECTOR kTeshvanGoal{kTeshvanStartAct2.x - kTeshvanRunUp, kTeshvanStartAct2.y,
+                                     kTeshvanStartAct2.z - kTeshvanRunUp};
 // The players start acts 1 and 2 facing the way on, along (-1, 0, -1) (a facing a is (cos a, 0, sin a)).
 inline constexpr int32_t kTeshvanWayAngle = 0xA000;
 

@@ -115,12 +115,16 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k250, 1, TeshvanGrassLoad, "KusaB"},
     {kWork, 3, kOwn, k250, 2, TeshvanGrassLoad, "KusaC"},
     {kWork, 3, kOwn, k250, 0, TeshvanUndergrowthLoad, "Shitakusa"},
+    // The stage's goal: an invisible sphere that clears the stage, or places a release box once the
+    // stage's story flag is set.
+    {kWork, 3, 0, 0.0f, 0, ClearObjectExec, "O CLROBJ"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 86, "one list of 86 entries");
+static_assert(kEntryCount == 87, "one list of 87 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr float kRingEvery = 60.0f, kRingHeight = 10.0f;
+constexpr float kGoalSize = 3.0f;
 constexpr float kBeside = 150.0f;
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f, int16_t ay = 0,
@@ -232,8 +236,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         break;
     }
     case 2:
-        AddRings(rows, kTeshvanStartAct2, kTeshvanReleaseBox);
-        rows.push_back(Row("O RELEASE", kTeshvanReleaseBox));
+        AddRings(rows, kTeshvanStartAct2, kTeshvanGoal);
+        // The goal at the terrace's end: its sphere (radius (size + 1) x 14) reaches across the way and
+        // over a runner's jump.
+        rows.push_back(Row("O CLROBJ", kTeshvanGoal, kGoalSize));
         // The snake gate stands off the terrace's way, opening as player 0 nears its x.
         rows.push_back(Row(
             "HebiGate", {kTeshvanStartAct2.x + 150.0f, kTeshvanStartAct2.y, kTeshvanStartAct2.z - 150.0f}));

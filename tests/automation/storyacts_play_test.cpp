@@ -10,8 +10,8 @@
 //   7.1 as Brudo: from his start on the dark hall's floor the stick held forward runs over the hunt's
 //       candidate places; the third piece found clears the stage, and his cutscene of the stage's end
 //       follows the results.
-//   7.2 as Torvo: the terrace run with a jump now and then onto the release box; his clear scene follows
-//       the light to the mural on the terrace beyond the box.
+//   7.2 as Torvo: the terrace run with a jump now and then into the goal; his clear scene follows the
+//       light to the mural on the terrace beyond it.
 //   8.0 as Torvo, on through acts 1 and 2 to the end of the level as his trial plays them: the stick
 //       held forward runs the field into act 1, where he goes on from the field's exit down the corridor
 //       into act 2 (entered from the select, acts 1 and 2 have him start in the air: his start there is

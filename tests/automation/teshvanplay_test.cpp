@@ -1,6 +1,6 @@
 // Level 7 played from the debug stage select as character 0 with the stick held forward: entry 19 runs
 // act 0's courtyard to its exit and act 1 begins; entry 20 runs act 1's way to its exit and act 2
-// begins; entry 21 runs act 2's terrace, jumping now and then, onto the release box, which clears the
+// begins; entry 21 runs act 2's terrace, jumping now and then, into the goal's sphere, which clears the
 // stage.
 #include "content/teshvan.h"
 #include "programrun.h"
@@ -71,9 +71,8 @@ TEST_F(TeshvanPlay, Entries19And20RunToTheirExitAndTheNextActBegins) {
     }
 }
 
-TEST_F(TeshvanPlay, Entry21RunsToTheReleaseBoxAndClears) {
-    // After the title card the stick forward with a jump now and then, so that a jump lands on the box's
-    // button.
+TEST_F(TeshvanPlay, Entry21RunsIntoTheGoalAndClears) {
+    // After the title card the stick forward with a jump now and then.
     std::string play = "500 0\n";
     for (int i = 0; i < 40; ++i)
         play += "30 0 0 -128\n20 4 0 -128\n";
@@ -82,14 +81,14 @@ TEST_F(TeshvanPlay, Entry21RunsToTheReleaseBoxAndClears) {
     ASSERT_LT(first, frames.size()) << "level 7 never began";
     EXPECT_EQ(frames[first].act, 2);
     size_t on = first;
-    auto onBox = [&](const TraceFrame& f) {
-        return std::hypot(f.pos[0] - kTeshvanReleaseBox.x, f.pos[2] - kTeshvanReleaseBox.z) < 20.0f &&
-               f.pos[1] > kTeshvanReleaseBox.y + 10.0f;
+    // The goal's sphere (radius 56 about the clear object) reaches the player's middle.
+    auto inGoal = [&](const TraceFrame& f) {
+        return std::hypot(f.pos[0] - kTeshvanGoal.x, f.pos[2] - kTeshvanGoal.z) < 56.0f;
     };
-    while (on < frames.size() && !onBox(frames[on]))
+    while (on < frames.size() && !inGoal(frames[on]))
         ++on;
-    // On the box the clock stops once the clear has begun; it is read well after the first frame over it.
-    ASSERT_LT(on + 300, frames.size()) << "the box was not reached in time: " << frames.back().text;
+    // In the goal the clock stops once the clear has begun; it is read well after the first frame there.
+    ASSERT_LT(on + 300, frames.size()) << "the goal was not reached in time: " << frames.back().text;
     const TraceFrame& later = frames[on + 300];
     EXPECT_TRUE(later.minutes == frames[on + 150].minutes && later.seconds == frames[on + 150].seconds)
         << "the clock runs on: " << later.text;

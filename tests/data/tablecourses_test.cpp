@@ -111,6 +111,7 @@ struct MadeByRow {
 constexpr MadeByRow kMadeBy[] = {
     {1, "O ASIATO", "each act's set-up (the footprints of player 0)"},
     {2, "O RELEASE", "the goal gem once taken (the release box it makes)"},
+    {7, "O RELEASE", "the clear object once the stage's story flag 174 is set (the release box it places)"},
     {8, "ACT12JOIN", "the stage's set-up of act 1 and its change from act 0 to act 1 (the join piece)"},
     {8, "O RELEASE", "the goal gem once taken (the release box it makes)"},
     {9, "O RELEASE", "the goal gem once taken (the release box it makes)"},
