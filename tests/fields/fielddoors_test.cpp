@@ -8,6 +8,7 @@
 #include "fields/city/cityshopdoors.h"
 #include "fields/fortress/fkexits.h"
 #include "gamestate.h"
+#include "leveltables.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -101,36 +102,41 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
     }
 }
 
-// The jungle's mine carts stand at the head of their rails on raised ground east of the act's middle:
-// from entrance 4 he drops to the act's floor, goes round to the foot of that ground's ramp, up it, on to
-// where the carts' two pieces of that ground meet and to the cart, and jumps into its seat; the ride
-// takes him where the cart's rail leads. The cart of kind 0 runs only with the character's cart flag
-// (Torvo's 155), the one of kind 1 for everyone.
+// The jungle's mine carts stand at the head of their rails: those of act 0 on raised ground east of the
+// act's middle (from entrance 4 he drops to the act's floor, goes round to the foot of that ground's
+// ramp, up it, on to where the carts' two pieces of that ground meet and to the cart), act 2's north of
+// entrance 1 on that act's floor; he jumps into its seat, and the ride takes him where the cart's rail
+// leads. The carts of kinds 0 and 2 run only with the character's cart flag (Torvo's 155), the one of
+// kind 1 for everyone.
 TEST(FieldDoors, EachMineCartIsBoardedOnFootAndTakesHimWhereItsRailLeads) {
     constexpr uint32_t kJump = 0x4;
     constexpr float kJumpFrom = 25.0f, kSeated = 3.0f;
     constexpr int kBoardFrames = 900, kJumpEvery = 40, kJumpHeld = 10;
-    constexpr int kCartFlag = 155, kJungleEntrance = 4;
+    constexpr int kCartFlag = 155;
     struct Case {
+        int act, entrance;
+        std::vector<VECTOR> way; // walked in turn before the cart
         VECTOR cart;
         int flag;
-        int toLevel, toAct;
+        int toLevel, toAct, toEntrance;
     };
+    const std::vector<VECTOR> actZeroWay = {{2250.0f, -400.0f, -57.0f},
+                                            {2250.0f, -400.0f, 700.0f},
+                                            {1180.0f, 0.0f, 700.0f},
+                                            {1000.0f, 0.0f, 700.0f}};
     const Case cases[] = {
-        {{900.0f, 0.0f, 600.0f}, kCartFlag, 33, 2}, // beside the falls: the jungle's act 2
-        {{900.0f, 0.0f, 800.0f}, -1, 41, 0},        // into the cave: the jungle's garden
+        {0, 4, actZeroWay, {900.0f, 0.0f, 600.0f}, kCartFlag, 33, 2, 0}, // beside the falls: act 2
+        {0, 4, actZeroWay, {900.0f, 0.0f, 800.0f}, -1, 41, 0, 0},        // into the cave: the garden
+        {2, 1, {}, {-200.0f, 0.0f, -600.0f}, kCartFlag, 33, 0, 2},       // back to act 0, entrance 2
     };
-    const VECTOR way[] = {{2250.0f, -400.0f, -57.0f},
-                          {2250.0f, -400.0f, 700.0f},
-                          {1180.0f, 0.0f, 700.0f},
-                          {1000.0f, 0.0f, 700.0f}};
     for (const Case& c : cases) {
-        Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .entrance = kJungleEntrance});
+        SCOPED_TRACE(c.cart.z);
+        Stage stage(StageSetup{.level = 33, .act = c.act, .character = 0, .entrance = c.entrance});
         ASSERT_TRUE(stage.Ready());
         if (c.flag >= 0) SetEventFlag(c.flag);
         stage.Step(kIntroFrames);
-        const auto gone = [&] { return GetGameState().level != 33 || GetGameState().act != 0; };
-        for (const VECTOR& to : way)
+        const auto gone = [&] { return GetGameState().level != 33 || GetGameState().act != c.act; };
+        for (const VECTOR& to : c.way)
             stageharness::SteerUntil(stage, to, kLegFrames, [&] {
                 const TaskWork* p = PlayerTaskWorks[0];
                 return gone() ||
@@ -143,9 +149,11 @@ TEST(FieldDoors, EachMineCartIsBoardedOnFootAndTakesHimWhereItsRailLeads) {
             const bool jump = d < kJumpFrom && d > kSeated && i % kJumpEvery < kJumpHeld;
             stageharness::SteerFrame(stage, c.cart, jump ? kJump : 0u);
         }
-        ASSERT_TRUE(gone()) << "the cart at " << c.cart.z << " never left: " << stage.Last().text;
-        EXPECT_EQ(GetGameState().level, c.toLevel) << "the cart at " << c.cart.z;
-        EXPECT_EQ(GetGameState().act, c.toAct) << "the cart at " << c.cart.z;
+        ASSERT_TRUE(gone()) << "the cart never left: " << stage.Last().text;
+        EXPECT_EQ(GetGameState().level, c.toLevel);
+        EXPECT_EQ(GetGameState().act, c.toAct);
+        EXPECT_EQ(GetEntrance(0), c.toEntrance);
+        if (c.flag >= 0) ClearEventFlag(c.flag);
     }
 }
 
