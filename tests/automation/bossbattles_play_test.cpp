@@ -66,9 +66,11 @@ const Battle kBattles[] = {
     // by a bomb (defeated, mode 16).
     {"Nyru6", 41, 0, 0, 18, "nyru6_win.pads", 19860, 16, 0.0f, -1, kFieldMode, 26, "boss_stand.pads", 1150,
      744.0f},
-    // Brudo's battle of level 18 (act 1, his story's and his boss trial's): standing still through the
+    // Brudo's battle of level 18 (act 1, his story's and his boss trial's): four punches on the body
+    // frozen by bombs (thrown into its mouth or inhaled) defeat it (mode 16). Standing still through the
     // opening, the creature reaches him where he stands.
-    {"Nyru6Brudo", 41, 2, 3, 18, nullptr, 0, 0, 0.0f, -1, 0, 0, "boss_stand.pads", 2800, 744.0f},
+    {"Nyru6Brudo", 41, 2, 3, 18, "nyru6_win_brudo.pads", 6350, 16, 0.0f, -1, kFieldMode, 26,
+     "boss_stand.pads", 2800, 744.0f},
     // The final battle of level 19 as Torvo: six launches from the spiral paths into the head, three in
     // each phase, along the ring trails; after the second phase's last the boss lies broken (mode 9) with
     // no hit points as the director fades to white (state 16), and the story's end follows. Standing on

@@ -6,8 +6,11 @@
 #include "fields/city/citygates.h"
 #include "fields/city/cityhoteldoors.h"
 #include "fields/city/cityshopdoors.h"
+#include "fields/fortress/fimonorail.h"
 #include "fields/fortress/fkexits.h"
+#include "fields/fortress/fkmonorail.h"
 #include "gamestate.h"
+#include "leveltables.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -101,36 +104,41 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
     }
 }
 
-// The jungle's mine carts stand at the head of their rails on raised ground east of the act's middle:
-// from entrance 4 he drops to the act's floor, goes round to the foot of that ground's ramp, up it, on to
-// where the carts' two pieces of that ground meet and to the cart, and jumps into its seat; the ride
-// takes him where the cart's rail leads. The cart of kind 0 runs only with the character's cart flag
-// (Torvo's 155), the one of kind 1 for everyone.
+// The jungle's mine carts stand at the head of their rails: those of act 0 on raised ground east of the
+// act's middle (from entrance 4 he drops to the act's floor, goes round to the foot of that ground's
+// ramp, up it, on to where the carts' two pieces of that ground meet and to the cart), act 2's north of
+// entrance 1 on that act's floor; he jumps into its seat, and the ride takes him where the cart's rail
+// leads. The carts of kinds 0 and 2 run only with the character's cart flag (Torvo's 155), the one of
+// kind 1 for everyone.
 TEST(FieldDoors, EachMineCartIsBoardedOnFootAndTakesHimWhereItsRailLeads) {
     constexpr uint32_t kJump = 0x4;
     constexpr float kJumpFrom = 25.0f, kSeated = 3.0f;
     constexpr int kBoardFrames = 900, kJumpEvery = 40, kJumpHeld = 10;
-    constexpr int kCartFlag = 155, kJungleEntrance = 4;
+    constexpr int kCartFlag = 155;
     struct Case {
+        int act, entrance;
+        std::vector<VECTOR> way; // walked in turn before the cart
         VECTOR cart;
         int flag;
-        int toLevel, toAct;
+        int toLevel, toAct, toEntrance;
     };
+    const std::vector<VECTOR> actZeroWay = {{2250.0f, -400.0f, -57.0f},
+                                            {2250.0f, -400.0f, 700.0f},
+                                            {1180.0f, 0.0f, 700.0f},
+                                            {1000.0f, 0.0f, 700.0f}};
     const Case cases[] = {
-        {{900.0f, 0.0f, 600.0f}, kCartFlag, 33, 2}, // beside the falls: the jungle's act 2
-        {{900.0f, 0.0f, 800.0f}, -1, 41, 0},        // into the cave: the jungle's garden
+        {0, 4, actZeroWay, {900.0f, 0.0f, 600.0f}, kCartFlag, 33, 2, 0}, // beside the falls: act 2
+        {0, 4, actZeroWay, {900.0f, 0.0f, 800.0f}, -1, 41, 0, 0},        // into the cave: the garden
+        {2, 1, {}, {-200.0f, 0.0f, -600.0f}, kCartFlag, 33, 0, 2},       // back to act 0, entrance 2
     };
-    const VECTOR way[] = {{2250.0f, -400.0f, -57.0f},
-                          {2250.0f, -400.0f, 700.0f},
-                          {1180.0f, 0.0f, 700.0f},
-                          {1000.0f, 0.0f, 700.0f}};
     for (const Case& c : cases) {
-        Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .entrance = kJungleEntrance});
+        SCOPED_TRACE(c.cart.z);
+        Stage stage(StageSetup{.level = 33, .act = c.act, .character = 0, .entrance = c.entrance});
         ASSERT_TRUE(stage.Ready());
         if (c.flag >= 0) SetEventFlag(c.flag);
         stage.Step(kIntroFrames);
-        const auto gone = [&] { return GetGameState().level != 33 || GetGameState().act != 0; };
-        for (const VECTOR& to : way)
+        const auto gone = [&] { return GetGameState().level != 33 || GetGameState().act != c.act; };
+        for (const VECTOR& to : c.way)
             stageharness::SteerUntil(stage, to, kLegFrames, [&] {
                 const TaskWork* p = PlayerTaskWorks[0];
                 return gone() ||
@@ -143,9 +151,11 @@ TEST(FieldDoors, EachMineCartIsBoardedOnFootAndTakesHimWhereItsRailLeads) {
             const bool jump = d < kJumpFrom && d > kSeated && i % kJumpEvery < kJumpHeld;
             stageharness::SteerFrame(stage, c.cart, jump ? kJump : 0u);
         }
-        ASSERT_TRUE(gone()) << "the cart at " << c.cart.z << " never left: " << stage.Last().text;
-        EXPECT_EQ(GetGameState().level, c.toLevel) << "the cart at " << c.cart.z;
-        EXPECT_EQ(GetGameState().act, c.toAct) << "the cart at " << c.cart.z;
+        ASSERT_TRUE(gone()) << "the cart never left: " << stage.Last().text;
+        EXPECT_EQ(GetGameState().level, c.toLevel);
+        EXPECT_EQ(GetGameState().act, c.toAct);
+        EXPECT_EQ(GetEntrance(0), c.toEntrance);
+        if (c.flag >= 0) ClearEventFlag(c.flag);
     }
 }
 
@@ -341,3 +351,96 @@ TEST(FieldDoors, EachFortressAndJungleDoorOpensAsItsRuleSaysAndLetsHimThrough) {
 }
 
 } // namespace
+
+namespace {
+
+// The first live task whose exec is `exec`, on any task level; null when none.
+Task* FirstTaskWith(void (*exec)(Task*)) {
+    for (int level = 0; level < 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec && t->work != nullptr) return t;
+    return nullptr;
+}
+
+} // namespace
+
+// The fortress's egg lifts, each walked to from an entrance of its area (Torvo, with his lift flag): the
+// deck's east of entrance 0 and the inside's under entrance 0 take the one who stands on them down into
+// the hall (level 32, area 1, entrance 8) and up to the deck (level 29, area 0, entrance 3).
+TEST(FieldDoors, EachFortressEggLiftIsReachedOnFootAndTakesHimWhereItsPlacementSays) {
+    constexpr int kRideFrames = 1500, kEggLiftFlag = 144;
+    struct Case {
+        const char* what;
+        int level, act, entrance;
+        std::vector<VECTOR> way; // walked in turn, the lift's middle last
+        int toLevel, toAct, toEntrance;
+    };
+    const Case cases[] = {
+        {"the deck's egg lift", 29, 0, 0, {{100.0f, 700.0f, -1000.0f}}, 32, 1, 8},
+        {"the inside's egg lift", 32, 1, 0, {}, 29, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage(StageSetup{.level = c.level, .act = c.act, .character = 0, .entrance = c.entrance});
+        ASSERT_TRUE(stage.Ready());
+        SetEventFlag(kEggLiftFlag);
+        stage.Step(kIntroFrames);
+        const auto gone = [&] { return GetGameState().level != c.level || GetGameState().act != c.act; };
+        for (const VECTOR& to : c.way)
+            stageharness::SteerUntil(stage, to, kLegFrames, [&] {
+                const TaskWork* p = PlayerTaskWorks[0];
+                return gone() ||
+                       (p != nullptr && std::hypot(p->position.x - to.x, p->position.z - to.z) < 3.0f);
+            });
+        for (int i = 0; i < kRideFrames && !gone(); ++i) {
+            const TaskWork* p = PlayerTaskWorks[0];
+            // On towards the lift's middle, or the stick let go where he stands.
+            stageharness::SteerFrame(stage, !c.way.empty() ? c.way.back()
+                                            : p != nullptr ? p->position
+                                                           : VECTOR{0.0f, 0.0f, 0.0f});
+        }
+        ASSERT_TRUE(gone()) << "never left: " << stage.Last().text;
+        EXPECT_EQ(GetGameState().level, c.toLevel);
+        EXPECT_EQ(GetGameState().act, c.toAct);
+        EXPECT_EQ(GetEntrance(0), c.toEntrance);
+        ClearEventFlag(kEggLiftFlag);
+    }
+}
+
+// The inside's monorail station, north of entrance 6 on the platform: walked to from the entrance (Torvo,
+// with his monorail flag), the one who stands on its button calls the train, which arrives and opens its
+// doors; he stays on the station all the while, standing as he stood, as the station's beam fades.
+TEST(FieldDoors, TheInsideStationCallsTheTrainForOneWhoStandsOnItsButton) {
+    constexpr int kMonorailFlag = 143, kArrivalFrames = 900;
+    constexpr float kStationTop = 63.0f;
+    const VECTOR button{28.0f, 60.0f, -470.0f};
+    Stage stage(StageSetup{.level = 32, .act = 1, .character = 0, .entrance = 6});
+    ASSERT_TRUE(stage.Ready());
+    SetEventFlag(kMonorailFlag);
+    stage.Step(kIntroFrames);
+    // Along the platform (west of the button) and onto it.
+    for (const VECTOR& to : {VECTOR{-20.0f, 60.0f, -470.0f}, button})
+        stageharness::SteerUntil(stage, to, kLegFrames, [&] {
+            const TaskWork* p = PlayerTaskWorks[0];
+            return p != nullptr && std::hypot(p->position.x - to.x, p->position.z - to.z) < 3.0f;
+        });
+    Task* train = FirstTaskWith(ObjectMonorailInside);
+    ASSERT_NE(train, nullptr);
+    const FKRail* rail = FKMonorailRail(train);
+    ASSERT_NE(rail, nullptr);
+    for (int i = 0;
+         i < kArrivalFrames && !(train->work->mode == FIMonorailAtPlatform && rail->openness == 1.0f); ++i) {
+        const TaskWork* p = PlayerTaskWorks[0];
+        ASSERT_NE(p, nullptr);
+        const bool on = std::hypot(p->position.x - button.x, p->position.z - button.z) < 3.0f;
+        stageharness::SteerFrame(stage, on ? p->position : button);
+    }
+    EXPECT_EQ(train->work->mode, FIMonorailAtPlatform);
+    EXPECT_EQ(rail->openness, 1.0f);
+    const TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(p->position.y, kStationTop, 0.5f) << stage.Last().text;
+    EXPECT_EQ(p->angle.x, 0);
+    EXPECT_EQ(p->angle.z, 0);
+    ClearEventFlag(kMonorailFlag);
+}

@@ -275,11 +275,14 @@ void StationButtonPlace(Task* station, Task* button) {
     button->work->angle = {0, station->work->angle.y, 0};
 }
 
-float* GlowAlpha(TaskWork3* w3) {
-    return &w3->block[0].words[0].f;
+// The glow's fade and its texture scroll are kept in the station's scale (its placement gives it no
+// parameters): the third work record is the record of the land's riders (the callback, turn and move
+// that a player standing on the station takes from it each frame), which must stay clear.
+float* GlowAlpha(TaskWork* w) {
+    return &w->scale.x;
 }
-int32_t* GlowScroll(TaskWork3* w3) {
-    return &w3->block[0].words[1].i;
+float* GlowScroll(TaskWork* w) {
+    return &w->scale.y;
 }
 
 void ScrollGlow(OBJECT* glow, int32_t s) {
@@ -301,7 +304,7 @@ void StationDraw(Task* task) {
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     const StationParts& parts = PartsOf(task);
     if (OBJECT* body = parts.object(parts.body)) DrawObjectClip(body, 1.0f);
-    const float alpha = task->work3 != nullptr ? *GlowAlpha(task->work3) : kGlowHidden;
+    const float alpha = *GlowAlpha(task->work);
     if (alpha > kGlowShown) {
         SetMaterialARGB(alpha, 0.0f, 0.0f, 0.0f);
         for (int32_t n : {parts.glowA, parts.glowB})
@@ -531,8 +534,8 @@ void FKStationExec(Task* task) {
         if (OBJECT* land = parts.object(parts.bodyLand))
             w->user0.p = FKAddLand(land, task, kStationLandFlags);
         CreateChildTask(kTaskFlagTaskWork, FKStationButtonExec, task);
-        *GlowAlpha(w3) = kGlowHidden;
-        *GlowScroll(w3) = 0;
+        *GlowAlpha(w) = kGlowHidden;
+        *GlowScroll(w) = 0.0f;
         w->flags = static_cast<uint16_t>((w->flags & ~kFKStationReady) | kFKStationLampLit);
         task->destructor = FreeObjectLand;
         w->mode = kStationDark;
@@ -580,11 +583,11 @@ void FKStationExec(Task* task) {
     default:
         break;
     }
-    float& alpha = *GlowAlpha(w3);
+    float& alpha = *GlowAlpha(w);
     if (alpha > kGlowHidden) {
-        int32_t& s = *GlowScroll(w3);
+        float& s = *GlowScroll(w);
         for (int32_t n : {parts.glowA, parts.glowB})
-            ScrollGlow(parts.object(n), s);
+            ScrollGlow(parts.object(n), static_cast<int32_t>(s));
         s += kGlowScrollStep;
         if (s > kGlowScrollTop) s -= kGlowScrollWrap;
     }
