@@ -160,7 +160,7 @@ TEST_F(CourseLevelsRun, TheCartIsBoardedAndRiddenToTheParkOnLevelThree) {
 struct HeldRow {
     int level, act, entry, turns;
 };
-constexpr HeldRow kHeldForward[] = {{4, 0, 10, 2}, {5, 0, 13, 3}};
+constexpr HeldRow kHeldForward[] = {{3, 0, 7, 3}, {4, 0, 10, 2}, {5, 0, 13, 3}};
 constexpr int kHeldFrames = 1700;
 
 TEST_F(CourseLevelsRun, SelectOnlyCharactersHeldForwardStayOnTheCourse) {
