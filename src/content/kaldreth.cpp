@@ -21,6 +21,8 @@ constexpr float kPadHalf = 200.0f;
 constexpr float kCornerHalf = 150.0f;          // the flat landing at the ramps' corner
 constexpr float kRimRun = 40.0f;               // the flat run from the second ramp onto the pieces
 constexpr float kFenceHeight = 120.0f;         // the fences round open ground: over the highest jump
+constexpr float kRailInset = 5.0f;             // ramp rails stand this far in from the ramp's sides
+constexpr float kFencePiece = 10.0f;           // the pieces of a fence whose top follows a slope
 constexpr uint32_t kFenceColour = 0xFFF0D8C8u; // light: the act's light leaves upright faces dark
 constexpr float kArenaHalf = 300.0f;
 // Act 2's floor under the gap reaches this far to either side of the ledges' middle.
@@ -161,6 +163,19 @@ class QuadLand {
             }
         }
     }
+    // A fence on the flat line from a to b (at a's height) whose top at each point is topAt(point), in
+    // short pieces so that it follows a slope above it; facing as Fence's.
+    template <typename Top> void FenceTo(VECTOR a, VECTOR b, Top topAt, uint32_t colour) {
+        const float length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
+        const int32_t along = static_cast<int32_t>(std::ceil(length / kFencePiece - 0.01f));
+        for (int32_t i = 0; i < along; ++i) {
+            const float t0 = float(i) / float(along), t1 = float(i + 1) / float(along);
+            const VECTOR p{a.x + (b.x - a.x) * t0, a.y, a.z + (b.z - a.z) * t0};
+            const VECTOR q{a.x + (b.x - a.x) * t1, a.y, a.z + (b.z - a.z) * t1};
+            quads_.push_back(
+                LandCorners{{p, q, {p.x, topAt(p), p.z}, {q.x, topAt(q), q.z}}, colour, kGround});
+        }
+    }
     // Fences along the points in turn, facing the left of the way.
     void FenceLine(std::initializer_list<VECTOR> points, uint32_t colour) {
         const VECTOR* previous = nullptr;
@@ -247,6 +262,44 @@ LANDTABLE* BuildAct(int32_t act) {
                 {{x1, y, kKaldrethCaveZ1}, {x1, y, z1}, {x0, y, z1}, {x0, y, z0}, {southOpen, y, z0}},
                 kFenceColour);
             land.FenceLine({{x1, y, eastOpen}, {x1, y, kKaldrethCaveZ0}}, kFenceColour);
+            // Rails along both sides of the first ramp, from where each side leaves the pad up to the
+            // corner landing: the ramp climbs high over open ground, and a runner drifting across it
+            // went over its side.
+            const VECTOR side{-in.z, 0.0f, in.x};
+            const float rise = landingFrom.y - s.y, run = Horizontal(s, landingFrom);
+            auto onRamp = [&](float along, float offset) {
+                return VECTOR{s.x + in.x * along + side.x * offset, s.y + rise * along / run,
+                              s.z + in.z * along + side.z * offset};
+            };
+            auto leavesPad = [&](float offset) {
+                const float px = s.x + side.x * offset, pz = s.z + side.z * offset;
+                return std::fmin((x1 - px) / in.x, (z0 - pz) / in.z);
+            };
+            const float rail = kRampHalf - kRailInset;
+            land.Fence(onRamp(leavesPad(-rail), -rail), onRamp(run, -rail), kFenceColour);
+            land.Fence(onRamp(run, rail), onRamp(leavesPad(rail), rail), kFenceColour);
+            // And round the corner landing. The second ramp leaves it across its -side edge, rising from
+            // the corner, so there the rail reaches only up to the ramp's underside: a runner on the
+            // landing does not walk out under the ramp, and one on the ramp passes over the rail.
+            const VECTOR& c = kKaldrethRampCorner;
+            const float climb = (kKaldrethRimEnd.y - c.y) / Horizontal(c, kKaldrethRimEnd);
+            const VECTOR outSide{-out.z, 0.0f, out.x};
+            auto railTop = [&](VECTOR p) {
+                const float dx = p.x - c.x, dz = p.z - c.z;
+                const float a = dx * out.x + dz * out.z, w = dx * outSide.x + dz * outSide.z;
+                const float full = c.y + kFenceHeight;
+                if (a < 0.0f || std::fabs(w) > kRampHalf) return full;
+                return std::fmin(full, c.y + climb * a);
+            };
+            auto onLanding = [&](float along, float offset) {
+                return VECTOR{c.x + in.x * along + side.x * offset, c.y,
+                              c.z + in.z * along + side.z * offset};
+            };
+            const float end = kCornerHalf - kRailInset;
+            land.FenceTo(onLanding(-kCornerHalf, -rail), onLanding(kCornerHalf, -rail), railTop,
+                         kFenceColour);
+            land.FenceLine({onLanding(end, -rail), onLanding(end, rail), onLanding(-kCornerHalf, rail)},
+                           kFenceColour);
         }
         land.Ramp(kKaldrethRampCorner, kKaldrethRimEnd, kRimColour);
         land.Ramp(kKaldrethRimEnd, Along(kKaldrethRimEnd, out, kRimRun), kRimColour);

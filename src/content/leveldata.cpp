@@ -36,14 +36,13 @@
 
 namespace {
 
-// Characters 0, 2, 3, 5 and 7 start in the test level, on the stages' courses, one per act, at the start of
-// each act's group, and on the hover race course of level 4 act 0 beside its first waypoint.
+// Characters 0, 2, 3, 5 and 7 start in the test level and on the stages' courses, one per act, at the start
+// of each act's group. Level 4 act 0's hover race floor is character 2's: the others start on the road.
 const StartPosition kTorvoStarts[] = {
     {kTestLevel, 0, {0.0f, 0.0f, 0.0f}, 0},
     {kTestLevel, 1, {0.0f, 0.0f, 2000.0f}, 0},
     {kTestLevel, 2, {0.0f, 0.0f, 4000.0f}, 0},
     {kTestLevel, 3, {0.0f, 0.0f, 6000.0f}, 0},
-    {4, 0, {kRacePlayerStartX, 0.0f, kRacePlayerStartZ}, 0},
     {kTolviskLevel, 0, {kTolviskStartAct0X, kTolviskStartAct0Y, kTolviskStartAct0Z}, kTolviskStartAngle},
     {kTolviskLevel, 1, {0.0f, 0.0f, 0.0f}, kTolviskRunFacing},
     {kTolviskLevel, 2, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
@@ -97,7 +96,8 @@ const StartPosition kTorvoStarts[] = {
     {kSandLevel, 1, kSandPlayerStart, kSandPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
-// Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
+// Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival,
+// and in level 4 act 0 on the hover race course beside its first waypoint.
 // (Levels 6 to 12 start every character on the same rows; level 9's are where its stage places the player.)
 const StartPosition kKipoStarts[] = {
     {kTestLevel, 0, {0.0f, 0.0f, 0.0f}, 0},

@@ -248,13 +248,21 @@ LANDTABLE* BuildAct0() {
     const float run = HorizontalDistance(kTrackTop, kPompellRideEnd);
     const VECTOR taper = Lerp(kTrackTop, kPompellRideEnd, 1.0f - kRailTaper / run);
     const VECTOR across{-d.z, 0.0f, d.x};
+    // The side rails face the track only: back to back, the outer face of a pair pushed a broad runner
+    // pressed into the taper out through the rail, off the track.
     for (const float side : {-1.0f, 1.0f}) {
         const VECTOR off = Scale(across, side * kTrackHalfWidth);
         const VECTOR in = Scale(across, side * kRailChannelHalf);
-        b.Wall(Add(behind, off), Add(kTrackTop, off), kRailHeight, kRailColour, 0, kBothSides);
-        b.Wall(Add(kTrackTop, off), Add(taper, off), kRailHeight, kRailColour, 0, kBothSides);
-        b.Wall(Add(taper, off), Add(kPompellRideEnd, in), kRailHeight, kRailColour, 0, kBothSides);
-        b.Wall(Add(kPompellRideEnd, in), Add(beyond, in), kRailHeight, kRailColour, 0, kBothSides);
+        const VECTOR points[] = {Add(behind, off), Add(kTrackTop, off), Add(taper, off),
+                                 Add(kPompellRideEnd, in), Add(beyond, in)};
+        for (size_t i = 0; i + 1 < std::size(points); ++i) {
+            // A face fronts the left of its way along the track (+across): the -across rail runs down the
+            // track, the +across one up it.
+            if (side < 0.0f)
+                b.Wall(points[i], points[i + 1], kRailHeight, kRailColour);
+            else
+                b.Wall(points[i + 1], points[i], kRailHeight, kRailColour);
+        }
     }
     b.Wall(Add(behind, Scale(across, -kTrackHalfWidth)), Add(behind, Scale(across, kTrackHalfWidth)),
            kRailHeight, kRailColour, 0, kBothSides);
@@ -296,15 +304,18 @@ LANDTABLE* BuildAct1() {
             b.TwoSidedWall(Add(kPompellEntryStart, r), Add(middle, r), kRailHeight, kRailColour,
                            kGroupUpperRamp);
             b.TwoSidedWall(Add(middle, r), Add(kPompellEntryEnd, r), kRailHeight, kRailColour, 0);
-            b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kEntryRailHeight, kRailColour,
-                   kGroupPlaza, kBothSides);
-            b.Wall(Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past), kEntryRailHeight, kRailColour,
-                   kGroupPlaza, kBothSides);
+            // The plaza's rails face the plaza only (a face fronts the left of its way): back to back, the
+            // outer face pushed a player whom a barrel's blast threw into the rail out through it.
+            const VECTOR near[2] = {Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q)};
+            const VECTOR along[2] = {Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past)};
+            const int first = side < 0.0f ? 0 : 1;
+            b.Wall(near[first], near[1 - first], kEntryRailHeight, kRailColour, kGroupPlaza);
+            b.Wall(along[first], along[1 - first], kEntryRailHeight, kRailColour, kGroupPlaza);
         }
         b.Wall(Add(railBack, Scale(Add(ramp, wider), -1.0f)), Add(railBack, Add(ramp, wider)),
                kEntryRailHeight, kRailColour, kGroupPlatform, kBothSides);
         b.Wall(Add(railEnd, Scale(Add(plaza, wider), -1.0f)), Add(railEnd, Add(plaza, wider)),
-               kEntryRailHeight, kRailColour, kGroupPlaza, kBothSides);
+               kEntryRailHeight, kRailColour, kGroupPlaza);
     }
     // The park floor under the ramp, with character 5's way to the hall's door across it.
     b.Rect(-300.0f, -900.0f, 400.0f, -100.0f, 0.0f, kPavingColour);

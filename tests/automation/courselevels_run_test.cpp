@@ -4,7 +4,8 @@
 // level 3, whose ways are railed and fenced all round) costs exactly one life, and play starts again in the
 // same act with the player on the land; the same script gives the same trace twice. On level 3 act 0 the cart
 // behind the start is boarded and ridden down the track into act 1 (tests/fixtures/pompell_cart_ride.pads).
-// One picture per level, taken soon after its start, shows the ground, the sky and the player.
+// One picture per level, taken soon after its start, shows the ground, the sky and the player. Characters
+// whose only way to an act is the debug select, held forward there, stay on the course.
 #include "pngread.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -152,6 +153,41 @@ TEST_F(CourseLevelsRun, TheCartIsBoardedAndRiddenToTheParkOnLevelThree) {
     // The last frame of the ride lies near its end point, far down the track.
     EXPECT_GT(frames[change - 1].pos[2], frames[play].pos[2] + 1200.0f) << frames[change - 1].text;
     EXPECT_LT(frames[change - 1].pos[1], frames[play].pos[1] - 90.0f) << frames[change - 1].text;
+}
+
+// Characters the debug select sends to an act that is not theirs, held forward from its start: they stay
+// on the course and lose no life (turns: presses along the select's character list).
+struct HeldRow {
+    int level, act, entry, turns;
+};
+constexpr HeldRow kHeldForward[] = {{3, 0, 7, 3}, {4, 0, 10, 2}, {5, 0, 13, 3}};
+constexpr int kHeldFrames = 1700;
+
+TEST_F(CourseLevelsRun, SelectOnlyCharactersHeldForwardStayOnTheCourse) {
+    for (const HeldRow& row : kHeldForward) {
+        SCOPED_TRACE(testing::Message() << "act " << row.level << "." << row.act << ", turns " << row.turns);
+        std::string pads = "80 0\n";
+        for (int i = 0; i < row.entry; ++i)
+            pads += "1 20\n10 0\n";
+        for (int i = 0; i < row.turns; ++i)
+            pads += "1 2\n10 0\n";
+        Write("pads.txt", pads + "1 8\n3000 0 0 -128\n");
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      kHeldFrames),
+                  0)
+            << Read("err.txt");
+        const std::vector<TraceFrame> frames = Trace("trace.txt");
+        size_t play = 0;
+        while (play < frames.size() && !(frames[play].level == row.level && frames[play].player))
+            ++play;
+        ASSERT_LT(play, frames.size()) << "level " << row.level << " never began";
+        EXPECT_EQ(frames[play].act, row.act) << frames[play].text;
+        for (size_t i = play; i < frames.size(); ++i)
+            ASSERT_EQ(frames[i].lives, frames[play].lives) << frames[i].text;
+        EXPECT_TRUE(frames.back().player) << frames.back().text;
+        EXPECT_GT(frames.back().pos[1], frames[play].pos[1] - 50.0f) << frames.back().text;
+    }
 }
 
 TEST_F(CourseLevelsRun, EachLevelsStartShowsGroundSkyAndPlayer) {
