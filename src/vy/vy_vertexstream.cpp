@@ -68,10 +68,11 @@ void DestroyAll() {
         VertexStreamDestroy(&s);
 }
 
-void Flush(VertexStream* stream) {
+void Flush(VertexStream* stream, bool statesApplied = false) {
     if (stream == nullptr || stream->drawCount == 0) return;
     RenderDevice_DX9* device = GetRenderDeviceWrapper();
-    if (Renderer* renderer = GetRenderer()) {
+    Renderer* renderer = statesApplied ? nullptr : GetRenderer();
+    if (renderer != nullptr) {
         renderer->ApplyDrawStates();
         renderer->SelectProgram(false);
     }
@@ -228,6 +229,10 @@ void VertexStreamFlushStrips(VertexStream* stream) {
 
 void VertexStreamFlushLists(VertexStream* stream) {
     Flush(stream);
+}
+
+void VertexStreamFlushApplied(VertexStream* stream) {
+    Flush(stream, true);
 }
 
 uint8_t* ScratchVertices() {
