@@ -98,8 +98,10 @@ template <typename F> void ForEachVertex(const MESHSET* m, F&& f) {
     }
 }
 
-// Draws a set through its writer into the stream of its layout.
-void WriteAndDraw(const MODEL* model, const MESHSET* m) {
+// Draws a set through its writer into the stream of its layout. `statesApplied`: the caller applied the
+// renderer's draw states and selected its program after the last change to them, so the draw does not
+// apply them again (a second application sends nothing, but costs as much as the first).
+void WriteAndDraw(const MODEL* model, const MESHSET* m, bool statesApplied) {
     const uint32_t format = MeshsetVertexFormat(model, m);
     VertexStream* stream = GetVertexStream(StreamOfFormat(format));
     if (stream == nullptr) return;
@@ -115,7 +117,9 @@ void WriteAndDraw(const MODEL* model, const MESHSET* m) {
     if (out != nullptr)
         WriteMeshsetVertices(model, m, static_cast<uint8_t*>(out), g_basic.effectiveDiffuse, perCorner);
     VertexStreamUnlock(stream);
-    if (strip)
+    if (statesApplied)
+        VertexStreamFlushApplied(stream);
+    else if (strip)
         VertexStreamFlushStrips(stream);
     else
         VertexStreamFlushLists(stream);
@@ -127,6 +131,9 @@ void MeshsetLoop(MODEL* model, bool usePrepared) {
     SetModelWorldMatrix();
     uint32_t previous = kNoMaterial;
     Renderer* renderer = GetRenderer();
+    // Whether this loop has applied the draw states: from then on nothing in it changes them (the writes,
+    // the stream's locks and draws and the prepared sets' draws leave them alone) until the next material.
+    bool statesApplied = false;
     for (uint32_t i = 0; i < model->meshsetCount; ++i) {
         const MESHSET* m = &model->meshsets[i];
         const uint32_t material = m->typeMat & kNoMaterial;
@@ -139,11 +146,12 @@ void MeshsetLoop(MODEL* model, bool usePrepared) {
             if (renderer != nullptr) {
                 renderer->ApplyDrawStates();
                 renderer->SelectProgram(false);
+                statesApplied = true;
             }
             previous = material;
         }
         if (usePrepared && DrawPreparedMeshset(m)) continue;
-        WriteAndDraw(model, m);
+        WriteAndDraw(model, m, statesApplied);
     }
     SetIdentityWorldMatrix();
 }

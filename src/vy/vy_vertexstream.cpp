@@ -7,6 +7,7 @@
 #include "vy/vy_chunkmodel.h"
 #include "vy/vy_direct3d_resource.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -45,6 +46,11 @@ struct LastSpan {
     bool held = false;
     uint8_t* locked = nullptr;
     uint32_t lockedBytes = 0;
+    // Where the span after the last one starts, in bytes and in vertices of the stride it was written
+    // with, so that the next lock there finds its first vertex without a division.
+    uint32_t nextOffset = UINT32_MAX;
+    uint32_t nextVertex = 0;
+    uint32_t nextStride = 0;
 };
 LastSpan g_lastSpans[kStreamCount];
 
@@ -68,10 +74,11 @@ void DestroyAll() {
         VertexStreamDestroy(&s);
 }
 
-void Flush(VertexStream* stream) {
+void Flush(VertexStream* stream, bool statesApplied = false) {
     if (stream == nullptr || stream->drawCount == 0) return;
     RenderDevice_DX9* device = GetRenderDeviceWrapper();
-    if (Renderer* renderer = GetRenderer()) {
+    Renderer* renderer = statesApplied ? nullptr : GetRenderer();
+    if (renderer != nullptr) {
         renderer->ApplyDrawStates();
         renderer->SelectProgram(false);
     }
@@ -105,13 +112,22 @@ void* Lock(VertexStream* stream, uint32_t n, uint32_t cullSelector, bool strip) 
     if (!stream->buffer->Lock(&out, offset, static_cast<uint32_t>(bytes), mode) || out == nullptr)
         return nullptr;
     stream->bytesRemaining -= static_cast<uint32_t>(bytes);
-    if (LastSpan* last = LastSpanOf(stream)) {
+    LastSpan* last = LastSpanOf(stream);
+    uint32_t firstVertex = 0;
+    if (last != nullptr && last->nextOffset == offset && last->nextStride == stream->stride)
+        firstVertex = last->nextVertex;
+    else
+        firstVertex = offset / stream->stride;
+    if (last != nullptr) {
         if (mode == LockMode::Discard) last->held = false;
         last->locked = static_cast<uint8_t*>(out);
         last->lockedBytes = static_cast<uint32_t>(bytes);
+        last->nextOffset = offset + static_cast<uint32_t>(bytes);
+        last->nextVertex = firstVertex + n;
+        last->nextStride = stream->stride;
     }
     StreamDraw& d = stream->draws[stream->drawCount++];
-    d.firstVertex = offset / stream->stride;
+    d.firstVertex = firstVertex;
     d.primitiveCount = strip ? n - 2 : n / 3;
     d.cullSelector = cullSelector;
     d.strip = strip ? 1 : 0;
@@ -228,6 +244,10 @@ void VertexStreamFlushStrips(VertexStream* stream) {
 
 void VertexStreamFlushLists(VertexStream* stream) {
     Flush(stream);
+}
+
+void VertexStreamFlushApplied(VertexStream* stream) {
+    Flush(stream, true);
 }
 
 uint8_t* ScratchVertices() {

@@ -102,6 +102,9 @@ void VertexStreamUnlock(VertexStream* stream);
 // Draws the recorded spans in order and empties the record; the write position stays.
 void VertexStreamFlushStrips(VertexStream* stream);
 void VertexStreamFlushLists(VertexStream* stream);
+// The same, for a caller that has applied the renderer's draw states and selected its program since the
+// last change to either (a model's meshset loop does, once for each material): they are not applied again.
+void VertexStreamFlushApplied(VertexStream* stream);
 
 // The scratch vertices (null before InitVertexStreams) and how many they are.
 uint8_t* ScratchVertices();

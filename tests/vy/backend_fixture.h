@@ -36,6 +36,7 @@ struct DrawRecord {
     uint8_t switch1 = 0; // the pixel program's switch 1 when it was drawn (1: vertex colours are not read)
     float pixel36 = 0;   // the pixel tint switch and the tint colour (r, g, b, a) when it was drawn
     float pixel37[4] = {};
+    float pixel24 = 0; // the specular exponent when it was drawn
 };
 
 // The last value sent to a pixel register (zeros when none was).
@@ -74,6 +75,8 @@ class CaptureDevice : public RenderDevice_DX9 {
         LastPixelConstant(36, v);
         r.pixel36 = v[0];
         LastPixelConstant(37, r.pixel37);
+        LastPixelConstant(24, v);
+        r.pixel24 = v[0];
         const std::vector<uint8_t>& m = mirror[vb];
         const size_t from = size_t(startVertex) * r.stride, bytes = size_t(vertexCount) * r.stride;
         if (from + bytes <= m.size()) r.bytes.assign(m.begin() + long(from), m.begin() + long(from + bytes));

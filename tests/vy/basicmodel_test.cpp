@@ -90,6 +90,28 @@ TEST_F(BasicModel, OneMaterialOnTwoMeshsetsIsSentOnce) {
     EXPECT_EQ(U(Draws()[2], 0, 3), 0xFF204060u);
 }
 
+TEST_F(BasicModel, EachSetIsDrawnWithItsOwnMaterialsStates) {
+    // Materials 1, 1, 0, then 1 again after a prepared set: the states the loop applies for a material
+    // hold for every set drawn after it, written or prepared, until the next material.
+    int16_t tri[3] = {0, 1, 2};
+    materials_[0].exponent = 3.0f;
+    materials_[1].exponent = 5.0f;
+    sets_[0] = {uint16_t(kMeshTriangles | 1), 1, tri, nullptr, nullptr, nullptr, nullptr, nullptr};
+    sets_[1] = sets_[0];
+    sets_[2] = {uint16_t(kMeshTriangles | 0), 1, tri, nullptr, nullptr, nullptr, nullptr, nullptr};
+    sets_[3] = sets_[0];
+    model_.meshsetCount = 4;
+    PrepareMeshsetBuffer(&model_, &sets_[2]);
+    hxDrawModelDirect(&model_);
+    ASSERT_EQ(Draws().size(), 4u);
+    const float exponents[4] = {5.0f, 5.0f, 3.0f, 5.0f};
+    const uint32_t colours[4] = {0xFF00FF00u, 0xFF00FF00u, 0xFF204060u, 0xFF00FF00u};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(Draws()[i].pixel24, exponents[i]) << i;
+        EXPECT_EQ(U(Draws()[i], 0, 3), colours[i]) << i;
+    }
+}
+
 TEST_F(BasicModel, MaterialFlagsReachTheRenderer) {
     struct Case {
         uint32_t attr;
