@@ -80,6 +80,122 @@ void AddTiles(std::vector<LandRect>& rects, float x0, float z0, float x1, float 
                 LandRect{x, z, std::min(x + kTile, x1), std::min(z + kTile, z1), y, colour, kGround});
 }
 
+struct Rect {
+    float x0, z0, x1, z1;
+};
+
+// Tiles the frame between `outer` and `inner` (inner lies within outer): the bands along its four sides.
+void AddFrame(std::vector<LandRect>& rects, const Rect& outer, const Rect& inner, float y, uint32_t colour) {
+    AddTiles(rects, outer.x0, outer.z0, outer.x1, inner.z0, y, colour);
+    AddTiles(rects, outer.x0, inner.z1, outer.x1, outer.z1, y, colour);
+    AddTiles(rects, outer.x0, inner.z0, inner.x0, inner.z1, y, colour);
+    AddTiles(rects, inner.x1, inner.z0, outer.x1, inner.z1, y, colour);
+}
+
+// Area 1's square, where the walking machine lands and the townspeople watch: its street lies below the
+// area's floor, with a rim of low steps up to the floor on every side, and on it two stands of steps
+// across the street from each other, each climbing along +z from the street to the heights where the
+// watchers stand.
+constexpr int32_t kSquareArea = 1;
+constexpr Rect kSquare = {-580.0f, 1000.0f, -375.0f, 1380.0f};
+constexpr float kSquareStreet = -2.5f;
+constexpr int32_t kRimSteps = 3;
+constexpr float kRimStepWidth = 4.0f;
+constexpr uint32_t kSquareColour = 0xFF8A8070u, kRimColour = 0xFF948A78u;
+constexpr uint32_t kStepColours[2] = {0xFFB8AC94u, 0xFFA49884u};
+
+struct Stand {
+    float x0, x1, z0;    // the stand's sides and where its lowest step starts
+    int32_t lowSteps;    // the steps from the street up to the first watchers' step
+    float lowDepth;      // their depth along z
+    const float* tops;   // the watchers' steps: their heights,
+    const float* depths; // and depths
+    int32_t topSteps;
+};
+// The stand by the walking machine's landing: nine watchers one to a step from 3.0 up to 8.0, each
+// step 2 deep, the first at z 1276.
+constexpr float kLandingTops[] = {3.0f, 3.6f, 4.2f, 4.9f, 5.5f, 6.1f, 6.8f, 7.4f, 8.0f};
+constexpr float kLandingDepths[] = {2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f};
+// The stand across the street: ten watchers along a line rising from 6.0 to 10.0, the last two on one
+// step, the first step from z 1226.44.
+constexpr float kFarTops[] = {6.0f, 6.5f, 7.0f, 7.5f, 8.0f, 8.5f, 9.0f, 9.5f, 10.0f};
+constexpr float kFarDepths[] = {5.86f, 5.83f, 5.85f, 5.85f, 5.8f, 5.85f, 5.85f, 5.8f, 11.55f};
+constexpr Stand kStands[] = {
+    {-454.0f, -426.0f, 1266.0f, 5, 2.0f, kLandingTops, kLandingDepths, 9},
+    {-548.0f, -519.0f, 1208.44f, 9, 2.0f, kFarTops, kFarDepths, 9},
+};
+
+void AddSquare(std::vector<LandRect>& rects, float floorY) {
+    AddTiles(rects, kSquare.x0, kSquare.z0, kSquare.x1, kSquare.z1, kSquareStreet, kSquareColour);
+    Rect inner = kSquare;
+    for (int32_t k = 0; k < kRimSteps; ++k) {
+        const float grow = kRimStepWidth * static_cast<float>(k + 1);
+        const Rect outer = {kSquare.x0 - grow, kSquare.z0 - grow, kSquare.x1 + grow, kSquare.z1 + grow};
+        const float y = kSquareStreet + (floorY - kSquareStreet) * static_cast<float>(k + 1) /
+                                            static_cast<float>(kRimSteps + 1);
+        AddFrame(rects, outer, inner, y, kRimColour);
+        inner = outer;
+    }
+    for (const Stand& s : kStands) {
+        float z = s.z0;
+        int32_t n = 0;
+        auto step = [&](float depth, float y) {
+            rects.push_back(LandRect{s.x0, z, s.x1, z + depth, y, kStepColours[n++ % 2], kGround});
+            z += depth;
+        };
+        for (int32_t i = 0; i < s.lowSteps; ++i)
+            step(s.lowDepth, kSquareStreet + (s.tops[0] - kSquareStreet) * static_cast<float>(i + 1) /
+                                                 static_cast<float>(s.lowSteps + 1));
+        for (int32_t i = 0; i < s.topSteps; ++i)
+            step(s.depths[i], s.tops[i]);
+    }
+}
+
+// The stands' upright faces, drawn only: each step's front from the step below, both sides and the top
+// step's back down to the street, so a stand shows as one solid block of steps.
+std::vector<LandCorners> StandFaces() {
+    std::vector<LandCorners> faces;
+    auto face = [&](VECTOR a, VECTOR b, float low, float high, uint32_t colour) {
+        faces.push_back(LandCorners{
+            {{a.x, low, a.z}, {b.x, low, b.z}, {a.x, high, a.z}, {b.x, high, b.z}}, colour, kLandDrawn});
+    };
+    for (const Stand& s : kStands) {
+        float z = s.z0, below = kSquareStreet;
+        int32_t n = 0;
+        auto step = [&](float depth, float y) {
+            const uint32_t colour = kStepColours[(n + 1) % 2];
+            face({s.x0, 0.0f, z}, {s.x1, 0.0f, z}, below, y, colour);
+            face({s.x0, 0.0f, z}, {s.x0, 0.0f, z + depth}, kSquareStreet, y, colour);
+            face({s.x1, 0.0f, z}, {s.x1, 0.0f, z + depth}, kSquareStreet, y, colour);
+            below = y;
+            z += depth;
+            ++n;
+        };
+        for (int32_t i = 0; i < s.lowSteps; ++i)
+            step(s.lowDepth, kSquareStreet + (s.tops[0] - kSquareStreet) * static_cast<float>(i + 1) /
+                                                 static_cast<float>(s.lowSteps + 1));
+        for (int32_t i = 0; i < s.topSteps; ++i)
+            step(s.depths[i], s.tops[i]);
+        face({s.x0, 0.0f, z}, {s.x1, 0.0f, z}, kSquareStreet, below, kStepColours[n % 2]);
+    }
+    return faces;
+}
+
+// A land table of `rects` followed by `faces`.
+LANDTABLE* JoinLand(LANDTABLE* rects, const LANDTABLE* faces) {
+    const int32_t total = rects->entryCount + faces->entryCount;
+    auto* entries = new LANDENTRY[static_cast<size_t>(total)]();
+    std::copy(rects->entries, rects->entries + rects->entryCount, entries);
+    std::copy(faces->entries, faces->entries + faces->entryCount, entries + rects->entryCount);
+    rects->entries = entries;
+    rects->entryCount = static_cast<int16_t>(total);
+    return rects;
+}
+
+// The outermost edge of the square's rim.
+constexpr Rect kSquareRim = {kSquare.x0 - kRimStepWidth * kRimSteps, kSquare.z0 - kRimStepWidth* kRimSteps,
+                             kSquare.x1 + kRimStepWidth* kRimSteps, kSquare.z1 + kRimStepWidth* kRimSteps};
+
 LANDTABLE* BuildArea(int32_t area) {
     int32_t count = 0;
     const QMEntrance* entrances = QMFieldEntranceTable(area, &count);
@@ -104,16 +220,31 @@ LANDTABLE* BuildArea(int32_t area) {
     for (const LayoutRow& row : CityGateRows(area))
         cover(row.x, row.z);
     std::vector<LandRect> rects;
-    // A raised square under every higher entrance, then the floor.
+    // Area 1's square first (its street is the area's lowest ground), then a raised square under every
+    // higher entrance, then the floor round the square.
+    const bool square = area == kSquareArea;
+    if (square) {
+        AddSquare(rects, floorY);
+        cover(kSquareRim.x0, kSquareRim.z0);
+        cover(kSquareRim.x1, kSquareRim.z1);
+    }
     for (int32_t i = 0; i < count; ++i) {
         const QMEntrance& e = entrances[i];
         if (e.y < floorY + kRaisedAbove) continue;
         rects.push_back(LandRect{e.x - kPadHalf, e.z - kPadHalf, e.x + kPadHalf, e.z + kPadHalf, e.y,
                                  kPadColour, kGround});
     }
-    AddTiles(rects, x0 - kMargin, z0 - kMargin, x1 + kMargin, z1 + kMargin, floorY, kAreaColours[area]);
-    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kCityLandArchive,
-                         kCityLandTextures);
+    const Rect floor = {x0 - kMargin, z0 - kMargin, x1 + kMargin, z1 + kMargin};
+    if (square)
+        AddFrame(rects, floor, kSquareRim, floorY, kAreaColours[area]);
+    else
+        AddTiles(rects, floor.x0, floor.z0, floor.x1, floor.z1, floorY, kAreaColours[area]);
+    LANDTABLE* land =
+        BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kCityLandArchive, kCityLandTextures);
+    if (!square) return land;
+    const std::vector<LandCorners> faces = StandFaces();
+    return JoinLand(land, BuildQuadLand(faces.data(), static_cast<int32_t>(faces.size()), kCityLandArchive,
+                                        kCityLandTextures));
 }
 
 // The backdrop: a ring of tall panels about the origin under an empty root, each face showing the
