@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,117 +85,142 @@ struct Rect {
     float x0, z0, x1, z1;
 };
 
-// Tiles the frame between `outer` and `inner` (inner lies within outer): the bands along its four sides.
-void AddFrame(std::vector<LandRect>& rects, const Rect& outer, const Rect& inner, float y, uint32_t colour) {
-    AddTiles(rects, outer.x0, outer.z0, outer.x1, inner.z0, y, colour);
-    AddTiles(rects, outer.x0, inner.z1, outer.x1, outer.z1, y, colour);
-    AddTiles(rects, outer.x0, inner.z0, inner.x0, inner.z1, y, colour);
-    AddTiles(rects, inner.x1, inner.z0, outer.x1, inner.z1, y, colour);
+// Tiles `floor` on the tile lines through the corner of `hole`, leaving out the tiles within the hole.
+void AddTilesAround(std::vector<LandRect>& rects, const Rect& floor, const Rect& hole, float y,
+                    uint32_t colour) {
+    const float ox = hole.x0 - kTile * std::ceil((hole.x0 - floor.x0) / kTile);
+    const float oz = hole.z0 - kTile * std::ceil((hole.z0 - floor.z0) / kTile);
+    for (float x = ox; x < floor.x1; x += kTile)
+        for (float z = oz; z < floor.z1; z += kTile) {
+            if (x >= hole.x0 && x + kTile <= hole.x1 && z >= hole.z0 && z + kTile <= hole.z1) continue;
+            const float x0 = std::max(x, floor.x0), z0 = std::max(z, floor.z0);
+            const float x1 = std::min(x + kTile, floor.x1), z1 = std::min(z + kTile, floor.z1);
+            if (x1 > x0 && z1 > z0) rects.push_back(LandRect{x0, z0, x1, z1, y, colour, kGround});
+        }
 }
 
 // Area 1's square, where the walking machine lands and the townspeople watch: its street lies below the
-// area's floor, with a rim of low steps up to the floor on every side, and on it two stands of steps
-// across the street from each other, each climbing along +z from the street to the heights where the
-// watchers stand.
+// area's floor, with a rim sloping up to the floor on every side, and two stands of steps, one on the
+// street and one on the floor west of the square, each climbing along +z from a ramp to the heights
+// where the watchers stand.
 constexpr int32_t kSquareArea = 1;
-constexpr Rect kSquare = {-580.0f, 1000.0f, -375.0f, 1380.0f};
+// The rim's outer edge lies on the floor's tile lines (one tile across, four along).
+constexpr Rect kSquareRim = {-500.0f, 1000.0f, -400.0f, 1400.0f};
 constexpr float kSquareStreet = -2.5f;
-constexpr int32_t kRimSteps = 3;
-constexpr float kRimStepWidth = 4.0f;
+constexpr float kRimWidth = 12.0f;
+constexpr Rect kSquare = {kSquareRim.x0 + kRimWidth, kSquareRim.z0 + kRimWidth, kSquareRim.x1 - kRimWidth,
+                          kSquareRim.z1 - kRimWidth};
 constexpr uint32_t kSquareColour = 0xFF8A8070u, kRimColour = 0xFF948A78u;
 constexpr uint32_t kStepColours[2] = {0xFFB8AC94u, 0xFFA49884u};
 
-struct Stand {
-    float x0, x1, z0;    // the stand's sides and where its lowest step starts
-    int32_t lowSteps;    // the steps from the street up to the first watchers' step
-    float lowDepth;      // their depth along z
-    const float* tops;   // the watchers' steps: their heights,
-    const float* depths; // and depths
-    int32_t topSteps;
+// A stand's pieces along +z, each from where the one before ends (the first from the ground): a step,
+// flat at its height, or a slope up to its height.
+struct StandPiece {
+    float depth, top;
+    bool flat;
 };
-// The stand by the walking machine's landing: nine watchers one to a step from 3.0 up to 8.0, each
-// step 2 deep, the first at z 1276.
-constexpr float kLandingTops[] = {3.0f, 3.6f, 4.2f, 4.9f, 5.5f, 6.1f, 6.8f, 7.4f, 8.0f};
-constexpr float kLandingDepths[] = {2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f};
-// The stand across the street: ten watchers along a line rising from 6.0 to 10.0, the last two on one
-// step, the first step from z 1226.44.
-constexpr float kFarTops[] = {6.0f, 6.5f, 7.0f, 7.5f, 8.0f, 8.5f, 9.0f, 9.5f, 10.0f};
-constexpr float kFarDepths[] = {5.86f, 5.83f, 5.85f, 5.85f, 5.8f, 5.85f, 5.85f, 5.8f, 11.55f};
+struct Stand {
+    float x0, x1, z0; // the stand's sides and where its first piece starts
+    bool onStreet;    // standing on the square's street (else on the area's floor)
+    const StandPiece* pieces;
+    int32_t count;
+};
+// The stand by the walking machine's landing: a ramp up to nine steps from 3.0 to 8.0, one watcher to
+// a step, each step 2 deep, the first at z 1276.
+constexpr StandPiece kLandingStand[] = {
+    {14.0f, 3.0f, false}, {2.0f, 3.0f, true}, {2.0f, 3.6f, true}, {2.0f, 4.2f, true}, {2.0f, 4.9f, true},
+    {2.0f, 5.5f, true},   {2.0f, 6.1f, true}, {2.0f, 6.8f, true}, {2.0f, 7.4f, true}, {2.0f, 8.0f, true}};
+// The stand west of the square: ten watchers along a line rising by 0.5 each 5.83 along z from 6.0 at
+// z 1229.34 to 10.0, the last two on its flat top; a ramp leads up to that slope.
+constexpr StandPiece kFarStand[] = {{22.0f, 5.75f, false}, {49.56f, 10.0f, false}, {8.68f, 10.0f, true}};
 constexpr Stand kStands[] = {
-    {-454.0f, -426.0f, 1266.0f, 5, 2.0f, kLandingTops, kLandingDepths, 9},
-    {-548.0f, -519.0f, 1208.44f, 9, 2.0f, kFarTops, kFarDepths, 9},
+    {-454.0f, -426.0f, 1262.0f, true, kLandingStand, 10},
+    {-548.0f, -519.0f, 1204.44f, false, kFarStand, 3},
 };
 
-void AddSquare(std::vector<LandRect>& rects, float floorY) {
-    AddTiles(rects, kSquare.x0, kSquare.z0, kSquare.x1, kSquare.z1, kSquareStreet, kSquareColour);
-    Rect inner = kSquare;
-    for (int32_t k = 0; k < kRimSteps; ++k) {
-        const float grow = kRimStepWidth * static_cast<float>(k + 1);
-        const Rect outer = {kSquare.x0 - grow, kSquare.z0 - grow, kSquare.x1 + grow, kSquare.z1 + grow};
-        const float y = kSquareStreet + (floorY - kSquareStreet) * static_cast<float>(k + 1) /
-                                            static_cast<float>(kRimSteps + 1);
-        AddFrame(rects, outer, inner, y, kRimColour);
-        inner = outer;
+// A quad of ground from its corners in strip order, wound as the land's flat faces are seen from above.
+LandCorners Ground(VECTOR a, VECTOR b, VECTOR c, VECTOR d, uint32_t colour) {
+    LandCorners q{{a, b, c, d}, colour, kGround};
+    const float e1x = b.x - a.x, e1z = b.z - a.z, e2x = c.x - a.x, e2z = c.z - a.z;
+    if (e1z * e2x - e1x * e2z < 0.0f) {
+        std::swap(q.corners[0], q.corners[1]);
+        std::swap(q.corners[2], q.corners[3]);
     }
-    for (const Stand& s : kStands) {
-        float z = s.z0;
-        int32_t n = 0;
-        auto step = [&](float depth, float y) {
-            rects.push_back(LandRect{s.x0, z, s.x1, z + depth, y, kStepColours[n++ % 2], kGround});
-            z += depth;
-        };
-        for (int32_t i = 0; i < s.lowSteps; ++i)
-            step(s.lowDepth, kSquareStreet + (s.tops[0] - kSquareStreet) * static_cast<float>(i + 1) /
-                                                 static_cast<float>(s.lowSteps + 1));
-        for (int32_t i = 0; i < s.topSteps; ++i)
-            step(s.depths[i], s.tops[i]);
-    }
+    return q;
 }
 
-// The stands' upright faces, drawn only: each step's front from the step below, both sides and the top
-// step's back down to the street, so a stand shows as one solid block of steps.
-std::vector<LandCorners> StandFaces() {
-    std::vector<LandCorners> faces;
-    auto face = [&](VECTOR a, VECTOR b, float low, float high, uint32_t colour) {
-        faces.push_back(LandCorners{
-            {{a.x, low, a.z}, {b.x, low, b.z}, {a.x, high, a.z}, {b.x, high, b.z}}, colour, kLandDrawn});
+// The rim: along each side a slope from the street at the square's edge up to `floorY` at the rim's,
+// in pieces within the probes' reach, and in each corner a piece that meets both sides' slopes.
+void AddRim(std::vector<LandCorners>& quads, float floorY) {
+    const float lo = kSquareStreet, hi = floorY;
+    const Rect& in = kSquare;
+    const Rect& out = kSquareRim;
+    auto along = [&](float from, float to, auto&& piece) {
+        const int32_t pieces = static_cast<int32_t>(std::ceil((to - from) / kTile));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(pieces);
+            const float b = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(pieces);
+            piece(a, b);
+        }
+    };
+    along(in.x0, in.x1, [&](float a, float b) {
+        quads.push_back(Ground({a, hi, out.z0}, {b, hi, out.z0}, {a, lo, in.z0}, {b, lo, in.z0}, kRimColour));
+        quads.push_back(Ground({a, lo, in.z1}, {b, lo, in.z1}, {a, hi, out.z1}, {b, hi, out.z1}, kRimColour));
+    });
+    along(in.z0, in.z1, [&](float a, float b) {
+        quads.push_back(Ground({out.x0, hi, a}, {in.x0, lo, a}, {out.x0, hi, b}, {in.x0, lo, b}, kRimColour));
+        quads.push_back(Ground({in.x1, lo, a}, {out.x1, hi, a}, {in.x1, lo, b}, {out.x1, hi, b}, kRimColour));
+    });
+    // Corners: high at the three corners on the rim's edges, low at the square's own corner.
+    quads.push_back(Ground({in.x0, hi, out.z0}, {out.x0, hi, out.z0}, {in.x0, lo, in.z0}, {out.x0, hi, in.z0},
+                           kRimColour));
+    quads.push_back(Ground({out.x1, hi, out.z0}, {in.x1, hi, out.z0}, {out.x1, hi, in.z0}, {in.x1, lo, in.z0},
+                           kRimColour));
+    quads.push_back(Ground({out.x0, hi, out.z1}, {in.x0, hi, out.z1}, {out.x0, hi, in.z1}, {in.x0, lo, in.z1},
+                           kRimColour));
+    quads.push_back(Ground({in.x1, hi, out.z1}, {out.x1, hi, out.z1}, {in.x1, lo, in.z1}, {out.x1, hi, in.z1},
+                           kRimColour));
+}
+
+// The stands' pieces, with their upright faces, drawn only (each step's front from the piece below,
+// both sides and the last piece's back down to the ground), so a stand shows as one block.
+void AddStands(std::vector<LandRect>& rects, std::vector<LandCorners>& quads, float floorY) {
+    auto face = [&](VECTOR a, VECTOR b, float lowA, float lowB, float highA, float highB, uint32_t colour) {
+        quads.push_back(LandCorners{
+            {{a.x, lowA, a.z}, {b.x, lowB, b.z}, {a.x, highA, a.z}, {b.x, highB, b.z}}, colour, kLandDrawn});
     };
     for (const Stand& s : kStands) {
-        float z = s.z0, below = kSquareStreet;
-        int32_t n = 0;
-        auto step = [&](float depth, float y) {
-            const uint32_t colour = kStepColours[(n + 1) % 2];
-            face({s.x0, 0.0f, z}, {s.x1, 0.0f, z}, below, y, colour);
-            face({s.x0, 0.0f, z}, {s.x0, 0.0f, z + depth}, kSquareStreet, y, colour);
-            face({s.x1, 0.0f, z}, {s.x1, 0.0f, z + depth}, kSquareStreet, y, colour);
-            below = y;
-            z += depth;
-            ++n;
-        };
-        for (int32_t i = 0; i < s.lowSteps; ++i)
-            step(s.lowDepth, kSquareStreet + (s.tops[0] - kSquareStreet) * static_cast<float>(i + 1) /
-                                                 static_cast<float>(s.lowSteps + 1));
-        for (int32_t i = 0; i < s.topSteps; ++i)
-            step(s.depths[i], s.tops[i]);
-        face({s.x0, 0.0f, z}, {s.x1, 0.0f, z}, kSquareStreet, below, kStepColours[n % 2]);
+        const float lo = s.onStreet ? kSquareStreet : floorY;
+        float z = s.z0, below = lo;
+        for (int32_t i = 0; i < s.count; ++i) {
+            const StandPiece& p = s.pieces[i];
+            const float start = p.flat ? p.top : below, end = z + p.depth;
+            const uint32_t colour = kStepColours[i % 2];
+            if (p.flat)
+                rects.push_back(LandRect{s.x0, z, s.x1, end, p.top, colour, kGround});
+            else
+                quads.push_back(Ground({s.x0, below, z}, {s.x1, below, z}, {s.x0, p.top, end},
+                                       {s.x1, p.top, end}, colour));
+            if (p.flat) face({s.x0, 0.0f, z}, {s.x1, 0.0f, z}, below, below, p.top, p.top, colour);
+            face({s.x0, 0.0f, z}, {s.x0, 0.0f, end}, lo, lo, start, p.top, colour);
+            face({s.x1, 0.0f, z}, {s.x1, 0.0f, end}, lo, lo, start, p.top, colour);
+            below = p.top;
+            z = end;
+        }
+        face({s.x0, 0.0f, z}, {s.x1, 0.0f, z}, lo, lo, below, below, kStepColours[s.count % 2]);
     }
-    return faces;
 }
 
-// A land table of `rects` followed by `faces`.
-LANDTABLE* JoinLand(LANDTABLE* rects, const LANDTABLE* faces) {
-    const int32_t total = rects->entryCount + faces->entryCount;
+// A land table of `rects` followed by `quads`.
+LANDTABLE* JoinLand(LANDTABLE* rects, const LANDTABLE* quads) {
+    const int32_t total = rects->entryCount + quads->entryCount;
     auto* entries = new LANDENTRY[static_cast<size_t>(total)]();
     std::copy(rects->entries, rects->entries + rects->entryCount, entries);
-    std::copy(faces->entries, faces->entries + faces->entryCount, entries + rects->entryCount);
+    std::copy(quads->entries, quads->entries + quads->entryCount, entries + rects->entryCount);
     rects->entries = entries;
     rects->entryCount = static_cast<int16_t>(total);
     return rects;
 }
-
-// The outermost edge of the square's rim.
-constexpr Rect kSquareRim = {kSquare.x0 - kRimStepWidth * kRimSteps, kSquare.z0 - kRimStepWidth* kRimSteps,
-                             kSquare.x1 + kRimStepWidth* kRimSteps, kSquare.z1 + kRimStepWidth* kRimSteps};
 
 LANDTABLE* BuildArea(int32_t area) {
     int32_t count = 0;
@@ -223,8 +249,11 @@ LANDTABLE* BuildArea(int32_t area) {
     // Area 1's square first (its street is the area's lowest ground), then a raised square under every
     // higher entrance, then the floor round the square.
     const bool square = area == kSquareArea;
+    std::vector<LandCorners> quads;
     if (square) {
-        AddSquare(rects, floorY);
+        AddTiles(rects, kSquare.x0, kSquare.z0, kSquare.x1, kSquare.z1, kSquareStreet, kSquareColour);
+        AddStands(rects, quads, floorY);
+        AddRim(quads, floorY);
         cover(kSquareRim.x0, kSquareRim.z0);
         cover(kSquareRim.x1, kSquareRim.z1);
     }
@@ -236,14 +265,13 @@ LANDTABLE* BuildArea(int32_t area) {
     }
     const Rect floor = {x0 - kMargin, z0 - kMargin, x1 + kMargin, z1 + kMargin};
     if (square)
-        AddFrame(rects, floor, kSquareRim, floorY, kAreaColours[area]);
+        AddTilesAround(rects, floor, kSquareRim, floorY, kAreaColours[area]);
     else
         AddTiles(rects, floor.x0, floor.z0, floor.x1, floor.z1, floorY, kAreaColours[area]);
     LANDTABLE* land =
         BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kCityLandArchive, kCityLandTextures);
     if (!square) return land;
-    const std::vector<LandCorners> faces = StandFaces();
-    return JoinLand(land, BuildQuadLand(faces.data(), static_cast<int32_t>(faces.size()), kCityLandArchive,
+    return JoinLand(land, BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kCityLandArchive,
                                         kCityLandTextures));
 }
 
