@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,6 +81,147 @@ void AddTiles(std::vector<LandRect>& rects, float x0, float z0, float x1, float 
                 LandRect{x, z, std::min(x + kTile, x1), std::min(z + kTile, z1), y, colour, kGround});
 }
 
+struct Rect {
+    float x0, z0, x1, z1;
+};
+
+// Tiles `floor` on the tile lines through the corner of `hole`, leaving out the tiles within the hole.
+void AddTilesAround(std::vector<LandRect>& rects, const Rect& floor, const Rect& hole, float y,
+                    uint32_t colour) {
+    const float ox = hole.x0 - kTile * std::ceil((hole.x0 - floor.x0) / kTile);
+    const float oz = hole.z0 - kTile * std::ceil((hole.z0 - floor.z0) / kTile);
+    for (float x = ox; x < floor.x1; x += kTile)
+        for (float z = oz; z < floor.z1; z += kTile) {
+            if (x >= hole.x0 && x + kTile <= hole.x1 && z >= hole.z0 && z + kTile <= hole.z1) continue;
+            const float x0 = std::max(x, floor.x0), z0 = std::max(z, floor.z0);
+            const float x1 = std::min(x + kTile, floor.x1), z1 = std::min(z + kTile, floor.z1);
+            if (x1 > x0 && z1 > z0) rects.push_back(LandRect{x0, z0, x1, z1, y, colour, kGround});
+        }
+}
+
+// Area 1's square, where the walking machine lands and the townspeople watch: its street lies below the
+// area's floor, with a rim sloping up to the floor on every side, and two stands of steps, one on the
+// street and one on the floor west of the square, each climbing along +z from a ramp to the heights
+// where the watchers stand.
+constexpr int32_t kSquareArea = 1;
+// The rim's outer edge lies on the floor's tile lines (one tile across, four along).
+constexpr Rect kSquareRim = {-500.0f, 1000.0f, -400.0f, 1400.0f};
+constexpr float kSquareStreet = -2.5f;
+constexpr float kRimWidth = 12.0f;
+constexpr Rect kSquare = {kSquareRim.x0 + kRimWidth, kSquareRim.z0 + kRimWidth, kSquareRim.x1 - kRimWidth,
+                          kSquareRim.z1 - kRimWidth};
+constexpr uint32_t kSquareColour = 0xFF8A8070u, kRimColour = 0xFF948A78u;
+constexpr uint32_t kStepColours[2] = {0xFFB8AC94u, 0xFFA49884u};
+
+// A stand's pieces along +z, each from where the one before ends (the first from the ground): a step,
+// flat at its height, or a slope up to its height.
+struct StandPiece {
+    float depth, top;
+    bool flat;
+};
+struct Stand {
+    float x0, x1, z0; // the stand's sides and where its first piece starts
+    bool onStreet;    // standing on the square's street (else on the area's floor)
+    const StandPiece* pieces;
+    int32_t count;
+};
+// The stand by the walking machine's landing: a ramp up to nine steps from 3.0 to 8.0, one watcher to
+// a step, each step 2 deep, the first at z 1276.
+constexpr StandPiece kLandingStand[] = {
+    {14.0f, 3.0f, false}, {2.0f, 3.0f, true}, {2.0f, 3.6f, true}, {2.0f, 4.2f, true}, {2.0f, 4.9f, true},
+    {2.0f, 5.5f, true},   {2.0f, 6.1f, true}, {2.0f, 6.8f, true}, {2.0f, 7.4f, true}, {2.0f, 8.0f, true}};
+// The stand west of the square: ten watchers along a line rising by 0.5 each 5.83 along z from 6.0 at
+// z 1229.34 to 10.0, the last two on its flat top; a ramp leads up to that slope.
+constexpr StandPiece kFarStand[] = {{22.0f, 5.75f, false}, {49.56f, 10.0f, false}, {8.68f, 10.0f, true}};
+constexpr Stand kStands[] = {
+    {-454.0f, -426.0f, 1262.0f, true, kLandingStand, 10},
+    {-548.0f, -519.0f, 1204.44f, false, kFarStand, 3},
+};
+
+// A quad of ground from its corners in strip order, wound as the land's flat faces are seen from above.
+LandCorners Ground(VECTOR a, VECTOR b, VECTOR c, VECTOR d, uint32_t colour) {
+    LandCorners q{{a, b, c, d}, colour, kGround};
+    const float e1x = b.x - a.x, e1z = b.z - a.z, e2x = c.x - a.x, e2z = c.z - a.z;
+    if (e1z * e2x - e1x * e2z < 0.0f) {
+        std::swap(q.corners[0], q.corners[1]);
+        std::swap(q.corners[2], q.corners[3]);
+    }
+    return q;
+}
+
+// The rim: along each side a slope from the street at the square's edge up to `floorY` at the rim's,
+// in pieces within the probes' reach, and in each corner a piece that meets both sides' slopes.
+void AddRim(std::vector<LandCorners>& quads, float floorY) {
+    const float lo = kSquareStreet, hi = floorY;
+    const Rect& in = kSquare;
+    const Rect& out = kSquareRim;
+    auto along = [&](float from, float to, auto&& piece) {
+        const int32_t pieces = static_cast<int32_t>(std::ceil((to - from) / kTile));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(pieces);
+            const float b = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(pieces);
+            piece(a, b);
+        }
+    };
+    along(in.x0, in.x1, [&](float a, float b) {
+        quads.push_back(Ground({a, hi, out.z0}, {b, hi, out.z0}, {a, lo, in.z0}, {b, lo, in.z0}, kRimColour));
+        quads.push_back(Ground({a, lo, in.z1}, {b, lo, in.z1}, {a, hi, out.z1}, {b, hi, out.z1}, kRimColour));
+    });
+    along(in.z0, in.z1, [&](float a, float b) {
+        quads.push_back(Ground({out.x0, hi, a}, {in.x0, lo, a}, {out.x0, hi, b}, {in.x0, lo, b}, kRimColour));
+        quads.push_back(Ground({in.x1, lo, a}, {out.x1, hi, a}, {in.x1, lo, b}, {out.x1, hi, b}, kRimColour));
+    });
+    // Corners: high at the three corners on the rim's edges, low at the square's own corner.
+    quads.push_back(Ground({in.x0, hi, out.z0}, {out.x0, hi, out.z0}, {in.x0, lo, in.z0}, {out.x0, hi, in.z0},
+                           kRimColour));
+    quads.push_back(Ground({out.x1, hi, out.z0}, {in.x1, hi, out.z0}, {out.x1, hi, in.z0}, {in.x1, lo, in.z0},
+                           kRimColour));
+    quads.push_back(Ground({out.x0, hi, out.z1}, {in.x0, hi, out.z1}, {out.x0, hi, in.z1}, {in.x0, lo, in.z1},
+                           kRimColour));
+    quads.push_back(Ground({in.x1, hi, out.z1}, {out.x1, hi, out.z1}, {in.x1, lo, in.z1}, {out.x1, hi, in.z1},
+                           kRimColour));
+}
+
+// The stands' pieces, with their upright faces, drawn only (each step's front from the piece below,
+// both sides and the last piece's back down to the ground), so a stand shows as one block.
+void AddStands(std::vector<LandRect>& rects, std::vector<LandCorners>& quads, float floorY) {
+    auto face = [&](VECTOR a, VECTOR b, float lowA, float lowB, float highA, float highB, uint32_t colour) {
+        quads.push_back(LandCorners{
+            {{a.x, lowA, a.z}, {b.x, lowB, b.z}, {a.x, highA, a.z}, {b.x, highB, b.z}}, colour, kLandDrawn});
+    };
+    for (const Stand& s : kStands) {
+        const float lo = s.onStreet ? kSquareStreet : floorY;
+        float z = s.z0, below = lo;
+        for (int32_t i = 0; i < s.count; ++i) {
+            const StandPiece& p = s.pieces[i];
+            const float start = p.flat ? p.top : below, end = z + p.depth;
+            const uint32_t colour = kStepColours[i % 2];
+            if (p.flat)
+                rects.push_back(LandRect{s.x0, z, s.x1, end, p.top, colour, kGround});
+            else
+                quads.push_back(Ground({s.x0, below, z}, {s.x1, below, z}, {s.x0, p.top, end},
+                                       {s.x1, p.top, end}, colour));
+            if (p.flat) face({s.x0, 0.0f, z}, {s.x1, 0.0f, z}, below, below, p.top, p.top, colour);
+            face({s.x0, 0.0f, z}, {s.x0, 0.0f, end}, lo, lo, start, p.top, colour);
+            face({s.x1, 0.0f, z}, {s.x1, 0.0f, end}, lo, lo, start, p.top, colour);
+            below = p.top;
+            z = end;
+        }
+        face({s.x0, 0.0f, z}, {s.x1, 0.0f, z}, lo, lo, below, below, kStepColours[s.count % 2]);
+    }
+}
+
+// A land table of `rects` followed by `quads`.
+LANDTABLE* JoinLand(LANDTABLE* rects, const LANDTABLE* quads) {
+    const int32_t total = rects->entryCount + quads->entryCount;
+    auto* entries = new LANDENTRY[static_cast<size_t>(total)]();
+    std::copy(rects->entries, rects->entries + rects->entryCount, entries);
+    std::copy(quads->entries, quads->entries + quads->entryCount, entries + rects->entryCount);
+    rects->entries = entries;
+    rects->entryCount = static_cast<int16_t>(total);
+    return rects;
+}
+
 LANDTABLE* BuildArea(int32_t area) {
     int32_t count = 0;
     const QMEntrance* entrances = QMFieldEntranceTable(area, &count);
@@ -104,16 +246,33 @@ LANDTABLE* BuildArea(int32_t area) {
     for (const LayoutRow& row : CityGateRows(area))
         cover(row.x, row.z);
     std::vector<LandRect> rects;
-    // A raised square under every higher entrance, then the floor.
+    // Area 1's square first (its street is the area's lowest ground), then a raised square under every
+    // higher entrance, then the floor round the square.
+    const bool square = area == kSquareArea;
+    std::vector<LandCorners> quads;
+    if (square) {
+        AddTiles(rects, kSquare.x0, kSquare.z0, kSquare.x1, kSquare.z1, kSquareStreet, kSquareColour);
+        AddStands(rects, quads, floorY);
+        AddRim(quads, floorY);
+        cover(kSquareRim.x0, kSquareRim.z0);
+        cover(kSquareRim.x1, kSquareRim.z1);
+    }
     for (int32_t i = 0; i < count; ++i) {
         const QMEntrance& e = entrances[i];
         if (e.y < floorY + kRaisedAbove) continue;
         rects.push_back(LandRect{e.x - kPadHalf, e.z - kPadHalf, e.x + kPadHalf, e.z + kPadHalf, e.y,
                                  kPadColour, kGround});
     }
-    AddTiles(rects, x0 - kMargin, z0 - kMargin, x1 + kMargin, z1 + kMargin, floorY, kAreaColours[area]);
-    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kCityLandArchive,
-                         kCityLandTextures);
+    const Rect floor = {x0 - kMargin, z0 - kMargin, x1 + kMargin, z1 + kMargin};
+    if (square)
+        AddTilesAround(rects, floor, kSquareRim, floorY, kAreaColours[area]);
+    else
+        AddTiles(rects, floor.x0, floor.z0, floor.x1, floor.z1, floorY, kAreaColours[area]);
+    LANDTABLE* land =
+        BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kCityLandArchive, kCityLandTextures);
+    if (!square) return land;
+    return JoinLand(land, BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kCityLandArchive,
+                                        kCityLandTextures));
 }
 
 // The backdrop: a ring of tall panels about the origin under an empty root, each face showing the

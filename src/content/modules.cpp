@@ -337,6 +337,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KLONKET") return kPursuerTextures;
     if (archive == "CON_REGULAR") return kHudTextures;
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
+    if (archive == kTolviskObjectArchive) return kTolviskObjectTextures;
     if (archive == kJungleLandArchive) return kJungleLandTextures;
     if (archive.rfind("texlist_garden02jd_", 0) == 0) return kJungleGardenTextures;
     if (archive == kPastLandArchive) return kPastLandTextures;

@@ -761,7 +761,7 @@ bool WriteTexListArchives(const std::string& folder) {
                 textures.push_back(Nyru7Texture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
-            if (IsTolviskArchive(name)) {
+            if (IsTolviskArchive(name) || IsTolviskFootprintPicture(name, i)) {
                 textures.push_back(TolviskTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }

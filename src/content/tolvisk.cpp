@@ -4,6 +4,7 @@
 #include "content/modules.h"
 #include "content/registration.h"
 #include "lib3d/trig.h"
+#include "vy/vy_basicmodel.h"
 
 #include <array>
 #include <cmath>
@@ -22,6 +23,12 @@ constexpr float kRockWidth = 100.0f;
 constexpr float kSeaWidth = 500.0f;
 constexpr float kBehindStart = 200.0f;
 constexpr float kBeyondGoal = 300.0f;
+// The footprints: the picture tinted a darker sand, drawn textured with the usual alpha blend (source
+// alpha, inverse source alpha).
+constexpr uint32_t kFootprintColour = 0xFFA08860u;
+constexpr uint32_t kFootprintMaterialFlags =
+    kMatTextured | kMatAlphaTest | kMatClampU | kMatClampV | 4u << 29 | 5u << 26;
+constexpr int16_t kUvFull = 255;
 
 // The turn of the laid-out courses into the run's direction (kTolviskCourseTurn, 135 degrees).
 constexpr float kTurnCos = -0.70710678f, kTurnSin = 0.70710678f;
@@ -289,10 +296,18 @@ MODEL* GetTolviskFootprintModel(int32_t kind, int32_t index) {
     if (slot == 2 && kind != 2) return nullptr;
     MODEL*& m = models[kind][slot];
     if (m == nullptr) {
-        // A flat dark print, a little larger for the larger characters and longer when running.
+        // A flat print, a little larger for the larger characters and longer when running.
         const float size = 1.0f + 0.25f * static_cast<float>(kind);
-        const float length = slot == 2 ? 5.0f : 3.5f;
-        m = BuildBoxModel({1.8f * size, 0.02f, length * size}, 0x80A08860u);
+        const float half = 1.8f * size, length = (slot == 2 ? 5.0f : 3.5f) * size;
+        // The print runs along x (the way the drawn print's turn makes the player's heading), toes at +x.
+        m = BuildSheetObject(-length, -half, length, half, 0.0f, kFootprintColour)->model;
+        MATERIAL& mat = m->materials[0];
+        mat.texture = kTolviskFootprintTexture;
+        mat.attrFlags |= kFootprintMaterialFlags;
+        // The sheet's corners run (-x, +z), (+x, +z), (-x, -z), (+x, -z); the picture's top row (the toes)
+        // goes to +x, its columns across z.
+        auto* uvs = new MESHSET_UV[4]{{0, kUvFull}, {0, 0}, {kUvFull, kUvFull}, {kUvFull, 0}};
+        m->meshsets[0].uvs = uvs;
     }
     return m;
 }

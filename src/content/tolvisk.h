@@ -20,8 +20,11 @@ inline constexpr uint32_t kTolviskLandTextures = 103;
 inline constexpr char kTolviskLandArchive[] = "TOLVISKTEX";
 inline constexpr uint32_t kTolviskSandTexture = 12;
 inline constexpr uint32_t kTolviskRockTexture = 13;
-// The archive of the level's objects (the level's first texture list).
+// The archive of the level's objects (the level's first texture list), its textures and the footprint's
+// picture among them (a print of a sole with clear texels round it).
 inline constexpr char kTolviskObjectArchive[] = "OBJ_TOLVISK";
+inline constexpr uint32_t kTolviskObjectTextures = 5;
+inline constexpr uint32_t kTolviskFootprintTexture = 4;
 // The sea overlay's archive and its textures (0-14 the cycle, 15 and 16 the strips' second layers).
 inline constexpr char kTolviskSeaArchive[] = "TOLVISK_SEA";
 inline constexpr uint32_t kTolviskSeaTextures = 18;
@@ -114,7 +117,8 @@ TEXLIST* GetTolviskSkyTexList();
 
 // The footprint models of a footprint kind (0 ordinary, 1 character 7, 2 character 6): index 0 the first
 // foot's, 1 the second foot's, 2 and 3 the run prints (kind 2 only; the same model for both feet); null
-// for a kind or index without one.
+// for a kind or index without one. Each is a flat quad facing up, its toes toward +x, textured with the
+// level list's footprint picture and alpha blended.
 MODEL* GetTolviskFootprintModel(int32_t kind, int32_t index);
 
 // The goal figures of acts 1 and 2: the figure ("O BZ", an animated tree with a looping motion) with its

@@ -1,5 +1,6 @@
 #include "content/tolviskart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/paint.h"
@@ -53,6 +54,26 @@ pw::Picture Paint(uint32_t (*texel)(uint32_t, uint32_t, float), float phase) {
     return p;
 }
 
+// The footprint: a sole with its toes at the top row, its ball and heel two soft-edged ovals joined by a
+// narrower instep; white, opaque within and clear round it.
+uint32_t FootprintTexel(uint32_t x, uint32_t y, float) {
+    const float u = (static_cast<float>(x) + 0.5f) / kSide * 2.0f - 1.0f; // -1 .. 1 across
+    const float t = (static_cast<float>(y) + 0.5f) / kSide;               // 0 at the toes, 1 at the heel
+    struct Oval {
+        float t, halfU, halfT;
+    };
+    constexpr Oval kParts[] = {{0.3f, 0.72f, 0.26f}, {0.77f, 0.52f, 0.19f}, {0.55f, 0.42f, 0.18f}};
+    constexpr float kEdge = 0.25f; // the soft share of each oval's radius
+    float cover = 0.0f;
+    for (const Oval& o : kParts) {
+        const float du = u / o.halfU, dt = (t - o.t) / o.halfT;
+        const float r = std::sqrt(du * du + dt * dt);
+        const float a = r <= 1.0f - kEdge ? 1.0f : r >= 1.0f ? 0.0f : (1.0f - r) / kEdge;
+        cover = std::max(cover, a);
+    }
+    return Grey(static_cast<uint32_t>(std::lround(cover * 255.0f)), 255u);
+}
+
 pw::Picture LandPicture(uint32_t entry) {
     float phase = 0.0f;
     if (IsTolviskWaterTexture(entry, &phase)) return Paint(WaterTexel, phase);
@@ -73,7 +94,17 @@ bool IsTolviskArchive(const std::string& archive) {
     return archive == kTolviskLandArchive || archive == kTolviskSeaArchive;
 }
 
+bool IsTolviskFootprintPicture(const std::string& archive, uint32_t entry) {
+    return archive == kTolviskObjectArchive && entry == kTolviskFootprintTexture;
+}
+
 pw::ArchiveTexture TolviskTexture(const std::string& archive, uint32_t index, uint32_t entry) {
+    if (IsTolviskFootprintPicture(archive, entry)) {
+        const pw::Picture p = Paint(FootprintTexel, 0.0f);
+        return {
+            archive + "_" + std::to_string(entry), index,
+            pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kSide, kSide, pw::Texels16(p, pw::kArgb4444, true))};
+    }
     const bool land = archive == kTolviskLandArchive;
     const pw::Picture p = land ? LandPicture(entry) : SeaPicture(entry);
     const uint8_t format = land ? pw::kRgb565 : pw::kArgb4444;

@@ -36,24 +36,24 @@ constexpr VECTOR kEv0051High = {-463.66f, 51.35f, 1110.79f};
 constexpr VECTOR kHarbour = {-419.63f, -2.23f, 1316.47f};
 constexpr int32_t kCrowdHeading = 1295, kCrowdTurned = 31161;
 
-// The people across the square (object and motion of the city's people tables), and where they come to
-// after the cheer.
+// The people on the stand across the square (object and motion of the city's people tables), and where
+// they come to after the cheer: on the steps of the stand by the walking machine's landing.
 struct Ev0051Person {
     float x, y, z;
     int32_t object, motion;
-    float laterX, laterZ;
+    float laterX, laterY, laterZ;
 };
 constexpr Ev0051Person kEv0051CrowdOf[kEv0051People] = {
-    {-526.91f, 6.0f, 1229.34f, 17, 26, -436.0f, 1281.0f},
-    {-528.5f, 6.5f, 1235.2f, 0, 1, -441.0f, 1279.0f},
-    {-530.1f, 7.0f, 1241.0f, 15, 23, -446.0f, 1283.0f},
-    {-531.7f, 7.5f, 1246.9f, 7, 8, -438.0f, 1287.0f},
-    {-533.3f, 8.0f, 1252.7f, 9, 12, -443.0f, 1286.0f},
-    {-534.9f, 8.5f, 1258.5f, 18, 26, -448.0f, 1289.0f},
-    {-536.4f, 9.0f, 1264.4f, 2, 1, -435.0f, 1291.0f},
-    {-538.0f, 9.5f, 1270.2f, 16, 23, -440.0f, 1292.0f},
-    {-539.6f, 10.0f, 1276.0f, 5, 8, -445.0f, 1294.0f},
-    {-541.08f, 10.0f, 1281.7f, 11, 12, -450.0f, 1293.0f},
+    {-526.91f, 6.0f, 1229.34f, 17, 26, -436.0f, 4.2f, 1281.0f},
+    {-528.5f, 6.5f, 1235.2f, 0, 1, -441.0f, 3.6f, 1279.0f},
+    {-530.1f, 7.0f, 1241.0f, 15, 23, -446.0f, 4.9f, 1283.0f},
+    {-531.7f, 7.5f, 1246.9f, 7, 8, -438.0f, 6.1f, 1287.0f},
+    {-533.3f, 8.0f, 1252.7f, 9, 12, -443.0f, 5.5f, 1285.0f},
+    {-534.9f, 8.5f, 1258.5f, 18, 26, -448.0f, 6.8f, 1289.0f},
+    {-536.4f, 9.0f, 1264.4f, 2, 1, -435.0f, 7.4f, 1291.0f},
+    {-538.0f, 9.5f, 1270.2f, 16, 23, -440.0f, 7.4f, 1291.0f},
+    {-539.6f, 10.0f, 1276.0f, 5, 8, -445.0f, 8.0f, 1293.0f},
+    {-541.08f, 10.0f, 1281.7f, 11, 12, -450.0f, 8.0f, 1293.0f},
 };
 
 // Kipo's run towards the harbour: the stick held forward at full tilt, then let go.
@@ -151,7 +151,7 @@ void Ev0051Play() {
     for (int32_t i = 0; i < kEv0051People; ++i) {
         Task* person = EV_ObjectOf(&g_ev0051People[i]);
         EV_SetPosition(person, kEv0051CrowdOf[i].laterX,
-                       kEv0051CrowdOf[i].y + CityPersonHipHeight(kEv0051CrowdOf[i].object),
+                       kEv0051CrowdOf[i].laterY + CityPersonHipHeight(kEv0051CrowdOf[i].object),
                        kEv0051CrowdOf[i].laterZ);
         EV_SetAngle(person, 0, kCrowdTurned, 0);
     }
