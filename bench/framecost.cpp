@@ -1,5 +1,6 @@
 // What a frame costs, each figure as a ratio in one run:
-// - 600 paced main-loop frames of the game on the null device against the 10 s they should last;
+// - 600 paced main-loop frames of the game's debug stage select on the null device against the 10 s they
+//   should last;
 // - unpacking the handheld images from their PRS streams against copying the same bytes with memcpy;
 // - the title screen on the offscreen OpenGL device at 640x480 and at 1920x1080, in frames a second and
 //   as a share of 60;
@@ -7,8 +8,9 @@
 //   share of 30, and the program's peak resident memory there against 256 MiB.
 // The game runs are the program in the benchmark's working folder (tools/bench runs it in its build
 // folder). The title runs are timed from its "OrvRenderLogo out" line to its "_prolog out" line, so that
-// start-up, the logos and shut-down are not counted; the level's frames are timed by the program's frame
-// trace, read as it is written through a named pipe, so that the menus and the level's load are not either.
+// start-up, the logos and shut-down are not counted; the paced frames and the level's frames are timed by
+// the program's frame trace, read as it is written through a named pipe, so that set-up, the menus and
+// the level's load are not either.
 #include <benchmark/benchmark.h>
 
 #include "content/handheld.h"
@@ -29,6 +31,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -36,6 +39,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kPacedFrames = 600;
+constexpr int kPacedSettleFrames = 30; // the stage select's set-up, not counted
 constexpr double kRefreshRate = 60.0;
 constexpr int kTitleFrames = 300;
 constexpr double kLevelFrameGoal = 30.0;
@@ -111,20 +115,23 @@ bool ParseTraceFrame(const std::string& line, long* frame, int* mode, int* level
                        act) == 4;
 }
 
-// Plays `level` act `act` in `folder` on the offscreen OpenGL device, unpaced, entered from the debug stage
-// select (`entry` steps down the list, then START) with player 0 standing: times `timed` frames after the
-// first `settle` frames of the stage mode on that level, then ends the program.
-LevelRun PlayLevel(const std::string& folder, int entry, int level, int act, int settle, int timed) {
+// What a traced run times: the environment it adds, its pad script (none when empty), the frames whose
+// trace lines start the count (the stage mode on `level` act `act`, or any frame when `level` < 0), and
+// how many frames after the first such frame the timing starts and lasts.
+struct TracedRun {
+    std::vector<std::pair<std::string, std::string>> env;
+    std::string pads;
+    int level = -1, act = 0;
+    int settle = 0, timed = 0;
+};
+
+// Runs the program in `folder` as `what` says: times `what.timed` frames by the program's frame trace,
+// after the first `what.settle` frames counted from the first frame it picks, then ends the program.
+LevelRun TimeTracedFrames(const std::string& folder, const TracedRun& what) {
     LevelRun run;
     const fs::path home = fs::temp_directory_path() / ("brakmoor-bench-" + std::to_string(::getpid()));
     fs::create_directories(home);
-    {
-        std::ofstream pads(home / "pads.txt");
-        pads << "80 0\n";
-        for (int i = 0; i < entry; ++i)
-            pads << "1 20\n10 0\n";
-        pads << "1 8\n";
-    }
+    if (!what.pads.empty()) std::ofstream(home / "pads.txt") << what.pads;
     const std::string trace = (home / "trace").string();
     if (::mkfifo(trace.c_str(), 0600) != 0) {
         fs::remove_all(home);
@@ -139,11 +146,10 @@ LevelRun PlayLevel(const std::string& folder, int entry, int level, int act, int
             ::dup2(null, 2);
         }
         if (::chdir(folder.c_str()) != 0) ::_exit(127);
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("BRAKMOOR_UNPACED", "1", 1);
-        ::setenv("BRAKMOOR_START_MODE", "3", 1);
-        ::setenv("BRAKMOOR_PADS", (home / "pads.txt").c_str(), 1);
+        for (const auto& [name, value] : what.env)
+            ::setenv(name.c_str(), value.c_str(), 1);
+        if (!what.pads.empty()) ::setenv("BRAKMOOR_PADS", (home / "pads.txt").c_str(), 1);
         ::setenv("BRAKMOOR_TRACE", trace.c_str(), 1);
         ::setenv("BRAKMOOR_HOME", home.c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
@@ -173,12 +179,13 @@ LevelRun PlayLevel(const std::string& folder, int entry, int level, int act, int
             long frame = 0;
             int m = 0, l = 0, a = 0;
             if (!ParseTraceFrame(pending.substr(0, end), &frame, &m, &l, &a)) continue;
-            if (first < 0 && m == kStageMode && l == level && a == act) first = frame;
+            if (first < 0 && (what.level < 0 || (m == kStageMode && l == what.level && a == what.act)))
+                first = frame;
             if (first < 0) continue;
-            if (!started && frame == first + settle) {
+            if (!started && frame == first + what.settle) {
                 start = Clock::now();
                 started = true;
-            } else if (started && frame == first + settle + timed) {
+            } else if (started && frame == first + what.settle + what.timed) {
                 run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
                 done = true;
             }
@@ -194,21 +201,45 @@ LevelRun PlayLevel(const std::string& folder, int entry, int level, int act, int
     return run;
 }
 
+// Plays `level` act `act` in `folder` on the offscreen OpenGL device, unpaced, entered from the debug stage
+// select (`entry` steps down the list, then START) with player 0 standing: times `timed` frames after the
+// first `settle` frames of the stage mode on that level, then ends the program.
+LevelRun PlayLevel(const std::string& folder, int entry, int level, int act, int settle, int timed) {
+    TracedRun what;
+    what.env = {{"SDL_VIDEODRIVER", "offscreen"}, {"BRAKMOOR_UNPACED", "1"}, {"BRAKMOOR_START_MODE", "3"}};
+    what.pads = "80 0\n";
+    for (int i = 0; i < entry; ++i)
+        what.pads += "1 20\n10 0\n";
+    what.pads += "1 8\n";
+    what.level = level;
+    what.act = act;
+    what.settle = settle;
+    what.timed = timed;
+    return TimeTracedFrames(folder, what);
+}
+
 bool ProgramHere() {
     return fs::exists("brakmoor");
 }
 
-// 600 frames paced by the frame clock on the null device: their wall time against 10 s.
+// 600 frames paced by the frame clock on the null device: their wall time against 10 s. They are main-loop
+// frames of the debug stage select, which loads nothing and plays no movie while it waits: a movie plays
+// its own paced frames inside one main-loop frame, so timing the title's frames would count its length
+// as well. The select's first frames (the mode's set-up) are not counted.
 void BM_PacedFramesOnTheNullDevice(benchmark::State& state) {
     if (!ProgramHere()) {
         state.SkipWithError("no ./brakmoor in the working folder (run through tools/bench)");
         return;
     }
+    TracedRun what;
+    what.env = {{"SDL_VIDEODRIVER", "dummy"}, {"BRAKMOOR_START_MODE", "3"}};
+    what.settle = kPacedSettleFrames;
+    what.timed = kPacedFrames;
     double seconds = 0.0;
     for (auto _ : state) {
-        seconds = MainLoopSeconds(".", "SDL_VIDEODRIVER=dummy", kPacedFrames);
-        if (seconds < 0.0) {
-            state.SkipWithError("the game did not print its main-sequence lines");
+        seconds = TimeTracedFrames(".", what).seconds;
+        if (seconds <= 0.0) {
+            state.SkipWithError("the program ended before its frames were timed");
             return;
         }
         state.SetIterationTime(seconds);

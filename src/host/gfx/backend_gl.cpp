@@ -120,7 +120,8 @@ layout(std140) uniform PSB { ivec4 r[16]; } d3d_psb;
 #define cb d3d_psb.r
 uniform sampler2D s0, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15;
 layout(location = 0) out vec4 oC0;
-void d3d_alpha_test(float a) {
+)";
+constexpr const char* kAlphaTest = R"(void d3d_alpha_test(float a) {
     if (d3d_alpha.x == 0.0) return;
     float r = d3d_alpha.z;
     int f = int(d3d_alpha.y + 0.5);
@@ -129,6 +130,9 @@ void d3d_alpha_test(float a) {
     if (!pass) discard;
 }
 )";
+// The form a draw without alpha testing compiles: with no discard in it, a software driver tests and
+// writes depth before shading and may drop what an opaque draw covers.
+constexpr const char* kNoAlphaTest = "void d3d_alpha_test(float a) {}\n";
 
 // Uniform memory for the draws' blocks: one buffer in kUniformRegions equal regions. A draw's blocks are
 // written at aligned offsets in the current region and bound by range, so that no write lands in memory
@@ -298,15 +302,25 @@ GLuint CompileStage(GLenum stage, const std::string& text, std::string* log) {
 
 } // namespace
 
-std::string ShaderCompileText(const std::string& source, bool pixel) {
+namespace {
+
+// The pixel shader's text, with the alpha test or without.
+std::string PixelText(const std::string& source, bool alphaTest) {
     std::string text = kCommonPrelude;
-    if (pixel) {
-        text += kPixelPrelude;
-    } else {
-        text += kVertexBlocks;
-        text += kVertexRegisters;
-        text += kVertexPrelude;
-    }
+    text += kPixelPrelude;
+    text += alphaTest ? kAlphaTest : kNoAlphaTest;
+    AppendSource(text, source);
+    return text;
+}
+
+} // namespace
+
+std::string ShaderCompileText(const std::string& source, bool pixel) {
+    if (pixel) return PixelText(source, true);
+    std::string text = kCommonPrelude;
+    text += kVertexBlocks;
+    text += kVertexRegisters;
+    text += kVertexPrelude;
     AppendSource(text, source);
     return text;
 }
@@ -656,6 +670,9 @@ class GlBackend : public Backend {
         for (auto& [key, shader] : instancedShaders_) {
             if (shader) glDeleteShader(shader);
         }
+        for (auto& [key, shader] : untested_) {
+            if (shader) glDeleteShader(shader);
+        }
         glDeleteSamplers(kSamplerSlots, samplers_);
         ring_.Destroy();
         glDeleteBuffers(1, &userVbo_);
@@ -800,22 +817,15 @@ class GlBackend : public Backend {
 
     void DestroyShader(Shader& s) override {
         FlushRun();
-        for (auto it = programs_.begin(); it != programs_.end();) {
-            if (it->first.first == s.glName_ || it->first.second == s.glName_) {
-                if (it->second) glDeleteProgram(it->second);
-                it = programs_.erase(it);
-            } else {
-                ++it;
+        if (auto v = untested_.find(s.glName_); v != untested_.end()) {
+            const GLuint variant = v->second;
+            untested_.erase(v);
+            if (variant != 0) {
+                ForgetPrograms(variant);
+                glDeleteShader(variant);
             }
         }
-        for (auto it = instancedPrograms_.begin(); it != instancedPrograms_.end();) {
-            if (it->first[0] == s.glName_ || it->first[1] == s.glName_) {
-                if (it->second) glDeleteProgram(it->second);
-                it = instancedPrograms_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        ForgetPrograms(s.glName_);
         for (auto it = instancedShaders_.begin(); it != instancedShaders_.end();) {
             if (it->first[0] == s.glName_) {
                 if (it->second) glDeleteShader(it->second);
@@ -826,6 +836,26 @@ class GlBackend : public Backend {
         }
         if (s.glName_) glDeleteShader(s.glName_);
         s.glName_ = 0;
+    }
+
+    // Deletes the programs linked with the shader `name`.
+    void ForgetPrograms(GLuint name) {
+        for (auto it = programs_.begin(); it != programs_.end();) {
+            if (it->first.first == name || it->first.second == name) {
+                if (it->second) glDeleteProgram(it->second);
+                it = programs_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = instancedPrograms_.begin(); it != instancedPrograms_.end();) {
+            if (it->first[0] == name || it->first[1] == name) {
+                if (it->second) glDeleteProgram(it->second);
+                it = instancedPrograms_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
 
     void Clear(DeviceImpl& d, uint32_t flags, uint32_t argb, float z, uint32_t stencil) override {
@@ -864,7 +894,8 @@ class GlBackend : public Backend {
         if (run_.active && JoinRun(d, call)) return;
         FlushRun();
         if (d.vertexShader == nullptr || d.pixelShader == nullptr) return; // nothing to draw with
-        GLuint program = ProgramFor(d.vertexShader->glName_, d.pixelShader->glName_);
+        const GLuint pixelShader = PixelShaderFor(d);
+        GLuint program = ProgramFor(d.vertexShader->glName_, pixelShader);
         if (program == 0) return;
         BindTargets(d);
         ApplyStates(d);
@@ -885,7 +916,7 @@ class GlBackend : public Backend {
         run_.wide = wide;
         run_.serial = d.stateSerial;
         run_.vertexShader = d.vertexShader;
-        run_.pixelShaderName = d.pixelShader->glName_;
+        run_.pixelShaderName = pixelShader;
         run_.instances = 1;
         run_.first = run_.count = 0;
         run_.registers.clear();
@@ -1189,6 +1220,25 @@ class GlBackend : public Backend {
         if (vs != 0) program = LinkProgram(vs, ps);
         instancedPrograms_[key] = program;
         return program;
+    }
+
+    // The pixel shader the draw runs: without the alpha test when the states turn it off (compiled at its
+    // first such draw), as the test then keeps every pixel; the shader as compiled when they turn it on,
+    // or when the form without it does not compile.
+    GLuint PixelShaderFor(const DeviceImpl& d) {
+        const GLuint tested = d.pixelShader->glName_;
+        if (d.renderStates[size_t(RenderState::AlphaTestEnable)] != 0) return tested;
+        auto it = untested_.find(tested);
+        if (it == untested_.end()) {
+            std::string log;
+            const GLuint name =
+                CompileStage(GL_FRAGMENT_SHADER, PixelText(d.pixelShader->Source(), false), &log);
+            if (name == 0)
+                host::OutputDebugFormat("gfx: pixel shader without alpha test does not compile:\n%s\n",
+                                        log.c_str());
+            it = untested_.emplace(tested, name).first; // a failure is not tried again
+        }
+        return it->second != 0 ? it->second : tested;
     }
 
     GLuint ProgramFor(GLuint vs, GLuint ps) {
@@ -1587,6 +1637,8 @@ class GlBackend : public Backend {
     GLuint attribDivisor_[kAttribLocations] = {};
     Constant attribConstant_[kAttribLocations] = {};
     std::map<std::pair<GLuint, GLuint>, GLuint> programs_;
+    // Each pixel shader's form without the alpha test, by the shader's name (0: it did not compile).
+    std::map<GLuint, GLuint> untested_;
     // Instanced programs by vertex shader, pixel shader and the run's registers; their vertex shaders.
     std::map<std::array<GLuint, 4>, GLuint> instancedPrograms_;
     std::map<std::array<GLuint, 3>, GLuint> instancedShaders_;
