@@ -226,7 +226,7 @@ void ExpectHandBack(const TorvofinalCase& c, const TorvofinalSceneRun& run) {
         EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(kHeadingBase - c.resumeAngles.y));
         EXPECT_TRUE(run.endPose) << "no pass at the hand-back shows the angles (" << c.resumeAngles.x << ", "
                                  << c.resumeAngles.y << ", " << c.resumeAngles.z << ")";
-        // TorvofinalPlay goes on from there: he stands on the field's ground, not falling through a gap.
+        // Play goes on from there: he stands on the field's ground, not falling through a gap.
         EXPECT_LE(endprobe::Distance(run.settled, c.resume), kGroundBelow)
             << "a second later Torvo is at (" << run.settled.x << ", " << run.settled.y << ", "
             << run.settled.z << ")";
