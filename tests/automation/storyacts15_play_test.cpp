@@ -56,23 +56,23 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kHub = 26;      // where a finished visit's story goes on
-constexpr int kHeld = 60;     // frames the next act is still checked for
-constexpr int kKipoSteps = 1; // B presses in the select from Torvo
-constexpr int kBrudoSteps = 2;
-constexpr int kDunmoSteps = 3;
-constexpr int kLirraSteps = 4;
-constexpr int kQ408Steps = 5;
+constexpr int kStoryacts15PlayHub = 26;      // where a finished visit's story goes on
+constexpr int kStoryacts15PlayHeld = 60;     // frames the next act is still checked for
+constexpr int kStoryacts15PlayKipoSteps = 1; // B presses in the select from Torvo
+constexpr int kStoryacts15PlayBrudoSteps = 2;
+constexpr int kStoryacts15PlayDunmoSteps = 3;
+constexpr int kStoryacts15PlayLirraSteps = 4;
+constexpr int kStoryacts15PlayQ408Steps = 5;
 
-struct StoryAct {
+struct Storyacts15PlayStoryAct {
     int entry, characterSteps, character, level, act;
     std::string play;
     int nextLevel, nextAct, frames;
 };
 
-const std::string kForward = "3000 0 0 -128\n";
+const std::string kStoryacts15PlayForward = "3000 0 0 -128\n";
 
-std::string Repeat(const std::string& lines, int times) {
+std::string Storyacts15PlayRepeat(const std::string& lines, int times) {
     std::string out;
     for (int i = 0; i < times; ++i)
         out += lines;
@@ -80,7 +80,7 @@ std::string Repeat(const std::string& lines, int times) {
 }
 
 // A steered script from tests/fixtures, played from the select's decide on.
-std::string Fixture(const std::string& name) {
+std::string Storyacts15PlayFixture(const std::string& name) {
     std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
     std::stringstream text;
     text << in.rdbuf();
@@ -88,66 +88,73 @@ std::string Fixture(const std::string& name) {
 }
 
 // The lines of a steered script from tests/fixtures before its comment line `until`.
-std::string FixtureUntil(const std::string& name, const std::string& until) {
-    const std::string text = Fixture(name);
+std::string Storyacts15PlayFixtureUntil(const std::string& name, const std::string& until) {
+    const std::string text = Storyacts15PlayFixture(name);
     const size_t end = text.find("\n" + until);
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
-std::vector<StoryAct> Cases() {
+std::vector<Storyacts15PlayStoryAct> Storyacts15PlayCases() {
     return {
-        {1, 0, 0, 1, 0, kForward, kHub, 0, 2030},
-        {1, kKipoSteps, 2, 1, 0, kForward, kHub, 0, 760},
-        {1, kQ408Steps, 6, 1, 0, kForward, 1, 1, 820},
-        {2, kKipoSteps, 2, 1, 1, kForward, kHub, 0, 460},
-        {2, kQ408Steps, 6, 1, 1, kForward, kHub, 0, 2020},
-        {3, 0, 0, 1, 2, kForward, kHub, 0, 1880},
-        {3, kDunmoSteps, 7, 1, 2, kForward, kHub, 0, 3000},
-        {4, 0, 0, 2, 0, kForward, kHub, 0, 2970},
-        {4, kQ408Steps, 6, 2, 0, Fixture("thimbray_duel_q408.pads"), kHub, 0, 3400},
-        {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
-        {8, 0, 0, 3, 1, Fixture("pompell_release_torvo.pads"), kHub, 0, 1850},
-        {8, kDunmoSteps, 7, 3, 1, Fixture("pompell_frog_dunmo.pads"), kHub, 0, 3260},
-        {8, kLirraSteps, 5, 3, 1, kForward, 3, 2, 660},
-        {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
-        {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
+        {1, 0, 0, 1, 0, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 2030},
+        {1, kStoryacts15PlayKipoSteps, 2, 1, 0, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 760},
+        {1, kStoryacts15PlayQ408Steps, 6, 1, 0, kStoryacts15PlayForward, 1, 1, 820},
+        {2, kStoryacts15PlayKipoSteps, 2, 1, 1, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 460},
+        {2, kStoryacts15PlayQ408Steps, 6, 1, 1, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 2020},
+        {3, 0, 0, 1, 2, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 1880},
+        {3, kStoryacts15PlayDunmoSteps, 7, 1, 2, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 3000},
+        {4, 0, 0, 2, 0, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 2970},
+        {4, kStoryacts15PlayQ408Steps, 6, 2, 0, Storyacts15PlayFixture("thimbray_duel_q408.pads"),
+         kStoryacts15PlayHub, 0, 3400},
+        {6, kStoryacts15PlayKipoSteps, 2, 2, 2, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 2010},
+        {8, 0, 0, 3, 1, Storyacts15PlayFixture("pompell_release_torvo.pads"), kStoryacts15PlayHub, 0, 1850},
+        {8, kStoryacts15PlayDunmoSteps, 7, 3, 1, Storyacts15PlayFixture("pompell_frog_dunmo.pads"),
+         kStoryacts15PlayHub, 0, 3260},
+        {8, kStoryacts15PlayLirraSteps, 5, 3, 1, kStoryacts15PlayForward, 3, 2, 660},
+        {9, kStoryacts15PlayLirraSteps, 5, 3, 2, Storyacts15PlayFixture("pompell_hall_exit_lirra.pads"), 3, 1,
+         1620},
+        {10, kStoryacts15PlayKipoSteps, 2, 4, 0, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 1860},
         {10, 0, 0, 4, 0,
-         FixtureUntil("rastovin_road_and_tower.pads", "# Act 1") + Fixture("course_forward_hops.pads"), 4, 2,
-         3960},
-        {12, 0, 0, 4, 2, Fixture("rastovin_release_torvo.pads"), kHub, 0, 1870},
-        {12, kBrudoSteps, 3, 4, 2, Fixture("rastovin_hunt_brudo.pads"), kHub, 0, 2140},
-        {13, 0, 0, 5, 0, Fixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
-        {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
-        {14, 0, 0, 5, 1, Fixture("kaldreth_release_torvo.pads"), kHub, 0, 2100},
-        {14, kQ408Steps, 6, 5, 1, Fixture("kaldreth_duel_q408.pads"), kHub, 0, 4380},
-        {15, kBrudoSteps, 3, 5, 2, Fixture("kaldreth_hunt_brudo.pads"), kHub, 0, 2320},
+         Storyacts15PlayFixtureUntil("rastovin_road_and_tower.pads", "# Act 1") +
+             Storyacts15PlayFixture("course_forward_hops.pads"),
+         4, 2, 3960},
+        {12, 0, 0, 4, 2, Storyacts15PlayFixture("rastovin_release_torvo.pads"), kStoryacts15PlayHub, 0, 1870},
+        {12, kStoryacts15PlayBrudoSteps, 3, 4, 2, Storyacts15PlayFixture("rastovin_hunt_brudo.pads"),
+         kStoryacts15PlayHub, 0, 2140},
+        {13, 0, 0, 5, 0, Storyacts15PlayFixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
+        {14, kStoryacts15PlayKipoSteps, 2, 5, 1, kStoryacts15PlayForward, kStoryacts15PlayHub, 0, 1740},
+        {14, 0, 0, 5, 1, Storyacts15PlayFixture("kaldreth_release_torvo.pads"), kStoryacts15PlayHub, 0, 2100},
+        {14, kStoryacts15PlayQ408Steps, 6, 5, 1, Storyacts15PlayFixture("kaldreth_duel_q408.pads"),
+         kStoryacts15PlayHub, 0, 4380},
+        {15, kStoryacts15PlayBrudoSteps, 3, 5, 2, Storyacts15PlayFixture("kaldreth_hunt_brudo.pads"),
+         kStoryacts15PlayHub, 0, 2320},
     };
 }
 
 // The table's row of a character on an act.
-StoryAct Find(int character, int level, int act) {
-    for (const StoryAct& c : Cases())
+Storyacts15PlayStoryAct Storyacts15PlayFind(int character, int level, int act) {
+    for (const Storyacts15PlayStoryAct& c : Storyacts15PlayCases())
         if (c.character == character && c.level == level && c.act == act) return c;
     ADD_FAILURE() << "no row of character " << character << " on " << level << "." << act;
     return {};
 }
 
-std::string Pads(const StoryAct& c) {
-    return "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps) + "1 8\n" +
-           c.play;
+std::string Storyacts15PlayPads(const Storyacts15PlayStoryAct& c) {
+    return "80 0\n" + Storyacts15PlayRepeat("1 20\n10 0\n", c.entry) +
+           Storyacts15PlayRepeat("1 2\n10 0\n", c.characterSteps) + "1 8\n" + c.play;
 }
 
 // The act's golden replay: its script from the select's first frame.
-Replay ActReplay(const StoryAct& c) {
+Replay Storyacts15PlayActReplay(const Storyacts15PlayStoryAct& c) {
     return {"act" + std::to_string(c.level) + "." + std::to_string(c.act) + "-" +
                 ReplayCharacter(c.character),
-            "select", Pads(c), c.frames};
+            "select", Storyacts15PlayPads(c), c.frames};
 }
 
 class StoryActs15 : public ProgramRun {
   protected:
-    std::vector<TraceFrame> Play(const StoryAct& c, const std::string& device = "") {
-        Write("pads.txt", Pads(c));
+    std::vector<TraceFrame> Play(const Storyacts15PlayStoryAct& c, const std::string& device = "") {
+        Write("pads.txt", Storyacts15PlayPads(c));
         EXPECT_EQ(Run(device + "BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
                           "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
                       c.frames),
@@ -164,10 +171,10 @@ class StoryActs15 : public ProgramRun {
 };
 
 TEST_F(StoryActs15, EachActsStoryCharacterPlaysItToItsEnd) {
-    for (const StoryAct& c : Cases()) {
+    for (const Storyacts15PlayStoryAct& c : Storyacts15PlayCases()) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry << " character " << c.character);
         ASSERT_FALSE(c.play.empty());
-        const Replay replay = ActReplay(c);
+        const Replay replay = Storyacts15PlayActReplay(c);
         if (ListReplay(replay)) continue;
         const std::vector<TraceFrame> frames = Play(c);
         ExpectReplay(replay, dir_ + "/trace.txt");
@@ -185,9 +192,11 @@ TEST_F(StoryActs15, EachActsStoryCharacterPlaysItToItsEnd) {
         for (size_t i = first; i <= next; ++i)
             ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
         // The next act holds: one act change, not two.
-        ASSERT_LT(next + kHeld, frames.size()) << frames[next].text;
-        EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
-        EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
+        ASSERT_LT(next + kStoryacts15PlayHeld, frames.size()) << frames[next].text;
+        EXPECT_EQ(frames[next + kStoryacts15PlayHeld].level, c.nextLevel)
+            << frames[next + kStoryacts15PlayHeld].text;
+        EXPECT_EQ(frames[next + kStoryacts15PlayHeld].act, c.nextAct)
+            << frames[next + kStoryacts15PlayHeld].text;
     }
 }
 
@@ -205,13 +214,17 @@ TEST_F(StoryActs15, HoldingForwardFromAnActsStartLosesNoLife) {
         int entry, characterSteps, character, level, act, frames, nextLevel, nextAct; // next -1: stays
     };
     const Held cases[] = {
-        {5, 0, 0, 2, 1, 2500, kHub, 0},        {4, kQ408Steps, 6, 2, 0, 2000, -1, 0},
-        {6, kQ408Steps, 6, 2, 2, 1500, -1, 0}, {7, 0, 0, 3, 0, 1150, 3, 1},
-        {8, 0, 0, 3, 1, 2500, -1, 0},          {9, kLirraSteps, 5, 3, 2, 2200, -1, 0},
+        {5, 0, 0, 2, 1, 2500, kStoryacts15PlayHub, 0},
+        {4, kStoryacts15PlayQ408Steps, 6, 2, 0, 2000, -1, 0},
+        {6, kStoryacts15PlayQ408Steps, 6, 2, 2, 1500, -1, 0},
+        {7, 0, 0, 3, 0, 1150, 3, 1},
+        {8, 0, 0, 3, 1, 2500, -1, 0},
+        {9, kStoryacts15PlayLirraSteps, 5, 3, 2, 2200, -1, 0},
     };
     for (const Held& h : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << h.entry << " character " << h.character);
-        const StoryAct c{h.entry, h.characterSteps, h.character, h.level, h.act, kForward, 0, 0, h.frames};
+        const Storyacts15PlayStoryAct c{
+            h.entry, h.characterSteps, h.character, h.level, h.act, kStoryacts15PlayForward, 0, 0, h.frames};
         const std::vector<TraceFrame> frames = Play(c);
         size_t first = 0;
         while (first < frames.size() && !(frames[first].level == h.level && frames[first].player))
@@ -233,7 +246,7 @@ TEST_F(StoryActs15, HoldingForwardFromAnActsStartLosesNoLife) {
 
 // The same story script twice gives the same trace, frame for frame (Torvo's run onto level 1's frog).
 TEST_F(StoryActs15, TwoRunsOfAStoryScriptGiveTheSameTrace) {
-    const StoryAct c = Find(0, 1, 2);
+    const Storyacts15PlayStoryAct c = Storyacts15PlayFind(0, 1, 2);
     std::string traces[2];
     for (std::string& t : traces) {
         Play(c);
@@ -246,7 +259,7 @@ TEST_F(StoryActs15, TwoRunsOfAStoryScriptGiveTheSameTrace) {
 // A script plays the same game on an OpenGL device as on the null device (Kipo's visit to level 1 act 1,
 // the shortest of the table: an OpenGL run of it lasts half a minute on the software renderer).
 TEST_F(StoryActs15, AScriptPlaysTheSameOnOffscreenGLAsOnTheNullDevice) {
-    const StoryAct c = Find(2, 1, 1);
+    const Storyacts15PlayStoryAct c = Storyacts15PlayFind(2, 1, 1);
     Play(c);
     const std::string null = Read("trace.txt");
     Play(c, "SDL_VIDEODRIVER=offscreen ");

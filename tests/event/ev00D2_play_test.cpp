@@ -19,7 +19,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kCity = 26;
+constexpr int32_t kEv00D2City = 26;
 constexpr int32_t kEv00D2PlayHeadingBase = 0x4000;
 constexpr int32_t kEv00D2PlayEvent = 0x0D2;
 constexpr int32_t kEv00D2PlaySettle = 250; // the title card and the fade from black
@@ -28,7 +28,7 @@ constexpr int32_t kSkipAt = 100; // frames into the event: past the 60-frame gra
 
 constexpr int32_t kEv00D2PlayActorLevel = 5; // the pass level of the event actors
 
-std::set<TaskFunc> ActorExecs() {
+std::set<TaskFunc> Ev00D2ActorExecs() {
     std::set<TaskFunc> execs;
     for (Task* t = FirstTaskOfLevel(kEv00D2PlayActorLevel); t != nullptr; t = t->next)
         execs.insert(t->exec);
@@ -44,24 +44,24 @@ struct EndState {
     const EventThreadRecord* cameraOwner = nullptr;
 };
 
-EndState PlayOnce(bool skip) {
+EndState Ev00D2PlayOnce(bool skip) {
     EndState end;
     std::string pads;
     if (skip) pads = std::to_string(kEv00D2PlaySettle + kSkipAt) + " 0\n4 8\n";
-    Stage stage(StageSetup{.level = kCity, .act = 0, .character = 7, .pads = pads});
+    Stage stage(StageSetup{.level = kEv00D2City, .act = 0, .character = 7, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return end;
     stage.Step(kEv00D2PlaySettle);
-    end.actorsBefore = ActorExecs();
+    end.actorsBefore = Ev00D2ActorExecs();
     StartStoryEvent(kEv00D2PlayEvent);
     while (end.frames < kEv00D2PlayLimit && (end.frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++end.frames;
-        for (TaskFunc f : ActorExecs())
+        for (TaskFunc f : Ev00D2ActorExecs())
             if (end.actorsBefore.count(f) == 0) end.actorsDuring.insert(f);
     }
     stage.Step(5);
-    end.actorsAfter = ActorExecs();
+    end.actorsAfter = Ev00D2ActorExecs();
     if (const TaskWork* p = PlayerTaskWorks[0]) {
         end.at = p->position;
         end.angleY = (kEv00D2PlayHeadingBase - p->angle.y) & 0xFFFF; // back to the script's heading
@@ -72,8 +72,8 @@ EndState PlayOnce(bool skip) {
 }
 
 TEST(Ev00D2Play, PlayedOrSkippedDunmoEndsAtTheCarWithNothingLeftBehind) {
-    const EndState played = PlayOnce(false);
-    const EndState skipped = PlayOnce(true);
+    const EndState played = Ev00D2PlayOnce(false);
+    const EndState skipped = Ev00D2PlayOnce(true);
     ASSERT_LT(played.frames, kEv00D2PlayLimit) << "the event never ended";
     EXPECT_GT(played.frames, 450) << "the whole scene played";
     EXPECT_FALSE(played.actorsDuring.empty()) << "the frog was on the street";

@@ -25,7 +25,7 @@ constexpr int32_t kEv00D9PlayLimit = 1500;
 constexpr int32_t kActorLevel = 5;
 constexpr int32_t kHeadingBase = 0x4000;
 
-std::set<TaskFunc> ActorExecs() {
+std::set<TaskFunc> Ev00D9ActorExecs() {
     std::set<TaskFunc> execs;
     for (Task* t = FirstTaskOfLevel(kActorLevel); t != nullptr; t = t->next)
         execs.insert(t->exec);
@@ -37,7 +37,7 @@ TEST(Ev00D9Play, TheTankSwitchStartsTheSceneOnceAndItEndsBeforeTheTank) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kEv00D9PlaySettle);
     ASSERT_EQ(EV_IsActive(), 0);
-    const std::set<TaskFunc> before = ActorExecs();
+    const std::set<TaskFunc> before = Ev00D9ActorExecs();
     SetSwitchState(kSwitch, 1);
     int32_t frames = 0, started = -1;
     std::set<TaskFunc> during;
@@ -45,7 +45,7 @@ TEST(Ev00D9Play, TheTankSwitchStartsTheSceneOnceAndItEndsBeforeTheTank) {
         stage.Step(1);
         ++frames;
         if (started < 0 && EV_IsActive() != 0) started = frames;
-        for (TaskFunc f : ActorExecs())
+        for (TaskFunc f : Ev00D9ActorExecs())
             if (before.count(f) == 0) during.insert(f);
     }
     ASSERT_GE(started, 0) << "the switch never started the scene";
@@ -62,7 +62,7 @@ TEST(Ev00D9Play, TheTankSwitchStartsTheSceneOnceAndItEndsBeforeTheTank) {
     EXPECT_NE(IsControlEnabled(), 0);
     EXPECT_EQ(EV_CameraOwner(), nullptr);
     for (TaskFunc f : during)
-        EXPECT_EQ(ActorExecs().count(f), 0u) << "the frog actor is gone";
+        EXPECT_EQ(Ev00D9ActorExecs().count(f), 0u) << "the frog actor is gone";
 }
 
 } // namespace

@@ -59,7 +59,7 @@ bool SceneLeftovers() {
            EV_GetTrackedMover(0) != nullptr || EV_GetCharacter(kTorvoSlot) != nullptr;
 }
 
-struct PlayResult {
+struct Ev00DEPlayResult {
     int32_t frames = 0;
     int32_t actorsBefore = 0, actorsMost = 0, actorsAfter = 0;
     bool sceneSeen = false;
@@ -69,8 +69,8 @@ struct PlayResult {
     bool leftovers = true;
 };
 
-PlayResult PlayOnce(bool skip) {
-    PlayResult r;
+Ev00DEPlayResult Ev00DEPlayOnce(bool skip) {
+    Ev00DEPlayResult r;
     StageSetup setup{.level = kTestLevel, .act = 0, .character = kEv00DEPlayDunmo};
     if (skip) {
         setup.pads = std::to_string(kEv00DEPlaySettle + kEv00DEPlaySkipAt) + " 0\n";
@@ -114,8 +114,8 @@ PlayResult PlayOnce(bool skip) {
 }
 
 TEST(Ev00DEPlay, PlayedOrSkippedTheFrogIsTakenAndNothingOfTheSceneIsLeft) {
-    const PlayResult played = PlayOnce(false);
-    const PlayResult skipped = PlayOnce(true);
+    const Ev00DEPlayResult played = Ev00DEPlayOnce(false);
+    const Ev00DEPlayResult skipped = Ev00DEPlayOnce(true);
     ASSERT_LT(played.frames, kEv00DEPlayLimit) << "the event never ended";
     EXPECT_GT(played.frames, 900) << "the whole scene played";
     EXPECT_LT(skipped.frames, kEv00DEPlaySkipAt + 120) << "the skip cut it short";
@@ -124,7 +124,7 @@ TEST(Ev00DEPlay, PlayedOrSkippedTheFrogIsTakenAndNothingOfTheSceneIsLeft) {
     // Started without the starter, nothing gives them back: the scene's end leaves them off.
     EXPECT_EQ(skipped.controlAtEnd, 0);
     EXPECT_EQ(skipped.controlAfter, 0);
-    for (const PlayResult* r : {&played, &skipped}) {
+    for (const Ev00DEPlayResult* r : {&played, &skipped}) {
         SCOPED_TRACE(r == &played ? "played" : "skipped");
         EXPECT_TRUE(r->sceneSeen);
         EXPECT_GE(r->actorsMost, r->actorsBefore + 2) << "both Glinders were there";

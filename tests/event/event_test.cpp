@@ -36,7 +36,7 @@ void Record(int32_t phase) {
     g_calls.ids.push_back(phase == kEventPhaseLoad ? 0 : CoopThreadId(nullptr));
 }
 
-void ScriptMain(int32_t phase) {
+void EventTestScriptMain(int32_t phase) {
     Record(phase);
     if (phase == kEventPhasePlay) {
         EV_ControlOff();
@@ -50,7 +50,7 @@ void ScriptMain(int32_t phase) {
 }
 
 constexpr EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
-const EventHeader kHeader = {ScriptMain, kNoLists};
+const EventHeader kHeader = {EventTestScriptMain, kNoLists};
 
 // One logic step as the game runs it: pads already read, the threads' turn, then the exec pass.
 void Step(uint32_t pressed = 0) {

@@ -112,7 +112,7 @@ std::vector<VECTOR> Seams() {
     return out;
 }
 
-bool Same(const std::vector<VECTOR>& a, const std::vector<VECTOR>& b) {
+bool HovercraftSame(const std::vector<VECTOR>& a, const std::vector<VECTOR>& b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].z != b[i].z) return false;
     return a.size() == b.size();
@@ -122,14 +122,14 @@ TEST_F(Hovercraft, ItsSeamsAreWeldedWhileItFliesAndBackAtRestAfterItEnds) {
     const std::vector<VECTOR> rest = Seams();
     Make();
     Steps(6);
-    EXPECT_FALSE(Same(Seams(), rest));
+    EXPECT_FALSE(HovercraftSame(Seams(), rest));
     Make(); // a second craft replaces the first: its welds go back at once
     Steps(6);
-    EXPECT_FALSE(Same(Seams(), rest));
+    EXPECT_FALSE(HovercraftSame(Seams(), rest));
     EV_DeleteHovercraft();
     Steps(1);
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
-    EXPECT_TRUE(Same(Seams(), rest));
+    EXPECT_TRUE(HovercraftSame(Seams(), rest));
 }
 
 TEST_F(Hovercraft, AQueuedActionIsPlayedWithItsSeamsWeldedAndNotTheRow) {
@@ -144,13 +144,13 @@ TEST_F(Hovercraft, AQueuedActionIsPlayedWithItsSeamsWeldedAndNotTheRow) {
     Steps(4);
     EXPECT_EQ(craft->work->extension->actionFrame, 2.0f) << "four draws at half a frame each";
     const std::vector<VECTOR> queued = Seams();
-    EXPECT_FALSE(Same(queued, rest));
+    EXPECT_FALSE(HovercraftSame(queued, rest));
     // The same frame of the queued motion welded by hand gives the same seams.
     WeldTableApply(EV_HovercraftJoinTable(), &other, 1.5f, 25);
-    EXPECT_TRUE(Same(Seams(), queued));
+    EXPECT_TRUE(HovercraftSame(Seams(), queued));
     EV_DeleteHovercraft();
     Steps(1);
-    EXPECT_TRUE(Same(Seams(), rest));
+    EXPECT_TRUE(HovercraftSame(Seams(), rest));
 }
 
 TEST_F(Hovercraft, ARowChangeLinksOnTheSameTreeAndSkipsTheLinkBetweenTrees) {

@@ -120,7 +120,7 @@ std::vector<VECTOR> Seams(const VertexJoin* table) {
     return out;
 }
 
-bool Same(const std::vector<VECTOR>& a, const std::vector<VECTOR>& b) {
+bool NyruSame(const std::vector<VECTOR>& a, const std::vector<VECTOR>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].z != b[i].z) return false;
@@ -144,11 +144,11 @@ TEST_F(Nyru, EveryFormWeldsItsSeamsWhileItLivesAndPutsThemBackWhenDeleted) {
         EXPECT_EQ(rest.size(), f.joins * 8) << f.form;
         f.create(0.0f, 0.0f, 0.0f, 0, 0, 0, 10);
         Steps(5);
-        EXPECT_FALSE(Same(Seams(table), rest)) << "form " << f.form << " welded";
+        EXPECT_FALSE(NyruSame(Seams(table), rest)) << "form " << f.form << " welded";
         f.remove();
         Steps(1);
         EXPECT_EQ(EV_NyruFormView(f.form).task, nullptr);
-        EXPECT_TRUE(Same(Seams(table), rest)) << "form " << f.form << " back at rest";
+        EXPECT_TRUE(NyruSame(Seams(table), rest)) << "form " << f.form << " back at rest";
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(Nyru, ARecordWritesTheFollowingNodeOnlyAndDirectionThreeWritesAFromB) {
         EXPECT_EQ(aMoved, direction == 3) << int(direction);
         EXPECT_EQ(bMoved, direction == 1 || direction == 2) << int(direction);
         EV_JoinNyruVertexes(table, nullptr, 0.0f, 0, NyruJoinRelease);
-        EXPECT_TRUE(Same(Seams(table), rest)) << int(direction);
+        EXPECT_TRUE(NyruSame(Seams(table), rest)) << int(direction);
         EXPECT_EQ(table[0].backup, nullptr);
     }
 }
@@ -211,10 +211,10 @@ TEST_F(Nyru, AFormCreatedAgainSharesItsWeldsUntilTheLastActorEnds) {
     DestroyTask(first);
     Steps(2);
     EXPECT_EQ(EV_NyruFormView(NyruFormC).task, second) << "the older actor's release leaves the slot alone";
-    EXPECT_FALSE(Same(Seams(table), rest)) << "the second actor still welds";
+    EXPECT_FALSE(NyruSame(Seams(table), rest)) << "the second actor still welds";
     EV_DeleteNyruC();
     Steps(1);
-    EXPECT_TRUE(Same(Seams(table), rest));
+    EXPECT_TRUE(NyruSame(Seams(table), rest));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ std::string Pads(int turn, const std::vector<int>& presses) {
     return pads;
 }
 
-Played Play(int turn, const std::vector<int>& presses) {
+Played EventplayPlay(int turn, const std::vector<int>& presses) {
     Played r;
     Stage stage(StageSetup{.level = kTestLevel, .act = 2, .pads = Pads(turn, presses)});
     EXPECT_TRUE(stage.Ready());
@@ -99,7 +99,7 @@ size_t MoverRun(const std::vector<TraceFrame>& f, float step, size_t length) {
     return 0;
 }
 
-size_t Count(const std::string& log, const std::string& what) {
+size_t EventplayCount(const std::string& log, const std::string& what) {
     size_t n = 0;
     for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1))
         ++n;
@@ -109,14 +109,14 @@ size_t Count(const std::string& log, const std::string& what) {
 // The frame of EV_Start with the stick right throughout (the same play up to it in every run).
 int EventStart() {
     static int start = -1;
-    if (start < 0) start = Play(kEventplayLimit, {}).start;
+    if (start < 0) start = EventplayPlay(kEventplayLimit, {}).start;
     return start;
 }
 
 TEST(EventPlay, TheMoverAndThePadFeedCarryPlayerZeroAgainstTheStickAndControlComesBack) {
     const int start = EventStart();
     ASSERT_LT(start, kEventplayLimit) << "the event never started";
-    const Played r = Play(start, {});
+    const Played r = EventplayPlay(start, {});
     ASSERT_EQ(r.start, start);
     ASSERT_GT(r.during.size(), 250u);
     const size_t moved = MoverRun(r.during, kShift / kShiftFrames, kShiftFrames);
@@ -142,20 +142,20 @@ TEST(EventPlay, TheMoverAndThePadFeedCarryPlayerZeroAgainstTheStickAndControlCom
     EXPECT_LE(r.after.back().tasks, r.tasksBefore) << "the event's tasks are all gone";
     EXPECT_LT(r.after.back().pos[0], r.after.front().pos[0] - 1.0f);
     EXPECT_NE(r.log.find("EV_Create"), std::string::npos);
-    EXPECT_EQ(Count(r.log, "cantcansel"), 0u);
+    EXPECT_EQ(EventplayCount(r.log, "cantcansel"), 0u);
 }
 
 TEST(EventPlay, ASkipDuringTheFeedEndsItAndPlayerZeroNeverGoesRightAgain) {
     const int start = EventStart();
     ASSERT_LT(start, kEventplayLimit);
-    const Played full = Play(start, {});
+    const Played full = EventplayPlay(start, {});
     const size_t moved = MoverRun(full.during, kShift / kShiftFrames, kShiftFrames);
     ASSERT_GT(moved, 0u);
     // Pressed early in the scene (fewer than 60 waited frames: refused), then 20 frames into the feed.
     const int feedAt = start + static_cast<int>(moved) + kShiftFrames + 20;
-    const Played r = Play(start, {start + 40, feedAt});
+    const Played r = EventplayPlay(start, {start + 40, feedAt});
     EXPECT_EQ(r.start, start);
-    EXPECT_EQ(Count(r.log, "cantcansel"), 1u);
+    EXPECT_EQ(EventplayCount(r.log, "cantcansel"), 1u);
     EXPECT_NE(r.log.find("EV_CanselThread"), std::string::npos);
     EXPECT_LT(r.during.size(), full.during.size()) << "the skip ends the scene early";
     // From the end phase on (it stops the player) x never rises, through the hand-back and after it.

@@ -26,7 +26,7 @@ constexpr int kLirracityPlayLimit = 4000;
 constexpr int32_t kLiftInServiceFlag = 324;
 constexpr int32_t kAmbientByte = 1, kElevatorByte = 2, kHintByte = 483;
 
-struct SceneRun {
+struct LirracitySceneRun {
     int frames = 0;
     bool started = false, ended = false;
     VECTOR lirra = {};
@@ -42,8 +42,8 @@ bool Near(const VECTOR& a, const VECTOR& b) {
 }
 
 // Waits for the event (started by the story or by the call) to start and end; `pads` may press the skip.
-SceneRun Finish(Stage& stage, int32_t event) {
-    SceneRun run;
+LirracitySceneRun LirracityFinish(Stage& stage, int32_t event) {
+    LirracitySceneRun run;
     for (; run.frames < kLirracityPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(event) != 0) run.started = true;
@@ -80,7 +80,7 @@ void CrashScene() {
     r.scene = 2; // its scene that starts event 0x061
     r.pendingDestination = -1;
     PrepareStoryScene();
-    const SceneRun run = Finish(stage, 0x061);
+    const LirracitySceneRun run = LirracityFinish(stage, 0x061);
     ASSERT_TRUE(run.started) << "the scene started the event";
     ASSERT_TRUE(run.ended) << "the event never ended";
     EXPECT_GT(run.frames, 1800) << "it ran its beats rather than stopping early";
@@ -133,7 +133,7 @@ void SkippedScenes() {
         } else {
             StartStoryEvent(c.event);
         }
-        const SceneRun run = Finish(stage, c.event);
+        const LirracitySceneRun run = LirracityFinish(stage, c.event);
         ASSERT_TRUE(run.ended) << run.started << " " << run.frames;
         EXPECT_LT(run.frames, 600) << "the skip cut the scene short";
         if (c.placed) {

@@ -37,8 +37,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kLirra = 5;
-constexpr int kSettle = 250;
+constexpr int32_t kLirradeckLirra = 5;
+constexpr int kLirradeckSettle = 250;
 constexpr int kLimit = 4000;
 
 struct Played {
@@ -58,13 +58,14 @@ Played PlayEvent(
     int32_t level, int32_t act, int32_t mode, int32_t event, const std::string& pads,
     const std::function<void(int)>& watch = [](int) {}, const std::function<void()>& after = [] {}) {
     Played run;
-    Stage stage(StageSetup{.level = level, .act = act, .character = kLirra, .mode = mode, .pads = pads});
+    Stage stage(
+        StageSetup{.level = level, .act = act, .character = kLirradeckLirra, .mode = mode, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
     int frame = 0;
     if (mode == kTopModeField) {
-        stage.Step(kSettle);
-        frame = kSettle;
+        stage.Step(kLirradeckSettle);
+        frame = kLirradeckSettle;
         EV_Load(event);
         EV_Start();
     }
@@ -130,11 +131,12 @@ TEST(LirraDeckPlay, TheFieldScenesEndWherePlayResumesPlayedOrSkipped) {
             SCOPED_TRACE(testing::Message() << std::hex << c.event << std::dec << " skip " << c.skipAt);
             EV_ResetSeen();
             bool sparkleOff = false, rider = false, riderLeft = false;
-            const Played run = PlayEvent(c.level, c.act, kTopModeField, c.event,
-                                         c.skipAt > 0 ? SkipAt(kSettle + 2 + c.skipAt) : "", [&](int) {
-                                             sparkleOff = sparkleOff || GetSparkleDrawOnTop() == 0;
-                                             rider = rider || ev006D_GetRider() != nullptr;
-                                         });
+            const Played run =
+                PlayEvent(c.level, c.act, kTopModeField, c.event,
+                          c.skipAt > 0 ? SkipAt(kLirradeckSettle + 2 + c.skipAt) : "", [&](int) {
+                              sparkleOff = sparkleOff || GetSparkleDrawOnTop() == 0;
+                              rider = rider || ev006D_GetRider() != nullptr;
+                          });
             ASSERT_TRUE(run.ended);
             if (c.skipAt > 0) {
                 EXPECT_LT(run.frames, c.skipAt + 60) << "the skip cut it short";

@@ -21,7 +21,7 @@ using stageharness::StageSetup;
 
 constexpr int32_t kShip = 32;
 constexpr int32_t kLirra = 5;
-constexpr int kSettle = 250;
+constexpr int kLirrashipSettle = 250;
 constexpr int kLirrashipPlayLimit = 8000;
 constexpr int32_t kShipFlagsByte = 35;
 constexpr uint8_t kLetGoBit = 4;
@@ -31,13 +31,13 @@ void ShipScene(int skipAt) {
     // Start tapped ten times over 80 frames (a press on a frame the scene spends closing a subtitle
     // window is not seen).
     if (skipAt > 0) {
-        setup.pads = std::to_string(kSettle + skipAt) + " 0\n";
+        setup.pads = std::to_string(kLirrashipSettle + skipAt) + " 0\n";
         for (int i = 0; i < 10; ++i)
             setup.pads += "4 8\n4 0\n";
     }
     Stage stage(setup);
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kLirrashipSettle);
     SetStoryMode();
     StartStory(kLirra);
     StoryRecord& r = *GetStoryProgress().current;

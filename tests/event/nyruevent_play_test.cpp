@@ -32,7 +32,7 @@ using stageharness::StageSetup;
 constexpr int kNyrueventPlayPlayFrames = 250; // the title card and the fade from black
 constexpr int kNyrueventPlayLimit = 900;
 
-struct PlayRun {
+struct NyrueventPlayRun {
     std::string trace;
     int before = 0, most = 0, after = 0, frames = 0;
     std::set<int> modesA, modesD, craftModes, jets, walkerModes, frogModes;
@@ -41,8 +41,8 @@ struct PlayRun {
     float highest = -1e9f, startY = 0.0f;
 };
 
-PlayRun PlayOnce() {
-    PlayRun run;
+NyrueventPlayRun NyrueventPlayOnce() {
+    NyrueventPlayRun run;
     Stage stage(StageSetup{.level = kTestLevel, .act = 2});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
@@ -97,7 +97,7 @@ PlayRun PlayOnce() {
 }
 
 TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
-    const PlayRun first = PlayOnce();
+    const NyrueventPlayRun first = NyrueventPlayOnce();
     ASSERT_LT(first.frames, kNyrueventPlayLimit) << "the event never ended";
     EXPECT_EQ(first.modesA,
               (std::set<int>{kNyruModeBody, kNyruModeJump, kNyruModeRise, kNyruModeMelt, kNyruModePuddle,
@@ -132,7 +132,7 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_EQ(EV_GetTrackedMover(1), nullptr);
     EXPECT_EQ(EV_GetEffect2Slot(0), nullptr);
 
-    const PlayRun second = PlayOnce();
+    const NyrueventPlayRun second = NyrueventPlayOnce();
     EXPECT_EQ(second.trace, first.trace) << "the same start gives the same frames";
 }
 

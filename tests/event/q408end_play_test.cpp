@@ -28,11 +28,11 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kQ408endPlayQ408 = 6;
-constexpr int32_t kQ408endPlayJungle = 33, kFortressOut = 29, kFortressInside = 32;
+constexpr int32_t kQ408endPlayJungle = 33, kQ408endFortressOut = 29, kQ408endFortressInside = 32;
 constexpr int kSettle = 250; // the title card and the fade from black
 constexpr int kLimit = 5000;
 
-struct SceneRun {
+struct Q408endSceneRun {
     int frames = 0;
     bool started = false, ended = false;
     VECTOR player = {};
@@ -42,7 +42,7 @@ struct SceneRun {
 };
 
 // Start tapped from `at` frames into the scene on (past its 60 frames of grace).
-std::string SkipPads(int at) {
+std::string Q408endSkipPads(int at) {
     std::string pads = std::to_string(kSettle + at) + " 0\n";
     for (int i = 0; i < 20; ++i)
         pads += "1 8\n1 0\n";
@@ -50,8 +50,8 @@ std::string SkipPads(int at) {
 }
 
 // Starts the scene as the field's story step does and runs it to its end; `each` sees every frame.
-template <typename F> SceneRun Play(Stage& stage, int32_t event, F each) {
-    SceneRun run;
+template <typename F> Q408endSceneRun Play(Stage& stage, int32_t event, F each) {
+    Q408endSceneRun run;
     run.before = stage.Last().tasks;
     StartStoryEvent(event);
     for (; run.frames < kLimit; ++run.frames) {
@@ -71,18 +71,18 @@ template <typename F> SceneRun Play(Stage& stage, int32_t event, F each) {
     return run;
 }
 
-SceneRun Play(Stage& stage, int32_t event) {
+Q408endSceneRun Play(Stage& stage, int32_t event) {
     return Play(stage, event, [] {});
 }
 
-void ExpectAt(const SceneRun& run, float x, float y, float z, int32_t scriptY) {
+void ExpectAt(const Q408endSceneRun& run, float x, float y, float z, int32_t scriptY) {
     EXPECT_NEAR(run.player.x, x, 0.5f);
     EXPECT_NEAR(run.player.y, y, 3.0f);
     EXPECT_NEAR(run.player.z, z, 0.5f);
     EXPECT_EQ(run.angleY & 0xFFFF, (0x4000 - scriptY) & 0xFFFF) << "the script's angle, stored as 0x4000 - y";
 }
 
-struct Case {
+struct Q408endCase {
     const char* name;
     int32_t level, act, event;
     int fixedFrames; // the sum of the fixed waits
@@ -95,22 +95,22 @@ struct Case {
 // Kipo's flight below.)
 constexpr int kFallFixedFrames = 2900;
 
-const Case kCases[] = {
-    {"GrauvikOverTheShip", kFortressInside, 1, 0x0C0, 356, true, {20.5f, 1.0f, -53.0f}, 0x4000},
-    {"OrdersOnTheDeck", kFortressOut, 2, 0x0C1, 700, true, {0.0f, 1525.0f, 3415.0f}, 0x8000},
+const Q408endCase kCases[] = {
+    {"GrauvikOverTheShip", kQ408endFortressInside, 1, 0x0C0, 356, true, {20.5f, 1.0f, -53.0f}, 0x4000},
+    {"OrdersOnTheDeck", kQ408endFortressOut, 2, 0x0C1, 700, true, {0.0f, 1525.0f, 3415.0f}, 0x8000},
     {"FallIntoTheJungle", kQ408endPlayJungle, 0, 0x0C3, 1105, true, {-88.0f, 60.0f, 894.8f}, 41216},
     {"TwoOfTheSeries", kQ408endPlayJungle, 1, 0x0C5, 740, true, {-1924.08f, -353.19f, 1647.25f}, 22653},
 };
 
-struct Q408EndEvent : ::testing::TestWithParam<Case> {};
+struct Q408EndEvent : ::testing::TestWithParam<Q408endCase> {};
 
 TEST_P(Q408EndEvent, PlaysToItsEndAndLeavesNothingBehind) {
-    const Case c = GetParam();
+    const Q408endCase c = GetParam();
     EXPECT_TRUE(stageharness::RunInChildProcess([c] {
         Stage stage(StageSetup{.level = c.level, .act = c.act, .character = kQ408endPlayQ408, .mode = 5});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
-        const SceneRun run = Play(stage, c.event);
+        const Q408endSceneRun run = Play(stage, c.event);
         EXPECT_TRUE(run.ended) << run.frames;
         EXPECT_GE(run.frames, c.fixedFrames);
         if (c.resumes) ExpectAt(run, c.resume.x, c.resume.y, c.resume.z, c.resumeY);
@@ -122,23 +122,23 @@ TEST_P(Q408EndEvent, PlaysToItsEndAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, Q408EndEvent, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
+                         [](const ::testing::TestParamInfo<Q408endCase>& info) {
                              return std::string(info.param.name);
                          });
 
 TEST(Q408EndPlay, TheDeckOrdersSkippedLeaveTheGateShutTheLiftLowAndTheCrewFlagUp) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
-        Stage stage(StageSetup{.level = kFortressOut,
+        Stage stage(StageSetup{.level = kQ408endFortressOut,
                                .act = 2,
                                .character = kQ408endPlayQ408,
                                .mode = 5,
-                               .pads = SkipPads(150)});
+                               .pads = Q408endSkipPads(150)});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
         uint8_t* bytes = GetStoryProgress().eventFlags;
         bytes[43] = bytes[44] = 0;
         bytes[391] = 0;
-        const SceneRun run = Play(stage, 0x0C1);
+        const Q408endSceneRun run = Play(stage, 0x0C1);
         EXPECT_TRUE(run.ended);
         EXPECT_LT(run.frames, 700) << "the skip cut the scene short";
         EXPECT_EQ(bytes[43], 1) << "the gate shut";
@@ -156,12 +156,12 @@ TEST(Q408EndPlay, KiposFlightCarriesTheDoubleAndASkipTakesTheFollowerAway) {
         int followFrame = -1;
         {
             Stage stage(
-                StageSetup{.level = kFortressOut, .act = 2, .character = kQ408endPlayQ408, .mode = 5});
+                StageSetup{.level = kQ408endFortressOut, .act = 2, .character = kQ408endPlayQ408, .mode = 5});
             if (!stage.Ready()) return false;
             stage.Step(kSettle);
             std::vector<float> heights;
             int frame = 0;
-            const SceneRun run = Play(stage, 0x0C2, [&] {
+            const Q408endSceneRun run = Play(stage, 0x0C2, [&] {
                 ++frame;
                 Task* twin = ev00C2_Double();
                 if (ev00C2_Follower() == nullptr || twin == nullptr || PlayerTaskWorks[3] == nullptr) return;
@@ -186,17 +186,17 @@ TEST(Q408EndPlay, KiposFlightCarriesTheDoubleAndASkipTakesTheFollowerAway) {
             }
         }
         if (followFrame < 0) return false;
-        Stage stage(StageSetup{.level = kFortressOut,
+        Stage stage(StageSetup{.level = kQ408endFortressOut,
                                .act = 2,
                                .character = kQ408endPlayQ408,
                                .mode = 5,
-                               .pads = SkipPads(followFrame + 30)});
+                               .pads = Q408endSkipPads(followFrame + 30)});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
         GetStoryProgress().eventFlags[44] = 0;
         EV_ResetSeen();
         bool followed = false;
-        const SceneRun run =
+        const Q408endSceneRun run =
             Play(stage, 0x0C2, [&followed] { followed = followed || ev00C2_Follower() != nullptr; });
         EXPECT_TRUE(run.ended);
         EXPECT_TRUE(followed) << "skipped while the follower runs";
@@ -220,7 +220,7 @@ TEST(Q408EndPlay, LirrasLipsOnTheDeckFollowTheVoiceLanguage) {
         for (const int32_t voices : {0, 1}) {
             SetVoiceLanguage(voices);
             Stage stage(
-                StageSetup{.level = kFortressOut, .act = 2, .character = kQ408endPlayQ408, .mode = 5});
+                StageSetup{.level = kQ408endFortressOut, .act = 2, .character = kQ408endPlayQ408, .mode = 5});
             if (!stage.Ready()) return false;
             stage.Step(kSettle);
             const std::vector<std::string>& want = kLips[voices];
@@ -254,10 +254,10 @@ TEST(Q408EndPlay, TheFallSkippedDuringTheFlashesLeavesQ408StandingWherePlayResum
                                .act = 0,
                                .character = kQ408endPlayQ408,
                                .mode = 5,
-                               .pads = SkipPads(400)});
+                               .pads = Q408endSkipPads(400)});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
-        const SceneRun run = Play(stage, 0x0C3);
+        const Q408endSceneRun run = Play(stage, 0x0C3);
         EXPECT_TRUE(run.ended);
         EXPECT_LT(run.frames, 700);
         ExpectAt(run, -88.0f, 60.0f, 894.8f, 41216);
@@ -271,12 +271,13 @@ TEST(Q408EndPlay, TheFallSkippedDuringTheFlashesLeavesQ408StandingWherePlayResum
 
 TEST(Q408EndPlay, TheEndingPlaysItsFixedWaitsAndLeavesTheControlsOff) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
-        Stage stage(StageSetup{.level = kFortressOut, .act = 0, .character = kQ408endPlayQ408, .mode = 5});
+        Stage stage(
+            StageSetup{.level = kQ408endFortressOut, .act = 0, .character = kQ408endPlayQ408, .mode = 5});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
         // The last beat holds the next five presents back (the picture stays black while the story ends).
         std::vector<int32_t> skips;
-        const SceneRun run = Play(stage, 0x0C7, [&skips] {
+        const Q408endSceneRun run = Play(stage, 0x0C7, [&skips] {
             const Renderer* r = GetRenderer();
             skips.push_back(r != nullptr ? r->presentSkipCount : -1);
         });

@@ -36,7 +36,7 @@ constexpr int32_t kJungle = 33, kFortressInside = 32, kTolvisk = 1;
 constexpr int kQ408storyPlaySettle = 250; // the title card and the fade from black
 constexpr int kQ408storyPlayLimit = 2500;
 
-struct SceneRun {
+struct Q408storySceneRun {
     int frames = 0;
     bool started = false, ended = false;
     bool grauvik = false; // Grauvik stood in slot 2 or 6 at some frame
@@ -44,8 +44,8 @@ struct SceneRun {
     int before = 0, after = 0;
 };
 
-SceneRun Finish(Stage& stage, int32_t event) {
-    SceneRun run;
+Q408storySceneRun Finish(Stage& stage, int32_t event) {
+    Q408storySceneRun run;
     run.before = stage.Last().tasks;
     for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
@@ -61,7 +61,7 @@ SceneRun Finish(Stage& stage, int32_t event) {
     return run;
 }
 
-std::string SkipPads(int at) {
+std::string Q408storySkipPads(int at) {
     return std::to_string(kQ408storyPlaySettle + at) + " 0\n4 8\n";
 }
 
@@ -82,7 +82,7 @@ void Q407Arrives() {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kQ408storyPlaySettle);
     AtStoryScene(7); // the scene before the battle with Q-407
-    const SceneRun run = Finish(stage, 0x0B4);
+    const Q408storySceneRun run = Finish(stage, 0x0B4);
     ASSERT_TRUE(run.ended) << run.started << " " << run.frames;
     EXPECT_GT(run.frames, 900) << "it ran its beats (866 frames of fixed waits)";
     EXPECT_TRUE(run.grauvik);
@@ -98,7 +98,7 @@ void PraiseLeavesQ408WherePlayResumes() {
     stage.Step(kQ408storyPlaySettle);
     AtStoryScene(5); // back from the shooting test, near Grauvik
     PlayerTaskWorks[0]->position = VECTOR{-140.36f, PlayerTaskWorks[0]->position.y, 5.44f};
-    const SceneRun run = Finish(stage, 0x0B2);
+    const Q408storySceneRun run = Finish(stage, 0x0B2);
     ASSERT_TRUE(run.ended);
     EXPECT_GT(run.frames, 100);
     EXPECT_NEAR(run.player.x, -125.1f, 0.1f);
@@ -108,15 +108,15 @@ void PraiseLeavesQ408WherePlayResumes() {
 }
 
 void GatheringSkipped() {
-    Stage stage(
-        StageSetup{.level = kFortressInside, .act = 1, .character = kQ408, .mode = 5, .pads = SkipPads(700)});
+    Stage stage(StageSetup{
+        .level = kFortressInside, .act = 1, .character = kQ408, .mode = 5, .pads = Q408storySkipPads(700)});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kQ408storyPlaySettle);
     uint8_t* bytes = GetStoryProgress().eventFlags;
     bytes[44] = 0;
     StartStoryEvent(0x0B7);
     bool crewFlag = false, lit = false, frog = false;
-    SceneRun run;
+    Q408storySceneRun run;
     run.before = stage.Last().tasks;
     for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
@@ -146,7 +146,7 @@ void FrogAtTolviskEnd() {
     stage.Step(kQ408storyPlaySettle);
     RequestStageEnd(1);
     EXPECT_EQ(EV_CurrentEvent(), 0x0B8) << "the clear starts the frog's scene first";
-    const SceneRun run = Finish(stage, 0x0B8);
+    const Q408storySceneRun run = Finish(stage, 0x0B8);
     ASSERT_TRUE(run.ended);
     EXPECT_GT(run.frames, 200);
     EXPECT_EQ(EV_CheckSeen(0x0B8), 1);
@@ -159,7 +159,7 @@ void ReturnToTheFortress() {
     uint8_t* bytes = GetStoryProgress().eventFlags;
     bytes[37] = 0;
     AtStoryScene(2, 4); // after the return to the fortress: the rotary floor
-    SceneRun run;
+    Q408storySceneRun run;
     int requests = 0;
     for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
@@ -177,7 +177,7 @@ void ReturnToTheFortress() {
 
     // The story goes on to the factory, then to the wrong room.
     bool factory = false;
-    run = SceneRun{};
+    run = Q408storySceneRun{};
     for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(0x0BD) != 0) run.started = true;
@@ -199,12 +199,12 @@ void ReturnToTheFortress() {
 }
 
 void LirraLetGoSkipped() {
-    Stage stage(
-        StageSetup{.level = kFortressInside, .act = 3, .character = kQ408, .mode = 5, .pads = SkipPads(200)});
+    Stage stage(StageSetup{
+        .level = kFortressInside, .act = 3, .character = kQ408, .mode = 5, .pads = Q408storySkipPads(200)});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kQ408storyPlaySettle);
     AtStoryScene(6, 4); // the fortress's act 3: Lirra and the bird
-    const SceneRun run = Finish(stage, 0x0BF);
+    const Q408storySceneRun run = Finish(stage, 0x0BF);
     ASSERT_TRUE(run.ended) << run.started << " " << run.frames;
     EXPECT_LT(run.frames, 800) << "the skip cut the scene short";
     // (His first frames of play settle him against the room's land a little.)
@@ -222,7 +222,7 @@ void HallBeamsTheRobotsAway() {
     AtStoryScene(0, 4); // back on the fortress with the frog
     OBJECT* q410 = GetSeriesRobotModel(1);
     float tallest = 1.0f;
-    SceneRun run;
+    Q408storySceneRun run;
     run.before = stage.Last().tasks;
     for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
@@ -241,13 +241,14 @@ void HallBeamsTheRobotsAway() {
 }
 
 void PondSkipped() {
-    Stage stage(StageSetup{.level = 34, .act = 1, .character = kQ408, .mode = 5, .pads = SkipPads(600)});
+    Stage stage(
+        StageSetup{.level = 34, .act = 1, .character = kQ408, .mode = 5, .pads = Q408storySkipPads(600)});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kQ408storyPlaySettle);
     AtStoryScene(2, 3); // in the past, after the arrival
     PlayerTaskWorks[0]->position = VECTOR{0.0f, PlayerTaskWorks[0]->position.y, 360.0f};
     bool oanu = false;
-    SceneRun run;
+    Q408storySceneRun run;
     for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(0x0BA) != 0) run.started = true;

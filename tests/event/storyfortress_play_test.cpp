@@ -72,7 +72,7 @@ const char* MouthOf(int32_t slot) {
                                                                                : nullptr;
 }
 
-struct SceneRun {
+struct StoryfortressSceneRun {
     int32_t frames = 0;
     int32_t tasksBefore = 0, tasksAfter = 0;
     std::string firstMouth;
@@ -82,8 +82,8 @@ struct SceneRun {
     bool started = false;
 };
 
-SceneRun PlayScene(const Scene& s, bool skip) {
-    SceneRun r;
+StoryfortressSceneRun PlayScene(const Scene& s, bool skip) {
+    StoryfortressSceneRun r;
     StageSetup setup{
         .level = s.level, .act = s.act, .character = s.character, .mode = kStoryfortressPlayStoryPlay};
     // Start tapped over 80 frames: a press on a frame the scene spends fading a subtitle is not seen.
@@ -133,7 +133,7 @@ TEST_P(FortressScenes, PlayedOrSkippedTheSceneHandsBackWithNothingLeft) {
     int32_t played = 0;
     for (bool skip : {false, true}) {
         SCOPED_TRACE(skip ? "skipped" : "played");
-        const SceneRun r = PlayScene(s, skip);
+        const StoryfortressSceneRun r = PlayScene(s, skip);
         ASSERT_TRUE(r.started);
         ASSERT_LT(r.frames, kStoryfortressPlayLimit) << "the scene never ended";
         EXPECT_NE(r.log.find(module), std::string::npos) << r.log;

@@ -57,7 +57,7 @@ constexpr int32_t kCrashLandedFlag = 198;
 // past field holds its story start while its own entry runs); AfterClear: the stage-clear table's start.
 enum class Starter { Story, Direct, AfterClear };
 
-struct Case {
+struct KipoFlightCase {
     const char* name;
     int32_t level, act, event;
     Starter starter;
@@ -67,7 +67,7 @@ struct Case {
     int32_t resumeAngle; // the script Y angle play resumes with (-1: none set)
 };
 
-struct SceneRun {
+struct KipoFlightSceneRun {
     int frames = 0;
     bool loaded = false;
     VECTOR end = {};
@@ -89,8 +89,8 @@ struct KipoFlight : ::testing::Test {
     }
 };
 
-SceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
-    SceneRun run;
+KipoFlightSceneRun Play(const KipoFlightCase& c, const PlayHooks& hooks = {}) {
+    KipoFlightSceneRun run;
     std::string pads;
     if (hooks.tapFrom > 0) {
         pads = std::to_string(kStorykipoFlightPlaySettle + kStand + hooks.tapFrom) + " 0\n";
@@ -134,7 +134,7 @@ SceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
     return run;
 }
 
-const Case kCases[] = {
+const KipoFlightCase kCases[] = {
     {"KipoLandsTheChangedBiplaneOnTheFortress",
      29,
      0,
@@ -171,7 +171,7 @@ const Case kCases[] = {
 struct SceneChecks {
     std::function<void()> prepare = [] {};
     PlayHooks hooks;
-    std::function<void(const SceneRun&)> after = [](const SceneRun&) {};
+    std::function<void(const KipoFlightSceneRun&)> after = [](const KipoFlightSceneRun&) {};
 };
 
 // The hand on the deck (0x04B) keeps its request and flag bytes whether played or skipped; the lift is
@@ -182,7 +182,7 @@ SceneChecks DeckHandChecks(int tap) {
     SceneChecks k;
     k.prepare = [bytes] { bytes[kFKFlagGateCommand] = 0; };
     k.hooks.watch = [bytes, rising](int) { *rising = *rising || bytes[kFKFlagLiftCommand] == 3; };
-    k.after = [bytes, rising, tap](const SceneRun&) {
+    k.after = [bytes, rising, tap](const KipoFlightSceneRun&) {
         EXPECT_TRUE(*rising) << "the lift is held while the hand comes in";
         EXPECT_EQ(bytes[kFKFlagLiftCommand], 2);
         EXPECT_EQ(bytes[kFKFlagGateCommand], 1);
@@ -206,7 +206,7 @@ SceneChecks HangarChecks(int tap) {
         k.hooks.watch = [&art, hidden](int) {
             *hidden = *hidden || art.ov2->child->sibling->sibling != art.ov2Rider;
         };
-    k.after = [&art, bytes, hidden, tap](const SceneRun&) {
+    k.after = [&art, bytes, hidden, tap](const KipoFlightSceneRun&) {
         if (tap == 0) {
             EXPECT_TRUE(*hidden);
             EXPECT_EQ(bytes[kJDWorkshopFlagB], 3);
@@ -237,7 +237,7 @@ SceneChecks CityFlightChecks(int tap) {
         if (frame == 30) seen->during = StageViewSettings.skyScale;
     };
     k.hooks.atEnd = [seen] { seen->after = StageViewSettings.skyScale; };
-    k.after = [seen](const SceneRun&) {
+    k.after = [seen](const KipoFlightSceneRun&) {
         const VECTOR wide = {1.0690f, 1.3100f, 1.3090f};
         EXPECT_TRUE(seen->carried) << "the skip came during the flight";
         EXPECT_FLOAT_EQ(seen->during.x, wide.x);
@@ -259,7 +259,7 @@ SceneChecks CoastFlightChecks(int) {
     SceneChecks k;
     auto control = std::make_shared<int32_t>(-1);
     k.hooks.atEnd = [control] { *control = IsControlEnabled(); };
-    k.after = [control](const SceneRun&) {
+    k.after = [control](const KipoFlightSceneRun&) {
         EXPECT_EQ(*control, 0) << "the scene does not give the pads back";
         EnableControl();
     };
@@ -281,7 +281,7 @@ SceneChecks ChecksOf(int32_t event, int tap) {
     }
 }
 
-struct KipoFlightScene : ::testing::TestWithParam<Case> {
+struct KipoFlightScene : ::testing::TestWithParam<KipoFlightCase> {
     void TearDown() override {
         ClearEventFlag(kCrashLandedFlag);
         EV_ResetSeen();
@@ -289,14 +289,14 @@ struct KipoFlightScene : ::testing::TestWithParam<Case> {
 };
 
 TEST_P(KipoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
-    const Case& c = GetParam();
+    const KipoFlightCase& c = GetParam();
     for (const int tap : {0, kSkipAfter}) {
         SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
         EV_ResetSeen();
         SceneChecks checks = ChecksOf(c.event, tap);
         checks.prepare();
         checks.hooks.tapFrom = tap;
-        const SceneRun run = Play(c, checks.hooks);
+        const KipoFlightSceneRun run = Play(c, checks.hooks);
         ASSERT_LT(run.frames, kStorykipoFlightPlayLimit) << "the scene never ended";
         EXPECT_TRUE(run.loaded) << "the engine loads the scene's module";
         if (tap == 0) {
@@ -323,12 +323,12 @@ TEST_P(KipoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, KipoFlightScene, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
+                         [](const ::testing::TestParamInfo<KipoFlightCase>& info) {
                              return std::string(info.param.name);
                          });
 
-const Case& CaseOf(int32_t event) {
-    for (const Case& c : kCases)
+const KipoFlightCase& CaseOf(int32_t event) {
+    for (const KipoFlightCase& c : kCases)
         if (c.event == event) return c;
     return kCases[0];
 }
@@ -336,11 +336,11 @@ const Case& CaseOf(int32_t event) {
 TEST_F(KipoFlight, TheCrashLandingFlagIsSetBeforeTheFirstFrameSoASkipKeepsIt) {
     ClearEventFlag(kCrashLandedFlag);
     bool atFirst = false, seenFirst = false;
-    const SceneRun run = Play(CaseOf(0x04E), {.tapFrom = kSkipAfter, .watch = [&](int) {
-                                                  if (!seenFirst)
-                                                      atFirst = GetEventFlag(kCrashLandedFlag) == 1;
-                                                  seenFirst = true;
-                                              }});
+    const KipoFlightSceneRun run = Play(CaseOf(0x04E), {.tapFrom = kSkipAfter, .watch = [&](int) {
+                                                            if (!seenFirst)
+                                                                atFirst = GetEventFlag(kCrashLandedFlag) == 1;
+                                                            seenFirst = true;
+                                                        }});
     ASSERT_LT(run.frames, kStorykipoFlightPlayLimit);
     EXPECT_TRUE(atFirst);
     EXPECT_EQ(GetEventFlag(kCrashLandedFlag), 1);
@@ -439,7 +439,7 @@ std::vector<uint8_t> Pushes(const TaskWork* w) {
 }
 
 TEST_F(KipoFlight, LirraHangsBelowKipoForSixFramesThenRidesAboveAndASkipEndsTheCarry) {
-    const Case& c = CaseOf(0x04C);
+    const KipoFlightCase& c = CaseOf(0x04C);
     std::vector<float> heights;
     int carryFrom = -1;
     Play(c, {.watch = [&](int frame) {
@@ -456,17 +456,18 @@ TEST_F(KipoFlight, LirraHangsBelowKipoForSixFramesThenRidesAboveAndASkipEndsTheC
 
     bool carried = false, ended = false, pathsClear = false;
     std::vector<uint8_t> before, after;
-    const SceneRun run = Play(c, {.tapFrom = carryFrom + 10,
-                                  .before = [&] { before = Pushes(PlayerTaskWorks[0]); },
-                                  .watch = [&](int) { carried = carried || ev004C_GetCarry() != nullptr; },
-                                  .atEnd =
-                                      [&] {
-                                          ended = ev004C_GetCarry() == nullptr;
-                                          const TaskWork* kipo = PlayerTaskWorks[0];
-                                          after = Pushes(kipo);
-                                          pathsClear = kipo != nullptr && kipo->extension != nullptr &&
-                                                       kipo->extension->pathQueue == nullptr;
-                                      }});
+    const KipoFlightSceneRun run =
+        Play(c, {.tapFrom = carryFrom + 10,
+                 .before = [&] { before = Pushes(PlayerTaskWorks[0]); },
+                 .watch = [&](int) { carried = carried || ev004C_GetCarry() != nullptr; },
+                 .atEnd =
+                     [&] {
+                         ended = ev004C_GetCarry() == nullptr;
+                         const TaskWork* kipo = PlayerTaskWorks[0];
+                         after = Pushes(kipo);
+                         pathsClear = kipo != nullptr && kipo->extension != nullptr &&
+                                      kipo->extension->pathQueue == nullptr;
+                     }});
     ASSERT_LT(run.frames, kStorykipoFlightPlayLimit);
     EXPECT_TRUE(carried) << "the skip came during the flight";
     EXPECT_TRUE(ended);
@@ -488,7 +489,7 @@ TEST_F(KipoFlight, ATakeOffSkippedAtAnyPointLeavesThePilotAndRiderInPlace) {
         SCOPED_TRACE(tap);
         EV_ResetSeen();
         bool emptied = false;
-        const SceneRun run =
+        const KipoFlightSceneRun run =
             Play(CaseOf(0x03B), {.tapFrom = tap, .watch = [&](int) { emptied = emptied || !whole(); }});
         ASSERT_LT(run.frames, kStorykipoFlightPlayLimit);
         EXPECT_LT(run.frames, 1243);

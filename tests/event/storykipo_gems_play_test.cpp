@@ -36,7 +36,7 @@ constexpr int kStorykipoGemsPlayLimit = 3000;
 constexpr int32_t kStorykipoGemsPlayKipo = 2;
 constexpr int32_t kStorykipoGemsPlayTorvoSlot = 2;
 
-struct Played {
+struct KipoGemsPlayed {
     int frames = 0, before = 0, after = 0;
 };
 
@@ -50,8 +50,8 @@ struct KipoGemsPlay : ::testing::Test {
     }
 };
 
-template <class Watch> Played PlayToEnd(Stage& stage, Watch watch) {
-    Played p;
+template <class KipoGemsWatch> KipoGemsPlayed KipoGemsPlayToEnd(Stage& stage, KipoGemsWatch watch) {
+    KipoGemsPlayed p;
     p.before = stage.Last().tasks;
     while (p.frames < kStorykipoGemsPlayLimit && (p.frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
@@ -91,7 +91,7 @@ TEST_F(KipoGemsPlay, ClimbingToTheLedgeStartsGrauviksDemandAndTheStoryGoesOnToTh
     StepUntilEvent(stage, 120);
     ASSERT_EQ(EV_CurrentEvent(), 0x033);
     bool machine = false, marker = false, markerDrawn = false;
-    const Played p = PlayToEnd(stage, [&] {
+    const KipoGemsPlayed p = KipoGemsPlayToEnd(stage, [&] {
         machine = machine || EV_GetHovercraftB() != nullptr;
         if (Task* m = ev0033_GetMarker()) {
             marker = true;
@@ -115,7 +115,7 @@ TEST_F(KipoGemsPlay, ClimbingToTheLedgeStartsGrauviksDemandAndTheStoryGoesOnToTh
 
 // The snatch as the story starts it once the battle is won; a pad script may skip it.
 struct SnatchRun {
-    Played played;
+    KipoGemsPlayed played;
     bool bands = false, hands = false, creature = false, changed = false;
 };
 
@@ -131,7 +131,7 @@ SnatchRun PlaySnatch(const std::string& pads) {
     stage.Step(kStorykipoGemsPlaySettle);
     StepUntilEvent(stage, 120);
     EXPECT_EQ(EV_CurrentEvent(), 0x034);
-    run.played = PlayToEnd(stage, [&] {
+    run.played = KipoGemsPlayToEnd(stage, [&] {
         run.bands = run.bands || ev0034_GetBand(0) != nullptr;
         run.hands = run.hands || ev0034_GetHand(2) != nullptr;
         run.creature = run.creature || EV_GetNyru() != nullptr;
@@ -175,7 +175,7 @@ TEST_F(KipoGemsPlay, TheWhiteGemSceneFollowsTheCitysEarlierSceneAndFreesBeamAndV
     StepUntilEvent(stage, 120);
     ASSERT_EQ(EV_CurrentEvent(), 0x035);
     bool beam = false, craft = false;
-    const Played p = PlayToEnd(stage, [&] {
+    const KipoGemsPlayed p = KipoGemsPlayToEnd(stage, [&] {
         beam = beam || ev0035_GetBeam() != nullptr;
         craft = craft || EV_GetHovercraft() != nullptr;
     });
@@ -207,7 +207,8 @@ int PlayBrudosChallenge(const std::string& pads) {
     // The story's next scene asks whether to set off; that dialog is not this check's business.
     ClearStoryMode();
     bool brudo = false;
-    const Played p = PlayToEnd(stage, [&] { brudo = brudo || EV_GetCharacter(2) != nullptr; });
+    const KipoGemsPlayed p =
+        KipoGemsPlayToEnd(stage, [&] { brudo = brudo || EV_GetCharacter(2) != nullptr; });
     EXPECT_TRUE(brudo);
     EXPECT_EQ(EV_GetCharacter(2), nullptr);
     EXPECT_EQ(EV_GetCharacter(3), nullptr);
@@ -238,7 +239,8 @@ TEST_F(KipoGemsPlay, TheFortressLeavesOnceTheCreaturesBattleIsWonAndKipoResumesW
     StepUntilEvent(stage, 120);
     ASSERT_EQ(EV_CurrentEvent(), 0x03A);
     bool fortress = false;
-    const Played p = PlayToEnd(stage, [&] { fortress = fortress || EV_GetModelSlot(0) != nullptr; });
+    const KipoGemsPlayed p =
+        KipoGemsPlayToEnd(stage, [&] { fortress = fortress || EV_GetModelSlot(0) != nullptr; });
     ASSERT_LT(p.frames, kStorykipoGemsPlayLimit);
     EXPECT_GT(p.frames, 1235);
     EXPECT_TRUE(fortress) << "the fortress was in the sky";
@@ -261,7 +263,7 @@ TEST_F(KipoGemsPlay, TheGemsFedToTheCreatureAfterBrudosChallengeLeaveNoGemCreatu
     StepUntilEvent(stage, 120);
     ASSERT_EQ(EV_CurrentEvent(), 0x039);
     bool gems = false, third = false, second = false;
-    const Played p = PlayToEnd(stage, [&] {
+    const KipoGemsPlayed p = KipoGemsPlayToEnd(stage, [&] {
         gems = gems || (ev0039_GetGem(0) != nullptr && ev0039_GetGem(1) != nullptr);
         third = third || EV_NyruFormView(NyruFormC).task != nullptr;
         second = second || EV_NyruFormView(NyruFormB).task != nullptr;

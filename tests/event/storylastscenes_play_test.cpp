@@ -53,15 +53,15 @@ const Scene kScenes[] = {
     {0x0FB, kPast, 2, true, {-18.74f, -4.9f, 437.0f}},
 };
 
-struct SceneRun {
+struct LastScenesSceneRun {
     int32_t frames = 0;
     int32_t cameraTakenAt = -1;
     VECTOR at = {};
     bool castLeft = true;
 };
 
-SceneRun PlayScene(const Scene& s, bool skip) {
-    SceneRun r;
+LastScenesSceneRun PlayScene(const Scene& s, bool skip) {
+    LastScenesSceneRun r;
     StageSetup setup{.level = s.level, .act = s.act, .character = 0, .mode = kStorylastscenesPlayStoryPlay};
     if (skip) {
         setup.pads = std::to_string(kStorylastscenesPlaySettle + kSkipAt) + " 0\n";
@@ -107,7 +107,7 @@ TEST_P(LastStoryScenes, PlayedOrSkippedTheSceneHandsBackWithNoCastLeft) {
     int32_t played = 0;
     for (bool skip : {false, true}) {
         SCOPED_TRACE(skip ? "skipped" : "played");
-        const SceneRun r = PlayScene(s, skip);
+        const LastScenesSceneRun r = PlayScene(s, skip);
         ASSERT_LT(r.frames, kStorylastscenesPlayLimit) << "the scene never ended";
         if (!skip) {
             played = r.frames;

@@ -56,11 +56,11 @@ constexpr int32_t kHeadingBase = 0x4000; // a script Y angle a is the task's hea
 // What sets a scene apart in the table.
 enum : uint32_t {
     PlacesNobody = 1,   // the scene sets no position (the story moves on from where he stands)
-    Direct = 2,         // started as the story start does once its fade-out has run (EV_Load, EV_Start)
+    StartedDirect = 2,  // started as the story start does once its fade-out has run (EV_Load, EV_Start)
     StopsAllSounds = 4, // the end phase stops every sound effect, the scene's and the field's
 };
 
-struct Case {
+struct TorvofinalCase {
     const char* name;
     int32_t level, act, event;
     int32_t fixedFrames; // the sum of the scene's fixed waits
@@ -71,7 +71,7 @@ struct Case {
     bool resumes() const { return (traits & PlacesNobody) == 0; }
 };
 
-struct SceneRun {
+struct TorvofinalSceneRun {
     int frames = 0;
     int endFrom = 0; // where the scene's end begins: the skip's press, or a played scene's last frames
     bool loaded = false;
@@ -106,8 +106,9 @@ ANGLE3 TaskAngles(const ANGLE3& script) {
 }
 
 // `watch` is called after each frame of the scene with the frame number.
-SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch = nullptr) {
-    SceneRun run;
+TorvofinalSceneRun TorvofinalPlay(const TorvofinalCase& c, int tapFrom,
+                                  const std::function<void(int)>& watch = nullptr) {
+    TorvofinalSceneRun run;
     std::string pads;
     if (tapFrom > 0) {
         pads = std::to_string(kTorvofinalPlaySettle + kTorvofinalPlayStand + tapFrom) + " 0\n";
@@ -123,7 +124,7 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
     stage.Step(kTorvofinalPlayStand);
     endprobe::Start();
     testing::internal::CaptureStderr();
-    if ((c.traits & Direct) != 0) {
+    if ((c.traits & StartedDirect) != 0) {
         EV_Load(c.event);
         EV_Start();
     } else {
@@ -174,7 +175,7 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
     return run;
 }
 
-const Case kCases[] = {
+const TorvofinalCase kCases[] = {
     {"TorvoFollowsADriftingLight",
      33,
      2,
@@ -201,7 +202,7 @@ const Case kCases[] = {
      nullptr,
      {28.0f, 80.0f, 220.0f},
      {0, -39936, 0},
-     Direct | StopsAllSounds},
+     StartedDirect | StopsAllSounds},
     {"TorvoArrivesInThePast", 34, 2, 0x021, 421, nullptr, {-0.885f, -71.0f, 1279.62f}, {0, 31840, 0}},
     {"TorvoChasesTheHoverVehicle",
      33,
@@ -217,7 +218,7 @@ const Case kCases[] = {
 
 // Where and how the scene hands play back: Torvo's place and whole pose when the scene sets them, else
 // not moved by its end; every sound stopped by the end of the scenes that stop them all.
-void ExpectHandBack(const Case& c, const SceneRun& run) {
+void ExpectHandBack(const TorvofinalCase& c, const TorvofinalSceneRun& run) {
     if (c.resumes()) {
         EXPECT_NEAR(run.end.x, c.resume.x, kTorvofinalPlayNudge);
         EXPECT_NEAR(run.end.y, c.resume.y, kTorvofinalPlayNudge);
@@ -240,13 +241,13 @@ void ExpectHandBack(const Case& c, const SceneRun& run) {
     }
 }
 
-struct TorvoFinalScene : ::testing::TestWithParam<Case> {};
+struct TorvoFinalScene : ::testing::TestWithParam<TorvofinalCase> {};
 
 TEST_P(TorvoFinalScene, PlaysWhereTheStoryStartsItAndResumesWhereItPutsTorvo) {
-    const Case& c = GetParam();
+    const TorvofinalCase& c = GetParam();
     for (const int tap : {0, kTorvofinalPlaySkipAfter}) {
         SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
-        const SceneRun run = Play(c, tap);
+        const TorvofinalSceneRun run = TorvofinalPlay(c, tap);
         ASSERT_LT(run.frames, kTorvofinalPlayLimit) << "the scene never ended";
         EXPECT_TRUE(run.loaded);
         if (tap == 0) {
@@ -276,7 +277,7 @@ TEST(TorvoFinalState, TheDriftingLightsSceneSetsTheJunglesChangeFlagAfterItsFirs
     for (const int tap : {0, kTorvofinalPlaySkipAfter}) {
         SCOPED_TRACE(tap);
         int32_t first = -1, last = -1;
-        Play(kCases[0], tap, [&](int) {
+        TorvofinalPlay(kCases[0], tap, [&](int) {
             float rise = 0.0f;
             int32_t rocks = 0;
             last = JDPyramidState(FindTaskWithExec(JDRisingPyramid), &rise, &rocks);
@@ -490,10 +491,10 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
 // Brudo's joining scene puts Torvo where play resumes, in his whole pose, and stops every sound wherever
 // it is skipped.
 TEST(TorvoFinalState, BrudosJoiningSceneSkippedAtAnyBeatResumesWithTorvoInPlace) {
-    const Case& c = kCases[2];
+    const TorvofinalCase& c = kCases[2];
     for (const int tap : {300, 600, 850}) {
         SCOPED_TRACE(tap);
-        const SceneRun run = Play(c, tap);
+        const TorvofinalSceneRun run = TorvofinalPlay(c, tap);
         ASSERT_LT(run.frames, c.fixedFrames) << "the skip ended it";
         ExpectHandBack(c, run);
     }
@@ -540,7 +541,7 @@ TEST(TorvoFinalState, TheGemsSceneLoadsTheVoiceBankOfTheLanguageAndTurnsCollisio
 // scene turns both back on as it hands play back (Brudo's in the pass before his deletion takes effect).
 TEST(TorvoFinalState, TheGemsSceneSkippedWithCollisionOffTurnsItBackOnForBoth) {
     constexpr int kCollisionOff = 250; // the scene's frame, after its beats turned it off
-    const SceneRun run = Play(kCases[3], kCollisionOff);
+    const TorvofinalSceneRun run = TorvofinalPlay(kCases[3], kCollisionOff);
     ASSERT_TRUE(run.endPose);
     EXPECT_EQ(run.torvoPushOff, 0) << "Torvo's collision is off";
     EXPECT_EQ(run.castPushOff, 0) << "Brudo's collision is off";
@@ -682,7 +683,7 @@ TEST(TorvoFinalState, TheScenesLoadPhaseAndAnUnknownPhaseDoNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, TorvoFinalScene, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
+                         [](const ::testing::TestParamInfo<TorvofinalCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -38,9 +38,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kSettle = 250; // the title card and the fade from black
-constexpr int kLimit = 3500;
-constexpr int32_t kStoryPlay = 4;
+constexpr int kTorvoflightSettle = 250; // the title card and the fade from black
+constexpr int kTorvoflightLimit = 3500;
+constexpr int32_t kTorvoflightStoryPlay = 4;
 constexpr int kSkipAfter = 90;
 constexpr float kNudge = 3.0f;
 constexpr int kStand = 60; // frames where the scene starts before it is started // frames of the scene before
@@ -62,7 +62,7 @@ struct Case {
     bool landAtResume = true; // false where the field has no ground under the resume point yet
 };
 
-struct SceneRun {
+struct TorvoflightSceneRun {
     int frames = 0;
     int before = 0, after = 0;
     bool loaded = false;
@@ -80,11 +80,11 @@ struct PlayHooks {
     std::function<void()> atEnd = [] {};
 };
 
-SceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
-    SceneRun run;
+TorvoflightSceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
+    TorvoflightSceneRun run;
     std::string pads;
     if (hooks.tapFrom > 0) {
-        pads = std::to_string(kSettle + kStand + hooks.tapFrom) + " 0\n";
+        pads = std::to_string(kTorvoflightSettle + kStand + hooks.tapFrom) + " 0\n";
         for (int i = 0; i < 40; ++i)
             pads += "1 8\n1 0\n";
     }
@@ -92,11 +92,11 @@ SceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
                            .act = c.act,
                            .character = c.character,
                            .entrance = c.entrance,
-                           .mode = kStoryPlay,
+                           .mode = kTorvoflightStoryPlay,
                            .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
-    stage.Step(kSettle);
+    stage.Step(kTorvoflightSettle);
     // The story starts the scene with the player where it hands him back: the field's objects around
     // there are out first.
     if (c.resumes && PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
@@ -113,7 +113,7 @@ SceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
         EXPECT_EQ(StartAfterClearEvent(), 1);
     }
     bool started = false;
-    while (run.frames < kLimit && (!started || EV_IsActive() != 0)) {
+    while (run.frames < kTorvoflightLimit && (!started || EV_IsActive() != 0)) {
         stage.Step(1);
         ++run.frames;
         started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == c.event);
@@ -270,8 +270,8 @@ TEST_P(TorvoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
         SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
         SceneChecks checks = ChecksOf(c, tap);
         checks.hooks.tapFrom = tap;
-        const SceneRun run = Play(c, checks.hooks);
-        ASSERT_LT(run.frames, kLimit) << "the scene never ended";
+        const TorvoflightSceneRun run = Play(c, checks.hooks);
+        ASSERT_LT(run.frames, kTorvoflightLimit) << "the scene never ended";
         EXPECT_TRUE(run.loaded) << "the engine loads the scene's module";
         if (tap == 0) {
             EXPECT_GE(run.frames, c.fixedFrames);
@@ -440,18 +440,18 @@ TEST(TorvoFlightState, KiposFarewellOpensWhiteAndClearsFromItsThirtyFirstFrame) 
 }
 
 TEST(TorvoFlightState, ClearingTheVolcanosSecondActAsTorvoPlaysTheSceneOnceBeforeTheClear) {
-    Stage stage(StageSetup{.level = 5, .act = 1, .character = 0, .mode = kStoryPlay});
+    Stage stage(StageSetup{.level = 5, .act = 1, .character = 0, .mode = kTorvoflightStoryPlay});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvoflightSettle);
     RequestStageEnd(kStageEndClear);
     EXPECT_EQ(EV_IsActive(), 1) << "the clear starts the scene first";
     EXPECT_EQ(EV_CurrentEvent(), 0x017);
     int frames = 0;
-    while (frames < kLimit && EV_IsActive() != 0) {
+    while (frames < kTorvoflightLimit && EV_IsActive() != 0) {
         stage.Step(1);
         ++frames;
     }
-    ASSERT_LT(frames, kLimit);
+    ASSERT_LT(frames, kTorvoflightLimit);
     EXPECT_EQ(EV_CheckSeen(0x017), 1);
     EXPECT_EQ(StartAfterClearEvent(), 0) << "a second clear finds the scene seen and clears at once";
 }

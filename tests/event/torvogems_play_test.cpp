@@ -24,13 +24,13 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kSettle = 250;
-constexpr int kLimit = 3000;
+constexpr int kTorvogemsSettle = 250;
+constexpr int kTorvogemsLimit = 3000;
 
 TEST(TorvoGemsPlay, KiposMeetingRunsToItsEndAndLeavesTorvoAtTheWreck) {
     Stage stage(StageSetup{.level = 26, .act = 4, .character = 0, .entrance = 1});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvogemsSettle);
     const int before = stage.Last().tasks;
     StartStoryEvent(0x006);
     int frames = 0;
@@ -38,7 +38,7 @@ TEST(TorvoGemsPlay, KiposMeetingRunsToItsEndAndLeavesTorvoAtTheWreck) {
     VECTOR handBack{};
     int32_t handBackAngle = 0;
     bool handedBack = false;
-    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+    while (frames < kTorvogemsLimit && (frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         kipo = kipo || EV_GetCharacter(3) != nullptr;
@@ -48,7 +48,7 @@ TEST(TorvoGemsPlay, KiposMeetingRunsToItsEndAndLeavesTorvoAtTheWreck) {
         handBack = PlayerTaskWorks[0]->position;
         handBackAngle = PlayerTaskWorks[0]->angle.y;
     }
-    ASSERT_LT(frames, kLimit) << "the event never ended";
+    ASSERT_LT(frames, kTorvogemsLimit) << "the event never ended";
     EXPECT_GT(frames, 1040) << "the beats' waits";
     EXPECT_TRUE(kipo) << "Kipo stood in slot 3";
     stage.Step(60);
@@ -64,18 +64,18 @@ TEST(TorvoGemsPlay, KiposMeetingRunsToItsEndAndLeavesTorvoAtTheWreck) {
 TEST(TorvoGemsPlay, TheBeamTakesTheWhiteGemAndEverythingIsGoneAfterwards) {
     Stage stage(StageSetup{.level = 26, .act = 1, .character = 0, .entrance = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvogemsSettle);
     const int before = stage.Last().tasks;
     StartStoryEvent(0x009);
     int frames = 0;
     bool craft = false, kipo = false;
-    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+    while (frames < kTorvogemsLimit && (frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         craft = craft || EV_GetHovercraft() != nullptr;
         kipo = kipo || EV_GetCharacter(2) != nullptr;
     }
-    ASSERT_LT(frames, kLimit) << "the event never ended";
+    ASSERT_LT(frames, kTorvogemsLimit) << "the event never ended";
     EXPECT_GT(frames, 510) << "the beats' waits";
     EXPECT_TRUE(craft && kipo);
     stage.Step(60);
@@ -88,20 +88,20 @@ TEST(TorvoGemsPlay, TheBeamTakesTheWhiteGemAndEverythingIsGoneAfterwards) {
 TEST(TorvoGemsPlay, GrauvikArrivesAndHisMachineSwoopsThenTorvoResumesByTheStation) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvogemsSettle);
     const int before = stage.Last().tasks;
     // The field's start of this event fades out first and counts down in story mode; what it then calls:
     EV_Load(0x007);
     EV_Start();
     int frames = 0;
     bool craft = false, machine = false;
-    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+    while (frames < kTorvogemsLimit && (frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         craft = craft || EV_GetHovercraft() != nullptr;
         machine = machine || EV_GetHovercraftB() != nullptr;
     }
-    ASSERT_LT(frames, kLimit) << "the event never ended";
+    ASSERT_LT(frames, kTorvogemsLimit) << "the event never ended";
     EXPECT_GT(frames, 1600) << "the beats' waits";
     EXPECT_TRUE(craft && machine);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
@@ -121,18 +121,18 @@ TEST(TorvoGemsPlay, GrauvikArrivesAndHisMachineSwoopsThenTorvoResumesByTheStatio
 TEST(TorvoGemsPlay, TheHandsTakeThePurpleGemForTheCreatureAndTorvoResumesByTheStation) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvogemsSettle);
     const int before = stage.Last().tasks;
     StartStoryEvent(0x008);
     int frames = 0;
     bool craft = false, kipo = false;
-    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+    while (frames < kTorvogemsLimit && (frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         craft = craft || EV_GetHovercraft() != nullptr;
         kipo = kipo || EV_GetCharacter(2) != nullptr;
     }
-    ASSERT_LT(frames, kLimit) << "the event never ended";
+    ASSERT_LT(frames, kTorvogemsLimit) << "the event never ended";
     EXPECT_GT(frames, 1760) << "the beats' waits";
     EXPECT_TRUE(craft && kipo);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
@@ -151,15 +151,15 @@ TEST(TorvoGemsPlay, TheHandsTakeThePurpleGemForTheCreatureAndTorvoResumesByTheSt
 
 TEST(TorvoGemsPlay, ASkipMidwayFreesEveryProp) {
     // Start pressed about 700 frames into the event, with the vehicle, Kipo and the gem out.
-    const std::string pads = std::to_string(kSettle + 700) + " 0\n2 8\n";
+    const std::string pads = std::to_string(kTorvogemsSettle + 700) + " 0\n2 8\n";
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .pads = pads});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvogemsSettle);
     const int before = stage.Last().tasks;
     StartStoryEvent(0x008);
     int frames = 0;
     bool craft = false;
-    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+    while (frames < kTorvogemsLimit && (frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         craft = craft || EV_GetHovercraft() != nullptr;
@@ -178,18 +178,18 @@ TEST(TorvoGemsPlay, ASkipMidwayFreesEveryProp) {
 TEST(TorvoGemsPlay, TheBeamTakesTheBlueAndGreenGemsAndTheCreatureChanges) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvogemsSettle);
     const int before = stage.Last().tasks;
     StartStoryEvent(0x00B);
     int frames = 0;
     bool cast = false, changed = false;
-    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+    while (frames < kTorvogemsLimit && (frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         cast = cast || (EV_GetCharacter(2) != nullptr && EV_GetCharacter(3) != nullptr && EV_GetHovercraft());
         changed = changed || EV_NyruFormView(1).task != nullptr;
     }
-    ASSERT_LT(frames, kLimit) << "the event never ended";
+    ASSERT_LT(frames, kTorvogemsLimit) << "the event never ended";
     EXPECT_GT(frames, 2140) << "the beats' waits";
     EXPECT_TRUE(cast) << "Brudo, Kipo and the vehicle";
     EXPECT_TRUE(changed) << "the creature's changed form";
@@ -206,15 +206,15 @@ TEST(TorvoGemsPlay, TheBeamTakesTheBlueAndGreenGemsAndTheCreatureChanges) {
 TEST(TorvoGemsPlay, TorvoFallsIntoTheCityAndRunsOffWhereHisSearchGoesOn) {
     Stage stage(StageSetup{.level = 26, .act = 4, .character = 0, .entrance = 1});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvogemsSettle);
     const int before = stage.Last().tasks;
     StartStoryEvent(0x011);
     int frames = 0;
-    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+    while (frames < kTorvogemsLimit && (frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
     }
-    ASSERT_LT(frames, kLimit) << "the event never ended";
+    ASSERT_LT(frames, kTorvogemsLimit) << "the event never ended";
     EXPECT_GE(frames, 960) << "the beats' waits";
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.x, -438.19f, 0.5f);
@@ -228,17 +228,17 @@ TEST(TorvoGemsPlay, TorvoFallsIntoTheCityAndRunsOffWhereHisSearchGoesOn) {
 TEST(TorvoGemsPlay, LirraBringsTheBirdAndNothingOfHerSceneStaysBehind) {
     Stage stage(StageSetup{.level = 26, .act = 1, .character = 0, .entrance = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvogemsSettle);
     const int before = stage.Last().tasks;
     StartStoryEvent(0x012);
     int frames = 0;
     bool lirra = false;
-    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+    while (frames < kTorvogemsLimit && (frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         lirra = lirra || EV_GetCharacter(2) != nullptr;
     }
-    ASSERT_LT(frames, kLimit) << "the event never ended";
+    ASSERT_LT(frames, kTorvogemsLimit) << "the event never ended";
     EXPECT_GT(frames, 530) << "the beats' waits";
     EXPECT_TRUE(lirra);
     stage.Step(60);

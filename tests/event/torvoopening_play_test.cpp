@@ -26,8 +26,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kSettle = 250; // the title card and the fade from black
-constexpr int kLimit = 3000;
+constexpr int kTorvoopeningSettle = 250; // the title card and the fade from black
+constexpr int kTorvoopeningLimit = 3000;
 constexpr int kAmbientByte = 1;
 
 struct Played {
@@ -38,7 +38,7 @@ struct Played {
 template <class Watch> Played PlayToEnd(Stage& stage, Watch watch) {
     Played p;
     p.before = p.most = stage.Last().tasks;
-    while (p.frames < kLimit && (p.frames == 0 || EV_IsActive() != 0)) {
+    while (p.frames < kTorvoopeningLimit && (p.frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++p.frames;
         p.most = std::max(p.most, stage.Last().tasks);
@@ -55,14 +55,14 @@ template <class Watch> Played PlayToEnd(Stage& stage, Watch watch) {
 TEST(TorvoOpeningPlay, TheStreetSceneRunsToItsEndAndLeavesTheCityAsItFoundIt) {
     Stage stage(StageSetup{.level = 26, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvoopeningSettle);
     StartStoryEvent(0x001);
     bool ambientOn = false, high = false;
     const Played p = PlayToEnd(stage, [&] {
         ambientOn = ambientOn || GetStoryProgress().eventFlags[kAmbientByte] == 1;
         high = high || (PlayerTaskWorks[0] != nullptr && PlayerTaskWorks[0]->position.y > 40.0f);
     });
-    ASSERT_LT(p.frames, kLimit) << "the event never ended";
+    ASSERT_LT(p.frames, kTorvoopeningLimit) << "the event never ended";
     EXPECT_GT(p.frames, 1235) << "the beats' waits";
     EXPECT_EQ(EV_CheckSeen(0x001), 1);
     EXPECT_TRUE(ambientOn) << "the ambient-sound switch was set at the start";
@@ -77,10 +77,12 @@ TEST(TorvoOpeningPlay, TheStreetSceneRunsToItsEndAndLeavesTheCityAsItFoundIt) {
 
 TEST(TorvoOpeningPlay, ASkipOfTheStreetSceneFreesEverythingAndLeavesTheAmbientSwitchOn) {
     // The Start button 120 frames into the event, past the skip grace and before the station picture.
-    Stage stage(StageSetup{
-        .level = 26, .act = 3, .character = 0, .pads = std::to_string(kSettle + 120) + " 0\n2 8\n"});
+    Stage stage(StageSetup{.level = 26,
+                           .act = 3,
+                           .character = 0,
+                           .pads = std::to_string(kTorvoopeningSettle + 120) + " 0\n2 8\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvoopeningSettle);
     StartStoryEvent(0x001);
     const Played p = PlayToEnd(stage, [] {});
     ASSERT_LT(p.frames, 400) << "the skip ended the event";
@@ -93,7 +95,7 @@ TEST(TorvoOpeningPlay, TheFirstBattlesClearPlaysTheBlobSceneFirstAndThenTakesEff
     Stage stage(StageSetup{.level = 15, .act = 0, .character = 0, .mode = kTopModeStoryStage});
     ASSERT_TRUE(stage.Ready());
     EventSeenFlags[0x02B] = 1; // the level's entry scene (the police) was seen on the way in
-    stage.Step(kSettle);
+    stage.Step(kTorvoopeningSettle);
     // The battle won: the creature is gone when the clear is asked for.
     DestroyTask(GetNyru0Boss());
     stage.Step(2);
@@ -110,7 +112,7 @@ TEST(TorvoOpeningPlay, TheFirstBattlesClearPlaysTheBlobSceneFirstAndThenTakesEff
         }
         grauvik = grauvik || EV_GetCharacter(2) != nullptr;
     });
-    ASSERT_LT(p.frames, kLimit);
+    ASSERT_LT(p.frames, kTorvoopeningLimit);
     EXPECT_GT(p.frames, 1070) << "the beats' waits";
     EXPECT_EQ(modes, (std::set<int>{kBlobWobble, kBlobSlide, kBlobFade, kBlobHidden}));
     EXPECT_EQ(lowestAlpha, 0);
@@ -127,7 +129,7 @@ TEST(TorvoOpeningPlay, TheFirstBattlesClearPlaysTheBlobSceneFirstAndThenTakesEff
 TEST(TorvoOpeningPlay, TheBiplaneSceneFliesTheCurveAndResumesPlayWhereItPutsTorvo) {
     Stage stage(StageSetup{.level = 26, .act = 4, .character = 0, .entrance = 1});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvoopeningSettle);
     StartStoryEvent(0x003);
     std::set<int> modes;
     bool rolled = false;
@@ -148,7 +150,7 @@ TEST(TorvoOpeningPlay, TheBiplaneSceneFliesTheCurveAndResumesPlayWhereItPutsTorv
             handBackAngle = PlayerTaskWorks[0]->angle.y;
         }
     });
-    ASSERT_LT(p.frames, kLimit);
+    ASSERT_LT(p.frames, kTorvoopeningLimit);
     EXPECT_TRUE(modes.count(PlaneFlying) == 1) << "the biplane flew";
     EXPECT_TRUE(rolled) << "and rolled";
     EXPECT_LT(lastX, firstX - 500.0f) << "along the curve";

@@ -29,7 +29,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kSettle = 250;
+constexpr int kUpgradeSettle = 250;
 constexpr int kLimit = 3000;
 constexpr int32_t kStoryPlay = 4;
 
@@ -65,7 +65,7 @@ const Row kRows[] = {
 
 // Start tapped from `at` frames into the scene on.
 std::string SkipPads(int at) {
-    std::string pads = std::to_string(kSettle + at) + " 0\n";
+    std::string pads = std::to_string(kUpgradeSettle + at) + " 0\n";
     for (int i = 0; i < 20; ++i)
         pads += "1 8\n1 0\n";
     return pads;
@@ -82,7 +82,7 @@ TEST_P(UpgradeEvent, PlacesPlayerOneCirclesHimAndASkipEndsItAsPlayedThrough) {
                                .mode = kStoryPlay,
                                .pads = skipped ? SkipPads(150) : std::string()});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kSettle);
+        stage.Step(kUpgradeSettle);
         EV_ResetSeen();
         const VECTOR before = PlayerTaskWorks[0]->position;
         EV_Load(r.event);
@@ -148,7 +148,7 @@ ScenePlay PlayInLanguage(int32_t event, int32_t character, int32_t language) {
     Stage stage(
         StageSetup{.level = character == 3 ? 33 : kTestLevel, .character = character, .mode = kStoryPlay});
     if (!stage.Ready()) return play;
-    stage.Step(kSettle);
+    stage.Step(kUpgradeSettle);
     const int32_t saved = GetScreenSettings().language;
     GetScreenSettings().language = language;
     EV_Load(event);
@@ -185,7 +185,7 @@ TEST(UpgradePlay, WithoutSubtitlesAScenePlaysTheSameFramesAndVoices) {
 TEST(UpgradePlay, PellocksFirstOrbitTravelsTheWholeDifference) {
     Stage stage(StageSetup{.character = 0, .mode = kStoryPlay});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kUpgradeSettle);
     EV_Load(0x166);
     EV_Start();
     int32_t travelled = 0, last = 0, steps = 0;
@@ -226,7 +226,7 @@ TEST(UpgradePlay, TheShortShotsPlayTheirWaitsAndHandTheFieldBack) {
     for (const Shot& s : kShots) {
         Stage stage(StageSetup{.character = 0, .mode = kStoryPlay});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kSettle);
+        stage.Step(kUpgradeSettle);
         EV_Load(s.event);
         EV_Start();
         int frames = 0;
@@ -251,7 +251,7 @@ TEST(UpgradePlay, TheFortressLightsPlayedOrSkippedGiveTheActItsFogBack) {
     for (const bool skipped : {false, true}) {
         Stage stage(StageSetup{.character = 0, .mode = kStoryPlay, .pads = skipped ? SkipPads(150) : ""});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kSettle);
+        stage.Step(kUpgradeSettle);
         EV_Load(0x180);
         EV_Start();
         int frames = 0;
@@ -280,7 +280,7 @@ TEST(UpgradePlay, TheFortressLightsPlayedOrSkippedGiveTheActItsFogBack) {
 TEST(UpgradePlay, LoadingAnyOfTheScenesLeavesTheWorldAsItWas) {
     Stage stage(StageSetup{.character = 0, .mode = kStoryPlay});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kUpgradeSettle);
     for (const int32_t event :
          {0x160, 0x165, 0x166, 0x167, 0x168, 0x169, 0x16A, 0x16B, 0x16C, 0x16D, 0x16E,
           0x16F, 0x170, 0x171, 0x176, 0x177, 0x178, 0x179, 0x17A, 0x17B, 0x17C, 0x180}) {
@@ -299,7 +299,7 @@ TEST(UpgradePlay, LoadingAnyOfTheScenesLeavesTheWorldAsItWas) {
 TEST(UpgradePlay, ThePastSceneRaisesTheGlindersShowsTheCreatureAndLeavesNothing) {
     Stage stage(StageSetup{.level = 34, .act = 2, .character = 0, .mode = kStoryPlay});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kUpgradeSettle);
     const int before = stage.Last().tasks;
     EV_Load(0x160);
     EV_Start();
@@ -333,7 +333,7 @@ TEST(UpgradePlay, TakingTheReelvoInTheJunglePlaysItsScene) {
                                .mode = kStoryPlay,
                                .pads = skipped ? SkipPads(90) : std::string()});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kSettle);
+        stage.Step(kUpgradeSettle);
         EV_ResetSeen();
         PlayerTaskWorks[0]->position = VECTOR{kItem.x + 3.0f, kItem.y, kItem.z};
         int frames = 0;
