@@ -184,3 +184,14 @@ void ShuffleRecords(void* records, int32_t count, size_t size) {
         }
     }
 }
+
+void SetRiderMotion(Task* task, const VECTOR& move) {
+    if (task->work3 == nullptr) return;
+    for (TaskWork3Block& b : task->work3->block) {
+        b.words[0].p = nullptr;
+        b.words[1].i = b.words[2].i = b.words[3].i = 0;
+        b.words[4].f = move.x;
+        b.words[5].f = move.y;
+        b.words[6].f = move.z;
+    }
+}

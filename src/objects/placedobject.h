@@ -60,6 +60,10 @@ int32_t CheckPlayerNear(TaskWork* work, float radius);
 // Clears the six words after the block's first word. Returns 0.
 int32_t ClearTaskWork3(TaskWork3Block* block);
 
+// The frame's motion for the riders of moving ground: both blocks of the task's third work (none: nothing)
+// get a null first word, three zero words and the move.
+void SetRiderMotion(Task* task, const VECTOR& move);
+
 // The task's collision record from a shape list and a kind.
 void CollisionInitFromList(Task* task, const CollisionShapeList* list, const uint8_t* kind);
 

@@ -8,6 +8,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "player/charservices.h"
 #include "player/playertables.h"
 #include "setmanager.h"
@@ -92,18 +93,6 @@ void FollowGround(Task* task, float near) {
         w->flags |= kNearFlag;
     else
         w->flags &= ~kNearFlag;
-}
-
-// The frame's motion for the riders (both players' records of the third work).
-void SetRiderMotion(Task* task, const VECTOR& move) {
-    if (task->work3 == nullptr) return;
-    for (TaskWork3Block& b : task->work3->block) {
-        b.words[0].p = nullptr;
-        b.words[1].i = b.words[2].i = b.words[3].i = 0;
-        b.words[4].f = move.x;
-        b.words[5].f = move.y;
-        b.words[6].f = move.z;
-    }
 }
 
 void Move(Task* task, const VECTOR& v) {
