@@ -96,11 +96,7 @@ Task* LinkedTask(Task* task) {
 // The act change of both triggers, always in this order.
 void ChangeToNextAct(TaskWork* player) {
     FreeBGMTask();
-    ChangeLandTableAct(1);
-    AdvanceSetLayoutAct(1);
-    CameraChangeAct(1);
-    ChangeAct(1);
-    SetPlayerStartPosition(player);
+    StageChangeToNextAct(player);
 }
 
 void HoldAmbience(int32_t id) {

@@ -153,11 +153,7 @@ VECTOR CameraAt() {
 void ChangeToNextAct(Task* task, TaskWork* player) {
     task->work->mode = kThimbrayMasterSetup;
     FreeBGMTask();
-    ChangeLandTableAct(1);
-    AdvanceSetLayoutAct(1);
-    CameraChangeAct(1);
-    ChangeAct(1);
-    SetPlayerStartPosition(player);
+    StageChangeToNextAct(player);
     // Act 1 ends while act 1's wind stream still carries player 0: let it go at the new start, or its path
     // action would carry it on along the old act's path. The master runs before the player, which answers
     // this frame.

@@ -134,11 +134,7 @@ void NextActExec(Task* task) {
     // replaced; a hit it still reports there (the frame's record of the touch) must not move it on again.
     if (w->mode == NextActDone) return;
     if (HitByPlayer(w)) {
-        ChangeLandTableAct(1);
-        AdvanceSetLayoutAct(1);
-        CameraChangeAct(1);
-        ChangeAct(1);
-        if (PlayerTaskWorks[0] != nullptr) SetPlayerStartPosition(PlayerTaskWorks[0]);
+        StageChangeToNextAct(PlayerTaskWorks[0]);
         w->mode = NextActDone;
         return;
     }

@@ -24,6 +24,7 @@
 #include "player/supporttasks.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/levelstate.h"
 #include "stages/yorreldescent.h"
 #include "stages/yorreleffects.h"
 #include "stages/yorrelrings.h"
@@ -145,11 +146,7 @@ void CreateDescentTasks() {
 
 void NextAct() {
     FreeBGMTask();
-    ChangeLandTableAct(1);
-    AdvanceSetLayoutAct(1);
-    CameraChangeAct(1);
-    ChangeAct(1);
-    if (PlayerTaskWorks[0] != nullptr) SetPlayerStartPosition(PlayerTaskWorks[0]);
+    StageChangeToNextAct(PlayerTaskWorks[0]);
 }
 
 void FixedShot(const VECTOR& position, const VECTOR& target) {
