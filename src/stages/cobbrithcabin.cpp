@@ -12,6 +12,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "render/texlist.h"
@@ -150,9 +151,7 @@ void KaidanDisplay(Task* task) {
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawModelPolySortedClip(art.stairsBody->model, 1, 1.0f);
     if (const OBJECT* root = art.stairsWheels) {
         hxPushCurrentMatrix();

@@ -12,6 +12,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "stages/rastovinstreetkit.h"
@@ -185,9 +186,7 @@ void DrawAntenna(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxPushCurrentMatrix();
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     SetTexList(GetRastovinObjectArt().list);
     DrawObject(GetRastovinStreetArt().antenna);
     hxPopMatrix1();
