@@ -1,5 +1,6 @@
 // Brudo's player task: creation, the frame order with the movement pipeline of every action, the
 // permitted-area pull-back, the hand models, the collision shapes and the small queries about him.
+#include "characters/actionkit.h"
 #include "characters/brudostate.h"
 #include "characters/hunt.h"
 
@@ -132,9 +133,7 @@ MODEL* Model(int32_t n) {
     return table != nullptr ? table[n] : nullptr;
 }
 
-bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
+using actionkit::Grounded;
 
 void AfterTurn(PlayerWork* player, uint16_t turnAnim) {
     if (player->anim.prevAnim == turnAnim && player->anim.curAnim != turnAnim)

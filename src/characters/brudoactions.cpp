@@ -1,6 +1,7 @@
 // Brudo's action state machine: damage, the common checks, the transitions of every action, the idle and
 // run animation choice, and the two request handlers.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/autocontrol.h"
 #include "characters/brudostate.h"
 #include "characters/torvo.h"
@@ -57,16 +58,10 @@ constexpr uint8_t kHeavyKind = 4;
 constexpr uint16_t kRollBits = kTaskWorkRolled | kBrudoFlagAttacking;
 constexpr uint16_t kClearC = kTaskWorkRolled | kBrudoFlagAttacking | kTaskWorkAttached;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
+using actionkit::Clear;
+using actionkit::Set;
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 bool AttackPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kAttackMask]) != 0;
 }
@@ -79,12 +74,8 @@ bool JumpHeld(const TaskWork* work) {
 bool ActionHeld(const TaskWork* work) {
     return (Pad(work).held & PadButtonMasks[kActionButtonMask]) != 0;
 }
-bool Stick(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
-bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
+using actionkit::Grounded;
+using actionkit::Stick;
 bool Holding(const TaskWork* work) {
     return (work->flags & kBrudoFlagHolding) != 0;
 }
@@ -102,15 +93,9 @@ int32_t LevelActCode() {
     return (gs.level & 0xFF) << 8 | (gs.act & 0xFF);
 }
 
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
+using actionkit::Act;
 
-void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
-}
+using actionkit::RestoreAngles;
 
 void ToRun(TaskWork* work, MotionWork* motion, PlayerWork* player, uint8_t action) {
     work->mode = action;
@@ -133,10 +118,7 @@ void AirCurl(TaskWork* work, PlayerWork* player) {
     player->jumpHoldCount = 0;
 }
 
-bool Alive(const Task* task) {
-    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr &&
-           task->motionWork != nullptr;
-}
+using actionkit::Alive;
 
 // A hold is valid with nothing in the hands or with a held task that still has both its works; an
 // invalid one is dropped.
@@ -210,12 +192,7 @@ int32_t RequestEither(TaskWork* w, MotionWork* m, PlayerWork* p) {
     return Holding(w) ? RequestHolding(w, m, p) : Request(w, m, p);
 }
 
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
-}
+using actionkit::Any;
 
 void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {

@@ -4,6 +4,7 @@
 
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/fishing.h"
 #include "characters/players.h"
 #include "collision/camera.h"
@@ -128,9 +129,7 @@ TEXLIST* DunmoTexList() {
     return GetLinkedTexList("DUNMO");
 }
 
-bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
+using actionkit::Grounded;
 
 bool OnArchiveLevel() {
     return GetGameState().level == kArchiveLevel;

@@ -2,6 +2,7 @@
 // forced-action tables, the transitions of every action outside the hammer attacks, the balance and the
 // idle and run animation choices.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/autocontrol.h"
 #include "characters/lirrastate.h"
 #include "collision/camera.h"
@@ -63,18 +64,10 @@ constexpr float kHidingAhead = 7.5f;
 constexpr int32_t kCaptureLevel = 3;
 constexpr int32_t kHighLevels = 15;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
-bool Stick(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
+using actionkit::Clear;
+using actionkit::Pad;
+using actionkit::Set;
+using actionkit::Stick;
 bool Reverse(TaskWork* work) {
     return CheckPlayerReverseInput(work) != 0;
 }
@@ -101,12 +94,7 @@ void StillPose(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
     ClearSpeeds(m, p);
 }
 
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
-}
+using actionkit::Any;
 
 int32_t CheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (player == nullptr || work->mode == kLirraActRide) return 0;
