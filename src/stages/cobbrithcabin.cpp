@@ -17,6 +17,7 @@
 #include "player/playertables.h"
 #include "render/texlist.h"
 #include "setmanager.h"
+#include "stages/cobbrith.h"
 #include "stages/cobbrithgears.h"
 #include "task.h"
 
@@ -52,19 +53,6 @@ VECTOR Offset(const TaskWork* w, const OBJECT* node) {
     return {w->position.x + o.x, w->position.y + o.y, w->position.z + o.z};
 }
 
-OBJECT* EnterLand(Task* task, const OBJECT* node, uint32_t attr, ANGLE3 ang) {
-    OBJECT* land = node != nullptr ? AllocDynamicLand() : nullptr;
-    if (land == nullptr) return nullptr;
-    land->flags = node->flags;
-    land->model = node->model;
-    land->pos = Offset(task->work, node);
-    land->ang = ang;
-    land->scl = {1.0f, 1.0f, 1.0f};
-    task->work->user0.p = land;
-    AddDynamicLand(attr, task, land);
-    return land;
-}
-
 void KaitendaiDisplay(Task* task) {
     const TaskWork* w = task->work;
     OBJECT* node = GetCobbrithCabinArt().turntable;
@@ -82,7 +70,7 @@ void KaitendaiInit(Task* task) {
     task->display = KaitendaiDisplay;
     task->destructor = ReleaseWorkDynamicLand16;
     w->angle = {0, 0, 0};
-    EnterLand(task, GetCobbrithCabinArt().turntable, kTurntableLandAttr, {0, 0, 0});
+    CobbrithEnterLand(task, GetCobbrithCabinArt().turntable, kTurntableLandAttr, {0, 0, 0});
     w->mode = kRunning;
 }
 
@@ -128,7 +116,7 @@ void ComputerInit(Task* task) {
     TaskWork* w = task->work;
     task->display = ComputerDisplay;
     task->destructor = ReleaseWorkDynamicLand16;
-    EnterLand(task, GetCobbrithCabinArt().consoleLand, kConsoleLandAttr, w->angle);
+    CobbrithEnterLand(task, GetCobbrithCabinArt().consoleLand, kConsoleLandAttr, w->angle);
     w->user1.f = 0.0f;
     w->mode = kRunning;
 }
