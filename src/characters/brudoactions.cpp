@@ -4,6 +4,7 @@
 #include "characters/actionkit.h"
 #include "characters/autocontrol.h"
 #include "characters/brudostate.h"
+#include "characters/groundslope.h"
 #include "characters/torvo.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
@@ -684,22 +685,6 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
 }
 
-// Idle on a slope: the angle between the forward axis and the downhill direction, both in the ground plane.
-int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
-    PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
-    VECTOR f{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(work, &f);
-    VECTOR fp{};
-    VECTOR gp{};
-    hxDistancePointPlane(&f, &plane, &fp);
-    hxDistancePointPlane(&GravityVector, &plane, &gp);
-    if (fp.x == 0.0f && fp.y == 0.0f && fp.z == 0.0f) fp = {1.0f, 0.0f, 0.0f};
-    if (gp.x == 0.0f && gp.y == 0.0f && gp.z == 0.0f) gp = {1.0f, 0.0f, 0.0f};
-    NormalizeVector(&fp);
-    NormalizeVector(&gp);
-    return GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
-}
-
 } // namespace
 
 // Common checks -------------------------------------------------------------------------------------------
@@ -829,7 +814,7 @@ void BrudoIdleAnim(TaskWork* work, MotionWork*, PlayerWork* player) {
             anim.reqAnim = 0;
         }
     } else if (!(player->surfaceFlags & SurfaceFollow) && s > hxCos(0x2000)) {
-        const int32_t a = SlopeFacing(work, player);
+        const int32_t a = GroundSlopeFacing(work, player, kSlopeZeroIsForward);
         anim.reqAnim = a > 0x3FFF && a <= 0xC000 ? 7 : 8;
     }
     ++player->charTimer;

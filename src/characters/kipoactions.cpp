@@ -2,6 +2,7 @@
 // the transitions of the ground, air, jump-panel, forced and garden actions.
 #include "angleutil.h"
 #include "characters/actionkit.h"
+#include "characters/groundslope.h"
 #include "characters/kipostate.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
@@ -381,20 +382,6 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
 }
 
-// The angle between the forward axis and the downhill direction, both in the ground plane.
-int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
-    PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
-    VECTOR f{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(work, &f);
-    VECTOR fp{};
-    VECTOR gp{};
-    hxDistancePointPlane(&f, &plane, &fp);
-    hxDistancePointPlane(&GravityVector, &plane, &gp);
-    NormalizeVector(&fp);
-    NormalizeVector(&gp);
-    return GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
-}
-
 } // namespace
 
 void KipoToStand(TaskWork* work, PlayerWork* player) {
@@ -538,7 +525,7 @@ void KipoIdleAnim(TaskWork* work, PlayerWork* player) {
             PlayCharLevelVoice(work);
         }
     } else if (!(player->surfaceFlags & SurfaceFollow) && u > hxCos(kSteepSlope)) {
-        const int32_t d = SlopeFacing(work, player);
+        const int32_t d = GroundSlopeFacing(work, player, kSlopeZeroKept);
         anim.reqAnim = d >= 0x4000 && d <= 0xC000 ? 7 : 8;
     }
     ++player->charTimer;

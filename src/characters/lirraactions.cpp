@@ -4,6 +4,7 @@
 #include "angleutil.h"
 #include "characters/actionkit.h"
 #include "characters/autocontrol.h"
+#include "characters/groundslope.h"
 #include "characters/lirrastate.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -692,13 +693,9 @@ void LirraChooseIdleAnimation(TaskWork* work, PlayerWork* player) {
             PlayCharLevelVoice(work);
         }
     } else if (!(player->surfaceFlags & SurfaceFollow) && v > hxCos(0x2000)) {
-        PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
-        VECTOR f{1.0f, 0.0f, 0.0f};
-        LocalToWorldVector(work, &f);
         VECTOR fp{};
         VECTOR gp{};
-        hxDistancePointPlane(&f, &plane, &fp);
-        hxDistancePointPlane(&GravityVector, &plane, &gp);
+        GroundPlaneAxes(work, player, &fp, &gp);
         const int32_t a = GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
         anim.reqAnim = a > 0xC000 || a < 0x4000 ? 8 : 7;
     }
