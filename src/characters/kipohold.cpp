@@ -1,6 +1,7 @@
 // Kipo's holding: pushing walls and heavy objects, gripping, lifting, carrying, putting down and throwing,
 // with the transitions of actions 12 and 21 to 35.
 #include "characters/actionkit.h"
+#include "characters/carryturn.h"
 #include "characters/kipostate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
@@ -501,13 +502,7 @@ void KipoCarryHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
         }
         p.x -= kCarryBack;
         p.y += CarryHeight();
-        MATRIX m;
-        hxUnitMatrix(&m);
-        hxRotateZ(&m, work->angle.z);
-        hxRotateX(&m, work->angle.x);
-        hxRotateY(&m, 0x8000 - work->angle.y);
-        VECTOR turned{};
-        hxTransformVector(&m, &p, &turned);
+        const VECTOR turned = CarrierTurnedVector(work, p);
         const VECTOR body = work->collision != nullptr ? work->collision->shapes[0].offset : work->position;
         o->position = {body.x + turned.x, body.y + turned.y, body.z + turned.z};
         return;

@@ -4,6 +4,7 @@
 #include "characters/torvo.h"
 
 #include "characters/actionkit.h"
+#include "characters/carryturn.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
@@ -681,13 +682,7 @@ void TorvoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     const VECTOR& c = object->collision->shapes[0].offset;
     h = {h.x - (c.x + 1.0f), h.y - (c.y - lift), h.z - (c.z + 0.15f)};
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateZ(&m, work->angle.z);
-    hxRotateX(&m, work->angle.x);
-    hxRotateY(&m, 0x8000 - work->angle.y);
-    VECTOR turned{};
-    hxTransformPoint(&m, &h, &turned);
+    const VECTOR turned = CarrierTurnedPoint(work, h);
     object->position = {object->position.x + turned.x, object->position.y + turned.y,
                         object->position.z + turned.z};
 }
