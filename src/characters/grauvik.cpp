@@ -443,10 +443,7 @@ void MovementStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void Create(Task* task) {
     TaskWork* work = task->work;
-    MotionWork* motion = task->motionWork;
-    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(kCharacterId) << 8;
-    PlayerInit(PlayerNumberOf(work), task);
-    PlayerWork* player = motion->playerWork;
+    PlayerWork* player = PlayerInitAs(task, kCharacterId);
     if (player == nullptr) return; // the slot stays empty; try again next frame
     BuildTables();
     player->anim.table = AnimTable;
