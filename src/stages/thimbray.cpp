@@ -16,6 +16,7 @@
 #include "lib3d/trig.h"
 #include "music.h"
 #include "objects/explosions.h"
+#include "objects/placedobject.h"
 #include "objects/releasebox.h"
 #include "player/kiporace.h"
 #include "player/player.h"
@@ -473,9 +474,7 @@ void DrawWhirlwindFunnel(Task* task) {
     const ANGLE3& c = CameraTaskWork->angle;
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (c.y != 0) hxRotateY(nullptr, c.y);
-    if (c.x != 0) hxRotateX(nullptr, c.x);
-    if (c.z != 0) hxRotateZ(nullptr, c.z);
+    RotateAnglesYXZ(&c);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, 1.0f, 1.2f, 1.0f);
     LateDrawObjectClip(GetThimbrayArt().approachFunnel, 0, kFunnelClipScale);

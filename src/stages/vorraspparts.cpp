@@ -112,12 +112,7 @@ OBJECT* TakeLand(Task* task, const OBJECT* model) {
     const float s = Kind(w) == kDoubledKind ? 2.0f : 1.0f;
     node->flags = kPartLandFlags;
     node->scl = {s, s, s};
-    node->ang = w->angle;
-    node->pos = w->position;
-    node->model = model->model;
-    node->child = model->child;
-    node->sibling = model->sibling;
-    w->user0.p = node;
+    PlaceLandNodeAtWork(node, w, model);
     return node;
 }
 
