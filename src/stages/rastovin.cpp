@@ -432,3 +432,9 @@ void RastovinBackgroundRelease(Task* task) {
     if (mode == 7 || mode == 8) ReleaseTexList(art.lists[3]);
     SuspendFog();
 }
+
+void PushRastovinObjectMatrix(const TaskWork* w) {
+    SetTexList(GetRastovinObjectArt().list);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+}

@@ -13,6 +13,7 @@
 #include "player/playertables.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/rastovin.h"
 #include "task.h"
 
 #include <cmath>
@@ -104,9 +105,7 @@ void Move(Task* task, const VECTOR& v) {
 void DrawElevatorFrame(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObject(GetRastovinObjectArt().elevatorFrame);
     hxPopMatrix1();
@@ -115,9 +114,7 @@ void DrawElevatorFrame(Task* task) {
 void DrawElevatorCar(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObject(GetRastovinObjectArt().elevatorCar);
     hxRotateZ(nullptr, w->user1.i);
@@ -128,9 +125,7 @@ void DrawElevatorCar(Task* task) {
 void DrawCrane(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObjectSorted(GetRastovinObjectArt().crane, 0);
     hxPopMatrix1();
