@@ -11,6 +11,7 @@
 #include "content/yorrel.h"
 #include "gamestate.h"
 #include "leveltables.h"
+#include "lib3d/matrix.h"
 #include "music.h"
 #include "objects/gameutil.h"
 #include "pad.h"
@@ -22,6 +23,7 @@
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
 #include "player/supporttasks.h"
+#include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "stages/levelstate.h"
@@ -416,4 +418,10 @@ void SetChaseFlagOnFree(Task*) {
 void YorrelChaseFlagLater(Task* task) {
     task->destructor = SetChaseFlagOnFree;
     DestroyTask(task);
+}
+
+void PushYorrelObjectMatrix(const TaskWork* w) {
+    SetTexList(GetYorrelArt().objectTexList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
 }
