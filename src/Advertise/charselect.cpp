@@ -681,13 +681,11 @@ void CharSelectScreenExec(Task* task) {
     if (MenuCurrentScreen() == kMenuScreenCharSelect && r.state == kScreenIdle) {
         SetLevelAct(0, 1);
         CharSelectEnter(r);
-        r.progress = 0.0f;
-        r.state = kScreenFadingIn;
+        BeginScreenFade(r.state, r.progress, kScreenFadingIn);
     }
     if (MenuPreviousScreen() == kMenuScreenCharSelect && r.state == kScreenRunning) {
         FreeCharSelectScene();
-        r.progress = 0.0f;
-        r.state = kScreenFadingOut;
+        BeginScreenFade(r.state, r.progress, kScreenFadingOut);
     }
     SyncCharSelectSlot(r);
     const int32_t state = r.state;

@@ -209,22 +209,12 @@ void EmblemViewScreenExec(Task* task) {
     EmblemViewRecord& r = *g_screen.record;
     if (MenuCurrentScreen() == kEmblemViewScreen && r.state == kScreenIdle) {
         EmblemViewEnter(r);
-        r.progress = 0.0f;
-        r.state = kScreenFadingIn;
+        BeginScreenFade(r.state, r.progress, kScreenFadingIn);
     }
     if (MenuPreviousScreen() == kEmblemViewScreen && r.state == kScreenRunning) {
-        r.progress = 0.0f;
-        r.state = kScreenFadingOut;
+        BeginScreenFade(r.state, r.progress, kScreenFadingOut);
     }
-    const int32_t state = r.state;
-    if (AdvanceScreenFade(r.state, r.progress, r.tint, kMenuFadeStep)) {
-        LoadTipsForMenuChoice();
-        MenuSetFadeDone(1);
-        r.state = kScreenIdle;
-    } else if (state == kScreenRunning) {
-        MenuSetReentryScreen(kEmblemViewScreen);
-        EmblemViewBody(r);
-    }
+    if (StepMenuScreenFade(kEmblemViewScreen, r.state, r.progress, r.tint)) EmblemViewBody(r);
 }
 
 void DrawEmblemCategoryList(const EmblemViewRecord& r) {

@@ -137,23 +137,13 @@ void FrequencyScreenExec(Task* task) {
     FrequencyRecord& r = *g_screen.record;
     if (MenuCurrentScreen() == kFrequencyScreen && r.state == kScreenIdle) {
         FrequencyEnter(r);
-        r.progress = 0.0f;
-        r.state = kScreenFadingIn;
+        BeginScreenFade(r.state, r.progress, kScreenFadingIn);
     }
     if (MenuPreviousScreen() == kFrequencyScreen && r.state == kScreenRunning) {
         FrequencyLeave(r);
-        r.progress = 0.0f;
-        r.state = kScreenFadingOut;
+        BeginScreenFade(r.state, r.progress, kScreenFadingOut);
     }
-    const int32_t state = r.state;
-    if (AdvanceScreenFade(r.state, r.progress, r.tint, kMenuFadeStep)) {
-        LoadTipsForMenuChoice();
-        MenuSetFadeDone(1);
-        r.state = kScreenIdle;
-    } else if (state == kScreenRunning) {
-        MenuSetReentryScreen(kFrequencyScreen);
-        FrequencyBody(r);
-    }
+    if (StepMenuScreenFade(kFrequencyScreen, r.state, r.progress, r.tint)) FrequencyBody(r);
 }
 
 // The countdown digit of steps 0 to 2: it bounces in over 14 frames, holds, and from frame 41 on grows,

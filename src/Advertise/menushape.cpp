@@ -75,6 +75,24 @@ bool AdvanceScreenFade(int32_t& state, float& progress, uint32_t& tint, float st
     }
 }
 
+void BeginScreenFade(int32_t& state, float& progress, int32_t fade) {
+    progress = 0.0f;
+    state = fade;
+}
+
+bool StepMenuScreenFade(int32_t screen, int32_t& state, float& progress, uint32_t& tint) {
+    const int32_t before = state;
+    if (AdvanceScreenFade(state, progress, tint, kMenuFadeStep)) {
+        LoadTipsForMenuChoice();
+        MenuSetFadeDone(1);
+        state = kScreenIdle;
+        return false;
+    }
+    if (before != kScreenRunning) return false;
+    MenuSetReentryScreen(screen);
+    return true;
+}
+
 void DrawTitleBackTiles(float depth) {
     const float sx = RenderScreenScaleX(), sy = RenderScreenScaleY();
     SetTexList(GetMenuTexList("ava_title_back"));

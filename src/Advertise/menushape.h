@@ -50,6 +50,15 @@ enum : int32_t {
 // the frame the fade-out reaches 1.0 (the caller ends it and sets state 0).
 bool AdvanceScreenFade(int32_t& state, float& progress, uint32_t& tint, float step);
 
+// Starts a fade (kScreenFadingIn or kScreenFadingOut) from progress 0.
+void BeginScreenFade(int32_t& state, float& progress, int32_t fade);
+
+// A menu screen's frame of its fade by kMenuFadeStep: when the fade-out ends, the tips for the menu choice
+// are loaded, the menu root told the fade is done and the screen goes idle; while the screen runs (as it
+// was before the step), the root's re-entry screen becomes `screen` and the answer is true (the caller
+// runs the screen's body then).
+bool StepMenuScreenFade(int32_t screen, int32_t& state, float& progress, uint32_t& tint);
+
 // The front-end bytes the screens share: the trial kind (0 action-stage trial, 1 sub-game trial, set by
 // the main menu's trial submenu and read by the character select); the top menu's prompts-hidden flag
 // (its bar is not drawn while it fades out after a cancel); the help-strip word (3 normally, 1 while the

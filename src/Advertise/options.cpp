@@ -340,12 +340,10 @@ void OptionsScreenExec(Task* task) {
     StepOptionsAnimations(r);
     if (MenuCurrentScreen() == kOptionsScreen && r.state == kScreenIdle) {
         OptionsEnter(r);
-        r.progress = 0.0f;
-        r.state = kScreenFadingIn;
+        BeginScreenFade(r.state, r.progress, kScreenFadingIn);
     }
     if (MenuPreviousScreen() == kOptionsScreen && r.state == kScreenRunning) {
-        r.progress = 0.0f;
-        r.state = kScreenFadingOut;
+        BeginScreenFade(r.state, r.progress, kScreenFadingOut);
     }
     const int32_t state = r.state;
     const uint32_t reloadTint = r.tint;

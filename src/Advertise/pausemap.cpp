@@ -7,6 +7,7 @@
 #include "lib3d/latedraw.h"
 #include "lib3d/trig.h"
 #include "pad.h"
+#include "player/player.h"
 #include "player/playertables.h"
 #include "render/texlist.h"
 #include "soundqueue.h"
@@ -51,20 +52,7 @@ int32_t Area() {
 }
 
 int32_t IconOf(int32_t character) {
-    switch (character) {
-    case kCharacterKipo:
-        return 1;
-    case kCharacterBrudo:
-        return 2;
-    case kCharacterLirra:
-        return 3;
-    case kCharacterQ408:
-        return 4;
-    case kCharacterDunmo:
-        return 5;
-    default:
-        return 0;
-    }
+    return CharacterSlot(character);
 }
 
 } // namespace

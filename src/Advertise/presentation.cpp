@@ -293,22 +293,12 @@ void PresentationScreenExec(Task* task) {
     PresentationRecord& r = *g_screen.record;
     if (MenuCurrentScreen() == kPresentationScreen && r.state == kScreenIdle) {
         PresentationEnter(r);
-        r.progress = 0.0f;
-        r.state = kScreenFadingIn;
+        BeginScreenFade(r.state, r.progress, kScreenFadingIn);
     }
     if (MenuPreviousScreen() == kPresentationScreen && r.state == kScreenRunning) {
-        r.progress = 0.0f;
-        r.state = kScreenFadingOut;
+        BeginScreenFade(r.state, r.progress, kScreenFadingOut);
     }
-    const int32_t state = r.state;
-    if (AdvanceScreenFade(r.state, r.progress, r.tint, kMenuFadeStep)) {
-        LoadTipsForMenuChoice();
-        MenuSetFadeDone(1);
-        r.state = kScreenIdle;
-    } else if (state == kScreenRunning) {
-        MenuSetReentryScreen(kPresentationScreen);
-        PresentationBody(r);
-    }
+    if (StepMenuScreenFade(kPresentationScreen, r.state, r.progress, r.tint)) PresentationBody(r);
 }
 
 void PresentationScreenDisplay(Task* task) {

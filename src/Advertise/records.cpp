@@ -4,6 +4,7 @@
 #include "Advertise/savedata.h"
 #include "gamestate.h"
 #include "modedispatch.h"
+#include "player/player.h"
 
 #include <cstring>
 
@@ -86,22 +87,9 @@ ScoreTable* BoardTable(ScoreTable (&tables)[2], ScoreTable& metal) {
 } // namespace
 
 int32_t GetRecordCharacterIndex(int32_t character) {
-    switch (character) {
-    case kCharacterTorvo:
-        return 0;
-    case kCharacterKipo:
-        return 1;
-    case kCharacterBrudo:
-        return 2;
-    case kCharacterLirra:
-        return 3;
-    case kCharacterQ408:
-        return 4;
-    case kCharacterDunmo:
-        return 5;
-    default:
-        return kNoTableIndex;
-    }
+    if (character == kCharacterTorvo) return 0;
+    const int32_t slot = CharacterSlot(character);
+    return slot != 0 ? slot : kNoTableIndex;
 }
 
 int32_t UpdateStageRecords() {

@@ -376,12 +376,10 @@ void SoundTestScreenExec(Task* task) {
     SoundTestRecord& r = *g_screen.record;
     if (MenuCurrentScreen() == kSoundTestScreen && r.state == kScreenIdle) {
         SoundTestEnter(r);
-        r.progress = 0.0f;
-        r.state = kScreenFadingIn;
+        BeginScreenFade(r.state, r.progress, kScreenFadingIn);
     }
     if (MenuPreviousScreen() == kSoundTestScreen && r.state == kScreenRunning) {
-        r.progress = 0.0f;
-        r.state = kScreenFadingOut;
+        BeginScreenFade(r.state, r.progress, kScreenFadingOut);
     }
     const int32_t state = r.state;
     if (AdvanceScreenFade(r.state, r.progress, r.tint, kMenuFadeStep)) {

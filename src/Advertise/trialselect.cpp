@@ -245,23 +245,13 @@ void TrialSelectExec(ScreenSlot& slot, Task* task) {
     const TrialScreenDesc& desc = *slot.desc;
     if (MenuCurrentScreen() == desc.screen && r.state == kScreenIdle) {
         TrialSelectEnter(r, desc);
-        r.progress = 0.0f;
-        r.state = kScreenFadingIn;
+        BeginScreenFade(r.state, r.progress, kScreenFadingIn);
     }
     if (MenuPreviousScreen() == desc.screen && r.state == kScreenRunning) {
         TrialSelectLeave(r);
-        r.progress = 0.0f;
-        r.state = kScreenFadingOut;
+        BeginScreenFade(r.state, r.progress, kScreenFadingOut);
     }
-    const int32_t state = r.state;
-    if (AdvanceScreenFade(r.state, r.progress, r.tint, kMenuFadeStep)) {
-        LoadTipsForMenuChoice();
-        MenuSetFadeDone(1);
-        r.state = kScreenIdle;
-    } else if (state == kScreenRunning) {
-        MenuSetReentryScreen(desc.screen);
-        TrialSelectBody(r, desc);
-    }
+    if (StepMenuScreenFade(desc.screen, r.state, r.progress, r.tint)) TrialSelectBody(r, desc);
 }
 
 void DrawStageRecords(const TrialSelectRecord& r, int32_t slot, float depth) {

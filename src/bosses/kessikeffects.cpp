@@ -16,6 +16,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/spriteseq.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "objects/specialdraw.h"
 #include "objects/spriteeffects.h"
 #include "player/playertables.h"
@@ -290,9 +291,7 @@ void WaveDisplay(Task* task) {
     const float s = kWaveShare * w->scale.x;
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     hxScale(nullptr, s, 1.0f, s);
     KessikSetBossTexList();
     LateDrawObjectClip(ring, 4, s);

@@ -882,16 +882,7 @@ void Nyru0BossDestroy(Task* task) {
     hxSetMotionNodeCallback(nullptr);
     body.wobbleMode = kNyruWobbleRestore;
     NyruBodyWobble(task->work, &body, GetNyruArt()->puddle);
-    body.motion.mode = kCtrlRelease;
-    UpdateMotionCtrl(task, &body.motion);
-    body.motion.joinState = 2;
-    JoinModelVertexes(task, &body.motion);
-    if (b.deform != nullptr) {
-        b.deform->mode = kNyruDeformRestore;
-        NyruBodyDeform(b.deform);
-        NyruBodyDeformFree(b.deform);
-        b.deform = nullptr;
-    }
+    NyruBodyRelease(task, body, b.deform);
     if (b.headTwist != nullptr) FreeTask(b.headTwist);
     b.headTwist = nullptr;
     StopObjectSE(task->work);

@@ -20,6 +20,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/explosions.h"
+#include "objects/placedobject.h"
 #include "objects/rings.h"
 #include "player/player.h"
 #include "render/draw3d.h"
@@ -243,9 +244,7 @@ void DrawHeli(Task* task) {
     SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawActionSortedEx(art->heliAction, task->work->user1.f, 0, 0);
     hxPopMatrix1();
     MATRIX m{};

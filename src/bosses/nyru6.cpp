@@ -799,16 +799,7 @@ void Nyru6BossDestroy(Task* task) {
         body.texList->textures[slot].texaddr = body.savedTexture;
     NyruClearLight();
     hxSetMotionNodeCallback(nullptr);
-    body.motion.mode = kCtrlRelease;
-    UpdateMotionCtrl(task, &body.motion);
-    body.motion.joinState = 2;
-    JoinModelVertexes(task, &body.motion);
-    if (b.deform != nullptr) {
-        b.deform->mode = kNyruDeformRestore;
-        NyruBodyDeform(b.deform);
-        NyruBodyDeformFree(b.deform);
-        b.deform = nullptr;
-    }
+    NyruBodyRelease(task, body, b.deform);
     StopObjectSE(task->work);
     BossState.introFlag = 0;
     NyruEndArenaLimit(b.arenaLimit);

@@ -13,6 +13,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "orv/AppMain.h"
 #include "render/texlist.h"
 #include "soundqueue.h"
@@ -253,9 +254,7 @@ void Nyru6FrogDisplay(Task* task) {
     SetTexList(art->frogList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     hxTranslate(nullptr, kFrogOffset, 0.0f, 0.0f);
     JoinObjectVertexes(action->object, action->motion, w->user1.f, art->frogJoints);
     DrawAction(action, w->user1.f);

@@ -2,6 +2,7 @@
 
 #include "angleutil.h"
 #include "bosses/bossstate.h"
+#include "bosses/nyrumelt.h"
 #include "bosses/nyruservices.h"
 #include "collision/camerainstalled.h"
 #include "collision/shadow.h"
@@ -465,4 +466,17 @@ void NyruBodyActorMoveTo(const float position[3], const float scale[3]) {
     w->angle.y = AdjustAngle(w->angle.y, bearing, kActorTurn);
     w->position = VECTOR{position[0], position[1], position[2]};
     std::copy(scale, scale + 3, body->scale);
+}
+
+void NyruBodyRelease(Task* task, NyruBody& body, NyruDeform*& deform) {
+    body.motion.mode = kCtrlRelease;
+    UpdateMotionCtrl(task, &body.motion);
+    body.motion.joinState = 2;
+    JoinModelVertexes(task, &body.motion);
+    if (deform != nullptr) {
+        deform->mode = kNyruDeformRestore;
+        NyruBodyDeform(deform);
+        NyruBodyDeformFree(deform);
+        deform = nullptr;
+    }
 }

@@ -16,6 +16,7 @@
 struct TEXLIST;
 struct Task;
 struct TaskWork;
+struct NyruDeform;
 
 struct NyruBody {
     MotionCtrl motion;      // requested and current motion, frame and motion list
@@ -141,6 +142,10 @@ void NyruBodyFollowGround(TaskWork* work, const VECTOR* points, uint32_t count);
 // The cutscene actor: the one body shown in cutscenes, created with a heading (the caller then sets its
 // form with NyruBossSetForm on the actor's work and body, index 5) and moved with a new position and
 // scale. Null when no actor could be made (or one lives already).
+// A boss's body let go when the boss is destroyed: its motion released and its vertexes joined back,
+// then its deformation (when there is one) restored, freed and cleared.
+void NyruBodyRelease(Task* task, NyruBody& body, NyruDeform*& deform);
+
 Task* CreateNyruBodyActor(int32_t heading);
 void NyruBodyActorMoveTo(const float position[3], const float scale[3]);
 void NyruBodyActorDisplay(Task* task);

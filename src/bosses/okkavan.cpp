@@ -9,6 +9,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/shapemotion.h"
+#include "objects/placedobject.h"
 #include "render/stagelights.h"
 #include "task.h"
 
@@ -50,9 +51,7 @@ void EventBossDisplay(Task* task) {
     SetTexList(GetOkkavanArt()->modelList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    RotateAnglesYXZ(&w->angle);
     if (e->motion == nullptr)
         DrawObjectClip(model, 1.0f);
     else if (e->shapeMotion == nullptr)
@@ -71,9 +70,7 @@ void EventCockpitDisplay(Task* task) {
     SetTexList(GetOkkavanArt()->modelList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    RotateAnglesYXZ(&w->angle);
     DrawMotionEx(GetOkkavanArt()->cockpit, GetOkkavanArt()->cockpitMotion, e->frame, 0);
     hxPopMatrix1();
 }
@@ -248,9 +245,7 @@ void EventBossExec(Task* task) {
     hxUnitMatrix(&unit);
     hxPushMatrix(&unit);
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    RotateAnglesYXZ(&w->angle);
     OkkavanStoreNodeMatrices(GetOkkavanArt()->boss, Okkavan.bossNodes, kOkkavanBossNodes);
     hxPopMatrix1();
     EventBossDisplay(task);

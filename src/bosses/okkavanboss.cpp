@@ -25,6 +25,7 @@
 #include "lib3d/shapemotion.h"
 #include "lib3d/trig.h"
 #include "music.h"
+#include "objects/placedobject.h"
 #include "orv/AppMain.h"
 #include "pad.h"
 #include "player/playertables.h"
@@ -426,9 +427,7 @@ void StoreBossNodes(const TaskWork* w) {
     hxUnitMatrix(&unit);
     hxPushMatrix(&unit);
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    RotateAnglesYXZ(&w->angle);
     OkkavanStoreNodeMatrices(GetOkkavanArt()->boss, Okkavan.bossNodes, kOkkavanBossNodes);
     hxPopMatrix1();
 }
@@ -555,9 +554,7 @@ void BossDisplay(Task* task) {
     SetTexList(GetOkkavanArt()->modelList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    RotateAnglesYXZ(&w->angle);
     if (e->motion == nullptr)
         DrawObjectSortedClip(model, kSortedFlags, 1.0f);
     else if (e->shapeMotion == nullptr)

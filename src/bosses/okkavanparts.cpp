@@ -14,6 +14,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -403,9 +404,7 @@ void CockpitDisplay(Task* task) {
     SetTexList(GetOkkavanArt()->modelList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    RotateAnglesYXZ(&w->angle);
     DrawMotionSorted(GetOkkavanArt()->cockpit, GetOkkavanArt()->cockpitMotion, e->frame, kSortedFlags, 0);
     hxPopMatrix1();
 }

@@ -28,6 +28,7 @@
 #include "mainloop.h"
 #include "music.h"
 #include "objects/hintorb.h"
+#include "objects/placedobject.h"
 #include "objects/specialdraw.h"
 #include "orv/AppMain.h"
 #include "pad.h"
@@ -537,9 +538,7 @@ void VaskorSetMatrix(const Task* task) {
     if (VaskorIsYXZ(task)) {
         hxRotateYXZ(nullptr, w->angle.x, w->angle.y, w->angle.z);
     } else {
-        if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-        if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-        if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+        RotateAnglesZXY(&w->angle);
     }
     if (r->pitchShake) hxRotateX(nullptr, r->pitchShake);
     if (r->roll) hxRotateZ(nullptr, r->roll);

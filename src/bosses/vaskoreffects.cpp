@@ -11,6 +11,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "task.h"
 
@@ -540,9 +541,7 @@ void VaskorGlowDraw(VaskorGlow* glow) {
     if (VaskorIsYXZ(glow->owner)) {
         hxRotateYXZ(nullptr, w->angle.x, w->angle.y, w->angle.z);
     } else {
-        if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-        if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-        if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+        RotateAnglesZXY(&w->angle);
     }
     hxRotateX(nullptr, kGlowTilt);
     hxScale(nullptr, kCraftScale, kCraftScale, kCraftScale);

@@ -48,6 +48,11 @@ inline void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t ani
     work->mode = action;
     player->anim.reqAnim = anim;
 }
+// The x and z angles back from the motion record.
+inline void RestoreAngles(TaskWork* work, MotionWork* motion) {
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
+}
 inline bool AnimIs(const PlayerWork* player, uint16_t a) {
     return player->anim.reqAnim == a;
 }

@@ -1,5 +1,6 @@
 // Brudo's player task: creation, the frame order with the movement pipeline of every action, the
 // permitted-area pull-back, the hand models, the collision shapes and the small queries about him.
+#include "characters/actionkit.h"
 #include "characters/brudostate.h"
 #include "characters/hunt.h"
 
@@ -132,9 +133,7 @@ MODEL* Model(int32_t n) {
     return table != nullptr ? table[n] : nullptr;
 }
 
-bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
+using actionkit::Grounded;
 
 void AfterTurn(PlayerWork* player, uint16_t turnAnim) {
     if (player->anim.prevAnim == turnAnim && player->anim.curAnim != turnAnim)
@@ -411,11 +410,8 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
 
 void Create(Task* task) {
     TaskWork* work = task->work;
-    MotionWork* motion = task->motionWork;
     const int32_t n = PlayerNumberOf(work);
-    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(kCharacterId) << 8;
-    PlayerInit(n, task);
-    PlayerWork* player = motion->playerWork;
+    PlayerWork* player = PlayerInitAs(task, kCharacterId);
     if (player == nullptr) return; // the slot stays empty; try again next frame
     player->anim.reqAnim = 0;
     player->anim.table = BrudoAnimTable;

@@ -1,8 +1,10 @@
 // Brudo's action state machine: damage, the common checks, the transitions of every action, the idle and
 // run animation choice, and the two request handlers.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/autocontrol.h"
 #include "characters/brudostate.h"
+#include "characters/groundslope.h"
 #include "characters/torvo.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
@@ -57,16 +59,10 @@ constexpr uint8_t kHeavyKind = 4;
 constexpr uint16_t kRollBits = kTaskWorkRolled | kBrudoFlagAttacking;
 constexpr uint16_t kClearC = kTaskWorkRolled | kBrudoFlagAttacking | kTaskWorkAttached;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
+using actionkit::Clear;
+using actionkit::Set;
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 bool AttackPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kAttackMask]) != 0;
 }
@@ -79,12 +75,8 @@ bool JumpHeld(const TaskWork* work) {
 bool ActionHeld(const TaskWork* work) {
     return (Pad(work).held & PadButtonMasks[kActionButtonMask]) != 0;
 }
-bool Stick(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
-bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
+using actionkit::Grounded;
+using actionkit::Stick;
 bool Holding(const TaskWork* work) {
     return (work->flags & kBrudoFlagHolding) != 0;
 }
@@ -102,15 +94,9 @@ int32_t LevelActCode() {
     return (gs.level & 0xFF) << 8 | (gs.act & 0xFF);
 }
 
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
+using actionkit::Act;
 
-void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
-}
+using actionkit::RestoreAngles;
 
 void ToRun(TaskWork* work, MotionWork* motion, PlayerWork* player, uint8_t action) {
     work->mode = action;
@@ -133,10 +119,7 @@ void AirCurl(TaskWork* work, PlayerWork* player) {
     player->jumpHoldCount = 0;
 }
 
-bool Alive(const Task* task) {
-    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr &&
-           task->motionWork != nullptr;
-}
+using actionkit::Alive;
 
 // A hold is valid with nothing in the hands or with a held task that still has both its works; an
 // invalid one is dropped.
@@ -210,12 +193,7 @@ int32_t RequestEither(TaskWork* w, MotionWork* m, PlayerWork* p) {
     return Holding(w) ? RequestHolding(w, m, p) : Request(w, m, p);
 }
 
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
-}
+using actionkit::Any;
 
 void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
@@ -707,22 +685,6 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
 }
 
-// Idle on a slope: the angle between the forward axis and the downhill direction, both in the ground plane.
-int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
-    PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
-    VECTOR f{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(work, &f);
-    VECTOR fp{};
-    VECTOR gp{};
-    hxDistancePointPlane(&f, &plane, &fp);
-    hxDistancePointPlane(&GravityVector, &plane, &gp);
-    if (fp.x == 0.0f && fp.y == 0.0f && fp.z == 0.0f) fp = {1.0f, 0.0f, 0.0f};
-    if (gp.x == 0.0f && gp.y == 0.0f && gp.z == 0.0f) gp = {1.0f, 0.0f, 0.0f};
-    NormalizeVector(&fp);
-    NormalizeVector(&gp);
-    return GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
-}
-
 } // namespace
 
 // Common checks -------------------------------------------------------------------------------------------
@@ -852,7 +814,7 @@ void BrudoIdleAnim(TaskWork* work, MotionWork*, PlayerWork* player) {
             anim.reqAnim = 0;
         }
     } else if (!(player->surfaceFlags & SurfaceFollow) && s > hxCos(0x2000)) {
-        const int32_t a = SlopeFacing(work, player);
+        const int32_t a = GroundSlopeFacing(work, player, kSlopeZeroIsForward);
         anim.reqAnim = a > 0x3FFF && a <= 0xC000 ? 7 : 8;
     }
     ++player->charTimer;

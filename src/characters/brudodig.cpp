@@ -1,6 +1,7 @@
 // Brudo's digging: the dig check, sinking in and coming out with the dirt they throw up, the draw of the
 // find and the odds that depend on where he digs.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/brudostate.h"
 #include "characters/hunt.h"
 #include "collision/collision.h"
@@ -74,19 +75,14 @@ constexpr int32_t kBoxItems[] = {0, 1, 5, 6, 7, 8};
 constexpr float kBoxItemScale = 5.94f;
 constexpr int32_t kAnimalLevels[] = {2, 5, 7, 8, 10};
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 
 // Sounds are for player 0 only.
 void Sound(TaskWork* work, int32_t id) {
     if (PlayerNumberOf(work) == 0) PlaySE(id, work, 1, 0);
 }
 
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
+using actionkit::Act;
 
 float& Depth(TaskWork* work) {
     return work->user1.f;

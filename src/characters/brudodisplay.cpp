@@ -1,6 +1,7 @@
 // Brudo's drawing and the three small tasks that keep his model alive: the head look, the mouth and the
 // sway of the head part.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/brudostate.h"
 #include "collision/collision.h"
 #include "collision/shadow.h"
@@ -74,9 +75,7 @@ OBJECT* Obj(int32_t n) {
     return table != nullptr ? table[n] : nullptr;
 }
 
-bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
+using actionkit::Grounded;
 
 uint32_t FrameCount(const PlayerWork* player, uint16_t anim) {
     const CharAnimEntry* table = player->anim.table;

@@ -2,6 +2,7 @@
 // wall jump, and the two path holds (hanging hand over hand, climbing an upright path).
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/brudostate.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -75,14 +76,9 @@ enum : int32_t {
 // Consecutive frames of steep contact in the glide sweep.
 uint8_t BrudoGlideBump = 0;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
+using actionkit::Clear;
 
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
+using actionkit::Act;
 
 // Sounds are for player 0 only.
 void Sound(TaskWork* work, int32_t id) {

@@ -1,6 +1,7 @@
 // Brudo's fists: the punch check, the combo input, the per-frame punch step with its table, the charge
 // counter and its glow task, and the homing charged dash.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/brudostate.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
@@ -98,9 +99,7 @@ constexpr PunchRow BrudoPunchTable[] = {
 constexpr VECTOR kWaveDirections[4] = {
     {kWaveSpeed, 0, 0}, {-kWaveSpeed, 0, 0}, {0, kWaveSpeed, 0}, {0, -kWaveSpeed, 0}};
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 bool AttackPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kAttackMask]) != 0;
 }
@@ -113,14 +112,9 @@ void Sound(TaskWork* work, int32_t id) {
     if (PlayerNumberOf(work) == 0) PlaySE(id, work, 1, 0);
 }
 
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
+using actionkit::Act;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
+using actionkit::Clear;
 
 void Vibrate(const TaskWork* work) {
     StartVibration(PlayerNumberOf(work), 0);

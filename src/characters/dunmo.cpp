@@ -4,6 +4,7 @@
 
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/fishing.h"
 #include "characters/players.h"
 #include "collision/camera.h"
@@ -128,9 +129,7 @@ TEXLIST* DunmoTexList() {
     return GetLinkedTexList("DUNMO");
 }
 
-bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
+using actionkit::Grounded;
 
 bool OnArchiveLevel() {
     return GetGameState().level == kArchiveLevel;
@@ -408,11 +407,8 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
 
 void Create(Task* task) {
     TaskWork* work = task->work;
-    MotionWork* motion = task->motionWork;
     const int32_t n = PlayerNumberOf(work);
-    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(kCharacterId) << 8;
-    PlayerInit(n, task);
-    PlayerWork* player = motion->playerWork;
+    PlayerWork* player = PlayerInitAs(task, kCharacterId);
     if (player == nullptr) return; // the slot stays empty; try again next frame
     player->anim.table = DunmoAnimTable;
     player->anim.reqAnim = 0;

@@ -6,6 +6,7 @@
 #include "characters/dunmo.h"
 #include "characters/dunmostate.h"
 #include "characters/fishing.h"
+#include "characters/groundslope.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
@@ -378,21 +379,6 @@ void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
     else
         DropPlayerRings(PlayerNumberOf(work));
-}
-
-int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
-    PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
-    VECTOR f{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(work, &f);
-    VECTOR fp{};
-    VECTOR gp{};
-    hxDistancePointPlane(&f, &plane, &fp);
-    hxDistancePointPlane(&GravityVector, &plane, &gp);
-    if (fp.x == 0.0f && fp.y == 0.0f && fp.z == 0.0f) fp = {1.0f, 0.0f, 0.0f};
-    if (gp.x == 0.0f && gp.y == 0.0f && gp.z == 0.0f) gp = {1.0f, 0.0f, 0.0f};
-    NormalizeVector(&fp);
-    NormalizeVector(&gp);
-    return GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
 }
 
 } // namespace
@@ -797,7 +783,7 @@ void DunmoIdleAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player) 
             PlayCharLevelVoice(work);
         }
     } else if (!(player->surfaceFlags & SurfaceFollow) && s > hxCos(kSlopeTilt)) {
-        const int32_t a = SlopeFacing(work, player);
+        const int32_t a = GroundSlopeFacing(work, player, kSlopeZeroIsForward);
         anim.reqAnim = a <= 0x4000 || a >= 0xC000 ? 5 : 4;
     }
     ++player->charTimer;

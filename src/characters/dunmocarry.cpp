@@ -1,6 +1,7 @@
 // Dunmo's carrying and pushing: grabbing by the touched object's weight, lifting, holding, throwing (at
 // the nearest target when one is in reach) and putting down, pushing, pulling and the push-back of an
 // immovable object, and the placement of a carried object in his hands.
+#include "characters/carryturn.h"
 #include "characters/dunmo.h"
 #include "characters/dunmostate.h"
 #include "characters/torvo.h"
@@ -451,13 +452,7 @@ void DunmoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     h.x += 2.0f;
     h.z -= 0.3f;
     if (GetPlayerCarryType(0) == 1) h.y += 2.0f;
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateZ(&m, work->angle.z);
-    hxRotateX(&m, work->angle.x);
-    hxRotateY(&m, 0x8000 - work->angle.y);
-    VECTOR turned{};
-    hxTransformPoint(&m, &h, &turned);
+    const VECTOR turned = CarrierTurnedPoint(work, h);
     object->position = {object->position.x + turned.x, object->position.y + turned.y,
                         object->position.z + turned.z};
 }

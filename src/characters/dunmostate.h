@@ -29,10 +29,6 @@ inline constexpr float kLandHardSpeed = -5.0f;
 inline bool Holding(const TaskWork* work) {
     return (work->flags & kDunmoFlagHolding) != 0;
 }
-inline void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
-}
 inline bool AnimEnded(const PlayerWork* player) {
     return (player->anim.flags & 1) != 0;
 }

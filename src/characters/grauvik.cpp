@@ -2,6 +2,7 @@
 // every state, the action checks, and the display.
 #include "characters/grauvik.h"
 
+#include "characters/actionkit.h"
 #include "characters/autocontrol.h"
 #include "characters/lirra.h"
 #include "collision/collision.h"
@@ -125,18 +126,12 @@ void BuildTables() {
 
 // Small helpers -------------------------------------------------------------------------------------------
 
-bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
+using actionkit::Grounded;
 bool Airborne(const TaskWork* work, const PlayerWork* player) {
     return !Grounded(work) && !(player->prevTaskFlags & kTaskWorkGroundMask);
 }
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
+using actionkit::Clear;
+using actionkit::Set;
 void Act(TaskWork* work, PlayerWork* player, uint8_t state, uint16_t anim) {
     work->mode = state;
     player->anim.reqAnim = anim;
@@ -144,9 +139,7 @@ void Act(TaskWork* work, PlayerWork* player, uint8_t state, uint16_t anim) {
 bool AnimIs(const PlayerWork* player, uint16_t anim) {
     return player->anim.reqAnim == anim;
 }
-bool Stick(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
+using actionkit::Stick;
 bool Reverse(TaskWork* work) {
     return CheckPlayerReverseInput(work) != 0;
 }
@@ -222,12 +215,7 @@ int32_t CheckStop(TaskWork* work, MotionWork*, PlayerWork* player) {
     return 1;
 }
 
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
-}
+using actionkit::Any;
 
 // Pushed from the side this frame, not hit, by a shape that pushes.
 bool PushingContact(const TaskWork* work) {
@@ -455,10 +443,7 @@ void MovementStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void Create(Task* task) {
     TaskWork* work = task->work;
-    MotionWork* motion = task->motionWork;
-    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(kCharacterId) << 8;
-    PlayerInit(PlayerNumberOf(work), task);
-    PlayerWork* player = motion->playerWork;
+    PlayerWork* player = PlayerInitAs(task, kCharacterId);
     if (player == nullptr) return; // the slot stays empty; try again next frame
     BuildTables();
     player->anim.table = AnimTable;

@@ -105,26 +105,17 @@ OBJECT* g_links[4] = {};
 TaskWork* g_currentWork = nullptr;
 PlayerWork* g_currentPlayer = nullptr;
 
-OBJECT* Obj(int32_t n) {
-    auto** table = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
-    return table != nullptr ? table[n] : nullptr;
-}
-MODEL* Model(int32_t n) {
-    auto** table = static_cast<MODEL**>(BoundTables.KIPO_MODELS);
-    return table != nullptr ? table[n] : nullptr;
-}
-
 void LinkSibling(int32_t host, int32_t entry) {
-    OBJECT* h = Obj(host);
-    if (h != nullptr) h->sibling = Obj(entry);
+    OBJECT* h = KipoObject(host);
+    if (h != nullptr) h->sibling = KipoObject(entry);
 }
 void SetNodeModel(int32_t entry, int32_t model) {
-    OBJECT* o = Obj(entry);
-    if (o != nullptr) o->model = Model(model);
+    OBJECT* o = KipoObject(entry);
+    if (o != nullptr) o->model = KipoModel(model);
 }
 
 OBJECT* SiblingOf(int32_t host) {
-    OBJECT* h = Obj(host);
+    OBJECT* h = KipoObject(host);
     return h != nullptr ? h->sibling : nullptr;
 }
 
@@ -157,8 +148,8 @@ void SwapParts(const PlayerWork* player) {
 }
 
 void PointJoin(int32_t entry, int32_t nodeA, int32_t nodeB) {
-    KipoWeldTable[entry].nodeA = Obj(nodeA);
-    KipoWeldTable[entry].nodeB = Obj(nodeB);
+    KipoWeldTable[entry].nodeA = KipoObject(nodeA);
+    KipoWeldTable[entry].nodeB = KipoObject(nodeB);
 }
 
 // Step 8 of the frame: when the swap changed entry 31's link, the welds of the swapped parts are taken
@@ -180,11 +171,8 @@ void RelinkJoins(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 void Create(Task* task) {
     TaskWork* work = task->work;
-    MotionWork* motion = task->motionWork;
     const int32_t n = PlayerNumberOf(work);
-    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(kCharacterId) << 8;
-    PlayerInit(n, task);
-    PlayerWork* player = motion->playerWork;
+    PlayerWork* player = PlayerInitAs(task, kCharacterId);
     if (player == nullptr) return; // the slot stays empty; try again next frame
     KipoStateOf(work) = KipoTaskState{};
     KipoScratchOf(player) = KipoScratch{};
@@ -442,6 +430,16 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
 }
 
 } // namespace
+
+OBJECT* KipoObject(int32_t n) {
+    auto** table = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
+    return table != nullptr ? table[n] : nullptr;
+}
+
+MODEL* KipoModel(int32_t n) {
+    auto** table = static_cast<MODEL**>(BoundTables.KIPO_MODELS);
+    return table != nullptr ? table[n] : nullptr;
+}
 
 KipoTaskState& KipoStateOf(const TaskWork* work) {
     return g_states[PlayerNumberOf(work) & (kPlayerSlotCount - 1)];

@@ -1,6 +1,8 @@
 // Kipo's action state machine: the garden prompt, damage, the common checks, the animation choice and
 // the transitions of the ground, air, jump-panel, forced and garden actions.
 #include "angleutil.h"
+#include "characters/actionkit.h"
+#include "characters/groundslope.h"
 #include "characters/kipostate.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
@@ -52,22 +54,14 @@ constexpr float kGardenHeightLimit = 1.499f;
 
 constexpr uint16_t kRollBits = kTaskWorkRolled | kKipoFlagAttacking;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
+using actionkit::Clear;
+using actionkit::Set;
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 bool ActionPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kActionMask]) != 0;
 }
-bool StickInput(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
+using actionkit::Stick;
 
 float Length(const VECTOR& v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -112,12 +106,7 @@ int32_t RequestByHands(TaskWork* w, MotionWork* m, PlayerWork* p) {
     return KipoHolding(w) ? KipoCheckRequestHolding(w, m, p) : KipoCheckRequest(w, m, p);
 }
 
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
-}
+using actionkit::Any;
 
 void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, KipoCheckGrab, KipoCheckTailAttack})) return;
@@ -127,7 +116,7 @@ void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
                                       kKipoActStand | uint32_t{kKipoActGardenCall} << 8 | 135u << 16) == 1) {
         return;
     }
-    if (StickInput(w)) {
+    if (Stick(w)) {
         KipoAct(w, p, kKipoActRun, 9);
     } else if (p->groundNormal.y < kFlatNormalY && Length(p->localSpeed) > p->params.stopSpeed) {
         KipoAct(w, p, kKipoActSlopeSlide, 23);
@@ -288,7 +277,7 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         }
         return;
     }
-    if (w->userWord <= 60 && StickInput(w)) {
+    if (w->userWord <= 60 && Stick(w)) {
         if (KipoCheckJump(w, m, p)) return;
         if (KipoGrounded(w)) {
             KipoRestoreAngles(w, m);
@@ -315,7 +304,7 @@ void BumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void SlopeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, KipoCheckTailAttack})) return;
-    if (StickInput(w)) {
+    if (Stick(w)) {
         KipoAct(w, p, kKipoActRun, 9);
     } else if (Length(m->speed) < p->params.stopSpeed || p->groundNormal.y > kLevelNormalY) {
         ToStandIdle(w, p, 2);
@@ -382,7 +371,7 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (anim != 132) w->mode = kKipoActGardenHold;
         break;
     case kKipoActGardenHold:
-        if (CheckGardenGrabInput(w, m, p) == 0 || StickInput(w)) w->mode = kKipoActGardenRelease;
+        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) w->mode = kKipoActGardenRelease;
         break;
     case kKipoActGardenRelease:
         if (anim != 134) KipoToStand(w, p);
@@ -391,20 +380,6 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (anim != 135) KipoToStand(w, p);
         break;
     }
-}
-
-// The angle between the forward axis and the downhill direction, both in the ground plane.
-int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
-    PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
-    VECTOR f{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(work, &f);
-    VECTOR fp{};
-    VECTOR gp{};
-    hxDistancePointPlane(&f, &plane, &fp);
-    hxDistancePointPlane(&GravityVector, &plane, &gp);
-    NormalizeVector(&fp);
-    NormalizeVector(&gp);
-    return GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
 }
 
 } // namespace
@@ -471,7 +446,7 @@ int32_t KipoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 int32_t KipoCheckStop(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (StickInput(work) || player->localSpeed.x != 0.0f) return 0;
+    if (Stick(work) || player->localSpeed.x != 0.0f) return 0;
     if (!KipoHolding(work))
         KipoToStand(work, player);
     else if (GetPlayerLoadWeight(work) & 0xC00)
@@ -550,7 +525,7 @@ void KipoIdleAnim(TaskWork* work, PlayerWork* player) {
             PlayCharLevelVoice(work);
         }
     } else if (!(player->surfaceFlags & SurfaceFollow) && u > hxCos(kSteepSlope)) {
-        const int32_t d = SlopeFacing(work, player);
+        const int32_t d = GroundSlopeFacing(work, player, kSlopeZeroKept);
         anim.reqAnim = d >= 0x4000 && d <= 0xC000 ? 7 : 8;
     }
     ++player->charTimer;

@@ -79,17 +79,9 @@ enum : int32_t {
 
 uint32_t g_bendPhase = 0;
 
-OBJECT* Obj(int32_t n) {
-    auto** table = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
-    return table != nullptr ? table[n] : nullptr;
-}
-MODEL* Model(int32_t n) {
-    auto** table = static_cast<MODEL**>(BoundTables.KIPO_MODELS);
-    return table != nullptr ? table[n] : nullptr;
-}
 void Give(int32_t entry, int32_t model) {
-    OBJECT* o = Obj(entry);
-    MODEL* m = Model(model);
+    OBJECT* o = KipoObject(entry);
+    MODEL* m = KipoModel(model);
     if (o != nullptr && m != nullptr) o->model = m;
 }
 
@@ -99,9 +91,9 @@ bool Flying(uint16_t a, const TaskWork* work) {
 
 // Both tail halves spread by the spin blend: model `from` toward `to` into `into`.
 void Blend(int32_t from, int32_t to, int32_t into, float t) {
-    MODEL* a = Model(from);
-    MODEL* b = Model(to);
-    MODEL* out = Model(into);
+    MODEL* a = KipoModel(from);
+    MODEL* b = KipoModel(to);
+    MODEL* out = KipoModel(into);
     if (a == nullptr || b == nullptr || out == nullptr) return;
     const MorphSource src{a->points, b->points,
                           a->pointCount < b->pointCount ? a->pointCount : b->pointCount};
@@ -118,13 +110,13 @@ void KipoTailPair(TaskWork* work, PlayerWork* player, uint16_t a) {
     }
     if ((a >= 43 && a <= 53) || (KipoStateOf(work).state2 & kKipoState2StillTail)) {
         for (int32_t n : {kObjRotorA, kObjRotorB})
-            if (OBJECT* o = Obj(n)) o->ang.x = 0;
+            if (OBJECT* o = KipoObject(n)) o->ang.x = 0;
         return;
     }
     KipoTailBend();
     k.spinBlend += (a >= 11 && a <= 13) ? kSpinBlendStep : -kSpinBlendStep;
-    OBJECT* spinA = Obj(kObjSpinA);
-    OBJECT* spinB = Obj(kObjSpinB);
+    OBJECT* spinA = KipoObject(kObjSpinA);
+    OBJECT* spinB = KipoObject(kObjSpinB);
     if (k.spinBlend <= 0.0f) {
         k.spinBlend = 0.0f;
         if (spinA != nullptr && spinB != nullptr) {
@@ -180,8 +172,8 @@ void TailAfterImages(TaskWork* work, PlayerWork* player, uint16_t a) {
     } else {
         step = kAfterImageStepRest;
     }
-    OBJECT* x = Obj(first);
-    OBJECT* y = Obj(first + 1);
+    OBJECT* x = KipoObject(first);
+    OBJECT* y = KipoObject(first + 1);
     if (x == nullptr || y == nullptr) return;
     const int32_t keptX = x->ang.x;
     const int32_t keptY = y->ang.x;
@@ -283,8 +275,8 @@ void KipoDisplay(Task* task) {
 }
 
 void KipoRotorParts(TaskWork* work, PlayerWork* player) {
-    OBJECT* a = Obj(kObjRotorA);
-    OBJECT* b = Obj(kObjRotorB);
+    OBJECT* a = KipoObject(kObjRotorA);
+    OBJECT* b = KipoObject(kObjRotorB);
     if (a == nullptr || b == nullptr) return;
     const int32_t s = GetFrameEndState().frameRateValue == 2 ? 4096 : 2048;
     const int32_t x = a->ang.x;
@@ -364,9 +356,9 @@ void KipoBendTailVertices(const VECTOR* src, VECTOR* dst, int32_t angle, float a
 void KipoTailBend() {
     static constexpr uint32_t kSteps[4] = {1792, 1280, 2048, 1536};
     g_bendPhase += kSteps[(g_bendPhase & 0x30000) >> 16];
-    MODEL* source = Model(kModelBendSource);
-    MODEL* a = Model(kModelBentA);
-    MODEL* b = Model(kModelBentB);
+    MODEL* source = KipoModel(kModelBendSource);
+    MODEL* a = KipoModel(kModelBentA);
+    MODEL* b = KipoModel(kModelBentB);
     if (source == nullptr || a == nullptr || b == nullptr) return;
     const uint32_t n = std::min({source->pointCount, a->pointCount, b->pointCount});
     KipoBendTailVertices(source->points, a->points, static_cast<int32_t>(g_bendPhase & 0xFF00),
@@ -383,7 +375,7 @@ void KipoTailBend() {
 
 void KipoResetTailParts() {
     for (int32_t n : {kObjSpinA, kObjSpinB})
-        if (OBJECT* o = Obj(n)) o->ang.x = 0;
+        if (OBJECT* o = KipoObject(n)) o->ang.x = 0;
     Give(kObjTailMeshA, kModelRestA);
     Give(kObjTailMeshB, kModelRestB);
 }

@@ -1,5 +1,6 @@
 // Kipo's flight (start, lift, descent, ground cushion, flight camera and landing) and the tail attack
 // (start, the held chain of spins, the rise into flight and the trails of the tail tips).
+#include "characters/actionkit.h"
 #include "characters/kipostate.h"
 #include "collision/camerainstalled.h"
 #include "collision/camerastate.h"
@@ -79,9 +80,7 @@ OBJECT* Obj(int32_t n) {
     return table != nullptr ? table[n] : nullptr;
 }
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 bool Held(const TaskWork* work, int mask) {
     return (Pad(work).held & PadButtonMasks[mask]) != 0;
 }

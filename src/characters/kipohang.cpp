@@ -2,6 +2,7 @@
 // roll, with their transitions.
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/kipostate.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -29,13 +30,9 @@ constexpr int32_t kSlideSound = 1248;
 constexpr int32_t kLandSound = 33;
 constexpr int32_t kPathWord = 3; // the MotionWork float of the path flag and of a pole's radius
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
+using actionkit::Clear;
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 bool ActionPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kActionMask]) != 0;
 }

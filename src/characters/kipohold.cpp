@@ -1,5 +1,7 @@
 // Kipo's holding: pushing walls and heavy objects, gripping, lifting, carrying, putting down and throwing,
 // with the transitions of actions 12 and 21 to 35.
+#include "characters/actionkit.h"
+#include "characters/carryturn.h"
 #include "characters/kipostate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
@@ -37,25 +39,17 @@ constexpr float kAimedThrowSpeed = 3.0f;
 constexpr VECTOR kFreeThrow = {2.0f, 0.8f, 0.0f};
 constexpr VECTOR kDropThrow = {1.0f, 1.0f, 0.0f};
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
+using actionkit::Clear;
+using actionkit::Set;
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 bool GrabPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kGrabMask]) != 0;
 }
 bool GrabHeld(const TaskWork* work) {
     return (Pad(work).held & PadButtonMasks[kGrabMask]) != 0;
 }
-bool StickInput(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
+using actionkit::Stick;
 
 // The task of the partner the collision pass touched last, or null.
 Task* TouchedTask(const TaskWork* work) {
@@ -201,12 +195,12 @@ void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     const Task* o = p->heldObject;
-    if (GrabHeld(w) && StickInput(w) && o != nullptr && o->work != nullptr && o->work->id == kHeavyLiftKind) {
+    if (GrabHeld(w) && Stick(w) && o != nullptr && o->work != nullptr && o->work->id == kHeavyLiftKind) {
         KipoAct(w, p, kKipoActLiftHeavy, 75);
         return;
     }
     if (KipoCheckHoldAction(w, m, p) || KipoCheckJump(w, m, p)) return;
-    if (StickInput(w)) KipoAct(w, p, kKipoActRunHolding, 63);
+    if (Stick(w)) KipoAct(w, p, kKipoActRunHolding, 63);
 }
 
 void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -333,7 +327,7 @@ void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!IsPlayerTouchingHeavyObject(w)) {
         KipoToStand(w, p);
         KipoReleaseHeld(w, p);
-    } else if (!StickInput(w)) {
+    } else if (!Stick(w)) {
         KipoAct(w, p, kKipoActPushHolding, 79);
     }
 }
@@ -344,7 +338,7 @@ void LiftHeavyActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (o == nullptr || o->work == nullptr || o->work->id != kHeavyLiftKind) {
         KipoToStand(w, p);
         KipoReleaseHeld(w, p);
-    } else if (!StickInput(w)) {
+    } else if (!Stick(w)) {
         KipoAct(w, p, kKipoActStandHolding, 77);
     }
 }
@@ -508,13 +502,7 @@ void KipoCarryHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
         }
         p.x -= kCarryBack;
         p.y += CarryHeight();
-        MATRIX m;
-        hxUnitMatrix(&m);
-        hxRotateZ(&m, work->angle.z);
-        hxRotateX(&m, work->angle.x);
-        hxRotateY(&m, 0x8000 - work->angle.y);
-        VECTOR turned{};
-        hxTransformVector(&m, &p, &turned);
+        const VECTOR turned = CarrierTurnedVector(work, p);
         const VECTOR body = work->collision != nullptr ? work->collision->shapes[0].offset : work->position;
         o->position = {body.x + turned.x, body.y + turned.y, body.z + turned.z};
         return;

@@ -52,15 +52,6 @@ struct KipoLook {
     VECTOR kept3;
 };
 
-OBJECT* Obj(int32_t n) {
-    auto** table = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
-    return table != nullptr ? table[n] : nullptr;
-}
-MODEL* Model(int32_t n) {
-    auto** table = static_cast<MODEL**>(BoundTables.KIPO_MODELS);
-    return table != nullptr ? table[n] : nullptr;
-}
-
 KipoLook* LookOf(Task* task) {
     return reinterpret_cast<KipoLook*>(task->motionWork);
 }
@@ -129,8 +120,8 @@ void SwayVertices(const MODEL* src, MODEL* dst, int32_t angle) {
 }
 
 void GiveSwayModels(int32_t a, int32_t b) {
-    if (OBJECT* o = Obj(kObjSwayA)) o->model = Model(a);
-    if (OBJECT* o = Obj(kObjSwayB)) o->model = Model(b);
+    if (OBJECT* o = KipoObject(kObjSwayA)) o->model = KipoModel(a);
+    if (OBJECT* o = KipoObject(kObjSwayB)) o->model = KipoModel(b);
 }
 
 } // namespace
@@ -232,10 +223,10 @@ void KipoSwayExec(Task* task) {
         const ACTION* action =
             table != nullptr && p->anim.reqAnim < kKipoAnimCount ? table[p->anim.reqAnim].action : nullptr;
         const OBJECT* tree = action != nullptr ? action->object : nullptr;
-        const MODEL* source = tree != nullptr && tree == Obj(0)   ? Model(kModelSwayA)
-                              : tree != nullptr && tree == Obj(1) ? Model(kModelSwayB)
-                                                                  : nullptr;
-        MODEL* out = Model(kModelSwayOut);
+        const MODEL* source = tree != nullptr && tree == KipoObject(0)   ? KipoModel(kModelSwayA)
+                              : tree != nullptr && tree == KipoObject(1) ? KipoModel(kModelSwayB)
+                                                                         : nullptr;
+        MODEL* out = KipoModel(kModelSwayOut);
         if (source == nullptr || out == nullptr) return;
         const MotionWork* pm = PlayerMotionWorks[n];
         const float l = pm != nullptr ? 2.0f * hxVectorLength(&pm->speed) : 0.0f;
@@ -260,8 +251,8 @@ void KipoSwayDisplay(Task*) {
 void KipoMouthInit(Task* task) {
     auto** motions = static_cast<MOTION**>(BoundTables.KIPO_MOTIONS);
     MOTION* shapes = motions != nullptr ? motions[0] : nullptr;
-    if (SetupCharMouthWork(task, Obj(kObjMouthAttachA), Obj(kObjMouthTreeA), Obj(kObjMouthMorph), shapes) ==
-        0)
+    if (SetupCharMouthWork(task, KipoObject(kObjMouthAttachA), KipoObject(kObjMouthTreeA),
+                           KipoObject(kObjMouthMorph), shapes) == 0)
         return;
     task->destructor = CharMouthDestruct;
     task->exec = KipoMouthExec;
@@ -274,16 +265,16 @@ void KipoMouthExec(Task* task) {
         DestroyTask(task);
         return;
     }
-    OBJECT* attachA = Obj(kObjMouthAttachA);
-    OBJECT* attachB = Obj(kObjMouthAttachB);
+    OBJECT* attachA = KipoObject(kObjMouthAttachA);
+    OBJECT* attachB = KipoObject(kObjMouthAttachB);
     if ((KipoStateOf(player).state2 & kKipoState2EventMouth) && EV_IsPlaying()) {
-        if (attachA != nullptr) attachA->sibling = Obj(kObjMouthTreeA);
+        if (attachA != nullptr) attachA->sibling = KipoObject(kObjMouthTreeA);
         mouth->attach = attachB;
-        mouth->mouthTree = Obj(kObjMouthTreeB);
+        mouth->mouthTree = KipoObject(kObjMouthTreeB);
     } else {
-        if (attachB != nullptr) attachB->sibling = Obj(kObjMouthTreeB);
+        if (attachB != nullptr) attachB->sibling = KipoObject(kObjMouthTreeB);
         mouth->attach = attachA;
-        mouth->mouthTree = Obj(kObjMouthTreeA);
+        mouth->mouthTree = KipoObject(kObjMouthTreeA);
     }
     CharMouthExec(task);
 }

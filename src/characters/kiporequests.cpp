@@ -1,4 +1,5 @@
 // Kipo's answers to the control interface's requests: free-handed, while holding and on the board.
+#include "characters/actionkit.h"
 #include "characters/autocontrol.h"
 #include "characters/kipostate.h"
 #include "collision/collision.h"
@@ -26,12 +27,8 @@ constexpr float kBoardRaise = 2.0f;
 constexpr float kBoardJumpScale = 1.2f;
 constexpr int32_t kRaceWon = 1;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
+using actionkit::Clear;
+using actionkit::Set;
 
 // Angles x and z 0, world and local velocity 0.
 void Still(TaskWork* w, MotionWork* m, PlayerWork* p) {

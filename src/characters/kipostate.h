@@ -38,6 +38,10 @@ struct KipoScratch {
 };
 KipoScratch& KipoScratchOf(PlayerWork* player);
 
+// Kipo's bound object and model tables' entry n (null while unbound).
+OBJECT* KipoObject(int32_t n);
+MODEL* KipoModel(int32_t n);
+
 // Frames of invulnerability after a hit.
 inline constexpr int16_t kKipoHitInvulnerableFrames = 120;
 

@@ -88,11 +88,8 @@ PlayerWork* PlayerOf(int32_t n) {
 
 void Create(Task* task) {
     TaskWork* work = task->work;
-    MotionWork* motion = task->motionWork;
     const int32_t n = PlayerNumberOf(work);
-    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(kCharacterId) << 8;
-    PlayerInit(n, task);
-    PlayerWork* player = motion->playerWork;
+    PlayerWork* player = PlayerInitAs(task, kCharacterId);
     if (player == nullptr) return; // the slot stays empty; try again next frame
     player->anim.table = LirraAnimTable;
     player->anim.reqAnim = 0;

@@ -2,7 +2,9 @@
 // forced-action tables, the transitions of every action outside the hammer attacks, the balance and the
 // idle and run animation choices.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/autocontrol.h"
+#include "characters/groundslope.h"
 #include "characters/lirrastate.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -63,18 +65,10 @@ constexpr float kHidingAhead = 7.5f;
 constexpr int32_t kCaptureLevel = 3;
 constexpr int32_t kHighLevels = 15;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
-bool Stick(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
+using actionkit::Clear;
+using actionkit::Pad;
+using actionkit::Set;
+using actionkit::Stick;
 bool Reverse(TaskWork* work) {
     return CheckPlayerReverseInput(work) != 0;
 }
@@ -101,12 +95,7 @@ void StillPose(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
     ClearSpeeds(m, p);
 }
 
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
-}
+using actionkit::Any;
 
 int32_t CheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (player == nullptr || work->mode == kLirraActRide) return 0;
@@ -704,13 +693,9 @@ void LirraChooseIdleAnimation(TaskWork* work, PlayerWork* player) {
             PlayCharLevelVoice(work);
         }
     } else if (!(player->surfaceFlags & SurfaceFollow) && v > hxCos(0x2000)) {
-        PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
-        VECTOR f{1.0f, 0.0f, 0.0f};
-        LocalToWorldVector(work, &f);
         VECTOR fp{};
         VECTOR gp{};
-        hxDistancePointPlane(&f, &plane, &fp);
-        hxDistancePointPlane(&GravityVector, &plane, &gp);
+        GroundPlaneAxes(work, player, &fp, &gp);
         const int32_t a = GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
         anim.reqAnim = a > 0xC000 || a < 0x4000 ? 8 : 7;
     }

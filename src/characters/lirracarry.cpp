@@ -3,6 +3,7 @@
 // grab, the throw at the nearest target or forward and the put-down at their release frames, dropping,
 // and carrying a light object in her hands every frame.
 #include "characters/actionkit.h"
+#include "characters/carryturn.h"
 #include "characters/lirrastate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
@@ -469,13 +470,7 @@ void LirraCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
                    : VECTOR{(pa.x + pb.x) * 0.5f, (pa.y + pb.y) * 0.5f, (pa.z + pb.z) * 0.5f};
     const VECTOR& c = object->collision->shapes[0].offset;
     h = {h.x - c.x - kHoldBack, h.y - c.y, h.z - c.z};
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateZ(&m, work->angle.z);
-    hxRotateX(&m, work->angle.x);
-    hxRotateY(&m, 0x8000 - work->angle.y);
-    VECTOR turned{};
-    hxTransformPoint(&m, &h, &turned);
+    const VECTOR turned = CarrierTurnedPoint(work, h);
     object->position = {base.x + turned.x, base.y + turned.y, base.z + turned.z};
 }
 

@@ -3,6 +3,7 @@
 // ends. The clamped path's 64-frame cycle rests in two windows where the frame settles back and forth;
 // the plain path's 32-frame cycle rests at frames 15 and 31.
 #include "Advertise/gamestatus.h"
+#include "characters/actionkit.h"
 #include "characters/lirrastate.h"
 #include "player/playerframe.h"
 #include "player/playerinput.h"
@@ -29,9 +30,7 @@ bool In(int32_t f, int32_t lo, int32_t hi) {
 bool InRestWindow(int32_t f) {
     return In(f, kWindowA.lo, kWindowA.hi) || In(f, kWindowB.lo, kWindowB.hi);
 }
-bool Stick(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
+using actionkit::Stick;
 // The path move leaves its drive at 0 once she can go no further.
 bool Moved(const MotionWork* motion) {
     return motion->words[kMotionWordDrive].f != 0.0f;

@@ -384,11 +384,8 @@ void FreeBlocks(PlayerWork* player) {
 // Creation; false while the player records cannot be had (tried again next frame).
 bool Create(Task* task) {
     TaskWork* work = task->work;
-    MotionWork* motion = task->motionWork;
     const int32_t n = PlayerNumberOf(work);
-    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(kCharacterId) << 8;
-    PlayerInit(n, task);
-    PlayerWork* player = motion->playerWork;
+    PlayerWork* player = PlayerInitAs(task, kCharacterId);
     if (player == nullptr) return false;
     void* block = GameCalloc(1, sizeof(Q408Work));
     Q408Work* q = block != nullptr ? new (block) Q408Work() : nullptr;

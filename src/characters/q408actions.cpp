@@ -3,6 +3,7 @@
 // idle and run animation choice and the time-up death.
 #include "angleutil.h"
 #include "characters/autocontrol.h"
+#include "characters/groundslope.h"
 #include "characters/q408state.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"
@@ -997,21 +998,6 @@ void Transitions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
 }
 
-int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
-    PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
-    VECTOR f{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(work, &f);
-    VECTOR fp{};
-    VECTOR gp{};
-    hxDistancePointPlane(&f, &plane, &fp);
-    hxDistancePointPlane(&GravityVector, &plane, &gp);
-    if (fp.x == 0.0f && fp.y == 0.0f && fp.z == 0.0f) fp = {1.0f, 0.0f, 0.0f};
-    if (gp.x == 0.0f && gp.y == 0.0f && gp.z == 0.0f) gp = {1.0f, 0.0f, 0.0f};
-    NormalizeVector(&fp);
-    NormalizeVector(&gp);
-    return GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
-}
-
 } // namespace
 
 void Q408CheckAction(Task* task, MotionWork* motion, PlayerWork* player) {
@@ -1238,7 +1224,7 @@ void Q408ChooseIdleAnimation(TaskWork* work, MotionWork*, PlayerWork* player) {
     const float c = -hxVectorDot(&GravityVector, &player->groundNormal);
     if (c <= hxCos(kFlatTilt)) {
         if (!(player->surfaceFlags & SurfaceFollow) && c > hxCos(kSlopeTilt)) {
-            const int32_t a = SlopeFacing(work, player);
+            const int32_t a = GroundSlopeFacing(work, player, kSlopeZeroIsForward);
             anim.reqAnim = a >= 0x4000 && a <= 0xC000 ? 85 : 86;
         }
     } else {

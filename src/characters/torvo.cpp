@@ -4,6 +4,7 @@
 
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
+#include "characters/groundslope.h"
 #include "characters/players.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
@@ -627,21 +628,6 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     PlayerFrameBegin(work, motion, player);
 }
 
-// Idle on a slope: the angle between the forward axis and the downhill direction, both in the ground plane.
-int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
-    const VECTOR* gravity = &GravityVector;
-    PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
-    VECTOR f{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(work, &f);
-    VECTOR fp{};
-    VECTOR gp{};
-    hxDistancePointPlane(&f, &plane, &fp);
-    hxDistancePointPlane(gravity, &plane, &gp);
-    NormalizeVector(&fp);
-    NormalizeVector(&gp);
-    return GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
-}
-
 } // namespace
 
 bool TorvoAltStage() {
@@ -732,7 +718,7 @@ void TorvoIdleAnim(TaskWork* work, MotionWork*, PlayerWork* player) {
             PlayCharLevelVoice(work);
         }
     } else if (!(player->surfaceFlags & SurfaceFollow) && u > hxCos(8192)) {
-        const int32_t d = SlopeFacing(work, player);
+        const int32_t d = GroundSlopeFacing(work, player, kSlopeZeroKept);
         anim.reqAnim = d >= 0x4000 && d <= 0xC000 ? 7 : 8;
     }
     ++player->charTimer;

@@ -2,6 +2,7 @@
 // forced actions, and the request handlers.
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/autocontrol.h"
 #include "characters/torvo.h"
 #include "collision/camera.h"
@@ -51,32 +52,18 @@ float LengthSq(const VECTOR& v) {
     return v.x * v.x + v.y * v.y + v.z * v.z;
 }
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
+using actionkit::Clear;
+using actionkit::Set;
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 bool ActionPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kActionMask]) != 0;
 }
-bool StickInput(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
+using actionkit::Stick;
 
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
+using actionkit::Act;
 
-void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
-}
+using actionkit::RestoreAngles;
 
 void ToStandIdle(TaskWork* work, PlayerWork* player, uint16_t anim) {
     work->mode = kTorvoActStand;
@@ -146,12 +133,7 @@ int32_t Request(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 // Checks in order, the first nonzero ends them.
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
-}
+using actionkit::Any;
 
 void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p,
@@ -163,7 +145,7 @@ void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     } else if (CheckGardenActionInput(w, m, p, kTorvoActStand | 74u << 8 | 133u << 16) == 1) {
         return;
     }
-    if (StickInput(w)) {
+    if (Stick(w)) {
         Act(w, p, kTorvoActRun, 9);
     } else if (p->groundNormal.y < kFlatNormalY && std::sqrt(LengthSq(p->localSpeed)) > p->params.stopSpeed) {
         Act(w, p, kTorvoActSlopeSlide, 31);
@@ -268,7 +250,7 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
     if (p->anim.reqAnim == 23 || p->anim.reqAnim == 24) {
         if (w->userWord != 0) {
-            if (w->userWord > 60 || !StickInput(w)) {
+            if (w->userWord > 60 || !Stick(w)) {
                 if (TorvoGrounded(w) && w->userWord != kTorvoHitInvulnerableFrames) {
                     p->anim.reqAnim = 24;
                     RestoreAngles(w, m);
@@ -312,7 +294,7 @@ void SlopeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p,
             {Request, TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump, TorvoCheckSpinCharge}))
         return;
-    if (StickInput(w)) {
+    if (Stick(w)) {
         Act(w, p, kTorvoActRun, 9);
     } else if (std::sqrt(LengthSq(p->localSpeed)) < p->params.stopSpeed ||
                p->groundNormal.y > kLevelNormalY) {
@@ -544,7 +526,7 @@ int32_t TorvoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 int32_t TorvoCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (StickInput(work) || player->localSpeed.x != 0.0f) return 0;
+    if (Stick(work) || player->localSpeed.x != 0.0f) return 0;
     if (!Holding(work)) {
         TorvoToStand(work, motion, player);
     } else if (GetPlayerLoadWeight(work) & 0xC00) {

@@ -3,6 +3,7 @@
 #include "characters/torvo.h"
 
 #include "bosses/altformeffects.h"
+#include "characters/actionkit.h"
 #include "collision/collision.h"
 #include "player/player.h"
 #include "player/playerinput.h"
@@ -35,19 +36,11 @@ constexpr float kJumpChargeSpeed = 5.0f;
 constexpr float kRunAnimExcess = 5.0f;
 constexpr float kRunPaceExcess = 20.0f;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
+using actionkit::Clear;
 
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
+using actionkit::Act;
 
-void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
-}
+using actionkit::RestoreAngles;
 
 bool A(TaskWork* w, MotionWork* m, PlayerWork* p) {
     return TorvoCheckAltRequest(w, m, p) != 0;

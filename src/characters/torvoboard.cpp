@@ -4,6 +4,7 @@
 
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "collision/camerainstalled.h"
 #include "collision/camerastate.h"
 #include "collision/hitquery.h"
@@ -125,27 +126,15 @@ float R() {
     return static_cast<float>(host::rand()) / 32768.0f;
 }
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
+using actionkit::Clear;
 
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
+using actionkit::Act;
 
-void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
-}
+using actionkit::RestoreAngles;
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 
-bool StickInput(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
+using actionkit::Stick;
 
 void LandSound(TaskWork* work) {
     TorvoSound(work, TorvoAltStage() ? kSoundLandAlt : kSoundLand);
@@ -316,7 +305,7 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         TorvoGardenLiftStep(w, m, p);
         break;
     case kGardenHold:
-        if (CheckGardenGrabInput(w, m, p) == 0 || StickInput(w)) Act(w, p, kGardenPutBack, AnimGardenPutBack);
+        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) Act(w, p, kGardenPutBack, AnimGardenPutBack);
         break;
     case kGardenPutBack:
         if (p->anim.reqAnim != AnimGardenPutBack) TorvoToStand(w, m, p);

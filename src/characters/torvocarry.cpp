@@ -3,6 +3,8 @@
 // carried object in his hands.
 #include "characters/torvo.h"
 
+#include "characters/actionkit.h"
+#include "characters/carryturn.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
@@ -52,9 +54,7 @@ constexpr float kBarClimbReach = 16.0f;
 constexpr int32_t kStickTurn = 12;
 constexpr int32_t kSwingReleaseFrames = 22;
 
-const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
+using actionkit::Pad;
 bool GrabPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kGrabMask]) != 0;
 }
@@ -64,39 +64,24 @@ bool GrabHeld(const TaskWork* work) {
 int32_t StickX(const TaskWork* work) {
     return Pad(work).stickX;
 }
-bool StickInput(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
+using actionkit::Stick;
 
-void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
+using actionkit::Clear;
+using actionkit::Set;
 bool Holding(const TaskWork* work) {
     return (work->flags & kTorvoFlagHolding) != 0;
 }
 
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
+using actionkit::Act;
 
-void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
-}
+using actionkit::RestoreAngles;
 
 void AltSilentSound(TaskWork* work, int32_t id) {
     if (!TorvoAltStage()) PlaySE(id, work, 1, 0);
 }
 
 // A task that still runs and has the records a held object needs.
-bool Alive(const Task* task) {
-    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr &&
-           task->motionWork != nullptr;
-}
+using actionkit::Alive;
 
 // "Valid": nothing held, or a held object with both work records.
 bool HeldValid(const PlayerWork* player) {
@@ -162,12 +147,7 @@ int32_t RequestByHold(TaskWork* w, MotionWork* m, PlayerWork* p) {
     return Holding(w) ? TorvoCheckRequestHolding(w, m, p) : TorvoCheckRequest(w, m, p);
 }
 
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
-}
+using actionkit::Any;
 
 void StopPushSound() {
     StopSE(kSoundPushLoop);
@@ -257,12 +237,12 @@ void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         p->anim.reqAnim = 2;
         return;
     }
-    if (GrabHeld(w) && StickInput(w) && p->heldObject != nullptr && p->heldObject->work->id == kWeightLight) {
+    if (GrabHeld(w) && Stick(w) && p->heldObject != nullptr && p->heldObject->work->id == kWeightLight) {
         Act(w, p, kTorvoActShakeHeld, 50);
         return;
     }
     if (Any(w, m, p, {TorvoCheckHoldAction, TorvoCheckJump})) return;
-    if (StickInput(w)) Act(w, p, kTorvoActRunHolding, 38);
+    if (Stick(w)) Act(w, p, kTorvoActRunHolding, 38);
 }
 
 void GripActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -387,13 +367,13 @@ void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         TorvoReleaseHeld(w, m, p);
         return;
     }
-    if (!StickInput(w)) Act(w, p, kTorvoActGrip, 54);
+    if (!Stick(w)) Act(w, p, kTorvoActGrip, 54);
 }
 
 void ShakeHeldActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {TorvoCheckRequestHolding, TorvoCheckFall, TorvoCheckJump})) return;
     if (p->heldObject != nullptr && Alive(p->heldObject) && p->heldObject->work->id == kWeightLight) {
-        if (!StickInput(w)) Act(w, p, kTorvoActStandHolding, 52);
+        if (!Stick(w)) Act(w, p, kTorvoActStandHolding, 52);
         return;
     }
     TorvoToStand(w, m, p);
@@ -702,13 +682,7 @@ void TorvoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     const VECTOR& c = object->collision->shapes[0].offset;
     h = {h.x - (c.x + 1.0f), h.y - (c.y - lift), h.z - (c.z + 0.15f)};
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateZ(&m, work->angle.z);
-    hxRotateX(&m, work->angle.x);
-    hxRotateY(&m, 0x8000 - work->angle.y);
-    VECTOR turned{};
-    hxTransformPoint(&m, &h, &turned);
+    const VECTOR turned = CarrierTurnedPoint(work, h);
     object->position = {object->position.x + turned.x, object->position.y + turned.y,
                         object->position.z + turned.z};
 }

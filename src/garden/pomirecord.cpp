@@ -275,20 +275,7 @@ void al_clearrecord(PomiRecord* r) {
 }
 
 int32_t al_getcharacterslot() {
-    switch (GetPlayerCharacter(0)) {
-    case kCharacterKipo:
-        return 1;
-    case kCharacterBrudo:
-        return 2;
-    case kCharacterLirra:
-        return 3;
-    case kCharacterQ408:
-        return 4;
-    case kCharacterDunmo:
-        return 5;
-    default:
-        return 0;
-    }
+    return CharacterSlot(GetPlayerCharacter(0));
 }
 int32_t al_getlike(const Task* task) {
     const PomiRecord* r = al_getrecord(task);

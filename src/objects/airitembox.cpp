@@ -12,6 +12,7 @@
 #include "lib3d/objectdraw.h"
 #include "objects/gameshared.h"
 #include "objects/itembox.h"
+#include "objects/placedobject.h"
 #include "objects/puffs.h"
 #include "render/texlist.h"
 #include "setmanager.h"
@@ -177,9 +178,7 @@ void DisplayAirItemBox(Task* task) {
     OBJECT* tree = GetItemBoxArt(ItemBoxArt::AirBox);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     SetCommonTexList();
     if (w->mode != kAirFading) {
         hxScale(nullptr, record->grow, record->grow, record->grow);

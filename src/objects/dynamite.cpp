@@ -9,6 +9,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/particles.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "render/stagelights.h"
 #include "render/texlist.h"
@@ -51,9 +52,7 @@ void DynamiteDisplay(Task* task) {
     SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawObject(GetDynamiteModel());
     hxPopMatrix1();
     SetupLighting(kPlainLighting);

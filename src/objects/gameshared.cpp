@@ -10,6 +10,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "setmanager.h"
 
 #include "angleutil.h"
@@ -134,9 +135,7 @@ namespace {
 
 void ApplyNodeTransform(const OBJECT* node) {
     hxTranslate(nullptr, node->pos.x, node->pos.y, node->pos.z);
-    if (node->ang.z) hxRotateZ(nullptr, node->ang.z);
-    if (node->ang.x) hxRotateX(nullptr, node->ang.x);
-    if (node->ang.y) hxRotateY(nullptr, node->ang.y);
+    RotateAnglesZXY(&node->ang);
     hxScale(nullptr, node->scl.x, node->scl.y, node->scl.z);
 }
 

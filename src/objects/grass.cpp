@@ -14,6 +14,7 @@
 #include "modedispatch.h"
 #include "objects/airitembox.h"
 #include "objects/gameutil.h"
+#include "objects/placedobject.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
@@ -203,9 +204,7 @@ void DrawGrass(Task* task) {
     SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawObjectPolySorted(static_cast<const OBJECT*>(w->user0.p), 0);
     hxPopMatrix1();
 }

@@ -16,6 +16,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/objectmath.h"
+#include "objects/placedobject.h"
 #include "player/playerframe.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
@@ -87,9 +88,7 @@ void DrawJumpPanelFlash(Task* task) {
     SetBlendMode(1, 10);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     hxRotateX(nullptr, 0x4000);
     LateDrawSprite3D(&sprite, 0, 0x20, kLatePlain);
     hxPopMatrix1();
@@ -145,9 +144,7 @@ void DisplayJumpPanel(Task* task) {
     SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     SetTexList(GetJumpDigitTexList(n));
     DrawObjectClip(GetSetObjectModel(SetObjectModel::JumpDigit), 1.0f);
     SetCommonTexList();

@@ -62,6 +62,12 @@ void RotateAnglesZXY(const ANGLE3* angles) {
     if (angles->y != 0) hxRotateY(nullptr, angles->y);
 }
 
+void RotateAnglesYXZ(const ANGLE3* angles) {
+    if (angles->y != 0) hxRotateY(nullptr, angles->y);
+    if (angles->x != 0) hxRotateX(nullptr, angles->x);
+    if (angles->z != 0) hxRotateZ(nullptr, angles->z);
+}
+
 void hxRotateYOptional(const ANGLE3* angles) {
     if (angles->y != 0) hxRotateY(nullptr, angles->y);
 }
@@ -183,4 +189,24 @@ void ShuffleRecords(void* records, int32_t count, size_t size) {
             b[i] = t;
         }
     }
+}
+
+void SetRiderMotion(Task* task, const VECTOR& move) {
+    if (task->work3 == nullptr) return;
+    for (TaskWork3Block& b : task->work3->block) {
+        b.words[0].p = nullptr;
+        b.words[1].i = b.words[2].i = b.words[3].i = 0;
+        b.words[4].f = move.x;
+        b.words[5].f = move.y;
+        b.words[6].f = move.z;
+    }
+}
+
+void PlaceLandNodeAtWork(OBJECT* node, TaskWork* work, const OBJECT* templateNode) {
+    node->ang = work->angle;
+    node->pos = work->position;
+    node->model = templateNode->model;
+    node->child = templateNode->child;
+    node->sibling = templateNode->sibling;
+    work->user0.p = node;
 }

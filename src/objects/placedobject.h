@@ -33,6 +33,9 @@ void SetTexListOrLevel(TEXLIST* list);
 // The current matrix rotated about Z, then X, then Y, each only when its angle is not 0.
 void RotateAnglesZXY(const ANGLE3* angles);
 
+// The same about Y, then X, then Z.
+void RotateAnglesYXZ(const ANGLE3* angles);
+
 // About Y by the triple's y angle unless it is 0.
 void hxRotateYOptional(const ANGLE3* angles);
 
@@ -45,6 +48,10 @@ OBJECT* CreateLandObjectNode(const OBJECT* templateNode);
 
 // The node's position and angles from the work, its scale (s, s, s).
 void SetLandObjectTransform(OBJECT* node, const TaskWork* work, float s);
+
+// The node at the work's position and angles with the template's model, child and sibling, kept in the
+// work's user0 (its flags and scale are the caller's).
+void PlaceLandNodeAtWork(OBJECT* node, TaskWork* work, const OBJECT* templateNode);
 
 // Enters the node for the task with the attribute bits OR 1 and a size class from radius x scale in
 // bits 29-30 (above 200: 0, above 100: 1, above 30: 2, else 3).
@@ -59,6 +66,10 @@ int32_t CheckPlayerNear(TaskWork* work, float radius);
 
 // Clears the six words after the block's first word. Returns 0.
 int32_t ClearTaskWork3(TaskWork3Block* block);
+
+// The frame's motion for the riders of moving ground: both blocks of the task's third work (none: nothing)
+// get a null first word, three zero words and the move.
+void SetRiderMotion(Task* task, const VECTOR& move);
 
 // The task's collision record from a shape list and a kind.
 void CollisionInitFromList(Task* task, const CollisionShapeList* list, const uint8_t* kind);

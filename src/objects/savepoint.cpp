@@ -12,6 +12,7 @@
 #include "objects/checkpoint.h"
 #include "objects/effects.h"
 #include "objects/gameshared.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -163,9 +164,7 @@ void SavePointDisplay(Task* task) {
     Current = sp;
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     SetCommonTexList();
     const uint32_t lamp = w->mode == kSavePointWaiting ? kLampWaiting : kLampPassed;
     for (CommonModel post : {CommonModel::kSavePostA, CommonModel::kSavePostB}) {

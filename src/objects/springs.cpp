@@ -12,6 +12,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/objectmath.h"
+#include "objects/placedobject.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -212,9 +213,7 @@ void PushSpringMatrix(const TaskWork* w) {
     SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
 }
 
 } // namespace

@@ -42,6 +42,9 @@ int32_t GetRaceState();
 int32_t IsPlayerInSphere(const VECTOR* position, float radius);
 // The character id of player n, or the current character when there is no such player.
 int32_t GetPlayerCharacter(int32_t player);
+// The slot a character's rows take in the tables kept for each character after the first: Kipo 1, Brudo
+// 2, Lirra 3, Q408 4, Dunmo 5; 0 for any other id.
+int32_t CharacterSlot(int32_t character);
 // 0 when player 0's character bit is not in mask; otherwise tints grey (0, 0.5, 0.5, 0.5) while player
 // 1 or 2 is within 20 units of the work's position, else clears the tint; the colour call's result.
 int32_t SetColorIfPlayerNear(const TaskWork* work, uint16_t mask);

@@ -568,6 +568,23 @@ int32_t GetPlayerTaskCharacter(const Task* task) {
     return -1;
 }
 
+int32_t CharacterSlot(int32_t character) {
+    switch (character) {
+    case kCharacterKipo:
+        return 1;
+    case kCharacterBrudo:
+        return 2;
+    case kCharacterLirra:
+        return 3;
+    case kCharacterQ408:
+        return 4;
+    case kCharacterDunmo:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
 int32_t GetPlayerCharacter(int32_t n) {
     if (TaskWork* work = WorkOf(n)) return CharacterIdOf(work);
     return GetCurrentCharacter();

@@ -275,3 +275,11 @@ void PlayerFrameBegin(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     PlayerPushedOutFlag = 0;
 }
+
+PlayerWork* PlayerInitAs(Task* task, int32_t character) {
+    TaskWork* work = task->work;
+    const int32_t n = PlayerNumberOf(work);
+    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(character) << 8;
+    PlayerInit(n, task);
+    return task->motionWork->playerWork;
+}

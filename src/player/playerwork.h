@@ -198,6 +198,10 @@ struct PlayerWork {
 // leaves the slot empty (everything taken is given back). Called from the character's first exec.
 void PlayerInit(int32_t n, Task* task);
 
+// A character's first exec: sets the work's character id (bits 8-15 of its value word), then PlayerInit
+// in the work's slot. The player record, or null while the slot stays empty.
+PlayerWork* PlayerInitAs(Task* task, int32_t character);
+
 // Tears player n down and empties its slot; tolerates an empty slot. Called by the character's destructor.
 void PlayerFree(int32_t n);
 

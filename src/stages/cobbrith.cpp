@@ -2,6 +2,7 @@
 
 #include "collision/camera.h"
 #include "collision/camerastate.h"
+#include "collision/dynamicland.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gamestate.h"
@@ -422,4 +423,18 @@ void ClearBoxSlots() {
 
 int32_t IsBoxSlotFilled(int32_t n) {
     return n >= 0 && n < kCobbrithBoxSlots ? CobbrithState.boxSlots[n] : 0;
+}
+
+OBJECT* CobbrithEnterLand(Task* task, const OBJECT* node, uint32_t attr, ANGLE3 ang) {
+    TaskWork* w = task->work;
+    OBJECT* land = node != nullptr ? AllocDynamicLand() : nullptr;
+    if (land == nullptr) return nullptr;
+    land->flags = node->flags;
+    land->model = node->model;
+    land->pos = {w->position.x + node->pos.x, w->position.y + node->pos.y, w->position.z + node->pos.z};
+    land->ang = ang;
+    land->scl = {1.0f, 1.0f, 1.0f};
+    w->user0.p = land;
+    AddDynamicLand(attr, task, land);
+    return land;
 }

@@ -118,3 +118,8 @@ int32_t IsBoxSlotFilled(int32_t n);
 
 // The level/act key of the moment: level x 256 + act, as 16 bits.
 int16_t CobbrithLevelActKey();
+
+// A moving-ground record of the node's model and flags at the task's position plus the node's offset,
+// turned by the angles at scale 1, entered for the task with the attribute bits and kept in the work's
+// user0. Null (nothing entered) for a null node or an empty pool.
+OBJECT* CobbrithEnterLand(Task* task, const OBJECT* node, uint32_t attr, ANGLE3 ang);

@@ -84,20 +84,6 @@ VECTOR At(const TaskWork* w, const VECTOR& local) {
     return {w->position.x + t.x, w->position.y + t.y, w->position.z + t.z};
 }
 
-OBJECT* TakeLand(Task* task, const OBJECT* node, ANGLE3 ang) {
-    TaskWork* w = task->work;
-    OBJECT* land = node != nullptr ? AllocDynamicLand() : nullptr;
-    if (land == nullptr) return nullptr;
-    land->flags = node->flags;
-    land->model = node->model;
-    land->pos = {w->position.x + node->pos.x, w->position.y + node->pos.y, w->position.z + node->pos.z};
-    land->ang = ang;
-    land->scl = {1.0f, 1.0f, 1.0f};
-    w->user0.p = land;
-    AddDynamicLand(kScreenLandAttr, task, land);
-    return land;
-}
-
 void LandFollows(Task* task, const OBJECT* node) {
     TaskWork* w = task->work;
     if (auto* land = static_cast<OBJECT*>(w->user0.p); land != nullptr && node != nullptr) {
@@ -277,7 +263,7 @@ void BoxAnaExec(Task* task) {
         w->angle.x = w->angle.z = 0;
         task->display = BoxAnaDisplay;
         task->destructor = ReleaseWorkDynamicLand16;
-        TakeLand(task, root, {0, w->angle.y, 0});
+        CobbrithEnterLand(task, root, kScreenLandAttr, {0, w->angle.y, 0});
         w->mode = HoleRunning;
         return;
     }
@@ -549,7 +535,7 @@ void Burst(Task* task) {
         FreeTask(screen);
     }
     ReleaseWorkDynamicLand16(task);
-    TakeLand(task, art.crashTvBroken, {0, w->angle.y, 0});
+    CobbrithEnterLand(task, art.crashTvBroken, kScreenLandAttr, {0, w->angle.y, 0});
     const PursuerStartRecord record{PursuerSpawnRunIn,
                                     {w->position.x, w->position.y, w->position.z - 10.0f},
                                     {w->position.x, w->position.y + 1.0f, w->position.z + 40.0f}};
@@ -574,7 +560,7 @@ void CrashTvExec(Task* task) {
         }
         task->display = CrashTvDisplay;
         task->destructor = ReleaseWorkDynamicLand16;
-        TakeLand(task, art.crashTvIntact, w->angle);
+        CobbrithEnterLand(task, art.crashTvIntact, kScreenLandAttr, w->angle);
         w->mode = kCrashTvWhole;
         break;
     case kCrashTvWhole:

@@ -13,6 +13,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/cobbrith.h"
 #include "stages/cobbrithgears.h"
 #include "task.h"
 
@@ -66,20 +67,6 @@ void PlaceDeck(TaskWork* w) {
     const VECTOR o = Turned(w->angle.y, {deck->pos.x, deck->pos.y, deck->pos.z + w->scale.z});
     land->pos = {w->position.x + o.x, w->position.y + o.y, w->position.z + o.z};
     land->ang = {0, w->angle.y, 0};
-}
-
-OBJECT* TakeLand(Task* task, const OBJECT* node, uint32_t attr, ANGLE3 ang) {
-    TaskWork* w = task->work;
-    OBJECT* land = node != nullptr ? AllocDynamicLand() : nullptr;
-    if (land == nullptr) return nullptr;
-    land->flags = node->flags;
-    land->model = node->model;
-    land->pos = {w->position.x + node->pos.x, w->position.y + node->pos.y, w->position.z + node->pos.z};
-    land->ang = ang;
-    land->scl = {1.0f, 1.0f, 1.0f};
-    w->user0.p = land;
-    AddDynamicLand(attr, task, land);
-    return land;
 }
 
 // The timer ends on the frame on which it was 1 before its decrement.
@@ -146,7 +133,7 @@ void BridgeInit(Task* task) {
     w->scale = {0.0f, 0.0f, kBridgeStartOffset};
     task->display = BridgeDisplay;
     task->destructor = ReleaseWorkDynamicLand16;
-    TakeLand(task, GetCobbrithPuzzleArt().bridgeDeck, kDeckLandAttr, w->angle);
+    CobbrithEnterLand(task, GetCobbrithPuzzleArt().bridgeDeck, kDeckLandAttr, w->angle);
     PlaceDeck(w);
     w->mode = kBridgeHome;
     CreateChildTask(kChildFlags, CobbrithBridgeEndExec, task);
@@ -264,7 +251,7 @@ void CobbrithBridgeEndExec(Task* task) {
         if (!TakeParent(task)) return;
         task->display = EndDisplay;
         task->destructor = ReleaseWorkDynamicLand16;
-        TakeLand(task, node, kDeckLandAttr, {0, w->angle.y, 0});
+        CobbrithEnterLand(task, node, kDeckLandAttr, {0, w->angle.y, 0});
         w->mode = ChildRunning;
     }
     if (bridge != nullptr && bridge->work != nullptr) {
@@ -287,7 +274,7 @@ void BridgeBaseExec(Task* task) {
         if (!TakeParent(task)) return;
         task->display = BaseDisplay;
         task->destructor = ReleaseWorkDynamicLand16;
-        TakeLand(task, GetCobbrithPuzzleArt().bridgeBase, kBaseLandAttr, w->angle);
+        CobbrithEnterLand(task, GetCobbrithPuzzleArt().bridgeBase, kBaseLandAttr, w->angle);
         w->mode = ChildRunning;
     }
     BaseDisplay(task);

@@ -12,10 +12,12 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "render/texlist.h"
 #include "setmanager.h"
+#include "stages/cobbrith.h"
 #include "stages/cobbrithgears.h"
 #include "task.h"
 
@@ -51,19 +53,6 @@ VECTOR Offset(const TaskWork* w, const OBJECT* node) {
     return {w->position.x + o.x, w->position.y + o.y, w->position.z + o.z};
 }
 
-OBJECT* EnterLand(Task* task, const OBJECT* node, uint32_t attr, ANGLE3 ang) {
-    OBJECT* land = node != nullptr ? AllocDynamicLand() : nullptr;
-    if (land == nullptr) return nullptr;
-    land->flags = node->flags;
-    land->model = node->model;
-    land->pos = Offset(task->work, node);
-    land->ang = ang;
-    land->scl = {1.0f, 1.0f, 1.0f};
-    task->work->user0.p = land;
-    AddDynamicLand(attr, task, land);
-    return land;
-}
-
 void KaitendaiDisplay(Task* task) {
     const TaskWork* w = task->work;
     OBJECT* node = GetCobbrithCabinArt().turntable;
@@ -81,7 +70,7 @@ void KaitendaiInit(Task* task) {
     task->display = KaitendaiDisplay;
     task->destructor = ReleaseWorkDynamicLand16;
     w->angle = {0, 0, 0};
-    EnterLand(task, GetCobbrithCabinArt().turntable, kTurntableLandAttr, {0, 0, 0});
+    CobbrithEnterLand(task, GetCobbrithCabinArt().turntable, kTurntableLandAttr, {0, 0, 0});
     w->mode = kRunning;
 }
 
@@ -127,7 +116,7 @@ void ComputerInit(Task* task) {
     TaskWork* w = task->work;
     task->display = ComputerDisplay;
     task->destructor = ReleaseWorkDynamicLand16;
-    EnterLand(task, GetCobbrithCabinArt().consoleLand, kConsoleLandAttr, w->angle);
+    CobbrithEnterLand(task, GetCobbrithCabinArt().consoleLand, kConsoleLandAttr, w->angle);
     w->user1.f = 0.0f;
     w->mode = kRunning;
 }
@@ -150,9 +139,7 @@ void KaidanDisplay(Task* task) {
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawModelPolySortedClip(art.stairsBody->model, 1, 1.0f);
     if (const OBJECT* root = art.stairsWheels) {
         hxPushCurrentMatrix();

@@ -8,6 +8,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
@@ -128,9 +129,7 @@ void GatePostDisplay(Task* task) {
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     hxTranslate(nullptr, kGateModelAt.x, kGateModelAt.y, kGateModelAt.z);
     DrawObjectClip(GetCobbrithSceneryArt().models[FixtureGatePosts], 1.0f);
     hxPopMatrix1();

@@ -10,6 +10,7 @@
 #include "lib3d/motionmatrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -48,17 +49,6 @@ constexpr int32_t kThornPhaseStep = 512, kThornSpin = 1024;
 CollisionShape Shape(uint8_t form, VECTOR at, float a, float b, float c, uint8_t push, uint8_t damage,
                      uint32_t flags, ANGLE3 rot = {0, 0, 0}) {
     return CollisionShape{0, form, push, damage, flags, at, a, b, c, 0.0f, rot};
-}
-
-void SetCarry(Task* task, const VECTOR& move) {
-    if (task->work3 == nullptr) return;
-    for (TaskWork3Block& b : task->work3->block) {
-        b.words[0].p = nullptr;
-        b.words[1].i = b.words[2].i = b.words[3].i = 0;
-        b.words[4].f = move.x;
-        b.words[5].f = move.y;
-        b.words[6].f = move.z;
-    }
 }
 
 // A land node of the object at the work's place, entered with the flags; null when the pool is used up.
@@ -130,7 +120,7 @@ void ConvBeltFree(Task* task) {
 void ConvBeltSetup(Task* task) {
     TaskWork* w = task->work;
     const float v = BeltVelocity(w->angle.x, w->scale.z);
-    SetCarry(task, {v * hxSin(w->angle.y), 0.0f, v * hxCos(w->angle.y)});
+    SetRiderMotion(task, {v * hxSin(w->angle.y), 0.0f, v * hxCos(w->angle.y)});
     EnterLand(task, GetDrummetArt().beltLand, {0, w->angle.y, 0}, {1.0f, 1.0f, w->scale.z}, kBeltLandFlags);
     if (Task* side = CreateChildTask(kBeltSideFlags, BeltSideExec, task)) {
         BeltSideInit(side, w);
@@ -221,7 +211,7 @@ void SpinTubeDisplay(Task* task) {
 
 void SpinTubeLand(Task* task) {
     TaskWork* w = task->work;
-    SetCarry(task, {0.0f, 0.0f, 0.0f});
+    SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
     EnterLand(task, GetDrummetArt().tubes[w->userByte], w->angle, {1.0f, 1.0f, 1.0f}, kTubeLandFlags);
     w->user1.i = 0;
 }
@@ -241,8 +231,9 @@ void SpinTubeStep(Task* task) {
     SetLandActive(w, kTubeNear[w->userByte]);
     w->user1.i = (w->user1.i + kSpinTubeTurn) & 0xFFFF;
     const TaskWork* p = PlayerTaskWorks[0];
-    SetCarry(task, p != nullptr ? SpinTubeDisplacement(w->position, w->angle, p->position, kSpinTubeTurn)
-                                : VECTOR{0.0f, 0.0f, 0.0f});
+    SetRiderMotion(task, p != nullptr
+                             ? SpinTubeDisplacement(w->position, w->angle, p->position, kSpinTubeTurn)
+                             : VECTOR{0.0f, 0.0f, 0.0f});
 }
 
 void SpinTubeExec(Task* task, int32_t size) {

@@ -12,6 +12,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/explosions.h"
+#include "objects/placedobject.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -208,17 +209,6 @@ void UkishimaDisplay(Task* task) {
     SetMaterialColor(back);
 }
 
-void SetCarry(Task* task, const VECTOR& move) {
-    if (task->work3 == nullptr) return;
-    for (TaskWork3Block& b : task->work3->block) {
-        b.words[0].p = nullptr;
-        b.words[1].i = b.words[2].i = b.words[3].i = 0;
-        b.words[4].f = move.x;
-        b.words[5].f = move.y;
-        b.words[6].f = move.z;
-    }
-}
-
 void UkishimaSetup(Task* task) {
     TaskWork* w = task->work;
     task->display = UkishimaDisplay;
@@ -246,7 +236,7 @@ void UkishimaMove(Task* task, const Ukishima& u) {
     const float side = s * w->scale.z;
     w->position = {u.base.x + side * hxSin(w->angle.y), u.base.y + s * w->scale.y,
                    u.base.z + side * hxCos(w->angle.y)};
-    SetCarry(task, {w->position.x - before.x, w->position.y - before.y, w->position.z - before.z});
+    SetRiderMotion(task, {w->position.x - before.x, w->position.y - before.y, w->position.z - before.z});
     w->flags |= kTaskWorkLandActive;
     if (u.land != nullptr) {
         u.land->pos = w->position;

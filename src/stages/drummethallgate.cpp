@@ -10,6 +10,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/motionmatrix.h"
 #include "music.h"
+#include "objects/placedobject.h"
 #include "objects/switches.h"
 #include "player/player.h"
 #include "render/texlist.h"
@@ -41,17 +42,6 @@ float LastFrame() {
 
 Task* Gate(const Task* part) {
     return part->parent;
-}
-
-void SetCarry(Task* task, const VECTOR& move) {
-    if (task->work3 == nullptr) return;
-    for (TaskWork3Block& b : task->work3->block) {
-        b.words[0].p = nullptr;
-        b.words[1].i = b.words[2].i = b.words[3].i = 0;
-        b.words[4].f = move.x;
-        b.words[5].f = move.y;
-        b.words[6].f = move.z;
-    }
 }
 
 void Pose(Task* gate) {
@@ -91,7 +81,7 @@ void MovePartLand(Task* part) {
     TaskWork* w = part->work;
     const VECTOR move{w->position.x - w->scale.x, w->position.y - w->scale.y, w->position.z - w->scale.z};
     w->scale = w->position;
-    SetCarry(part, move);
+    SetRiderMotion(part, move);
     auto* node = static_cast<OBJECT*>(w->user0.p);
     if (node == nullptr) return;
     node->pos = w->position;
@@ -209,7 +199,7 @@ void HallGateSwitchExec(Task* task) {
             land->pos.y += move.y;
             land->pos.z += move.z;
         }
-        SetCarry(task, move);
+        SetRiderMotion(task, move);
     }
     ObjectSwitch(task);
     // The switch's own land rides with the part: entered again as moving land.

@@ -11,6 +11,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/explosions.h"
+#include "objects/placedobject.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "stages/drummet.h"
@@ -44,9 +45,7 @@ CollisionShape Shape(uint8_t form, VECTOR at, float a, float b, float c) {
 
 void PlaceTurned(const TaskWork* w) {
     hxTranslateV(nullptr, &w->position);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    RotateAnglesYXZ(&w->angle);
 }
 
 // The glowing panel: the frame counter in userByte.

@@ -7,6 +7,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "objects/releasebox.h"
 #include "objects/spriteeffects.h"
 #include "player/player.h"
@@ -117,9 +118,7 @@ void DrawGoalFigure(Task* task) {
     SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x + side.x, w->position.y + side.y, w->position.z + side.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawObjectClip(art.sideModel, 1.0f);
     hxPopMatrix1();
 }
@@ -172,9 +171,7 @@ namespace {
 void BeginFrogDraw(const TaskWork* w) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y + w->scale.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
 }
 
 void EndFrogDraw(const TaskWork* w) {

@@ -257,11 +257,7 @@ void KaldrethActSetup(Task* task) {
 
 void KaldrethNextAct(Task* task) {
     FreeBGMTask();
-    ChangeLandTableAct(1);
-    AdvanceSetLayoutAct(1);
-    CameraChangeAct(1);
-    ChangeAct(1);
-    if (PlayerTaskWorks[0] != nullptr) SetPlayerStartPosition(PlayerTaskWorks[0]);
+    StageChangeToNextAct(PlayerTaskWorks[0]);
     SetStageLights();
     FreeChildTasks(task);
     KaldrethActSetup(task);

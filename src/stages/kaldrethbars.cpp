@@ -11,6 +11,7 @@
 #include "lib3d/objectdraw.h"
 #include "objects/pathsample.h"
 #include "objects/pathtags.h"
+#include "objects/placedobject.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "stages/kaldrethobjects.h"
@@ -141,9 +142,7 @@ void DrawMonkeyBar(Task* task) {
     SetTexList(GetKaldrethArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawModelClip(GetKaldrethMachineArt().bars[w->userByte % kMonkeyBarVariants], 1.0f);
     hxPopMatrix1();
 }

@@ -11,6 +11,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "objects/spritepool.h"
 #include "player/player.h"
@@ -436,9 +437,7 @@ void DrawEruptionDebris(Task* task) {
     SetTexList(GetKaldrethArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     hxScale(nullptr, size, size, size);
     DrawObjectClip(GetKaldrethArt().debris, size);
     hxPopMatrix1();

@@ -14,6 +14,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/playertables.h"
 #include "render/colorramp.h"
@@ -336,9 +337,7 @@ void DrawFlameJet(Task* task) {
     SetTexList(GetKaldrethArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     hxScale(nullptr, w->user1.f, w->user1.f, w->user1.f);
     ScaleLightVector(w->user1.f);
     DrawActionEx(GetKaldrethGraveArt().flameJet, float(w->userWord), 0);
@@ -419,9 +418,7 @@ void DrawFloatingRock(Task* task) {
     SetTexList(GetKaldrethArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawObjectPolySortedClip(GetKaldrethGraveArt().floatingRock, 0, 1.0f);
     hxPopMatrix1();
 }
@@ -432,9 +429,7 @@ void DrawKomokosu(Task* task) {
     SetTexList(GetKaldrethArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     hxScale(nullptr, w->scale.x, w->scale.y, w->scale.z);
     const float clip = std::max({w->scale.x, w->scale.y, w->scale.z});
     DrawObjectClip(static_cast<const OBJECT*>(w->user0.p), clip);

@@ -16,6 +16,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/player.h"
 #include "render/texlist.h"
@@ -103,9 +104,7 @@ constexpr int32_t DegreesToAngle(int32_t degrees) {
 
 void PlaceZXY(const TaskWork* w) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
 }
 
 // Registers the work's collision and clears its contacts, as every solid machine does each frame.

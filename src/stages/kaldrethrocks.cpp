@@ -13,6 +13,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "objects/dynamite.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/player.h"
 #include "render/colorramp.h"
@@ -109,12 +110,7 @@ void CreateLand(Task* task, RockKind kind) {
     const OBJECT* model = ModelOf(w, kind);
     node->flags = kRockNodeFlags;
     node->scl = RockSize(w, kind);
-    node->ang = w->angle;
-    node->pos = w->position;
-    node->model = model->model;
-    node->child = model->child;
-    node->sibling = model->sibling;
-    w->user0.p = node;
+    PlaceLandNodeAtWork(node, w, model);
     AddDynamicLand(kind == RockKind::Pole ? kPoleLandFlags : RockLandFlags(RadiusOf(w, kind)), task, node);
 }
 

@@ -10,6 +10,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "render/texlist.h"
 #include "setmanager.h"
@@ -336,9 +337,7 @@ void DrawStepBlock(Task* task) {
     if (w->subMode != kStepBlockFalling && touched) lift = hxSin(m->jitter) * kJitterLift;
     hxTranslate(nullptr, w->position.x + m->wobbleX / 10.0f, w->position.y + lift,
                 w->position.z + m->wobbleZ / 10.0f);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     if (w->subMode == kStepBlockFalling) {
         hxRotateZ(nullptr, m->tumbleZ);
         hxRotateX(nullptr, m->tumbleX);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct Task;
+struct TaskWork;
 
 // Modes of a stage's background task: three for each act (its set-up, its drawing, and leaving it when
 // the act changes), act n's set-up being mode 3n.
@@ -33,6 +34,10 @@ void ClearLevel9TableState();
 // in frames; counts the delay down and, when it goes below 0, creates the music task, requests the music
 // (for every character) and frees itself.
 void DelayedBGMExec(Task* task);
+
+// Moves the stage on to its next act: the land table, the set layout, the camera and the act itself,
+// then the player's start position there (a null player: none).
+void StageChangeToNextAct(TaskWork* player);
 
 // Creates that task (level 0, task flags 2) for the music index and the delay in frames; returns it, or
 // null when no task is free.

@@ -11,6 +11,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -227,9 +228,7 @@ void LumbrioLightDisplay(Task* task) {
     SetLumbrioTexList(kLumbrioHallList);
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     const VECTOR f{1.0f + w->scale.x, 1.0f + w->scale.y, 1.0f + w->scale.z};
     hxScale(nullptr, f.x, f.y, f.z);
     DrawObjectSortedClip(ModelOf(task), kSortedFlags, std::max({f.x, f.y, f.z}));

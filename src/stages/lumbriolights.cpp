@@ -5,6 +5,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "stages/levelstate.h"
@@ -81,9 +82,7 @@ void BuzzLightDisplay(Task* task) {
     SetLumbrioTexList(kLumbrioHallList);
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     LateDrawObjectClip(art.buzzLights[kind], 4, 1.0f);
     hxPopMatrix1();
     RestoreSwapTextures(swaps, 2);

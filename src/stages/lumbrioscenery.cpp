@@ -12,6 +12,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/player.h"
 #include "render/RenderStates.h"
@@ -308,9 +309,7 @@ void SignalLampDisplay(Task* task) {
     if (!Visible(w, kLampView)) return;
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawActionLateEx(static_cast<ACTION*>(w->user1.p), w->user0.f, 4, 0);
     hxPopMatrix1();
 }

@@ -5,6 +5,7 @@
 #include "content/lumbrio.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
 #include "objects/spritepool.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -41,6 +42,13 @@ void SetLumbrioTexList(int32_t which) {
     const LumbrioArt& art = GetLumbrioArt();
     if (which == kLumbrioHallList) SetTexList(art.hallTexList);
     if (which == kLumbrioTableList) SetTexList(art.tableTexList);
+}
+
+void PushLumbrioTableMatrix(const TaskWork* w) {
+    SetLumbrioTexList(kLumbrioTableList);
+    hxPushCurrentMatrix();
+    hxTranslateCurrentV(&w->position);
+    hxRotateY(nullptr, w->angle.y);
 }
 
 Task* StartRingPayout(int32_t n) {

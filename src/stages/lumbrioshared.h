@@ -7,6 +7,7 @@
 #include "lib3d/types.h"
 
 struct Task;
+struct TaskWork;
 struct SpriteTask;
 struct SpritePool;
 
@@ -15,6 +16,9 @@ inline constexpr int32_t kLumbrioHallList = 12;
 inline constexpr int32_t kLumbrioTableList = 34;
 // Makes that list current for drawing; any other value leaves the current list.
 void SetLumbrioTexList(int32_t which);
+// The table objects' list current, then a pushed matrix moved to the work's position and turned about Y
+// by its angle (the caller pops it).
+void PushLumbrioTableMatrix(const TaskWork* w);
 
 // The payout task: the first ring on its sixth run, each further one 7 frames later, and it ends on the
 // run after the last ring. The drain task takes one ring a frame while the player has rings, at most n,

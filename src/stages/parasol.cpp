@@ -10,6 +10,7 @@
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -97,9 +98,7 @@ void DrawParasol(Task* task) {
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawObjectClip(GetParasolDesign(w->userByte)->model, 1.0f);
     hxPopMatrix1();
 }

@@ -127,10 +127,7 @@ void SparkExec(Task* task) {
 void CardDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     hxScale(nullptr, w->scale.x, 1.0f, w->scale.x);
     DrawModelSortedClip(GetPinballCardArt().cards[w->subMode % kCardValues], kSortedFlags, 1.0f);
     hxPopMatrix1();

@@ -127,10 +127,7 @@ void LoadEgg(Task* task, uint8_t upper) {
 void GateDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     DrawModelSortedClip(GetPinballArt().gate, kSortedFlags, 1.0f);
     hxPopMatrix1();
 }
@@ -190,10 +187,7 @@ void NeonPanelsDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const PinballArt& art = GetPinballArt();
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     for (int32_t p = 0; p < 3; ++p) {
         hxPushCurrentMatrix();
         hxTranslateCurrentV(&kPanelPlaces[p].at);
@@ -267,10 +261,7 @@ void OrnamentDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const PinballArt& art = GetPinballArt();
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     if (w->subMode == kOrnamentArrows) {
         hxScale(nullptr, w->scale.x != 0.0f ? w->scale.x : 1.0f, w->scale.y != 0.0f ? w->scale.y : 1.0f,
                 w->scale.z != 0.0f ? w->scale.z : 1.0f);

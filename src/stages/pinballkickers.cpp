@@ -16,6 +16,7 @@
 #include "stages/levelstate.h"
 #include "stages/lumbrio.h"
 #include "stages/lumbrioshared.h"
+#include "stages/pinballcontact.h"
 #include "task.h"
 #include "vibration.h"
 
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr uint16_t kCollisionKind = 4;
-constexpr uint16_t kLatch = 0x8000;    // reacted to the contact that still lasts
 constexpr uint16_t kRightSide = 0x200; // slings
 constexpr uint16_t kBumperLifting = 0x200;
 constexpr int32_t kSortedFlags = 4;
@@ -66,33 +66,6 @@ const CollisionShape kStartShotBox{0,    ShapeBox, 0x70, 0,    0,        {0.0f, 
 // Work fields. Slings and "Bumper1": flash frames in userByte, hit counter in subMode, level in userWord;
 // the sling's land entry in user0. The centre post: height offset in user1. Side stoppers: kind in
 // userByte, flap angle in user1. The kicker: contact frames in user1.
-
-// The ball touched the work's record in the last pass.
-bool BallTouches(const TaskWork* w) {
-    const CollisionInfo* c = w->collision;
-    const TaskWork* ball = PlayerTaskWorks[0];
-    if (c == nullptr || ball == nullptr || (c->flags & CollisionHitNow) == 0) return false;
-    for (int32_t i = 0; i < c->hitCount && i < kCollisionHitSlots; ++i)
-        if (c->hits[i].partnerShape != kCollisionFreeEntry && c->hits[i].partner == ball) return true;
-    return false;
-}
-
-// A contact that began since the last one ended; the latch holds until a frame without contact.
-bool NewContact(TaskWork* w) {
-    if (!BallTouches(w)) {
-        w->flags &= static_cast<uint16_t>(~kLatch);
-        return false;
-    }
-    if ((w->flags & kLatch) != 0) return false;
-    w->flags |= kLatch;
-    return true;
-}
-
-void Kick(float speed, int32_t angleY) {
-    const VECTOR local{speed, 0.0f, 0.0f};
-    const ANGLE3 angles{0, angleY, 0};
-    SetPlayerSpeedAndAngle(0, &local, &angles, 0);
-}
 
 // min(8, v + base + r x random): the slings' and bumpers' kick.
 float KickSpeed(const TaskWork* w) {
@@ -145,9 +118,9 @@ void SlingDisplay(Task* task) {
 
 void SlingExec(Task* task) {
     TaskWork* w = task->work;
-    if (NewContact(w)) {
+    if (PinballNewContact(w)) {
         const int32_t turn = (w->flags & kRightSide) != 0 ? -kSlingTurn : kSlingTurn;
-        Kick(KickSpeed(w), w->angle.y + turn);
+        PinballKick(KickSpeed(w), w->angle.y + turn);
         w->userByte = kFlashFrames;
         PlaySE(kSlingSound, task, 0, 0);
         StartVibration(0, kVibration);
@@ -188,10 +161,10 @@ void Bumper1Display(Task* task) {
 void Bumper1Exec(Task* task) {
     TaskWork* w = task->work;
     const TaskWork* ball = PlayerTaskWorks[0];
-    if (NewContact(w) && ball != nullptr) {
+    if (PinballNewContact(w) && ball != nullptr) {
         // The heading of the direction from the bumper to the ball.
         const float away = std::atan2(ball->position.z - w->position.z, ball->position.x - w->position.x);
-        Kick(KickSpeed(w), 0x4000 - static_cast<int32_t>(away * 65536.0f / kTurnRadians));
+        PinballKick(KickSpeed(w), 0x4000 - static_cast<int32_t>(away * 65536.0f / kTurnRadians));
         w->userByte = kFlashFrames;
         PlaySE(kBumperSound, task, 0, 0);
         StartVibration(0, kVibration);
@@ -212,7 +185,7 @@ void Bumper2ChildDisplay(Task* task) {
 void Bumper2ChildExec(Task* task) {
     TaskWork* w = task->work;
     const MotionWork* motion = PlayerMotionWorks[0];
-    if (NewContact(w) && motion != nullptr) {
+    if (PinballNewContact(w) && motion != nullptr) {
         SetPlayerPush(0, -motion->speed.x, kBumper2Lift - motion->speed.y, 0.0f);
         if (task->parent != nullptr) task->parent->work->flags |= kBumperLifting;
         PlaySE(kBumperSound, task, 0, 0);
@@ -241,12 +214,12 @@ void Bumper2Exec(Task* task) {
 
 void EmergencyExec(Task* task) {
     TaskWork* w = task->work;
-    if (!BallTouches(w)) {
+    if (!PinballBallTouches(w)) {
         w->user1.f = 0.0f;
     } else {
         w->user1.f += 1.0f;
         if (w->user1.f >= w->scale.z) {
-            Kick(w->scale.y, w->angle.y);
+            PinballKick(w->scale.y, w->angle.y);
             w->user1.f = 0.0f;
         }
     }
@@ -305,10 +278,10 @@ void StopperDisplay(Task* task) {
 void StopperExec(Task* task) {
     TaskWork* w = task->work;
     const uint32_t armed = ArmedBit(w);
-    const bool contact = NewContact(w);
+    const bool contact = PinballNewContact(w);
     if ((PinballState.flags & armed) != 0) {
         if (contact) {
-            Kick(kStopperKick, kUpTable);
+            PinballKick(kStopperKick, kUpTable);
             PlaySE(kStopperSound, task, 0, 0);
             StartRingPayout(kStopperRings);
             PinballState.flags &= ~armed;
@@ -324,7 +297,7 @@ void StopperExec(Task* task) {
 
 void StopperSensorExec(Task* task) {
     TaskWork* w = task->work;
-    if (NewContact(w)) {
+    if (PinballNewContact(w)) {
         if ((PinballState.flags & PinballShooterLane) != 0) {
             PinballState.flags &= ~PinballShooterLane;
             PinballState.cameraPreset = kTableView;
@@ -353,8 +326,8 @@ void LoadStopper(Task* task, uint8_t kind) {
 
 void StartShotExec(Task* task) {
     TaskWork* w = task->work;
-    if (BallTouches(w)) {
-        Kick(StageRandomUnit() * w->scale.y + w->scale.z, kUpTable);
+    if (PinballBallTouches(w)) {
+        PinballKick(StageRandomUnit() * w->scale.y + w->scale.z, kUpTable);
         PlaySE(kStartShotSound, task, 0, 0);
         StartVibration(0, kVibration);
         PinballState.flags &= ~PinballShooterLane;

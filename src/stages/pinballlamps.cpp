@@ -103,10 +103,7 @@ void SparkExec(Task* task) {
 
 void FountainDraw(const TaskWork* w) {
     if (DrawsSkipped()) return;
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     hxRotateX(nullptr, w->angle.x);
     DrawModelSortedClip(GetPinballArt().fountain, kSortedFlags, 1.0f);
     hxPopMatrix1();
@@ -235,10 +232,7 @@ void RollerDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const PinballArt& art = GetPinballArt();
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     for (int32_t i = 0; i < kPinballRollerParts[w->userByte]; ++i)
         DrawModelSortedClip(art.rollers[w->userByte][i], kSortedFlags, 1.0f);
     hxPopMatrix1();

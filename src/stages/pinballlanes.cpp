@@ -76,10 +76,7 @@ void LanesDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const PinballArt& art = GetPinballArt();
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     for (int32_t lane = 0; lane < 3; ++lane) {
         hxPushCurrentMatrix();
         hxTranslateCurrentV(&kLaneOffsets[lane]);
@@ -163,10 +160,7 @@ uint32_t SinkBit(const TaskWork* w) {
 void ObstacleDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     DrawModelSortedClip(GetPinballArt().obstacle, kSortedFlags, 1.0f);
     hxPopMatrix1();
 }
@@ -237,10 +231,7 @@ void WallDisplay(Task* task) {
     const PinballArt& art = GetPinballArt();
     const float colour[4] = {hxSin(w->user1.i) / 3.0f - 0.3f, 1.0f, 1.0f, 1.0f};
     SetMaterialColor(colour);
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     if ((PinballState.flags & ObstacleLeftSunk) == 0)
         DrawModelSortedClip(art.wallPanels[0], kSortedFlags, 1.0f);
     DrawModelSortedClip(art.wallPanels[1], kSortedFlags, 1.0f);

@@ -275,10 +275,7 @@ void VessipExec(Task* task) {
 void OrbiskDisplay(Task* task) {
     if (DrawsSkipped() || PinballState.vessipCount >= kFullVessips) return;
     const TaskWork* w = task->work;
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     DrawModelSortedClip(ByCount(GetPinballArt().orbisks), kSortedFlags, 1.0f);
     hxPopMatrix1();
 }

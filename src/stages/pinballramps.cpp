@@ -126,10 +126,7 @@ void SensorExec(Task* task) {
 void LiftDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     hxRotateX(nullptr, w->angle.x);
     DrawModelSortedClip(GetPinballArt().ramp, kSortedFlags, 1.0f);
     hxPopMatrix1();

@@ -205,10 +205,7 @@ void SlotDisplay(Task* t) {
     if (DrawsSkipped() || t->work3 == nullptr) return;
     const TaskWork* w = t->work;
     const PinballArt& art = GetPinballArt();
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     if ((static_cast<uint16_t>(w->userWord) & kBlinkBit) != 0 && w->userByte < 5)
         for (MODEL* lamp : art.lineLamps[w->userByte])
             DrawModelSortedClip(lamp, kSortedFlags, 1.0f);

@@ -138,10 +138,7 @@ void BankDisplay(Task* task) {
     const TaskWork* w = task->work;
     const PinballArt& art = GetPinballArt();
     const int32_t wide = IsWide(w) ? 1 : 0;
-    SetLumbrioTexList(kLumbrioTableList);
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    hxRotateY(nullptr, w->angle.y);
+    PushLumbrioTableMatrix(w);
     hxPushCurrentMatrix();
     if (wide != 0) hxScale(nullptr, kWideScale, 1.0f, 1.0f);
     DrawModelSortedClip(art.banks[wide][(w->flags & TargetBankBlink) != 0 ? 1 : 0], kSortedFlags, 1.0f);

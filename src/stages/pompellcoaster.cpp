@@ -14,6 +14,7 @@
 #include "lib3d/trig.h"
 #include "mainloop.h"
 #include "objects/pathsample.h"
+#include "objects/placedobject.h"
 #include "objects/spritepool.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -102,9 +103,7 @@ void DrawCar(Task* task) {
     SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawModelClip(GetPompellCoasterCar()->model, 1.0f);
     hxPopMatrix1();
 }

@@ -14,6 +14,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/effects.h"
+#include "objects/placedobject.h"
 #include "player/playertables.h"
 #include "render/texlist.h"
 #include "setmanager.h"
@@ -123,9 +124,7 @@ void DrawPinTumbling(const TaskWork* w, bool faded) {
     MODEL* model = GetPompellPin()->model;
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     if (faded)
         DrawModelFaded(model);
     else

@@ -96,11 +96,7 @@ Task* LinkedTask(Task* task) {
 // The act change of both triggers, always in this order.
 void ChangeToNextAct(TaskWork* player) {
     FreeBGMTask();
-    ChangeLandTableAct(1);
-    AdvanceSetLayoutAct(1);
-    CameraChangeAct(1);
-    ChangeAct(1);
-    SetPlayerStartPosition(player);
+    StageChangeToNextAct(player);
 }
 
 void HoldAmbience(int32_t id) {
@@ -435,4 +431,10 @@ void RastovinBackgroundRelease(Task* task) {
     }
     if (mode == 7 || mode == 8) ReleaseTexList(art.lists[3]);
     SuspendFog();
+}
+
+void PushRastovinObjectMatrix(const TaskWork* w) {
+    SetTexList(GetRastovinObjectArt().list);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
 }

@@ -9,6 +9,7 @@
 #include "lib3d/types.h"
 
 struct Task;
+struct TaskWork;
 
 // The level-control task's modes.
 enum : uint8_t {
@@ -67,3 +68,7 @@ void RastovinBackgroundInit(Task* task);
 void RastovinBackgroundExec(Task* task);
 void RastovinBackgroundDisplay(Task* task);
 void RastovinBackgroundRelease(Task* task);
+
+// The level's object texture list current, then a pushed matrix moved to the work's position (the caller
+// turns it, draws and pops it).
+void PushRastovinObjectMatrix(const TaskWork* w);

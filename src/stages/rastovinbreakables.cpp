@@ -19,6 +19,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/rastovin.h"
 #include "stages/rastovinstreetkit.h"
 #include "stages/topplerocks.h"
 #include "task.h"
@@ -113,9 +114,7 @@ const CollisionShape kBucketShape = Shape(ShapeCylinder, {0.0f, 0.0f, 0.0f}, 5.0
 void DrawBucket(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     DrawObject(GetRastovinStreetArt().bucket[0]);
     DrawObject(GetRastovinStreetArt().bucket[1]);
     hxPopMatrix1();
@@ -209,9 +208,7 @@ const CollisionShape kGlass2Shape = Shape(ShapeSphere, {0.0f, 0.0f, 0.0f}, 80.0f
 void DrawGlass(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
@@ -223,9 +220,7 @@ void DrawGlass(Task* task) {
 void DrawShard(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
@@ -416,9 +411,7 @@ void RastovinBellExec(Task* task) {
     TaskWork* w = task->work;
     const float colour[4] = {0.0f, w->scale.x, w->scale.y, w->scale.z};
     SetMaterialColor(colour);
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     hxPushCurrentMatrix();
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     if (!DrawsSkipped()) DrawObject(GetRastovinStreetArt().bellFrame);
@@ -476,9 +469,7 @@ const CollisionShape kArcadeShapes[2] = {
 void DrawArcade(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     LateDrawObject(GetRastovinStreetArt().arcade[w->userByte % 3], 0);
     hxPopMatrix1();

@@ -8,10 +8,12 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "player/charservices.h"
 #include "player/playertables.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/rastovin.h"
 #include "task.h"
 
 #include <cmath>
@@ -94,18 +96,6 @@ void FollowGround(Task* task, float near) {
         w->flags &= ~kNearFlag;
 }
 
-// The frame's motion for the riders (both players' records of the third work).
-void SetRiderMotion(Task* task, const VECTOR& move) {
-    if (task->work3 == nullptr) return;
-    for (TaskWork3Block& b : task->work3->block) {
-        b.words[0].p = nullptr;
-        b.words[1].i = b.words[2].i = b.words[3].i = 0;
-        b.words[4].f = move.x;
-        b.words[5].f = move.y;
-        b.words[6].f = move.z;
-    }
-}
-
 void Move(Task* task, const VECTOR& v) {
     TaskWork* w = task->work;
     w->position = {w->position.x + v.x, w->position.y + v.y, w->position.z + v.z};
@@ -115,9 +105,7 @@ void Move(Task* task, const VECTOR& v) {
 void DrawElevatorFrame(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObject(GetRastovinObjectArt().elevatorFrame);
     hxPopMatrix1();
@@ -126,9 +114,7 @@ void DrawElevatorFrame(Task* task) {
 void DrawElevatorCar(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObject(GetRastovinObjectArt().elevatorCar);
     hxRotateZ(nullptr, w->user1.i);
@@ -139,9 +125,7 @@ void DrawElevatorCar(Task* task) {
 void DrawCrane(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObjectSorted(GetRastovinObjectArt().crane, 0);
     hxPopMatrix1();

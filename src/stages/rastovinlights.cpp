@@ -12,8 +12,10 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/rastovin.h"
 #include "stages/rastovinstreetkit.h"
 #include "task.h"
 
@@ -52,9 +54,7 @@ void DrawLamp(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const RastovinStreetArt& art = GetRastovinStreetArt();
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObjectClip(art.lampPole, 1.0f);
     for (const VECTOR& g : kLampGlows) {
@@ -85,9 +85,7 @@ void DrawLmpa(Task* task) {
     const TaskWork* w = task->work;
     if (!IsSphereVisible(&w->position, 10.0f)) return;
     const RastovinStreetArt& art = GetRastovinStreetArt();
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObject(art.lmpaPole);
     hxTranslate(nullptr, kLmpaGlow.x, kLmpaGlow.y, kLmpaGlow.z);
@@ -154,9 +152,7 @@ void DrawSearchLight(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const RastovinStreetArt& art = GetRastovinStreetArt();
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObject(art.searchBase);
     DisableFog();
@@ -185,9 +181,7 @@ void DrawAntenna(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxPushCurrentMatrix();
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     SetTexList(GetRastovinObjectArt().list);
     DrawObject(GetRastovinStreetArt().antenna);
     hxPopMatrix1();

@@ -13,6 +13,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "player/charservices.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -81,18 +82,6 @@ void GiveUp(Task* task) {
     FreeStepGround(task);
     FreeState(task);
     DeleteSetObject(task);
-}
-
-// The frame's motion for the riders (both players' records of the third work).
-void SetRiderMotion(Task* task, const VECTOR& move) {
-    if (task->work3 == nullptr) return;
-    for (TaskWork3Block& b : task->work3->block) {
-        b.words[0].p = nullptr;
-        b.words[1].i = b.words[2].i = b.words[3].i = 0;
-        b.words[4].f = move.x;
-        b.words[5].f = move.y;
-        b.words[6].f = move.z;
-    }
 }
 
 float DistanceTo(const TaskWork* p, const VECTOR& at) {

@@ -10,6 +10,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "setmanager.h"
+#include "stages/rastovin.h"
 #include "stages/rastovinstreetkit.h"
 #include "task.h"
 
@@ -45,9 +46,7 @@ void LoadHit(Task* task, OBJECT* tree, const CollisionShape* shapes, int32_t n, 
 void DrawYTurned(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObject(static_cast<const OBJECT*>(w->user0.p));
     hxPopMatrix1();

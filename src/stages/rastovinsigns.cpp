@@ -13,6 +13,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/explosions.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/player.h"
 #include "player/playertables.h"
@@ -81,9 +82,7 @@ void DrawPart(const TaskWork* w, const OBJECT* tree, float dx, float dz, bool ti
     SetTexList(GetRastovinObjectArt().list);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x + dx, w->position.y, w->position.z + dz);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     hxScale(nullptr, w->scale.x, w->scale.y, w->scale.z);
     if (late)
         LateDrawObject(tree, 0);

@@ -7,6 +7,7 @@
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
+#include "objects/placedobject.h"
 #include "player/playercontrol.h"
 #include "render/draw3d.h"
 #include "task.h"
@@ -24,9 +25,7 @@ VECTOR TurnByAnglesZXY(const VECTOR& v, const ANGLE3& a) {
 
 void PlaceAtWorkZXY(const TaskWork* w) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
 }
 
 void FaceCamera() {

@@ -17,6 +17,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/trig.h"
 #include "objects/pathsample.h"
+#include "objects/placedobject.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "render/draw3d.h"
@@ -347,9 +348,7 @@ void DrawCar(Task* task, bool advance) {
     SetTexList(GetRastovinSkyArt().carList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     const int32_t lean = static_cast<int32_t>(c->lean * 65536.0f / 360.0f);
     if (lean != 0) hxRotateX(nullptr, lean);
     if ((c->flags & kCarStopping) != 0 && c->noseDip != 0) hxRotateZ(nullptr, c->noseDip);

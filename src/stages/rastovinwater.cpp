@@ -16,6 +16,7 @@
 #include "player/playertables.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/rastovin.h"
 #include "stages/rastovinstreetkit.h"
 #include "stages/topplerocks.h"
 #include "task.h"
@@ -226,9 +227,7 @@ void DrawHydrant(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const RastovinStreetArt& art = GetRastovinStreetArt();
-    SetTexList(GetRastovinObjectArt().list);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObject(w->mode == HydrantBroken ? art.hydrantBase : art.hydrant);
     hxPopMatrix1();

@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "player/playertables.h"
 #include "setmanager.h"
+#include "stages/levelstate.h"
 #include "stages/teshvanswitches.h"
 #include "stages/teshvantraps.h"
 #include "stages/yorrel.h"
@@ -40,11 +41,7 @@ void StartMusicChild(Task* master, int32_t track) {
 
 void NextAct(TaskWork* w) {
     FreeBGMTask();
-    ChangeLandTableAct(1);
-    AdvanceSetLayoutAct(1);
-    CameraChangeAct(1);
-    ChangeAct(1);
-    if (PlayerTaskWorks[0] != nullptr) SetPlayerStartPosition(PlayerTaskWorks[0]);
+    StageChangeToNextAct(PlayerTaskWorks[0]);
     w->mode = kTeshvanSetup;
 }
 

@@ -16,6 +16,7 @@
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "objects/spritepool.h"
 #include "player/player.h"
@@ -100,9 +101,7 @@ bool HitByPlayer0(TaskWork* w) {
 
 void PlaceAt(const TaskWork* w) {
     hxTranslateV(nullptr, &w->position);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
 }
 
 void DrawAt(const TaskWork* w, MODEL* model, bool late) {

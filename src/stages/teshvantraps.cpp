@@ -15,6 +15,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "objects/pathsample.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "objects/spritepool.h"
 #include "player/player.h"
@@ -138,9 +139,7 @@ void DrawTurned(const TaskWork* w, MODEL* model, float raise = 0.0f) {
     if (model == nullptr || DrawsSkipped()) return;
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y + raise, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawModel(model);
     hxPopMatrix1();
 }

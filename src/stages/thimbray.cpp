@@ -16,6 +16,7 @@
 #include "lib3d/trig.h"
 #include "music.h"
 #include "objects/explosions.h"
+#include "objects/placedobject.h"
 #include "objects/releasebox.h"
 #include "player/kiporace.h"
 #include "player/player.h"
@@ -153,11 +154,7 @@ VECTOR CameraAt() {
 void ChangeToNextAct(Task* task, TaskWork* player) {
     task->work->mode = kThimbrayMasterSetup;
     FreeBGMTask();
-    ChangeLandTableAct(1);
-    AdvanceSetLayoutAct(1);
-    CameraChangeAct(1);
-    ChangeAct(1);
-    SetPlayerStartPosition(player);
+    StageChangeToNextAct(player);
     // Act 1 ends while act 1's wind stream still carries player 0: let it go at the new start, or its path
     // action would carry it on along the old act's path. The master runs before the player, which answers
     // this frame.
@@ -477,9 +474,7 @@ void DrawWhirlwindFunnel(Task* task) {
     const ANGLE3& c = CameraTaskWork->angle;
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (c.y != 0) hxRotateY(nullptr, c.y);
-    if (c.x != 0) hxRotateX(nullptr, c.x);
-    if (c.z != 0) hxRotateZ(nullptr, c.z);
+    RotateAnglesYXZ(&c);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, 1.0f, 1.2f, 1.0f);
     LateDrawObjectClip(GetThimbrayArt().approachFunnel, 0, kFunnelClipScale);

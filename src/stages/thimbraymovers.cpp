@@ -12,6 +12,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/gameshared.h"
+#include "objects/placedobject.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "render/texlist.h"
@@ -258,9 +259,7 @@ void PushAt(const TaskWork* w) {
     hxTranslateCurrentV(&w->position);
 }
 void TurnZXY(const ANGLE3& a) {
-    if (a.z != 0) hxRotateZ(nullptr, a.z);
-    if (a.x != 0) hxRotateX(nullptr, a.x);
-    if (a.y != 0) hxRotateY(nullptr, a.y);
+    RotateAnglesZXY(&a);
 }
 void DrawPartAt(const OBJECT* part, int32_t axis, int32_t spin) {
     hxPushCurrentMatrix();

@@ -9,6 +9,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
@@ -52,9 +53,7 @@ void DrawScenery(Task* task) {
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawObjectClip(model, 1.0f);
     hxPopMatrix1();
 }
@@ -159,9 +158,7 @@ void DrawThimbrayGrass(Task* task) {
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     // Each node of the tuft is clipped on its own.
     for (const OBJECT* node = Art().grass; node != nullptr; node = node->child) {
         OBJECT alone = *node;

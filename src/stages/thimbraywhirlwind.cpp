@@ -11,6 +11,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/gameshared.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -186,9 +187,7 @@ void DrawModelRotXY(const TaskWork* w, MODEL* model) {
 void DrawObjectZXY(const TaskWork* w, const OBJECT* object) {
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawObjectClip(object, 1.0f);
     hxPopMatrix1();
 }

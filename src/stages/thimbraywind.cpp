@@ -14,6 +14,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/pathsample.h"
+#include "objects/placedobject.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -802,9 +803,7 @@ void DrawLeafSpiralPiece(Task* task) {
     if (piece == nullptr) return;
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     LateDrawObjectClip(piece, 0, 1.0f);
     hxPopMatrix1();
 }

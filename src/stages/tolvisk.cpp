@@ -266,11 +266,7 @@ void CheckTolviskActEnd(Task* task) {
     if (hxSignedSqrt(SquaredDistance(player->position, kActEndPoint)) >= kActEndRadius) return;
     task->work->mode = kMasterSetup;
     FreeBGMTask();
-    ChangeLandTableAct(1);
-    AdvanceSetLayoutAct(1);
-    CameraChangeAct(1);
-    ChangeAct(1);
-    SetPlayerStartPosition(player);
+    StageChangeToNextAct(player);
 }
 
 void InitTolviskBackground(Task* task) {

@@ -9,6 +9,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "objects/placedobject.h"
 #include "player/playertables.h"
 #include "soundqueue.h"
 #include "stages/tolvisk.h"
@@ -116,9 +117,7 @@ void DrawPiece(Task* task) {
     if (model == nullptr) return;
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     DrawModel(model->model);
     hxPopMatrix1();
 }

@@ -13,6 +13,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/pathsample.h"
+#include "objects/placedobject.h"
 #include "objects/puffs.h"
 #include "objects/specialdraw.h"
 #include "player/playercontrol.h"
@@ -434,9 +435,7 @@ void DrawPathCreature(Task* task) {
     const TolviskCreatureArt& art = GetTolviskCreatureArt();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     hxTranslate(nullptr, 0.0f, 0.0f, kSwimmerBack);
     DrawActionPolySorted(art.pathCreature[w->mode == kSwimmerUnder ? 1 : 0], task->motionWork->words[0].f, 0);
     hxPopMatrix1();

@@ -10,6 +10,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -42,9 +43,7 @@ void DrawPalmOneModelDisplay(Task* task) {
 // The palm's place and angles: translate, then Z, X and Y, zero angles skipped.
 void PlacePalm(const TaskWork* w) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
 }
 
 // Mode 0 sets the palm up, mode 1 keeps it; true when the palm stands (and should draw).
@@ -167,9 +166,7 @@ void LoadHit(Task* task, int32_t kind, int32_t (*init)(Task*)) {
 
 void PlaceZXY(const TaskWork* w) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
 }
 
 void StandingStep(Task* task, TaskFunc draw) {

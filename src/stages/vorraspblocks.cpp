@@ -9,6 +9,7 @@
 #include "enemies/aclift.h"
 #include "gamedraw.h"
 #include "objects/explosions.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/player.h"
 #include "player/playertables.h"
@@ -81,12 +82,7 @@ void MakeBlockLand(Task* task, const OBJECT* model) {
     if (node == nullptr) return; // no land left: the block stands without
     node->flags = model->flags & ~(kObjNoTranslate | kObjNoRotate);
     node->scl = {1.0f, 1.0f, 1.0f};
-    node->ang = w->angle;
-    node->pos = w->position;
-    node->model = model->model;
-    node->child = model->child;
-    node->sibling = model->sibling;
-    w->user0.p = node;
+    PlaceLandNodeAtWork(node, w, model);
     AddDynamicLand(kBlockLandAttr, task, node);
 }
 

@@ -13,6 +13,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/explosions.h"
+#include "objects/placedobject.h"
 #include "objects/spriteeffects.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -445,9 +446,7 @@ void DrawCargo(Task* task) {
     SetTexList(GetVorraspArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     if (action != nullptr && task->work4 != nullptr) {
         DrawActionEx(action, task->work4->words[CargoFrame].f, 0);
     } else if (model != nullptr) {

@@ -20,6 +20,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "pad.h"
 #include "player/player.h"
 #include "player/playertables.h"
@@ -134,11 +135,7 @@ void NextActExec(Task* task) {
     // replaced; a hit it still reports there (the frame's record of the touch) must not move it on again.
     if (w->mode == NextActDone) return;
     if (HitByPlayer(w)) {
-        ChangeLandTableAct(1);
-        AdvanceSetLayoutAct(1);
-        CameraChangeAct(1);
-        ChangeAct(1);
-        if (PlayerTaskWorks[0] != nullptr) SetPlayerStartPosition(PlayerTaskWorks[0]);
+        StageChangeToNextAct(PlayerTaskWorks[0]);
         w->mode = NextActDone;
         return;
     }
@@ -432,9 +429,7 @@ void DrawLeverPart(Task* task) {
     if (DrawsSkipped() || object == nullptr || object->model == nullptr) return;
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     SetTexList(GetVorraspArt().objectTexList);
     DrawModelClip(object->model, 1.0f);
     hxPopMatrix1();

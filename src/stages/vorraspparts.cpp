@@ -14,6 +14,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/placedobject.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -81,9 +82,7 @@ const VorraspPartKind& Row(const TaskWork* w) {
 
 void PlaceZXY(const TaskWork* w) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
 }
 
 // Draws a kind's display model at the work's place with the turns asked for.
@@ -113,12 +112,7 @@ OBJECT* TakeLand(Task* task, const OBJECT* model) {
     const float s = Kind(w) == kDoubledKind ? 2.0f : 1.0f;
     node->flags = kPartLandFlags;
     node->scl = {s, s, s};
-    node->ang = w->angle;
-    node->pos = w->position;
-    node->model = model->model;
-    node->child = model->child;
-    node->sibling = model->sibling;
-    w->user0.p = node;
+    PlaceLandNodeAtWork(node, w, model);
     return node;
 }
 
@@ -282,9 +276,7 @@ void DrawPartShadow(Task* task, const OBJECT* model) {
     hxTranslate(nullptr, s.cloudBase.x, s.cloudBase.y + 4.0f * StageRandomUnit() - 2.0f, s.cloudBase.z);
     if (s.tiltZ != 0) hxRotateZ(nullptr, s.tiltZ);
     hxTranslate(nullptr, w->position.x - s.cloudBase.x, -kShadowDrop, w->position.z - s.cloudBase.z);
-    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    RotateAnglesZXY(&w->angle);
     LateDrawObjectClip(model, 0, 1.0f);
     hxPopMatrix1();
     ResetMaterialColor();

@@ -11,6 +11,7 @@
 #include "content/yorrel.h"
 #include "gamestate.h"
 #include "leveltables.h"
+#include "lib3d/matrix.h"
 #include "music.h"
 #include "objects/gameutil.h"
 #include "pad.h"
@@ -22,8 +23,10 @@
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
 #include "player/supporttasks.h"
+#include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/levelstate.h"
 #include "stages/yorreldescent.h"
 #include "stages/yorreleffects.h"
 #include "stages/yorrelrings.h"
@@ -145,11 +148,7 @@ void CreateDescentTasks() {
 
 void NextAct() {
     FreeBGMTask();
-    ChangeLandTableAct(1);
-    AdvanceSetLayoutAct(1);
-    CameraChangeAct(1);
-    ChangeAct(1);
-    if (PlayerTaskWorks[0] != nullptr) SetPlayerStartPosition(PlayerTaskWorks[0]);
+    StageChangeToNextAct(PlayerTaskWorks[0]);
 }
 
 void FixedShot(const VECTOR& position, const VECTOR& target) {
@@ -419,4 +418,10 @@ void SetChaseFlagOnFree(Task*) {
 void YorrelChaseFlagLater(Task* task) {
     task->destructor = SetChaseFlagOnFree;
     DestroyTask(task);
+}
+
+void PushYorrelObjectMatrix(const TaskWork* w) {
+    SetTexList(GetYorrelArt().objectTexList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
 }

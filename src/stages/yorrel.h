@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct Task;
+struct TaskWork;
 
 // The master task's modes (its TaskWork mode byte).
 enum : uint8_t {
@@ -62,3 +63,7 @@ void DelayedMusicStart(Task* task);
 void YorrelSpeedFloor(Task* task);
 void YorrelBoardStart(Task* task);
 void YorrelChaseFlagLater(Task* task);
+
+// The level's object texture list current, then a pushed matrix moved to the work's position (the caller
+// turns it, draws and pops it).
+void PushYorrelObjectMatrix(const TaskWork* w);

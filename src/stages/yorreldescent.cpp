@@ -185,9 +185,7 @@ void DrawStand(const TaskWork* w) {
     const int32_t e = w->user0.i;
     const float b = w->scale.x, sink = w->scale.y;
     MODEL* const* p = art.standParts;
-    SetTexList(art.objectTexList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushYorrelObjectMatrix(w);
     hxRotateY(nullptr, w->angle.y);
     StandPart(4 * e, sink, -20.0f, b, p[0]);
     StandPart(-4 * e, sink, 20.0f, b, p[0]);
@@ -458,9 +456,7 @@ void AvalancheDisplay(Task* task) {
     const TaskWork* w = task->work;
     const YorrelArt& art = GetYorrelArt();
     art.spray->materials[0].texture = static_cast<uint32_t>(g_sprayFrame);
-    SetTexList(art.objectTexList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushYorrelObjectMatrix(w);
     hxRotateZ(nullptr, w->angle.z);
     hxRotateX(nullptr, w->angle.x);
     hxRotateY(nullptr, w->angle.y);
@@ -666,9 +662,7 @@ void AvalancheSnowballDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const YorrelArt& art = GetYorrelArt();
-    SetTexList(art.objectTexList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushYorrelObjectMatrix(w);
     const int32_t z = w->angle.z + w->user0.i;
     if (z != 0) hxRotateZ(nullptr, z);
     if (w->angle.x != -kSnowballXBias) hxRotateX(nullptr, w->angle.x + kSnowballXBias);

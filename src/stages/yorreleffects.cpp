@@ -14,6 +14,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "stages/groundburst.h"
+#include "stages/yorrel.h"
 #include "task.h"
 
 #include <cmath>
@@ -153,9 +154,7 @@ void SnowLumpDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const YorrelArt& art = GetYorrelArt();
-    SetTexList(art.objectTexList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushYorrelObjectMatrix(w);
     hxRotateZ(nullptr, w->angle.z);
     hxRotateX(nullptr, w->angle.x);
     hxRotateY(nullptr, w->angle.y);

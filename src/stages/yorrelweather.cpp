@@ -14,6 +14,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "stages/topplerocks.h"
+#include "stages/yorrel.h"
 #include "task.h"
 
 #include <cmath>
@@ -143,9 +144,7 @@ void BalloonDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const YorrelArt& art = GetYorrelArt();
-    SetTexList(art.objectTexList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    PushYorrelObjectMatrix(w);
     hxRotateY(nullptr, w->angle.y);
     DrawModelClip(art.balloons[w->value % kBalloonKinds], 1.0f);
     hxPopMatrix1();
