@@ -38,9 +38,10 @@ const DeathZoneEntry* CourseLevelZones(int32_t level, int32_t act) {
 // all lie under the street, and a player who left the roof anywhere but over its edge would fall the
 // tower's whole height before one took him. A sheet a little under the roof, behind the line of the tower
 // face, takes him there. In front of the face the run goes down the tower, character 0's run (no other
-// character's story comes to this act): he meets only the zones under the street there, while any other
-// character who leaves the roof over its edge, who would fall the tower's whole height (beyond a minute
-// for a glider), is taken by a second sheet at the same height and starts again on the roof.
+// character's story comes to this act): he meets only the zones under the street there. Every other
+// character's roof ends at a solid block short of the edge (content/rastovinlayout.cpp); one who still
+// comes out in front of the face, a flyer round the block's end, would fall the tower's whole height (beyond
+// a minute for a glider), and is taken by a second sheet at the same height and starts again on the roof.
 constexpr int32_t kTowerAct = 1;
 constexpr float kTowerSheetReach = 5000.0f;
 constexpr uint32_t kTowerRunnerMask = 1u << 0;

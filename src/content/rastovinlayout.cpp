@@ -8,6 +8,7 @@
 #include "task.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -374,6 +375,42 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     return rows;
 }
 
+// Act 1 for every character but character 0. The run down the tower face is his alone: his is the only
+// story that comes to this act, and only he has the run's action. Past x = 0 the stage control takes the
+// stick for the run and walks the player off the roof's edge, so anyone else would drop the tower's whole
+// height with nothing to catch him on the face. For the others, invisible solid blocks close the roof's
+// front short of that line and its two sides (a player pressed against the front slides along it), from a
+// little under the roof to above the highest flight off it, and keep him on the roof with the stick in his
+// hands; the roof's rings inside the front block are left out of his layout. A flyer who goes round a
+// block over the drop is taken by the death zone in front of the face (content/deathzones.cpp).
+constexpr float kRoofFrontX = -15.0f, kRoofBlockThickness = 60.0f;
+constexpr float kRoofBlockBelow = 30.0f, kRoofBlockAbove = 300.0f;
+// The suffixes of the other characters the debug select offers: 2, 3, 5, 6 and 7.
+constexpr const char* kRoofBlockSuffixes[] = {"KI", "BR", "LI", "QF", "DU"};
+
+// A block over x0..x1 and z0..z1 (a volume's half sizes are its parameters plus the 10 its set-up adds).
+LayoutRow RoofBlock(float x0, float x1, float z0, float z1) {
+    constexpr float kMargin = 10.0f;
+    const float y0 = kRastovinStartAct1.y - kRoofBlockBelow, y1 = kRastovinStartAct1.y + kRoofBlockAbove;
+    return Row("C CUBE", {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, (z0 + z1) * 0.5f}, (x1 - x0) * 0.5f - kMargin,
+               (y1 - y0) * 0.5f - kMargin, (z1 - z0) * 0.5f - kMargin);
+}
+
+std::vector<LayoutRow> RoofBlockRows() {
+    const VECTOR& s = kRastovinStartAct1;
+    std::vector<LayoutRow> rows;
+    for (const LayoutRow& r : ActRows(1)) {
+        const bool inFront = r.x >= kRoofFrontX && r.y > s.y - kRoofBlockBelow;
+        if (!(inFront && std::string(r.name) == "RING")) rows.push_back(r);
+    }
+    const float z0 = s.z - kRastovinRoofHalfZ, z1 = s.z + kRastovinRoofHalfZ, t = kRoofBlockThickness;
+    const float front = kRoofFrontX + t;
+    rows.push_back(RoofBlock(kRoofFrontX, front, z0 - t, z1 + t));
+    rows.push_back(RoofBlock(kRastovinRoofBackX, front, z0 - t, z0));
+    rows.push_back(RoofBlock(kRastovinRoofBackX, front, z1, z1 + t));
+    return rows;
+}
+
 // Character 3 hunts in act 2 from his raised square.
 std::vector<LayoutRow> BrudoRows() {
     std::vector<LayoutRow> rows;
@@ -439,5 +476,8 @@ bool WriteRastovinLayouts(const std::string& folder) {
         if (!WriteActLayoutFiles(folder, kRastovinLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
     if (!WriteActCamFile(folder, kRastovinLevel, 1, "TO", TowerCamFile())) return false;
+    const std::vector<uint8_t> blocked = BuildLayoutImage(&kList, RoofBlockRows());
+    for (const char* suffix : kRoofBlockSuffixes)
+        if (!WriteActSetFile(folder, kRastovinLevel, 1, suffix, blocked)) return false;
     return WriteActLayoutFiles(folder, kRastovinLevel, 2, "BR", BuildLayoutImage(&kList, BrudoRows()));
 }

@@ -156,11 +156,13 @@ TEST_F(CourseLevelsRun, TheCartIsBoardedAndRiddenToTheParkOnLevelThree) {
 }
 
 // Characters the debug select sends to an act that is not theirs, held forward from its start: they stay
-// on the course and lose no life (turns: presses along the select's character list).
+// on the course and lose no life (turns: presses along the select's character list). On 4.1, whose run
+// down the tower is character 0's, Kipo is stopped short of where the run takes the stick, slides along
+// the roof's front to its side and stays on the roof.
 struct HeldRow {
     int level, act, entry, turns;
 };
-constexpr HeldRow kHeldForward[] = {{3, 0, 7, 3}, {4, 0, 10, 2}, {5, 0, 13, 3}};
+constexpr HeldRow kHeldForward[] = {{3, 0, 7, 3}, {4, 0, 10, 2}, {4, 1, 11, 1}, {5, 0, 13, 3}};
 constexpr int kHeldFrames = 1700;
 
 TEST_F(CourseLevelsRun, SelectOnlyCharactersHeldForwardStayOnTheCourse) {

@@ -1,8 +1,7 @@
 // Falls in levels 7 to 10 and 12, from the debug stage select as character 0 with the stick held from an
 // act's start until the player runs off the land (held back off 7.1's, 10.0's and 12.1's floor, whose ways
-// held forward end on the land; held forward off 8.1's), and as Lirra off level 4's roof, whose run down
-// the tower is character 0's: the death zone under the act takes one life and the act starts again from
-// its start row.
+// held forward end on the land; held forward off 8.1's): the death zone under the act takes
+// one life and the act starts again from its start row.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -20,7 +19,6 @@ struct FallCase {
     int entry, level, act, fallAct, frames;
     const char* stick; // the pad script after the start
     int caught = 0;    // when not 0: the life is lost within this many frames of dropping 30 below the start
-    int turns = 0;     // presses along the select's character list (0: character 0)
 };
 constexpr char kStagefallsPlayForward[] = "3000 0 0 -128\n", kStagefallsPlayBack[] = "3000 0 0 127\n";
 // A zone's catch and the life's loss some 170 frames after it: 10.0's fall off the start floor's back
@@ -31,7 +29,6 @@ const FallCase kStagefallsPlayCases[] = {
     {23, 8, 1, 1, 1500, kStagefallsPlayForward},
     {30, 10, 0, 0, 1700, kStagefallsPlayBack, kPromptCatch},
     {34, 12, 1, 1, 2000, kStagefallsPlayBack},
-    {11, 4, 1, 1, 1500, kStagefallsPlayForward, kPromptCatch, 4},
 };
 
 class StageFalls : public ProgramRun {};
@@ -42,8 +39,6 @@ TEST_F(StageFalls, AFallOffTheLandCostsOneLifeAndRestartsTheAct) {
         std::string pads = "80 0\n";
         for (int i = 0; i < c.entry; ++i)
             pads += "1 20\n10 0\n";
-        for (int i = 0; i < c.turns; ++i)
-            pads += "1 2\n10 0\n";
         Write("pads.txt", pads + "1 8\n400 0\n" + c.stick);
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
