@@ -344,6 +344,11 @@ constexpr VECTOR kStationBodyCentre{0.0f, 0.0f, 0.0f}, kStationBodyHalf{30.0f, 2
 constexpr VECTOR kStationButtonCentre{0.0f, 2.5f, 0.0f}, kStationButtonHalf{6.0f, 0.5f, 6.0f};
 constexpr VECTOR kStationButtonLandCentre{0.0f, 1.0f, 0.0f}, kStationButtonLandHalf{6.0f, 2.0f, 6.0f};
 constexpr float kCarFloorHalf = 0.5f;
+// A car's doorway runs from its floor up to kCarDoorTop (in the car's frame), shut by two leaves, one
+// over the other.
+constexpr float kCarDoorTop = -26.0f;
+constexpr float kCarLeafHeight = (kCarDoorTop + kFortressCarFloorDepth) * 0.5f,
+                kCarLeafHalf = kCarLeafHeight * 0.5f;
 
 // A land piece: a box about `centre` of the node's own frame, its node at the origin.
 OBJECT* BuildLandPiece(VECTOR centre, VECTOR half) {
@@ -467,10 +472,32 @@ OBJECT* BuildObject(int32_t n) {
     case 41:
         return BuildLandPiece(kStationButtonLandCentre, kStationButtonLandHalf);
     case 69:
-    case 70: { // a car: the body, its first child the outer door leaf, that leaf's child the inner one
-        OBJECT* inner = BuildBoxObject({0.0f, -4.0f, 0.0f}, {8.0f, 4.0f, 0.5f}, kLeafColour);
-        OBJECT* outer = Chain(BuildBoxObject({0.0f, -30.0f, 10.0f}, {8.0f, 4.0f, 0.5f}, kLeafColour), inner);
-        return Chain(BuildBoxObject({0.0f, -30.0f, 0.0f}, {20.0f, 15.0f, 10.0f}, kCarColour), outer);
+    case 70: { // a car: the roof, its first child the upper door leaf, that leaf's child the lower one;
+               // the upper leaf's siblings the floor and the walls, the doorway in the wall on +z
+        OBJECT* lower =
+            BuildBoxObject({0.0f, -kCarLeafHeight, 0.0f}, {8.0f, kCarLeafHalf, 0.5f}, kLeafColour);
+        OBJECT* upper = Chain(
+            BuildBoxObject({0.0f, kCarDoorTop - kCarLeafHalf, 9.5f}, {8.0f, kCarLeafHalf, 0.5f}, kLeafColour),
+            lower);
+        const VECTOR walls[][2] = {
+            {{0.0f, -kFortressCarFloorDepth - 0.05f, 0.0f}, {20.0f, 0.25f, 10.0f}}, // the floor
+            {{0.0f, -30.0f, -9.5f}, {20.0f, 15.0f, 0.5f}},                          // the back
+            {{-19.5f, -30.0f, 0.0f}, {0.5f, 15.0f, 9.0f}},                          // the two ends
+            {{19.5f, -30.0f, 0.0f}, {0.5f, 15.0f, 9.0f}},
+            {{-14.0f, -30.0f, 9.5f}, {5.0f, 15.0f, 0.5f}}, // the front beside the doorway
+            {{14.0f, -30.0f, 9.5f}, {5.0f, 15.0f, 0.5f}},
+            {{0.0f, (kCarDoorTop - 15.0f) * 0.5f, 9.5f},
+             {9.0f, (kCarDoorTop + 15.0f) * -0.5f, 0.5f}}, // over it
+        };
+        OBJECT* last = upper;
+        for (const auto& w : walls) {
+            last->sibling = BuildBoxObject(w[0], w[1], kCarColour);
+            last = last->sibling;
+        }
+        // The roof's node stays at the car's origin (its children are placed from there).
+        OBJECT* roof = BuildBoxObject({0.0f, 0.0f, 0.0f}, {20.0f, 1.0f, 10.0f}, kCarColour);
+        ShiftModel(roof->model, {0.0f, -15.0f, 0.0f});
+        return Chain(roof, upper);
     }
     case 71: // the cars' roofs and floors, land pieces
     case 72:
