@@ -195,15 +195,20 @@ const LE kEntries[] = {
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
+// The act's monorail at the start of its route, and its station.
+void AddMonorail(std::vector<LayoutRow>& out, int32_t act) {
+    out.push_back({"O MONORAIL", 0, 0, 0, kFortressRouteX0[act], kFortressRouteY[act], kFortressRouteZ[act],
+                   0.0f, 0.0f, 0.0f});
+    out.push_back({"O STATION", 0, 0, 0, kFortressStationX[act], kFortressStationY[act],
+                   kFortressStationZ[act], 0.0f, 0.0f, 0.0f});
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> out;
     switch (act) {
     case 0:
         out.push_back({"O LIGHTNING", 0, 0, 0, 0.0f, 700.0f, 0.0f, 0.0f, 0.0f, 0.0f});
-        out.push_back(
-            {"O MONORAIL", 0, 0, 0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ, 0.0f, 0.0f, 0.0f});
-        out.push_back({"O STATION", 0, 0, 0, kFortressStationX, kFortressStationY, kFortressStationZ, 0.0f,
-                       0.0f, 0.0f});
+        AddMonorail(out, 0);
         out.push_back(
             {"O EGGLIFT", 0, 0, 0, kFortressLiftX, kFortressLiftY, kFortressLiftZ, 0.0f, 0.0f, 0.0f});
         out.push_back(
@@ -238,8 +243,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             {"O PIER", 0, -0x8000, 0, -kFortressPierX, kFortressPierY, kFortressPierZ, 0.0f, 0.0f, 0.0f});
         break;
     case 1:
-        out.push_back(
-            {"O MONORAIL", 0, 0, 0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ, 0.0f, 0.0f, 0.0f});
+        AddMonorail(out, 1);
         out.push_back({"O MAST", 0, 0, 0, -270.0f, 570.0f, -300.0f, 0.0f, 0.0f, 0.0f});
         // The door to the sky stage past entrance 1, and the way out behind it.
         out.push_back({"O VORRASP", 0, 0, 0, 0.0f, 748.0f, 330.0f, 0.0f, 0.0f, 0.0f});
@@ -295,7 +299,7 @@ std::string ActStem(int32_t act) {
 }
 
 // Frames of the act's route: 10 units a frame along x, so the measured length is 10 x (frames - 2).
-constexpr int32_t kRouteFrames[2] = {61, 161};
+constexpr int32_t kRouteFrames[kFortressRoutes] = {61, 161};
 constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240, kSkyDoorFrames = 30,
                   kGunSightFrames = 19;
 constexpr uint32_t kCrateColour = 0xFFA07840u, kLampColour = 0xFF404048u, kPierColour = 0xFF8C7050u;
@@ -332,6 +336,25 @@ OBJECT* BuildCloudLayer() {
     constexpr int16_t kLength = kUvFull * kCloudLayerRepeats;
     m->meshsets[0].uvs = new MESHSET_UV[4]{{kLength, kLength}, {kLength, 0}, {0, kLength}, {0, 0}};
     return sheet;
+}
+
+// The station: a platform whose top stands 2 over its foot (it reaches as far below), each a step a
+// walker takes, with its call button on top, 1 higher. The button's land reaches down into the body.
+constexpr VECTOR kStationBodyCentre{0.0f, 0.0f, 0.0f}, kStationBodyHalf{30.0f, 2.0f, 30.0f};
+constexpr VECTOR kStationButtonCentre{0.0f, 2.5f, 0.0f}, kStationButtonHalf{6.0f, 0.5f, 6.0f};
+constexpr VECTOR kStationButtonLandCentre{0.0f, 1.0f, 0.0f}, kStationButtonLandHalf{6.0f, 2.0f, 6.0f};
+constexpr float kCarFloorHalf = 0.5f;
+// A car's doorway runs from its floor up to kCarDoorTop (in the car's frame), shut by two leaves, one
+// over the other.
+constexpr float kCarDoorTop = -26.0f;
+constexpr float kCarLeafHeight = (kCarDoorTop + kFortressCarFloorDepth) * 0.5f,
+                kCarLeafHalf = kCarLeafHeight * 0.5f;
+
+// A land piece: a box about `centre` of the node's own frame, its node at the origin.
+OBJECT* BuildLandPiece(VECTOR centre, VECTOR half) {
+    OBJECT* land = BuildBoxObject({0.0f, 0.0f, 0.0f}, half, kLandColour);
+    ShiftModel(land->model, centre);
+    return land;
 }
 
 OBJECT* Chain(OBJECT* root, OBJECT* child) {
@@ -437,28 +460,52 @@ OBJECT* BuildObject(int32_t n) {
         return beam;
     }
     case 36:
-        return BuildBoxObject({0.0f, 2.0f, 0.0f}, {30.0f, 2.0f, 30.0f}, 0xFFA0A0B0u);
+        return BuildBoxObject(kStationBodyCentre, kStationBodyHalf, 0xFFA0A0B0u);
     case 37:
-        return BuildBoxObject({0.0f, 4.5f, 0.0f}, {6.0f, 0.5f, 6.0f}, 0xFFE04040u);
+        return BuildBoxObject(kStationButtonCentre, kStationButtonHalf, 0xFFE04040u);
     case 38:
     case 39:
         return BuildBoxObject({0.0f, 10.0f, 0.0f}, {8.0f, 8.0f, 0.2f}, 0xFF80C0FFu);
-    case 40:
-        return BuildBoxObject({0.0f, 2.0f, 0.0f}, {30.0f, 2.0f, 30.0f}, kLandColour);
+    case 40: // the station's land and its button's (a land piece takes its owner's place: the shape is
+             // moved in the model, not by the node)
+        return BuildLandPiece(kStationBodyCentre, kStationBodyHalf);
     case 41:
-        return BuildBoxObject({0.0f, 4.5f, 0.0f}, {6.0f, 0.5f, 6.0f}, kLandColour);
+        return BuildLandPiece(kStationButtonLandCentre, kStationButtonLandHalf);
     case 69:
-    case 70: { // a car: the body, its first child the outer door leaf, that leaf's child the inner one
-        OBJECT* inner = BuildBoxObject({0.0f, -4.0f, 0.0f}, {8.0f, 4.0f, 0.5f}, kLeafColour);
-        OBJECT* outer = Chain(BuildBoxObject({0.0f, -30.0f, 10.0f}, {8.0f, 4.0f, 0.5f}, kLeafColour), inner);
-        return Chain(BuildBoxObject({0.0f, -30.0f, 0.0f}, {20.0f, 15.0f, 10.0f}, kCarColour), outer);
+    case 70: { // a car: the roof, its first child the upper door leaf, that leaf's child the lower one;
+               // the upper leaf's siblings the floor and the walls, the doorway in the wall on +z
+        OBJECT* lower =
+            BuildBoxObject({0.0f, -kCarLeafHeight, 0.0f}, {8.0f, kCarLeafHalf, 0.5f}, kLeafColour);
+        OBJECT* upper = Chain(
+            BuildBoxObject({0.0f, kCarDoorTop - kCarLeafHalf, 9.5f}, {8.0f, kCarLeafHalf, 0.5f}, kLeafColour),
+            lower);
+        const VECTOR walls[][2] = {
+            {{0.0f, -kFortressCarFloorDepth - 0.05f, 0.0f}, {20.0f, 0.25f, 10.0f}}, // the floor
+            {{0.0f, -30.0f, -9.5f}, {20.0f, 15.0f, 0.5f}},                          // the back
+            {{-19.5f, -30.0f, 0.0f}, {0.5f, 15.0f, 9.0f}},                          // the two ends
+            {{19.5f, -30.0f, 0.0f}, {0.5f, 15.0f, 9.0f}},
+            {{-14.0f, -30.0f, 9.5f}, {5.0f, 15.0f, 0.5f}}, // the front beside the doorway
+            {{14.0f, -30.0f, 9.5f}, {5.0f, 15.0f, 0.5f}},
+            {{0.0f, (kCarDoorTop - 15.0f) * 0.5f, 9.5f},
+             {9.0f, (kCarDoorTop + 15.0f) * -0.5f, 0.5f}}, // over it
+        };
+        OBJECT* last = upper;
+        for (const auto& w : walls) {
+            last->sibling = BuildBoxObject(w[0], w[1], kCarColour);
+            last = last->sibling;
+        }
+        // The roof's node stays at the car's origin (its children are placed from there).
+        OBJECT* roof = BuildBoxObject({0.0f, 0.0f, 0.0f}, {20.0f, 1.0f, 10.0f}, kCarColour);
+        ShiftModel(roof->model, {0.0f, -15.0f, 0.0f});
+        return Chain(roof, upper);
     }
-    case 71:
+    case 71: // the cars' roofs and floors, land pieces
     case 72:
-        return BuildBoxObject({0.0f, -15.0f, 0.0f}, {20.0f, 1.0f, 10.0f}, kLandColour);
+        return BuildLandPiece({0.0f, -15.0f, 0.0f}, {20.0f, 1.0f, 10.0f});
     case 73:
     case 74:
-        return BuildBoxObject({0.0f, -45.0f, 0.0f}, {20.0f, 0.5f, 10.0f}, kLandColour);
+        return BuildLandPiece({0.0f, -kFortressCarFloorDepth - kCarFloorHalf, 0.0f},
+                              {20.0f, kCarFloorHalf, 10.0f});
     case 65: // the cloud sky
         return BuildSkyObject(kCloudSkyTexture);
     case 66: // the cloud layer
@@ -472,10 +519,9 @@ OBJECT* BuildObject(int32_t n) {
 
 MOTION* BuildRoute(int32_t act) {
     const int32_t frames = kRouteFrames[act];
-    auto* keys =
-        new KEY_VECTOR[2]{{0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ},
-                          {uint32_t(frames - 1), kFortressRouteX0 + kFortressRouteStep * float(frames - 1),
-                           kFortressRouteY, kFortressRouteZ}};
+    const float x0 = kFortressRouteX0[act], y = kFortressRouteY[act], z = kFortressRouteZ[act];
+    auto* keys = new KEY_VECTOR[2]{{0, x0, y, z},
+                                   {uint32_t(frames - 1), x0 + kFortressRouteStep * float(frames - 1), y, z}};
     auto* tracks = new MOTION_KEYS[2]{{keys, 2}, {nullptr, 0}};
     return new MOTION{tracks, uint32_t(frames), kMotionPosition | kMotionAngles, 2};
 }
@@ -503,8 +549,8 @@ ACTION* BuildFortressAction(int32_t n) {
 }
 
 MOTION* BuildFortressMotion(int32_t n) {
-    static MOTION* routes[2] = {};
-    if (n < 0 || n > 1) return nullptr;
+    static MOTION* routes[kFortressRoutes] = {};
+    if (n < 0 || n >= kFortressRoutes) return nullptr;
     if (routes[n] == nullptr) routes[n] = BuildRoute(n);
     return routes[n];
 }

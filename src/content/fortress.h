@@ -51,8 +51,22 @@ OBJECT* BuildFortressObject(int32_t n);
 ACTION* BuildFortressAction(int32_t n);
 MOTION* BuildFortressMotion(int32_t n);
 MOTION* BuildFortressCameraMotion(int32_t n);
-// Where the act's monorail route starts and the direction it runs along x (+1 or -1).
-inline constexpr float kFortressRouteY = 745.0f, kFortressRouteZ = 500.0f, kFortressRouteX0 = -300.0f;
+// A monorail car's floor lies kFortressCarFloorDepth below the car's origin, within the car's rider box
+// (45.3 to 30 below it): a route that runs this far over a platform stops its cars with their floors
+// level with the platform, and one who walks in from it is in the car.
+inline constexpr float kFortressCarFloorDepth = 44.5f;
+// Each act's monorail route (acts 0 and 1) runs along +x, kFortressRouteStep a frame, from
+// (kFortressRouteX0[act], kFortressRouteY[act], kFortressRouteZ[act]): over the platform of the act's
+// station, beside the station, where the act's stop puts its two cars on the platform.
+inline constexpr int32_t kFortressRoutes = 2;
+// Where the act's station stands on the platform of an entrance (act 0's entrance 2, act 1's entrance 1).
+inline constexpr float kFortressStationX[kFortressRoutes] = {0.0f, 0.0f};
+inline constexpr float kFortressStationY[kFortressRoutes] = {740.0f, 748.0f};
+inline constexpr float kFortressStationZ[kFortressRoutes] = {510.0f, 485.0f};
+inline constexpr float kFortressRouteX0[kFortressRoutes] = {-440.0f, -1360.0f};
+inline constexpr float kFortressRouteY[kFortressRoutes] = {kFortressStationY[0] + kFortressCarFloorDepth,
+                                                           kFortressStationY[1] + kFortressCarFloorDepth};
+inline constexpr float kFortressRouteZ[kFortressRoutes] = {420.0f, 440.0f};
 inline constexpr float kFortressRouteStep = 10.0f;
 
 // The palm base's land: a flat piece of radius 14.1 about its origin.
@@ -67,7 +81,6 @@ inline constexpr float kFortressBedSwitchX = -180.0f, kFortressBedSwitchZ = -170
 const ObjectList* GetFortressObjectList();
 
 // Where act 0's objects stand.
-inline constexpr float kFortressStationX = 180.0f, kFortressStationY = 740.0f, kFortressStationZ = 456.0f;
 inline constexpr float kFortressLiftX = 100.0f, kFortressLiftY = 690.5f, kFortressLiftZ = -1000.0f;
 inline constexpr float kFortressGateX = -80.0f, kFortressGateY = 700.0f, kFortressGateZ = -1000.0f;
 // Act 2's side lift at its lower landing (its deck 10 above it).

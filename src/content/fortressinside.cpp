@@ -92,7 +92,7 @@ const Placement kPlacements[] = {
     // Act 1: the monorail, its station by the route, the bridge, the turntable and the egg lift (the last
     // two place themselves from their own pieces), all away from the entrances.
     {1, {"MONORAIL", 0, 0, 0, kInsideRouteX0, kInsideRouteY, kInsideRouteZ, 0.0f, 0.0f, 0.0f}},
-    {1, {"O STATION", 0, 0, 0, 28.0f, kInsideRouteY, -470.0f, 0.0f, 0.0f, 0.0f}},
+    {1, {"O STATION", 0, 0, 0, 28.0f, kInsidePlatformY, -470.0f, 0.0f, 0.0f, 0.0f}},
     {1, {"O BRIDGE", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
     {1, {"O ROTARY", 0, 0, 0, 200.0f, 0.0f, -250.0f, 0.0f, 0.0f, 0.0f}},
     {1, {"O EGGLIFT", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
@@ -153,7 +153,21 @@ MOTION* BuildRoute() {
     return new MOTION{tracks, uint32_t(kInsideRouteFrames), kMotionPosition | kMotionAngles, 2};
 }
 
+// The inside's elements built as the deck's: the cars' land (43, 44), models (45, 46) and floors (47,
+// 48); the station's body, button and glow (29 to 32) and its two land pieces (33, 34).
+struct SharedPiece {
+    int32_t inside, deck;
+};
+constexpr SharedPiece kShared[] = {{43, 71}, {44, 72}, {45, 69}, {46, 70}, {47, 73}, {48, 74},
+                                   {29, 36}, {30, 37}, {31, 38}, {32, 39}, {33, 40}, {34, 41}};
+
 } // namespace
+
+OBJECT* BuildFortressInsideObject(int32_t n) {
+    for (const SharedPiece& p : kShared)
+        if (p.inside == n) return BuildFortressObject(p.deck);
+    return nullptr;
+}
 
 MOTION* BuildFortressInsideMotion(int32_t n) {
     static MOTION* route = nullptr;

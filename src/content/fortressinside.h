@@ -2,6 +2,8 @@
 // every entrance), the field's 40-entry object list for every act, the layouts of acts 0 to 5, the mole
 // board's glyph sprite table and the panel game's texture list. Built once, kept for the process.
 #pragma once
+#include "content/fortress.h"
+
 #include <cstdint>
 #include <string>
 
@@ -22,12 +24,21 @@ inline constexpr uint32_t kFortressWaterFrames = 14;
 const ObjectList* GetFortressInsideObjectList();
 
 // The field's own motions of "___KUV01C_MOTIONS" (null: the module's default): the monorail route
-// (motion 6), a straight run along x of kInsideRouteFrames frames, kInsideRouteStep apart.
+// (motion 6), a straight run along x of kInsideRouteFrames frames, kInsideRouteStep apart, over the
+// platform of entrance 6 (its station stands on it) at the height that puts the cars' floors level with
+// the platform.
 struct MOTION;
 MOTION* BuildFortressInsideMotion(int32_t n);
 inline constexpr int32_t kInsideRouteMotion = 6, kInsideRouteFrames = 131;
-inline constexpr float kInsideRouteX0 = -900.0f, kInsideRouteY = 60.0f, kInsideRouteZ = -525.0f;
+inline constexpr float kInsidePlatformY = 60.0f;
+inline constexpr float kInsideRouteX0 = -900.0f, kInsideRouteY = kInsidePlatformY + kFortressCarFloorDepth,
+                       kInsideRouteZ = -525.0f;
 inline constexpr float kInsideRouteStep = 10.0f;
+
+// The field's own elements of "___KUV01C_OBJECTS" (null: the module's default): the monorail's cars
+// and the station (their models and land pieces, as the deck's).
+struct OBJECT;
+OBJECT* BuildFortressInsideObject(int32_t n);
 
 // The mole board's glyphs: sprite c - 55 for a letter c ('A' is 10), sprites 0-9 the digits.
 inline constexpr int32_t kMoleGlyphCount = 36;

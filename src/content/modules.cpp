@@ -709,12 +709,15 @@ void FillObjects(void** t, const ContentExport& e) {
     }
     const bool boss = name == "___BOSSNYRU0_OBJECTS";
     const bool past = name == "___KUV03_OBJECTS";
+    const bool inside = name == "___KUV01C_OBJECTS";
     const uint32_t colour = 0xFF808080u ^ (uint32_t(std::strlen(e.name) * 0x2713) & 0x007F7F7Fu);
     for (int32_t i = 0; i < e.count; ++i) {
         if (OBJECT* jungle = GetJungleContentObject(name, i))
             t[i] = jungle;
         else if (OBJECT* water = GetPastContentObject(name, i))
             t[i] = water;
+        else if (OBJECT* own = inside ? BuildFortressInsideObject(i) : nullptr)
+            t[i] = own;
         else if (boss && i == kBossRootElement)
             t[i] = BossFigure();
         else if (boss && i > 0 && i < kBossNodes)

@@ -412,7 +412,7 @@ TEST(FieldDoors, EachFortressEggLiftIsReachedOnFootAndTakesHimWhereItsPlacementS
 // doors; he stays on the station all the while, standing as he stood, as the station's beam fades.
 TEST(FieldDoors, TheInsideStationCallsTheTrainForOneWhoStandsOnItsButton) {
     constexpr int kMonorailFlag = 143, kArrivalFrames = 900;
-    constexpr float kStationTop = 63.0f;
+    constexpr float kStationTop = 63.0f; // the button's top
     const VECTOR button{28.0f, 60.0f, -470.0f};
     Stage stage(StageSetup{.level = 32, .act = 1, .character = 0, .entrance = 6});
     ASSERT_TRUE(stage.Ready());
@@ -443,4 +443,85 @@ TEST(FieldDoors, TheInsideStationCallsTheTrainForOneWhoStandsOnItsButton) {
     EXPECT_EQ(p->angle.x, 0);
     EXPECT_EQ(p->angle.z, 0);
     ClearEventFlag(kMonorailFlag);
+}
+
+// Each monorail, from the entrance of its platform (Torvo, with his monorail flag): he walks onto the
+// station's button, waits there for the train he called, walks off the station into the front car as its
+// doors stand open and rides it to where the other end of its route lies: the deck's two (areas 0 and 1)
+// into the hall (level 32, area 1, entrance 2), the hall's out to the deck (area 0, entrance 5, without
+// his destination flag).
+TEST(FieldDoors, EachMonorailIsCalledOnFootRiddenAndLeavesWhereItsRouteEnds) {
+    constexpr int kMonorailFlag = 143, kArrivalFrames = 900, kRideFrames = 600;
+    struct Case {
+        const char* what;
+        int level, act, entrance;
+        void (*exec)(Task*);
+        std::vector<VECTOR> way; // walked in turn, the station's button last
+        VECTOR car;              // a point inside the front car at its stop
+        int toLevel, toAct, toEntrance;
+    };
+    const Case cases[] = {
+        {"the deck's, area 0",
+         29,
+         0,
+         2,
+         FKMonorailExec,
+         {{0.0f, 740.0f, 510.0f}},
+         {40.0f, 740.0f, 418.0f},
+         32,
+         1,
+         2},
+        {"the deck's, area 1",
+         29,
+         1,
+         1,
+         FKMonorailExec,
+         {{0.0f, 748.0f, 485.0f}},
+         {40.0f, 748.0f, 438.0f},
+         32,
+         1,
+         2},
+        {"the hall's",
+         32,
+         1,
+         6,
+         ObjectMonorailInside,
+         {{-20.0f, 60.0f, -470.0f}, {28.0f, 60.0f, -470.0f}},
+         {28.0f, 60.0f, -527.0f},
+         29,
+         0,
+         5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage(StageSetup{.level = c.level, .act = c.act, .character = 0, .entrance = c.entrance});
+        ASSERT_TRUE(stage.Ready());
+        SetEventFlag(kMonorailFlag);
+        stage.Step(kIntroFrames);
+        const auto gone = [&] { return GetGameState().level != c.level || GetGameState().act != c.act; };
+        const auto near = [](const VECTOR& to, float reach) {
+            const TaskWork* p = PlayerTaskWorks[0];
+            return p != nullptr && std::hypot(p->position.x - to.x, p->position.z - to.z) < reach;
+        };
+        for (const VECTOR& to : c.way)
+            stageharness::SteerUntil(stage, to, kLegFrames, [&] { return near(to, 3.0f); });
+        const VECTOR button = c.way.back();
+        ASSERT_TRUE(near(button, 3.0f)) << "never reached the button: " << stage.Last().text;
+        Task* train = FirstTaskWith(c.exec);
+        ASSERT_NE(train, nullptr);
+        const FKRail* rail = FKMonorailRail(train);
+        ASSERT_NE(rail, nullptr);
+        // On the button, the stick let go once he stands on it, until the train stands with open doors.
+        for (int i = 0;
+             i < kArrivalFrames && !(rail->position == rail->end && rail->doorState == FKDoorOpenHeld); ++i)
+            stageharness::SteerFrame(stage, near(button, 3.0f) ? PlayerTaskWorks[0]->position : button);
+        ASSERT_EQ(rail->doorState, FKDoorOpenHeld) << "the train never came: " << stage.Last().text;
+        for (int i = 0; i < kRideFrames && !gone(); ++i)
+            stageharness::SteerFrame(stage, near(c.car, 2.0f) ? PlayerTaskWorks[0]->position : c.car);
+        ASSERT_TRUE(gone()) << "never left: " << stage.Last().text;
+        EXPECT_EQ(GetGameState().level, c.toLevel);
+        EXPECT_EQ(GetGameState().act, c.toAct);
+        EXPECT_EQ(GetEntrance(0), c.toEntrance);
+        ClearEventFlag(kMonorailFlag);
+    }
 }
