@@ -50,7 +50,8 @@ TEST(DrummetArms, ASideArmTracksWithinItsLimitAndTurnsAtMost128AFrame) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(220);
-    const VECTOR at = HallPoint(-60.0f, -60.0f);
+    // Across the way from the hall's drones and robots: one that meets the player there knocks him about.
+    const VECTOR at = HallPoint(-60.0f, 60.0f);
     Task* arm = PlaceArm(stage, LateralArmExec, at, {10.0f, 0.0f, 0.0f}, kPlaced);
     ASSERT_LE(std::abs(int16_t(GetArmState(arm).yaw - kPlaced)), kArmTrackTurn) << "from its placed angle";
     // The player straight behind the arm, then beside it: the yaw runs to its limit, no further.
