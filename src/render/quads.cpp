@@ -333,19 +333,26 @@ void Renderer::Draw2DPass() {
         SetState(RenderStateId::AlphaTestEnable, 0);
         SetState(RenderStateId::AlphaBlendEnable, 0);
         SetState(RenderStateId::ZEnable, 0);
-        if (g_border != nullptr) {
+        RenderTexture* source = antiAlias ? state.antiAliasTarget : state.sceneTarget;
+        RenderTexture* scene = state.sceneTarget;
+        const int32_t w = scene != nullptr ? static_cast<int32_t>(scene->GetWidth()) : 0;
+        const int32_t h = scene != nullptr ? static_cast<int32_t>(scene->GetHeight()) : 0;
+        const int32_t sceneX = (bbWidth - w) / 2;
+        const int32_t sceneY = (bbHeight - h) / 2;
+        const bool sceneDrawn = w > 0 && h > 0;
+        // The frame is drawn opaque over the border: where it covers the whole back buffer, no border
+        // pixel would be left to see, and a full-screen draw is a large share of a software driver's frame.
+        const bool borderCovered =
+            sceneDrawn && sceneX <= 0 && sceneY <= 0 && sceneX + w >= bbWidth && sceneY + h >= bbHeight;
+        if (g_border != nullptr && !borderCovered) {
             const float bw = static_cast<float>(g_border->GetWidth() > 0 ? g_border->GetWidth() : 1);
             const float bh = static_cast<float>(g_border->GetHeight() > 0 ? g_border->GetHeight() : 1);
             DrawScreenQuad(0, 0, bbWidth, bbHeight, 0.9f, g_border, 0.0f, 0.0f, 640.0f / bw, 360.0f / bh,
                            kWhite);
         }
-        RenderTexture* source = antiAlias ? state.antiAliasTarget : state.sceneTarget;
-        RenderTexture* scene = state.sceneTarget;
-        const int32_t w = scene != nullptr ? static_cast<int32_t>(scene->GetWidth()) : 0;
-        const int32_t h = scene != nullptr ? static_cast<int32_t>(scene->GetHeight()) : 0;
-        if (w > 0 && h > 0) {
-            DrawScreenQuad((bbWidth - w) / 2, (bbHeight - h) / 2, w, h, 0.02f, source,
-                           2.0f / static_cast<float>(w), 2.0f / static_cast<float>(h), 1.0f, 1.0f, kWhite);
+        if (sceneDrawn) {
+            DrawScreenQuad(sceneX, sceneY, w, h, 0.02f, source, 2.0f / static_cast<float>(w),
+                           2.0f / static_cast<float>(h), 1.0f, 1.0f, kWhite);
         }
     }
     if (device != nullptr) device->EndScene();

@@ -125,5 +125,30 @@ TEST_F(RendererTest, TheFrameIsCentredWithBorderBandsLeftAndRight) {
     }
 }
 
+// A frame as large as the back buffer hides the whole border: the border is not drawn under it, and the
+// screen shows the frame to its edges.
+TEST_F(RendererTest, AFrameThatCoversTheBackBufferLeavesTheBorderUndrawn) {
+    auto passDraws = [&](int32_t frameWidth) {
+        GetDisplayState().renderWidth = frameWidth;
+        DisplaySetUp();
+        renderer_->BeginScene();
+        QueueScreenQuad(0, 0, frameWidth, kFrameHeight, 0.5f, nullptr, 0, 0, 1, 1, 0xFFFF0000u);
+        const int before = device_->draws;
+        renderer_->Draw2DPass();
+        return device_->draws - before;
+    };
+    const int framed = passDraws(kFrameWidth);
+    const int covering = passDraws(int32_t(kBackWidth));
+    EXPECT_EQ(covering, framed - 1);
+    if (!HasGl()) return;
+    uint32_t w = 0;
+    std::vector<uint32_t> px = BackBuffer(&w);
+    ASSERT_EQ(w, kBackWidth);
+    for (uint32_t y : {0u, kBackHeight / 2, kBackHeight - 1}) {
+        for (uint32_t x : {0u, kBackWidth / 2, kBackWidth - 1})
+            EXPECT_EQ(px[size_t(y) * w + x], 0xFFFF0000u) << x << "," << y;
+    }
+}
+
 } // namespace
 } // namespace rendertest

@@ -41,12 +41,18 @@ class CountingDevice : public RenderDevice_DX9 {
         if (stage == 1 && index == 0) ++pixelSampler0Binds;
         RenderDevice_DX9::SetSampler(stage, index, texture, states);
     }
+    void Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex, uint32_t vertexCount,
+              IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) override {
+        ++draws;
+        RenderDevice_DX9::Draw(decl, vb, startVertex, vertexCount, ib, startIndex, indexCount);
+    }
     bool LockTexture(RenderTexture* texture, uint32_t level, void** bits, int32_t* pitch, const float* rect,
                      LockMode mode) override {
         ++textureLocks;
         return RenderDevice_DX9::LockTexture(texture, level, bits, pitch, rect, mode);
     }
     int presents = 0;
+    int draws = 0;
     void (*onPresent)() = nullptr; // run after every present (tests that step a clock by frames)
     int vectorSends[2][256] = {};
     int pixelSampler0Binds = 0;
