@@ -153,10 +153,24 @@ TEST_F(Screens, TheFileSelectsCreateNewFileShowsWholeLetters) {
     EXPECT_GT(s.Count(80, 168, 200, 176, White), 30) << "lower half";
 }
 
-TEST_F(Screens, TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeStandsInItsPlate) {
+TEST_F(Screens,
+       TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeStandsInItsPlateAndItsDeleteQuestionItsBin) {
     UseOpenSave();
-    const Shot s = Walk({{kUntilPressStart, kStart}}, 164);
-    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The panel is pictured 164 frames after press start; the walk goes on to the file's dialog, its third
+    // answer (delete) and the question that follows, pictured once its window has opened.
+    constexpr int kPanelFrame = kUntilPressStart + 1 + 164;
+    const Shot question =
+        Walk({{kUntilPressStart, kStart}, {164, kDecide}, {40, kRight}, {10, kRight}, {10, kDecide}}, 40,
+             "BRAKMOOR_SCREENSHOT_FRAMES=" + std::to_string(kPanelFrame));
+    if (question.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The delete question (its window centred at 244, 143) shows its bin in the gap between its two answers:
+    // the bin's red body right of the first answer and left of the second.
+    auto red = [](int r, int g, int b) { return r > 160 && g < 100 && b < 100; };
+    EXPECT_GT(question.Count(246, 148, 274, 182, red), 120) << "the delete question's bin";
+    Shot s;
+    s.px = testsupport::ReadStoredPngFile(dir_ + "/shot-" + std::to_string(kPanelFrame) + ".png", &s.w, &s.h);
+    ASSERT_EQ(s.px.size(), size_t(s.w) * s.h);
+    ASSERT_FALSE(s.px.empty());
     // The second row holds the saved file: its name from y 210 and its time stamp from y 230, in front of
     // the row's plate.
     EXPECT_GT(s.Count(62, 210, 230, 226, White), 60) << "the file's name";
