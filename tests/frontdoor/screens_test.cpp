@@ -317,6 +317,10 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfEveryOtherCharacter) {
         EXPECT_LT(s.Count(0, 0, 640, 95, orange), 50) << "the ring above its rim";
         EXPECT_GT(s.Count(200, 96, 430, 116, orange), 300) << "the upper rim's arc";
         EXPECT_LT(s.Count(630, 380, 640, 430, White), 10) << "the progress label at the screen's edge";
+        // The top marker's box reaches up to y 94; the name above it ends higher, so the row above the
+        // box's rim shows the background (a name resting on the rim lights it).
+        EXPECT_LT(s.Count(296, 93, 336, 94, [](int r, int, int b) { return r > 56 && b < 180; }), 3)
+            << "the top marker's name against its box";
         // On a new file only Torvo is open: the highlighted slot's name plate shows its name greyed (half
         // alpha over the plate's blue), not white and not left out; the story progress reads "0%".
         auto greyed = [](int r, int g, int b) { return r > 60 && r < 160 && g > r && b > g && b < 230; };
