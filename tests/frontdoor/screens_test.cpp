@@ -153,8 +153,7 @@ TEST_F(Screens, TheFileSelectsCreateNewFileShowsWholeLetters) {
     EXPECT_GT(s.Count(80, 168, 200, 176, White), 30) << "lower half";
 }
 
-TEST_F(Screens,
-       TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeStandsInItsPlateAndItsDeleteQuestionItsBin) {
+TEST_F(Screens, TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeInItsPlateAndItsDeleteQuestionItsBin) {
     UseOpenSave();
     // The panel is pictured 164 frames after press start; the walk goes on to the file's dialog, its third
     // answer (delete) and the question that follows, pictured once its window has opened.
