@@ -61,6 +61,8 @@ constexpr uint32_t kNoResult = 0xFF;
 // Dialogs of the dialog table and their answers.
 constexpr int32_t kFileDialog = 0; // load, back, delete
 constexpr int32_t kDeleteDialog = 1;
+// "ava_fsdlg": the picture whose size places the delete question's icon, and the icon.
+constexpr uint32_t kDeleteLayoutPicture = 3, kDeleteIcon = 4;
 constexpr int32_t kRetryDialog = 17; // retry, continue without saving
 enum FileDialogAnswer : uint32_t { kFileLoad = 0, kFileBack = 1, kFileDelete = 2 };
 enum DeleteDialogAnswer : uint32_t { kAnswerYes = 0, kAnswerNo = 1 };
@@ -779,6 +781,21 @@ void FileSelExec(Task* task) {
     default:
         break;
     }
+}
+
+void DrawDeleteDialogIcon(const DialogDrawInfo* info) {
+    if (info == nullptr) return;
+    // Placed by the layout picture's size: its centre, less the icon's offset within it.
+    int32_t w = 0, h = 0;
+    TEXLIST* list = GetMenuScreenTexList("ava_fsdlg");
+    if (list == nullptr) list = GetMenuTexList("ava_fsdlg");
+    GetTextureSize(list, kDeleteLayoutPicture, &w, &h);
+    const float x = (static_cast<float>(w) / 2.0f - 113.0f) * info->scaleX + info->centreX;
+    const float y = (static_cast<float>(h) / 2.0f - 43.0f) * info->scaleY + info->centreY;
+    SetSprite2DColor(kOpaqueWhite);
+    SetTexList(list);
+    DrawSprite2D(SpriteId(kDeleteIcon, 4), x * Sx(), y * Sy(), info->depth - 6.0f, info->scaleX * Sx(),
+                 info->scaleY * Sy());
 }
 
 void FileSelDisplay(Task* task) {

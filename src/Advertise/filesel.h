@@ -13,6 +13,7 @@
 #pragma once
 #include <cstdint>
 
+struct DialogDrawInfo;
 struct Task;
 
 // The list's nodes: a head node (no file; the Create New File row), then one node per file.
@@ -98,6 +99,8 @@ Task* GetFileSelPopup();
 // The task's exec and display.
 void FileSelExec(Task* task);
 void FileSelDisplay(Task* task);
+// The delete question's icon, drawn with that dialog's window (its draw hook runs this first).
+void DrawDeleteDialogIcon(const DialogDrawInfo* info);
 
 // The popup lines by text language (0-4; any other language reads English): kind 0 deleted, 1 deletion
 // failed, 2 the new file may not have been created.

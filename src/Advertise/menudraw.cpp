@@ -1,6 +1,7 @@
 #include "Advertise/menudraw.h"
 
 #include "Advertise/dialog.h"
+#include "Advertise/filesel.h"
 #include "Advertise/frontend.h"
 #include "Advertise/sprite2d.h"
 #include "gameheap.h"
@@ -130,23 +131,23 @@ const char* const kHelpTexts[kHelpRows][5] = {
      "essayer encore une fois.",
      "\x07Intentarlo otra vez.", "\x07Noch einmal versuchen."},
 };
+// The delete question's answers: yes deletes the file, no keeps it.
 const char* const kFileDialogTexts[2][5] = {
-    {"\x07\x90V\x82\xB5\x82\xA2\x83t\x83@\x83"
-     "C\x83\x8B",
+    {"\x07\x83t\x83@\x83"
+     "C\x83\x8B\x82\xF0\x8F\xC1\x82\xB7",
      "\x07"
-     "Create a new file.",
+     "Delete this file.",
+     "\x07Supprimer ce fichier.",
      "\x07"
-     "Cr\xE9"
-     "er un fichier.",
+     "Borrar este archivo.",
      "\x07"
-     "Crear un archivo nuevo.",
-     "\x07Neue Datei anlegen."},
-    {"\x07\x82\xE0\x82\xC7\x82\xE9",
+     "Diese Datei l\xF6schen."},
+    {"\x07\x82\xE0\x82\xC7\x82\xE9", "\x07Keep the file and go back.", "\x07Garder le fichier et revenir.",
      "\x07"
-     "Back to the title.",
-     "\x07Retour au titre.", "\x07Volver al t\xEDtulo.",
-     "\x07Zur\xFC"
-     "ck zum Titel."},
+     "Conservar el archivo y volver.",
+     "\x07"
+     "Datei behalten, zur\xFC"
+     "ck."},
 };
 
 int32_t HelpLanguage() {
@@ -422,6 +423,7 @@ void ShowDialogHelpText(const DialogDrawInfo* info) {
 }
 
 void ShowFileDialogHelpText(const DialogDrawInfo* info) {
+    DrawDeleteDialogIcon(info);
     if (info == nullptr || info->cursor > 1) return;
     CreateMessageWindow();
     ShowMessageWindowText(kFileDialogTexts[info->cursor][HelpLanguage()]);

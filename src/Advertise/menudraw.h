@@ -49,8 +49,8 @@ void DrawEmblemMarkDim(float x, float y, float depth);
 void DrawMenuArrow(int32_t mirrored, float x, float y, float depth);
 void DrawMenuBackground(float depth);
 
-// The help line of the dialog item under the cursor (dialogs 0, 17, 20, 21; dialog 1 its own pair), in
-// the current text language, through the notice window.
+// The help line of the dialog item under the cursor (dialogs 0, 17, 20, 21; dialog 1 its own pair, after
+// the file select's icon), in the current text language, through the notice window.
 void ShowDialogHelpText(const DialogDrawInfo* info);
 void ShowFileDialogHelpText(const DialogDrawInfo* info);
 // The help text of row `row` (147-154) in a language (Italian shows English), or null.

@@ -201,11 +201,16 @@ uint32_t CityPersonBodyKind(int32_t model) {
     return model >= 0 && model < kCityPeopleModelCount ? kKinds[model] : 0;
 }
 
-// Per body kind the figure's height: twice the kind's height offset (hips to feet).
-constexpr float kPersonHeights[6] = {19.6f, 21.7f, 20.4f, 11.4f, 16.0f, 11.3f};
+// Per body kind the height of the hips above the feet (the kind's height offset, by which the field
+// raises the figure) and of the eyes (the kind's look-at height, where a player looks when talking).
+struct PersonBuild {
+    float hips, eyes;
+};
+constexpr PersonBuild kPersonBuilds[6] = {{9.8067f, 16.4f}, {10.8472f, 15.6f}, {10.18f, 15.6f},
+                                          {5.7f, 9.6f},     {8.0f, 13.8f},     {5.66f, 9.8f}};
 
 float CityPersonHipHeight(int32_t model) {
-    return kPersonHeights[CityPersonBodyKind(model)] * 0.5f;
+    return kPersonBuilds[CityPersonBodyKind(model)].hips;
 }
 
 OBJECT* BuildCityPersonFigure(int32_t model) {
@@ -215,7 +220,12 @@ OBJECT* BuildCityPersonFigure(int32_t model) {
                                       0xFF8060A0u, 0xFF50A0A0u, 0xFFB07050u};
     constexpr uint32_t kSkin = 0xFFE0B890u, kHair = 0xFF503828u, kTrousers = 0xFF3C4450u;
     const int32_t n = model >= 0 && model < kCityPeopleModelCount ? model : 0;
-    const float h = kPersonHeights[CityPersonBodyKind(n)];
+    const PersonBuild build = kPersonBuilds[CityPersonBodyKind(n)];
+    // Heights from the hips (the root): the legs reach the feet at -hips; the eyes stand at 93 % of the
+    // whole height and the head takes a seventh of it; the neck and the shoulders come below the chin.
+    const float h = build.eyes / 0.93f; // the whole height, which sets the widths too
+    const float top = h - build.hips, head = h / 7.0f;
+    const float chin = top - head, shoulders = chin - h * 0.04f;
     const uint32_t clothes = kClothes[n % 7];
     auto node = [](VECTOR at, const ModelBlock* blocks, size_t count) {
         OBJECT* o = new OBJECT{};
@@ -226,25 +236,28 @@ OBJECT* BuildCityPersonFigure(int32_t model) {
     };
     // The root at the hips: the body and the head above it. The figure faces -x, its sides along z.
     const ModelBlock body[] = {
-        {{0, 0, 0}, {0, h * 0.3f, 0}, h * 0.12f, h * 0.08f, h * 0.15f, h * 0.08f, clothes},
-        {{0, h * 0.3f, 0}, {0, h * 0.34f, 0}, h * 0.05f, h * 0.05f, h * 0.04f, h * 0.04f, kSkin},
-        {{0, h * 0.34f, 0}, {0, h * 0.46f, 0}, h * 0.075f, h * 0.08f, h * 0.07f, h * 0.075f, kSkin},
-        {{0, h * 0.44f, 0}, {0, h * 0.5f, 0}, h * 0.075f, h * 0.08f, h * 0.06f, h * 0.07f, kHair},
+        {{0, 0, 0}, {0, shoulders, 0}, h * 0.12f, h * 0.08f, h * 0.15f, h * 0.08f, clothes},
+        {{0, shoulders, 0}, {0, chin, 0}, h * 0.05f, h * 0.05f, h * 0.04f, h * 0.04f, kSkin},
+        {{0, chin, 0}, {0, top - head * 0.15f, 0}, h * 0.075f, h * 0.08f, h * 0.07f, h * 0.075f, kSkin},
+        {{0, top - head * 0.3f, 0}, {0, top, 0}, h * 0.075f, h * 0.08f, h * 0.06f, h * 0.07f, kHair},
     };
     OBJECT* root = node({0, 0, 0}, body, std::size(body));
-    // Arms from the shoulders and legs from the hips, each a child node turning at its joint.
+    // Arms from the shoulders (the hands reach the thighs) and legs from the hips, each a child node
+    // turning at its joint.
     OBJECT* limbs[4];
+    const float sleeve = h * 0.3f, hand = h * 0.08f, foot = h * 0.035f;
     for (int side = 0; side < 2; ++side) {
         const float z = side == 0 ? -1.0f : 1.0f;
         const ModelBlock arm[] = {
-            {{0, 0, 0}, {0, -h * 0.2f, 0}, h * 0.035f, h * 0.035f, h * 0.032f, h * 0.032f, clothes},
-            {{0, -h * 0.2f, 0}, {0, -h * 0.27f, 0}, h * 0.03f, h * 0.03f, h * 0.025f, h * 0.025f, kSkin},
+            {{0, 0, 0}, {0, -sleeve, 0}, h * 0.035f, h * 0.035f, h * 0.032f, h * 0.032f, clothes},
+            {{0, -sleeve, 0}, {0, -sleeve - hand, 0}, h * 0.03f, h * 0.03f, h * 0.025f, h * 0.025f, kSkin},
         };
-        limbs[side] = node({0, h * 0.28f, z * h * 0.19f}, arm, std::size(arm));
+        limbs[side] = node({0, shoulders - h * 0.02f, z * h * 0.19f}, arm, std::size(arm));
+        const float knee = build.hips - foot;
         const ModelBlock leg[] = {
-            {{0, 0, 0}, {0, -h * 0.46f, 0}, h * 0.055f, h * 0.06f, h * 0.04f, h * 0.045f, kTrousers},
-            {{-h * 0.02f, -h * 0.46f, 0},
-             {-h * 0.02f, -h * 0.5f, 0},
+            {{0, 0, 0}, {0, -knee, 0}, h * 0.055f, h * 0.06f, h * 0.04f, h * 0.045f, kTrousers},
+            {{-h * 0.02f, -knee, 0},
+             {-h * 0.02f, -build.hips, 0},
              h * 0.045f,
              h * 0.08f,
              h * 0.045f,

@@ -257,9 +257,15 @@ Archive DeleteIcon() {
     Archive a{"ava_fsdlg", {}, false};
     for (uint32_t i = 0; i < 4; ++i)
         a.pictures.push_back(Blank(64, 64));
+    // The delete question's bin. The picture is drawn centred 15 right of and 21 below its window's
+    // centre (picture 3's size places it): the bin stands in the gap between the two answers, clear of the
+    // second, whose plate begins 18 right of the picture's centre.
     pw::Picture bin = Blank(64, 64);
-    Fill(bin, 16, 12, 48, 16, kWhite);
-    Fill(bin, 20, 18, 44, 56, 0xFFD04040u);
+    Fill(bin, 28, 19, 36, 21, kWhite);      // the handle
+    Fill(bin, 23, 21, 41, 24, kWhite);      // the lid
+    Fill(bin, 25, 25, 39, 45, 0xFFD04040u); // the body
+    for (uint32_t x : {28u, 31u, 34u})      // its ribs
+        Fill(bin, x, 28, x + 2, 42, 0xFF902020u);
     a.pictures[3] = Blank(256, 128);
     a.pictures.push_back(bin);
     return a;

@@ -402,15 +402,17 @@ Archive ScrollArrows() {
 }
 
 // The small character names by menu character (the seventh is the metal one). The screens draw them
-// well below their size (the character select's ring at 0.615), so the letters fill the picture's
-// height rather than a word's usual share of it.
+// well below their size (the character select's ring at 0.615), so the letters fill most of the
+// picture's height rather than a word's usual share of it. The ring draws each name centred 28 above its
+// marker, whose 48-pixel box reaches 24 above: the letters stand a little above the picture's middle, so
+// that a name over the top marker stays clear of its rim.
 Archive SmallNames() {
     constexpr uint32_t kWidth = 128, kHeight = 24;
-    constexpr float kPoints = 21.0f, kRoom = 124.0f;
+    constexpr float kPoints = 19.0f, kRoom = 124.0f, kLift = 5.0f;
     Archive a{"m_chnam", {}, false};
     for (const char* name : {"TORVO", "KIPO", "BRUDO", "LIRRA", "DUNMO", "Q408", "METAL TORVO"}) {
         pw::Picture p = Blank(kWidth, kHeight);
-        paint::FitText(p, name, kPoints, kRoom, kWidth / 2.0f, kHeight / 2.0f);
+        paint::FitText(p, name, kPoints, kRoom, kWidth / 2.0f, kHeight / 2.0f - kLift);
         a.pictures.push_back(p);
     }
     return a;

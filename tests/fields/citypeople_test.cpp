@@ -13,6 +13,7 @@
 #include "stageharness.h"
 #include "task.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -200,6 +201,36 @@ std::vector<Task*> PlacedPeople() {
 void PutBesidePlayer(Task* t, float d) {
     const VECTOR& p = PlayerTaskWorks[0]->position;
     t->work->position = {p.x + d, p.y, p.z};
+}
+
+// The lowest and highest point of an object tree in its rest pose (no node turned), from its root.
+void TreeHeights(const OBJECT* o, float base, float* low, float* high) {
+    for (; o != nullptr; o = o->sibling) {
+        const float y = base + o->pos.y;
+        if (o->model != nullptr)
+            for (uint32_t i = 0; i < o->model->pointCount; ++i) {
+                *low = std::min(*low, y + o->model->points[i].y);
+                *high = std::max(*high, y + o->model->points[i].y);
+            }
+        TreeHeights(o->child, y, low, high);
+    }
+}
+
+TEST(CityPeoplePlay, EveryFigureStandsOnItsFeetWithItsEyesAtItsKindsLookHeight) {
+    Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    for (int32_t n = 0; n < kCityPeopleModelCount; ++n) {
+        SCOPED_TRACE("model " + std::to_string(n));
+        const PeopleMotionSet& kind = CityPeopleMotions[CityPeopleModels[n].bodyKind];
+        ASSERT_NE(CityPeopleModels[n].object, nullptr);
+        float low = 1e9f, high = -1e9f;
+        TreeHeights(CityPeopleModels[n].object, 0.0f, &low, &high);
+        // Raised by the kind's height offset, the feet touch the ground; the top of the head stands a
+        // little above the height a player looks at when talking, no taller.
+        EXPECT_NEAR(low + kind.heightOffset, 0.0f, 0.05f);
+        EXPECT_GT(high + kind.heightOffset, kind.lookHeight);
+        EXPECT_LT(high + kind.heightOffset, kind.lookHeight * 1.1f);
+    }
 }
 
 TEST(CityPeoplePlay, PeopleStandWalkersWalkStopForATalkAndTurnWhenCrowded) {

@@ -153,10 +153,23 @@ TEST_F(Screens, TheFileSelectsCreateNewFileShowsWholeLetters) {
     EXPECT_GT(s.Count(80, 168, 200, 176, White), 30) << "lower half";
 }
 
-TEST_F(Screens, TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeStandsInItsPlate) {
+TEST_F(Screens, TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeInItsPlateAndItsDeleteQuestionItsBin) {
     UseOpenSave();
-    const Shot s = Walk({{kUntilPressStart, kStart}}, 164);
-    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The panel is pictured 164 frames after press start; the walk goes on to the file's dialog, its third
+    // answer (delete) and the question that follows, pictured once its window has opened.
+    constexpr int kPanelFrame = kUntilPressStart + 1 + 164;
+    const Shot question =
+        Walk({{kUntilPressStart, kStart}, {164, kDecide}, {40, kRight}, {10, kRight}, {10, kDecide}}, 40,
+             "BRAKMOOR_SCREENSHOT_FRAMES=" + std::to_string(kPanelFrame));
+    if (question.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The delete question (its window centred at 244, 143) shows its bin in the gap between its two answers:
+    // the bin's red body right of the first answer and left of the second.
+    auto red = [](int r, int g, int b) { return r > 160 && g < 100 && b < 100; };
+    EXPECT_GT(question.Count(246, 148, 274, 182, red), 120) << "the delete question's bin";
+    Shot s;
+    s.px = testsupport::ReadStoredPngFile(dir_ + "/shot-" + std::to_string(kPanelFrame) + ".png", &s.w, &s.h);
+    ASSERT_EQ(s.px.size(), size_t(s.w) * s.h);
+    ASSERT_FALSE(s.px.empty());
     // The second row holds the saved file: its name from y 210 and its time stamp from y 230, in front of
     // the row's plate.
     EXPECT_GT(s.Count(62, 210, 230, 226, White), 60) << "the file's name";
@@ -303,6 +316,10 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfEveryOtherCharacter) {
         EXPECT_LT(s.Count(0, 0, 640, 95, orange), 50) << "the ring above its rim";
         EXPECT_GT(s.Count(200, 96, 430, 116, orange), 300) << "the upper rim's arc";
         EXPECT_LT(s.Count(630, 380, 640, 430, White), 10) << "the progress label at the screen's edge";
+        // The top marker's box reaches up to y 94; the name above it ends higher, so the row above the
+        // box's rim shows the background (a name resting on the rim lights it).
+        EXPECT_LT(s.Count(296, 93, 336, 94, [](int r, int, int b) { return r > 56 && b < 180; }), 3)
+            << "the top marker's name against its box";
         // On a new file only Torvo is open: the highlighted slot's name plate shows its name greyed (half
         // alpha over the plate's blue), not white and not left out; the story progress reads "0%".
         auto greyed = [](int r, int g, int b) { return r > 60 && r < 160 && g > r && b > g && b < 230; };
