@@ -236,9 +236,15 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadStarLoop, "Loop"},
     {kWork, 3, 0, 0.0f, 0, LoadNeonPanels, "Neon"},
     {kWork6, 3, 0, 0.0f, 0, LoadTransport, "Path"},
+    // The enemies: the three hover drones and two urchins.
+    {kWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaCExec, "SPINA C"},
+    {kWork, 3, 0, 0.0f, 0, UniALoad, "E UNI A"},
+    {kWork, 3, 0, 0.0f, 0, UniBLoad, "E UNI B"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 206, "one list for the four acts");
+static_assert(kEntryCount == 211, "one list for the four acts");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr int16_t kWarpToTable = 3;

@@ -118,9 +118,13 @@ const ObjectListEntry kEntries[] = {
     // The stage's goal: an invisible sphere that clears the stage, or places a release box once the
     // stage's story flag is set.
     {kWork, 3, 0, 0.0f, 0, ClearObjectExec, "O CLROBJ"},
+    // The enemies: the chameleon, the flying serpent and the burning urchin.
+    {kWork, 3, 0, 0.0f, 0, LeonLoad, "E LEON"},
+    {kWork, 3, 0, 0.0f, 0, FlyingSerpentExec, "E HEVY"},
+    {kWork, 3, 0, 0.0f, 0, UniCLoad, "E UNI C"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 87, "one list of 87 entries");
+static_assert(kEntryCount == 90, "one list of 90 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr float kRingEvery = 60.0f, kRingHeight = 10.0f;
