@@ -405,6 +405,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 150.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, 150.0f, -10.0f, -50.0f), 40.0f));
         rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, 250.0f)));
+        // The monkey and the chameleon (search and move ranges 60) at the hold's sides, off the way to
+        // the changer, and the hint box facing the start across the floor.
+        rows.push_back(Row("E SARU", Off(s, -220.0f, -10.0f, 60.0f)));
+        rows.push_back(Row("E LEON", Off(s, 220.0f, -10.0f, 60.0f), 0.0f, 60.0f, 60.0f));
+        rows.push_back(Row("O HINTBOX", Off(s, 0.0f, -10.0f, 200.0f)));
         // On to the cargo start platform: a little along the way the start faces.
         rows.push_back(Changer(Off(s, -62.0f, -10.0f, -90.0f), 2));
         break;

@@ -138,19 +138,13 @@ constexpr KindRow kStillToPlace[] = {
     // The halls end on the release switch ("C RELEASE"); no story here ends on a release box.
     {10, "O RELEASE"},
     // The enemies and boxes these lists hold that no course has a place chosen for yet.
-    {7, "E LEON"},
-    {7, "E HEVY"},
-    {7, "E UNI C"},
     {9, "SPINA A"},
     {9, "SPINA B"},
     {9, "SPINA C"},
     {9, "E UNI A"},
     {9, "E UNI B"},
     {10, "KLONKET COLLI"},
-    {12, "E SARU"},
-    {12, "E LEON"},
     {12, "KLONKET COLLI"},
-    {12, "O HINTBOX"},
     {12, "S GENE"},
     {12, "S BASS"},
     // The ship's story ends on the large robot's defeat; no act ends on a release box.
