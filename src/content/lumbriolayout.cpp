@@ -410,6 +410,14 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             rows.push_back(
                 Row("S KAERU", {kLowerStart.x + 200.0f, kLumbrioPoolLevel - 15.0f, kLumbrioPoolZ1 - 20.0f}));
             rows.push_back(Row("O BUBBLE", {kLowerStart.x, kLumbrioPoolBed + 10.0f, pool + 40.0f}));
+            // The store's guards, well behind the start: the three drones over the floor and the two
+            // urchins beyond them.
+            constexpr float kGuardsZ = 2100.0f, kUrchinsZ = 2200.0f, kDroneAbove = 20.0f;
+            rows.push_back(Row("SPINA A", {kLowerStart.x - 150.0f, kLowerStart.y + kDroneAbove, kGuardsZ}));
+            rows.push_back(Row("SPINA B", {kLowerStart.x, kLowerStart.y + kDroneAbove, kGuardsZ}));
+            rows.push_back(Row("SPINA C", {kLowerStart.x + 150.0f, kLowerStart.y + kDroneAbove, kGuardsZ}));
+            rows.push_back(Row("E UNI A", {kLowerStart.x - 100.0f, kLowerStart.y, kUrchinsZ}));
+            rows.push_back(Row("E UNI B", {kLowerStart.x + 100.0f, kLowerStart.y, kUrchinsZ}));
             rows.push_back(Row("O BUBBLES", {kLowerStart.x, kLumbrioPoolBed + 10.0f, pool - 40.0f}));
         }
         break;

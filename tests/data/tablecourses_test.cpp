@@ -138,11 +138,6 @@ constexpr KindRow kStillToPlace[] = {
     // The halls end on the release switch ("C RELEASE"); no story here ends on a release box.
     {10, "O RELEASE"},
     // The enemies and boxes these lists hold that no course has a place chosen for yet.
-    {9, "SPINA A"},
-    {9, "SPINA B"},
-    {9, "SPINA C"},
-    {9, "E UNI A"},
-    {9, "E UNI B"},
     {10, "KLONKET COLLI"},
     {12, "KLONKET COLLI"},
     {12, "S GENE"},
