@@ -40,6 +40,9 @@ constexpr ObjectListEntry kChanger{kWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SC
 // Character 7's frog (it neither moves nor draws for anyone else).
 constexpr ObjectListEntry kFrog{
     kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 3, 0, 0.0f, 0, FrogExec, "S KAERU"};
+// Character 7's fish generators (both forms).
+constexpr ObjectListEntry kFishSpot{kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"};
+constexpr ObjectListEntry kFishSpotB{kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"};
 constexpr ObjectListEntry Gear(TaskFunc exec, const char* name, float range) {
     return {kWork6, 3, kOwn, range, 0, exec, name};
 }
@@ -185,9 +188,9 @@ constexpr ObjectListEntry kAct3Own[] = {
     kSign1,    kSign2AsSign1, kSign2,  kDryer,     kFence,      kGlow,           kLamp4,
     kBlueLamp, kGatePosts,    kBox,    kFigure};
 // The tank room's entries follow each act's own.
-constexpr ObjectListEntry kAct0Tank[] = {kIslandAct0,     kLadderAct0,   kGlassTank,
-                                         kCrumblingFloor, kWaterSurface, kBreakGlass,
-                                         kBreakKabe,      kJellyfish,    kFrog};
+constexpr ObjectListEntry kAct0Tank[] = {kIslandAct0,   kLadderAct0, kGlassTank, kCrumblingFloor,
+                                         kWaterSurface, kBreakGlass, kBreakKabe, kJellyfish,
+                                         kFrog,         kFishSpot,   kFishSpotB};
 constexpr ObjectListEntry kActTank[] = {kIsland, kLadder};
 constexpr ObjectListEntry kAct0Keys[] = {kKeyAct0, kMeterAct0,         kGate2Act0,   kGate13Act0,
                                          kKeyLift, Bridge(kBridgeFar), kContactAct0, kContainerAct0};
@@ -216,8 +219,14 @@ constexpr auto kAct0All = Join(kAct0Rooms.entries, kAct0Keys);
 constexpr auto kAct1All = Join(kAct1Rooms.entries, kAct1Keys);
 constexpr auto kAct2All = Join(kAct2Rooms.entries, kAct2Keys);
 constexpr auto kAct3All = Join(kAct3Rooms.entries, kAct3Keys);
-// The hovering robot, in every act's list after the keys.
-constexpr ObjectListEntry kEnemies[] = {{kWork, 3, 0, 0.0f, 0, RoboLoad, "E ROBO"}};
+// The hovering robot, the monkey, the chameleon, the pursuer's steering box, the hint box and the release
+// box, in every act's list after the keys.
+constexpr ObjectListEntry kEnemies[] = {{kWork, 3, 0, 0.0f, 0, RoboLoad, "E ROBO"},
+                                        {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
+                                        {kWork, 3, 0, 0.0f, 0, LeonLoad, "E LEON"},
+                                        {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
+                                        {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINTBOX"},
+                                        {kWork, 3, 0, 0.0f, 0, ObjectRelease, "O RELEASE"}};
 constexpr auto kAct0Guarded = Join(kAct0All.entries, kEnemies);
 constexpr auto kAct1Guarded = Join(kAct1All.entries, kEnemies);
 constexpr auto kAct2Guarded = Join(kAct2All.entries, kEnemies);
@@ -396,6 +405,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 150.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, 150.0f, -10.0f, -50.0f), 40.0f));
         rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, 250.0f)));
+        // The monkey and the chameleon (search and move ranges 60) at the hold's sides, off the way to
+        // the changer, and the hint box facing the start across the floor.
+        rows.push_back(Row("E SARU", Off(s, -220.0f, -10.0f, 60.0f)));
+        rows.push_back(Row("E LEON", Off(s, 220.0f, -10.0f, 60.0f), 0.0f, 60.0f, 60.0f));
+        rows.push_back(Row("O HINTBOX", Off(s, 0.0f, -10.0f, 200.0f)));
         // On to the cargo start platform: a little along the way the start faces.
         rows.push_back(Changer(Off(s, -62.0f, -10.0f, -90.0f), 2));
         break;

@@ -136,9 +136,11 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, kSpinnaSpawnSq, 0, SpinnaAExec, "E SPINNA A"},
     {kWork, 3, kOwn, kSpinnaSpawnSq, 0, SpinnaBExec, "E SPINNA B"},
     {kWork, 3, kOwn, kSpinnaSpawnSq, 0, SpinnaCExec, "E SPINNA C"},
+    // The box that steers the pursuer robot.
+    {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 103, "one list of 103 entries");
+static_assert(kEntryCount == 104, "one list of 104 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f, int16_t ax = 0,

@@ -236,9 +236,15 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadStarLoop, "Loop"},
     {kWork, 3, 0, 0.0f, 0, LoadNeonPanels, "Neon"},
     {kWork6, 3, 0, 0.0f, 0, LoadTransport, "Path"},
+    // The enemies: the three hover drones and two urchins.
+    {kWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaCExec, "SPINA C"},
+    {kWork, 3, 0, 0.0f, 0, UniALoad, "E UNI A"},
+    {kWork, 3, 0, 0.0f, 0, UniBLoad, "E UNI B"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 206, "one list for the four acts");
+static_assert(kEntryCount == 211, "one list for the four acts");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr int16_t kWarpToTable = 3;
@@ -404,6 +410,14 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             rows.push_back(
                 Row("S KAERU", {kLowerStart.x + 200.0f, kLumbrioPoolLevel - 15.0f, kLumbrioPoolZ1 - 20.0f}));
             rows.push_back(Row("O BUBBLE", {kLowerStart.x, kLumbrioPoolBed + 10.0f, pool + 40.0f}));
+            // The store's guards, well behind the start: the three drones over the floor and the two
+            // urchins beyond them.
+            constexpr float kGuardsZ = 2100.0f, kUrchinsZ = 2200.0f, kDroneAbove = 20.0f;
+            rows.push_back(Row("SPINA A", {kLowerStart.x - 150.0f, kLowerStart.y + kDroneAbove, kGuardsZ}));
+            rows.push_back(Row("SPINA B", {kLowerStart.x, kLowerStart.y + kDroneAbove, kGuardsZ}));
+            rows.push_back(Row("SPINA C", {kLowerStart.x + 150.0f, kLowerStart.y + kDroneAbove, kGuardsZ}));
+            rows.push_back(Row("E UNI A", {kLowerStart.x - 100.0f, kLowerStart.y, kUrchinsZ}));
+            rows.push_back(Row("E UNI B", {kLowerStart.x + 100.0f, kLowerStart.y, kUrchinsZ}));
             rows.push_back(Row("O BUBBLES", {kLowerStart.x, kLumbrioPoolBed + 10.0f, pool - 40.0f}));
         }
         break;

@@ -118,14 +118,20 @@ const ObjectListEntry kEntries[] = {
     // The stage's goal: an invisible sphere that clears the stage, or places a release box once the
     // stage's story flag is set.
     {kWork, 3, 0, 0.0f, 0, ClearObjectExec, "O CLROBJ"},
+    // The enemies: the chameleon, the flying serpent and the burning urchin.
+    {kWork, 3, 0, 0.0f, 0, LeonLoad, "E LEON"},
+    {kWork, 3, 0, 0.0f, 0, FlyingSerpentExec, "E HEVY"},
+    {kWork, 3, 0, 0.0f, 0, UniCLoad, "E UNI C"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 87, "one list of 87 entries");
+static_assert(kEntryCount == 90, "one list of 90 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr float kRingEvery = 60.0f, kRingHeight = 10.0f;
 constexpr float kGoalSize = 3.0f;
 constexpr float kBeside = 150.0f;
+// How far across the way (in kBeside) the enemies stand, and the serpent's height over the courtyard.
+constexpr float kEnemyOff = 2.5f, kSerpentHeight = 150.0f;
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f, int16_t ay = 0,
               int16_t ax = 0) {
@@ -195,6 +201,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("HebiZou", Beside(a, b, 0.7f, -1.3f), 0.0f, 0.0f, 0.0f, 0x4000));
         rows.push_back(Row("HebiZouL", Beside(a, b, 0.3f, -1.3f)));
         rows.push_back(Row("HebiZouR", Beside(a, b, 0.5f, -1.3f)));
+        // The enemies at the courtyard's edges, off the way: the serpent circling high over the far side
+        // (radius 100), the chameleon stalking its corner (search and move ranges 60) and the burning
+        // urchin across from it.
+        const VECTOR serpent = Beside(a, b, 0.5f, -kEnemyOff);
+        rows.push_back(Row("E HEVY", {serpent.x, serpent.y + kSerpentHeight, serpent.z}, 0.0f, 0.0f, 100.0f));
+        rows.push_back(Row("E LEON", Beside(a, b, 0.8f, kEnemyOff), 0.0f, 60.0f, 60.0f));
+        rows.push_back(Row("E UNI C", Beside(a, b, 0.2f, kEnemyOff)));
         break;
     }
     case 1: {

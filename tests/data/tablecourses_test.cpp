@@ -137,6 +137,13 @@ constexpr KindRow kStillToPlace[] = {
     {9, "O LevelItem"},
     // The halls end on the release switch ("C RELEASE"); no story here ends on a release box.
     {10, "O RELEASE"},
+    // The enemies and boxes these lists hold that no course has a place chosen for yet.
+    {10, "KLONKET COLLI"},
+    {12, "KLONKET COLLI"},
+    {12, "S GENE"},
+    {12, "S BASS"},
+    // The ship's story ends on the large robot's defeat; no act ends on a release box.
+    {12, "O RELEASE"},
 };
 
 bool StillToPlace(int32_t level, const std::string& kind) {
@@ -207,6 +214,21 @@ TEST_F(CourseLevels, EveryKindOfALevelsListIsPlacedOrMadeByAnotherObject) {
             }
         }
     }
+}
+
+TEST_F(CourseLevels, EachListHasTheSizeItsLevelsControlGives) {
+    // Levels 7, 9 and 10 hold more kinds than their control's count, and level 12 gives none.
+    struct SizeRow {
+        int32_t level;
+        int16_t entries;
+    };
+    constexpr SizeRow kSizes[] = {{1, 84}, {2, 80}, {3, 93}, {4, 118}, {5, 97}, {6, 137}, {8, 127}};
+    for (const SizeRow& row : kSizes)
+        for (int32_t act = 0; act < 3; ++act) {
+            const ObjectList* list = GetObjectListFor(row.level, act);
+            ASSERT_NE(list, nullptr) << Where(row.level, act);
+            EXPECT_EQ(list->count, row.entries) << Where(row.level, act);
+        }
 }
 
 TEST_F(CourseLevels, EveryLayoutRowNamesAKindOfItsActsList) {
