@@ -390,6 +390,8 @@ const Course kVorrasp0{kVorraspLevel, 0, kVorraspStartAct0, kDiagonal, kDiagonal
 // box, 300 along each.
 const Course kTeshvan0{kTeshvanLevel, 0, kTeshvanStartAct0, kDiagonal, kDiagonal};
 const Course kTeshvan2{kTeshvanLevel, 2, kTeshvanStartAct2, kDiagonal, kDiagonal};
+// Act 2's mission goals stand this far along, 75 short of the stage's goal sphere at 300 (radius 56).
+constexpr float kBeforeTeshvanGoal = 225.0f;
 // Level 8, act 3: the lake cave's floor from the start to the goal gem, 300 along.
 const Course kYorrel3{kYorrelLevel, 3, kYorrelStartAct3, kDiagonal, kDiagonal};
 
@@ -438,10 +440,11 @@ MissionActLayout Teshvan0Kipo() {
 
 MissionActLayout Teshvan2Torvo() {
     Layout l(kTeshvan2, kCharacterTorvo);
-    // Mission 53 (52): the switch, fifteen seconds, the goal by the release box.
+    // Mission 53 (52): the switch, fifteen seconds, the goal short of the terrace's end (the stage's own
+    // goal sphere there, 56 across, would end the stage first).
     l.CardAt(52, 40.0f, 0.0f);
     l.Clock(52, GetTeshvanObjectList(), 40.0f, 40.0f, 15);
-    l.GoalAt(52, 270.0f, 0.0f);
+    l.GoalAt(52, kBeforeTeshvanGoal, 0.0f);
     // Mission 34 (33): the goal hidden at the terrace's side.
     l.CardAt(33, 40.0f, -40.0f);
     l.GoalAt(33, 230.0f, -40.0f);
@@ -453,11 +456,11 @@ MissionActLayout Teshvan2Q408() {
     // Mission 51 (50): ten balloons down the terrace.
     l.CardAt(50, 30.0f, 0.0f);
     l.Targets(50, Balloon, false, kTen, 60.0f, 24.0f, 0.0f, 18.0f);
-    // Mission 7 (6): ten rings laid out on the terrace while the mission runs; the goal by the release box
-    // wants ten.
+    // Mission 7 (6): ten rings laid out on the terrace while the mission runs; the goal short of the
+    // terrace's end wants ten.
     l.CardAt(6, 30.0f, -40.0f);
     l.Rings(6, GetTeshvanObjectList(), kTen, 60.0f, 22.0f, -40.0f, kRingHeight);
-    l.GoalAt(6, 280.0f, -30.0f, kTen);
+    l.GoalAt(6, kBeforeTeshvanGoal, -30.0f, kTen);
     return l.Images();
 }
 
