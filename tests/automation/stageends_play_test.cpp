@@ -75,7 +75,8 @@ TEST_F(StageEnds, HoldingForwardReachesTheActsEnd) {
 
 // Held forward from 7.0, 10.1 and 4.1, the run goes on through each act change inside the level: the
 // camera of the act it enters comes round behind the player, who starts there facing the way on, so the
-// stick runs him along that act's way (7.1 into 7.2 and on past the release box; 10.2's hall to its
+// stick runs him along that act's way (7.1 into 7.2 and into the goal's sphere at the terrace's end, 56
+// across, which ends the stage; 10.2's hall to its
 // release box and the hub), not off the land the way the last act's camera looked; from 8.0 through the
 // cave, whose corridor leads a slanting runner into its exit, into 8.2; from 4.1's roof, whose camera
 // starts behind the player too, off its edge into the building run down the tower and into act 2.
@@ -83,14 +84,15 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
     struct Through {
         int entry, level, lastAct, frames;
         float goal[2]; // where the run passes in the last act (x, z)
+        float reach;   // how near it comes
         int nextLevel; // where the play goes on after it, or -1
     };
-    constexpr float kReach = 50.0f;
+    constexpr float kReach = 50.0f, kTeshvanGoalSphere = 56.0f;
     const Through cases[] = {
-        {19, 7, 2, 1060, {88.0f, 88.0f}, -1},
-        {31, 10, 2, 2900, {852.0f, -741.0f}, kStageendsPlayHub},
-        {22, 8, 2, 1600, {481.0f, -202.0f}, -1}, // the cave's exit, at the corridor's far end
-        {11, 4, 2, 2700, {72.0f, 192.0f}, -1},   // off 4.1's roof, down the tower, into act 2 at its start
+        {19, 7, 2, 1060, {88.0f, 88.0f}, kTeshvanGoalSphere, -1},
+        {31, 10, 2, 2900, {852.0f, -741.0f}, kReach, kStageendsPlayHub},
+        {22, 8, 2, 1600, {481.0f, -202.0f}, kReach, -1}, // the cave's exit, at the corridor's far end
+        {11, 4, 2, 2700, {72.0f, 192.0f}, kReach, -1},   // off 4.1's roof, down the tower, into act 2
     };
     for (const Through& c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);
@@ -116,7 +118,7 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
         size_t at = first;
         while (at < frames.size() &&
                !(frames[at].level == c.level && frames[at].act == c.lastAct && frames[at].player &&
-                 std::hypot(frames[at].pos[0] - c.goal[0], frames[at].pos[2] - c.goal[1]) < kReach))
+                 std::hypot(frames[at].pos[0] - c.goal[0], frames[at].pos[2] - c.goal[1]) < c.reach))
             ++at;
         ASSERT_LT(at, frames.size()) << "the run never came by: " << frames.back().text;
         size_t end = at;
