@@ -50,6 +50,19 @@ OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour, bool cornerColo
 // each box turned along the circle, under an empty root node.
 OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour);
 
+// A box built here drawn at one go: its six faces become one polygon set with one material (the box's
+// colour), each face keeping its shade in its corners. Its points, normals and faces stay as they were.
+// A model that is not a box built here is left alone; the tree form joins the boxes of the node, its
+// siblings and everything below them (the nodes stay: motions, welds and code still find each one).
+void JoinBoxFaces(MODEL* model);
+void JoinBoxFaces(OBJECT* tree);
+
+// The boxes of a tree (built here; any other model in it is left out) as one node holding one model,
+// each box's points and normals placed as the tree's nodes place them, drawn as one polygon set for each
+// colour (the faces' shades in their corners, one material of the colour), in the tree's drawing order.
+// For trees whose nodes nothing moves, hides or reads.
+OBJECT* MergeBoxTree(const OBJECT* tree);
+
 // A sky about the origin: a ring of tall panels of radius `radius` from `bottom` to `top`, a lid over it
 // and a floor under it, under an empty root. Every face is textured with `texture` of the current list,
 // unlit and white: the panels show the whole picture (its top row at the top), the lid the picture's top

@@ -38,7 +38,8 @@ OBJECT* Group(std::initializer_list<OBJECT*> children) {
 OBJECT* Build(SetObjectModel which) {
     switch (which) {
     case SetObjectModel::Ring:
-        return BuildHoopObject(kRingSegments, 4.0f, VECTOR{1.6f, 0.6f, 0.5f}, kGold);
+        // Drawn by every ring of a stage: one node and one draw.
+        return MergeBoxTree(BuildHoopObject(kRingSegments, 4.0f, VECTOR{1.6f, 0.6f, 0.5f}, kGold));
     case SetObjectModel::SpringBase:
         return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kDark);
     case SetObjectModel::SpringCoil:
