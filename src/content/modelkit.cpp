@@ -452,16 +452,18 @@ VECTOR TurnNormal(const MATRIX& m, VECTOR v) {
 
 } // namespace
 
-void JoinBoxFaces(MODEL* model) {
+MODEL* JoinBoxFaces(MODEL* model) {
     const auto found = BoxesByModel().find(model);
     if (found != BoxesByModel().end()) JoinFaces(found->second);
+    return model;
 }
 
-void JoinBoxFaces(OBJECT* tree) {
-    for (; tree != nullptr; tree = tree->sibling) {
-        JoinBoxFaces(tree->model);
-        JoinBoxFaces(tree->child);
+OBJECT* JoinBoxFaces(OBJECT* tree) {
+    for (OBJECT* node = tree; node != nullptr; node = node->sibling) {
+        JoinBoxFaces(node->model);
+        JoinBoxFaces(node->child);
     }
+    return tree;
 }
 
 OBJECT* MergeBoxTree(const OBJECT* tree) {

@@ -54,8 +54,9 @@ OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour)
 // colour), each face keeping its shade in its corners. Its points, normals and faces stay as they were.
 // A model that is not a box built here is left alone; the tree form joins the boxes of the node, its
 // siblings and everything below them (the nodes stay: motions, welds and code still find each one).
-void JoinBoxFaces(MODEL* model);
-void JoinBoxFaces(OBJECT* tree);
+// Each returns what it was given.
+MODEL* JoinBoxFaces(MODEL* model);
+OBJECT* JoinBoxFaces(OBJECT* tree);
 
 // The boxes of a tree (built here; any other model in it is left out) as one node holding one model,
 // each box's points and normals placed as the tree's nodes place them, drawn as one polygon set for each

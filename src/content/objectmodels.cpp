@@ -41,21 +41,21 @@ OBJECT* Build(SetObjectModel which) {
         // Drawn by every ring of a stage: one node and one draw.
         return MergeBoxTree(BuildHoopObject(kRingSegments, 4.0f, VECTOR{1.6f, 0.6f, 0.5f}, kGold));
     case SetObjectModel::SpringBase:
-        return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kDark);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kDark));
     case SetObjectModel::SpringCoil:
-        return BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{3.5f, 3.0f, 3.5f}, kSteel);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{3.5f, 3.0f, 3.5f}, kSteel));
     case SetObjectModel::SpringTop:
-        return BuildBoxObject(VECTOR{0, 9.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kRed);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 9.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kRed));
     case SetObjectModel::SpringBBase:
-        return BuildBoxObject(VECTOR{0, 1.5f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kDark);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 1.5f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kDark));
     case SetObjectModel::SpringBCoil:
-        return BuildBoxObject(VECTOR{0, 7.0f, 0}, VECTOR{5.0f, 4.0f, 5.0f}, kSteel);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 7.0f, 0}, VECTOR{5.0f, 4.0f, 5.0f}, kSteel));
     case SetObjectModel::SpringBTop:
-        return BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kYellow);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kYellow));
     case SetObjectModel::SpringHBase:
-        return BuildBoxObject(VECTOR{0, 10.0f, 0}, VECTOR{7.0f, 10.0f, 2.0f}, kDark);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 10.0f, 0}, VECTOR{7.0f, 10.0f, 2.0f}, kDark));
     case SetObjectModel::SpringHPlate:
-        return BuildBoxObject(VECTOR{0, 10.0f, 3.0f}, VECTOR{6.0f, 9.0f, 1.0f}, kRed);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 10.0f, 3.0f}, VECTOR{6.0f, 9.0f, 1.0f}, kRed));
     case SetObjectModel::DashRing:
         return BuildHoopObject(kDashRingSegments, 30.0f, VECTOR{8.0f, 2.5f, 2.5f}, kBlue);
     case SetObjectModel::JumpPanel:
@@ -103,8 +103,9 @@ OBJECT* GetSetObjectModel(SetObjectModel which) {
 ACTION* GetDashPanelAction() {
     static ACTION* action = nullptr;
     if (action == nullptr) {
-        OBJECT* plate = Group({BuildBoxObject(VECTOR{0, 0.5f, 0}, VECTOR{10.0f, 0.5f, 12.0f}, kBlue),
-                               BuildBoxObject(VECTOR{0, 1.2f, 4.0f}, VECTOR{4.0f, 0.3f, 3.0f}, kYellow)});
+        OBJECT* plate =
+            JoinBoxFaces(Group({BuildBoxObject(VECTOR{0, 0.5f, 0}, VECTOR{10.0f, 0.5f, 12.0f}, kBlue),
+                                BuildBoxObject(VECTOR{0, 1.2f, 4.0f}, VECTOR{4.0f, 0.3f, 3.0f}, kYellow)}));
         action = BuildAction(plate, BuildSwayMotion(3, 7));
     }
     return action;
