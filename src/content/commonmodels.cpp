@@ -89,5 +89,9 @@ const OBJECT* GetCommonModel(CommonModel which) {
     static OBJECT* models[static_cast<int>(CommonModel::kLast) + 1] = {};
     OBJECT*& m = models[static_cast<int>(which)];
     if (m == nullptr) m = Build(which);
+    // The switch's base and buttons: nothing changes their points, normals or colours while the game runs.
+    if (which == CommonModel::kSwitchBase || which == CommonModel::kSwitchButtonOn ||
+        which == CommonModel::kSwitchButtonOff)
+        KeepBuffersPrepared(m);
     return m;
 }

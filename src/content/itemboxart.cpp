@@ -75,6 +75,10 @@ OBJECT* GetItemBoxArt(ItemBoxArt which) {
     if (i < 0 || i >= kArtCount) return nullptr;
     OBJECT*& m = art[size_t(i)];
     if (m == nullptr) m = Build(which);
+    // The box's three parts: nothing changes their points, normals or colours while the game runs (the
+    // icon's copies take materials of their own).
+    if (which == ItemBoxArt::BoxPartA || which == ItemBoxArt::BoxPartB || which == ItemBoxArt::BoxPartC)
+        KeepBuffersPrepared(m);
     return m;
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "lib3d/matrix.h"
+#include "render/Renderer.h"
 #include "vy/vy_basicmodel.h"
+#include "vy/vy_meshcache.h"
 
 namespace {
 
@@ -401,14 +403,23 @@ OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour)
 
 namespace {
 
-// A box's six faces as its one polygon set: each face's shade moves from its material into its corners,
-// and the first material (the colour itself) serves them all.
-void JoinFaces(BoxBlock* b) {
+// A box's six faces as its one polygon set, the first material (the colour itself) serving them all;
+// with `shaded` each face's shade moves from its material into its corners.
+void JoinFaces(BoxBlock* b, bool shaded) {
     for (int f = 0; f < 6; ++f)
         std::fill(b->corners + 4 * f, b->corners + 4 * f + 4, Shade(b->colour, f));
-    b->sets[0] = MESHSET{kMeshQuads, 6, b->indices, nullptr, b->faceNormals, b->corners, nullptr, nullptr};
+    b->sets[0] = MESHSET{
+        kMeshQuads, 6, b->indices, nullptr, b->faceNormals, shaded ? b->corners : nullptr, nullptr, nullptr};
     b->model.meshsetCount = 1;
     b->model.materialCount = 1;
+}
+
+void JoinTreeFaces(OBJECT* tree, bool shaded) {
+    for (OBJECT* node = tree; node != nullptr; node = node->sibling) {
+        const auto found = BoxesByModel().find(node->model);
+        if (found != BoxesByModel().end()) JoinFaces(found->second, shaded);
+        JoinTreeFaces(node->child, shaded);
+    }
 }
 
 // The node's transform on top of `parent`, as the tree walk that draws it applies it.
@@ -454,15 +465,17 @@ VECTOR TurnNormal(const MATRIX& m, VECTOR v) {
 
 MODEL* JoinBoxFaces(MODEL* model) {
     const auto found = BoxesByModel().find(model);
-    if (found != BoxesByModel().end()) JoinFaces(found->second);
+    if (found != BoxesByModel().end()) JoinFaces(found->second, true);
     return model;
 }
 
 OBJECT* JoinBoxFaces(OBJECT* tree) {
-    for (OBJECT* node = tree; node != nullptr; node = node->sibling) {
-        JoinBoxFaces(node->model);
-        JoinBoxFaces(node->child);
-    }
+    JoinTreeFaces(tree, true);
+    return tree;
+}
+
+OBJECT* JoinBoxFacesUnshaded(OBJECT* tree) {
+    JoinTreeFaces(tree, false);
     return tree;
 }
 
@@ -543,6 +556,25 @@ OBJECT* MergeBoxTree(const OBJECT* tree) {
     node->model = model;
     node->scl = VECTOR{1.0f, 1.0f, 1.0f};
     return node;
+}
+
+MODEL* KeepBuffersPrepared(MODEL* model) {
+    if (model == nullptr || GetRenderDeviceWrapper() == nullptr) return model;
+    for (uint16_t i = 0; i < model->meshsetCount; ++i) {
+        MESHSET* set = &model->meshsets[i];
+        if (set->buffer != nullptr && set->buffer->buffer != nullptr) continue;
+        FreeMeshsetCache(set);
+        PrepareMeshsetBuffer(model, set);
+    }
+    return model;
+}
+
+OBJECT* KeepBuffersPrepared(OBJECT* tree) {
+    for (OBJECT* node = tree; node != nullptr; node = node->sibling) {
+        KeepBuffersPrepared(node->model);
+        KeepBuffersPrepared(node->child);
+    }
+    return tree;
 }
 
 OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height, bool cornerColours, FigureLimbs limbs) {

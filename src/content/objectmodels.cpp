@@ -89,6 +89,25 @@ OBJECT* Build(SetObjectModel which) {
     return nullptr;
 }
 
+// The models every ring, spring and dash panel of a stage draws: nothing changes their points, normals
+// or colours while the game runs.
+bool DrawnFromBuffers(SetObjectModel which) {
+    switch (which) {
+    case SetObjectModel::Ring:
+    case SetObjectModel::SpringBase:
+    case SetObjectModel::SpringCoil:
+    case SetObjectModel::SpringTop:
+    case SetObjectModel::SpringBBase:
+    case SetObjectModel::SpringBCoil:
+    case SetObjectModel::SpringBTop:
+    case SetObjectModel::SpringHBase:
+    case SetObjectModel::SpringHPlate:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 OBJECT* GetSetObjectModel(SetObjectModel which) {
@@ -97,6 +116,7 @@ OBJECT* GetSetObjectModel(SetObjectModel which) {
     if (i < 0 || i >= kModelCount) return nullptr;
     OBJECT*& m = models[size_t(i)];
     if (m == nullptr) m = Build(which);
+    if (DrawnFromBuffers(which)) KeepBuffersPrepared(m);
     return m;
 }
 
@@ -108,6 +128,7 @@ ACTION* GetDashPanelAction() {
                                 BuildBoxObject(VECTOR{0, 1.2f, 4.0f}, VECTOR{4.0f, 0.3f, 3.0f}, kYellow)}));
         action = BuildAction(plate, BuildSwayMotion(3, 7));
     }
+    KeepBuffersPrepared(action->object);
     return action;
 }
 

@@ -40,5 +40,7 @@ OBJECT* GetPropArt(PropArt which) {
     if (i < 0 || i >= kArtCount) return nullptr;
     OBJECT*& m = art[std::size_t(i)];
     if (m == nullptr) m = Build(which);
+    // The balloon's parts: nothing changes their points, normals or colours while the game runs.
+    if (which <= PropArt::BalloonBasket) KeepBuffersPrepared(m);
     return m;
 }

@@ -356,7 +356,15 @@ const TolviskPalmDesign* GetTolviskPalm(int32_t design) {
         }
         return p;
     }();
-    return design >= 0 && design < kTolviskPalmDesigns ? &palms[static_cast<std::size_t>(design)] : nullptr;
+    if (design < 0 || design >= kTolviskPalmDesigns) return nullptr;
+    // Nothing changes a palm's points, normals or colours while the game runs.
+    const TolviskPalmDesign& t = palms[static_cast<std::size_t>(design)];
+    KeepBuffersPrepared(t.whole);
+    KeepBuffersPrepared(t.trunk);
+    KeepBuffersPrepared(t.sibling);
+    for (MODEL* crown : t.crown)
+        KeepBuffersPrepared(crown);
+    return &t;
 }
 
 const TolviskSceneryArt& GetTolviskSceneryArt() {
@@ -423,6 +431,22 @@ const TolviskSceneryArt& GetTolviskSceneryArt() {
             const float h = 3.0f + 3.0f * static_cast<float>(m);
             a.bkusa[m] = BuildBoxObject({0.0f, h, 0.0f}, {2.0f + static_cast<float>(m), h, 2.0f}, kGreen);
         }
+        // Each box at one go: the stage places many of these. The kinds their loaders draw under the
+        // scenery's constant white keep no shades of their own (they would show through it).
+        for (int32_t k = 0; k < kTolviskSceneryKinds; ++k) {
+            const bool white = k == TolviskSekityu || k == TolviskRock2 || k == TolviskGrasA ||
+                               k == TolviskGrasC || k == TolviskGrasD ||
+                               (k >= TolviskFenA && k <= TolviskFenD);
+            if (white)
+                JoinBoxFacesUnshaded(a.tree[k]);
+            else
+                JoinBoxFaces(a.tree[k]);
+        }
+        JoinBoxFaces(a.mkusaBase);
+        for (OBJECT* blade : a.mkusaBlades)
+            JoinBoxFaces(blade);
+        for (OBJECT* tuft : a.bkusa)
+            JoinBoxFaces(tuft);
         return a;
     }();
     return art;

@@ -258,6 +258,8 @@ ACTION* GetGullAction() {
         OBJECT* tree = JoinBoxFaces(BuildFigure(6, kGullColour, 8.0f));
         return BuildAction(tree, BuildSwayMotion(CountTreeNodes(tree), 21, 20));
     }();
+    // The motion turns the nodes; nothing changes the boxes' points, normals or colours.
+    KeepBuffersPrepared(a->object);
     return a;
 }
 
