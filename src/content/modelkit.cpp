@@ -387,7 +387,7 @@ OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour, bool cornerColo
 }
 
 OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour) {
-    OBJECT* root = new OBJECT{};
+    OBJECT* root = Make<OBJECT>();
     root->scl = VECTOR{1.0f, 1.0f, 1.0f};
     OBJECT** link = &root->child;
     for (int32_t i = 0; i < segments; ++i) {
