@@ -56,11 +56,11 @@ OBJECT* Build(CommonModel which) {
     case CommonModel::kBurstB:
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{0.6f, 0.6f, 0.2f}, 0xFFFFFFFFu);
     case CommonModel::kSwitchBase: // its top 0.5 above the switch's position
-        return RaisedBox(VECTOR{8.0f, 1.0f, 8.0f}, -0.5f, 0xFF707070u);
+        return JoinBoxFaces(RaisedBox(VECTOR{8.0f, 1.0f, 8.0f}, -0.5f, 0xFF707070u));
     case CommonModel::kSwitchButtonOn: // drawn 1.2 down when on, 0.3 when off
-        return RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFF40E040u);
+        return JoinBoxFaces(RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFF40E040u));
     case CommonModel::kSwitchButtonOff:
-        return RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFFE04040u);
+        return JoinBoxFaces(RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFFE04040u));
     case CommonModel::kSavePoint: {
         OBJECT* root = BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{17.0f, 0.5f, 2.0f}, 0xFF806040u);
         root->child = const_cast<OBJECT*>(GetCommonModel(CommonModel::kSavePostA));
@@ -89,5 +89,9 @@ const OBJECT* GetCommonModel(CommonModel which) {
     static OBJECT* models[static_cast<int>(CommonModel::kLast) + 1] = {};
     OBJECT*& m = models[static_cast<int>(which)];
     if (m == nullptr) m = Build(which);
+    // The switch's base and buttons: nothing changes their points, normals or colours while the game runs.
+    if (which == CommonModel::kSwitchBase || which == CommonModel::kSwitchButtonOn ||
+        which == CommonModel::kSwitchButtonOff)
+        KeepBuffersPrepared(m);
     return m;
 }

@@ -25,13 +25,13 @@ constexpr uint32_t kSparkle = 0xE0FFFFFFu;
 OBJECT* Build(ItemBoxArt which) {
     switch (which) {
     case ItemBoxArt::BoxPartA:
-        return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{5.5f, 1.0f, 5.5f}, kFrame);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{5.5f, 1.0f, 5.5f}, kFrame));
     case ItemBoxArt::BoxPartB:
-        return BuildBoxObject(VECTOR{0, 11.0f, 0}, VECTOR{5.5f, 1.0f, 5.5f}, kLid);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 11.0f, 0}, VECTOR{5.5f, 1.0f, 5.5f}, kLid));
     case ItemBoxArt::BoxPartC:
-        return BuildBoxObject(VECTOR{0, 6.0f, 0}, VECTOR{5.0f, 4.0f, 5.0f}, kPane);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 6.0f, 0}, VECTOR{5.0f, 4.0f, 5.0f}, kPane));
     case ItemBoxArt::Icon:
-        return BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{3.0f, 3.0f, 0.3f}, kIcon);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{3.0f, 3.0f, 0.3f}, kIcon));
     case ItemBoxArt::Base:
         return BuildBoxObject(VECTOR{0, 1.5f, 0}, VECTOR{6.0f, 1.5f, 6.0f}, kBase);
     case ItemBoxArt::AirBox: {
@@ -75,6 +75,10 @@ OBJECT* GetItemBoxArt(ItemBoxArt which) {
     if (i < 0 || i >= kArtCount) return nullptr;
     OBJECT*& m = art[size_t(i)];
     if (m == nullptr) m = Build(which);
+    // The box's three parts: nothing changes their points, normals or colours while the game runs (the
+    // icon's copies take materials of their own).
+    if (which == ItemBoxArt::BoxPartA || which == ItemBoxArt::BoxPartB || which == ItemBoxArt::BoxPartC)
+        KeepBuffersPrepared(m);
     return m;
 }
 

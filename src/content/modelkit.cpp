@@ -7,7 +7,10 @@
 #include <map>
 #include <vector>
 
+#include "lib3d/matrix.h"
+#include "render/Renderer.h"
 #include "vy/vy_basicmodel.h"
+#include "vy/vy_meshcache.h"
 
 namespace {
 
@@ -42,13 +45,20 @@ struct BoxBlock {
     VECTOR points[kBoxPoints];
     VECTOR normals[kBoxPoints];
     VECTOR faceNormals[6];
-    int16_t indices[6][4];
-    uint32_t corners[6][4]; // each face's corner colours, when the box carries them
+    int16_t indices[6 * 4];
+    uint32_t corners[6 * 4]; // each face's corner colours, when the box carries them
     MESHSET sets[6];
     MATERIAL materials[kBoxMaterials];
     MODEL model;
     OBJECT node;
+    uint32_t colour; // as asked for; the faces' shades are made from it
 };
+
+// Every box made here by its model, so that joining and merging know a box's layout and colour.
+std::map<const MODEL*, BoxBlock*>& BoxesByModel() {
+    static auto* boxes = new std::map<const MODEL*, BoxBlock*>();
+    return *boxes;
+}
 
 // Each face a little darker than the one before, so a flat-lit box still shows its shape.
 uint32_t Shade(uint32_t argb, int face) {
@@ -68,14 +78,16 @@ BoxBlock* MakeBox(VECTOR half, uint32_t colour, bool cornerColours = false) {
         b->normals[i] = Normalised(VECTOR{sx, sy, sz});
     }
     for (int f = 0; f < 6; ++f) {
-        std::memcpy(b->indices[f], kBoxFaces[f], sizeof kBoxFaces[f]);
+        int16_t* indices = b->indices + 4 * f;
+        uint32_t* corners = b->corners + 4 * f;
+        std::memcpy(indices, kBoxFaces[f], sizeof kBoxFaces[f]);
         b->faceNormals[f] = kBoxFaceNormals[f];
         b->materials[f] = MATERIAL{Shade(colour, f), 0xFFFFFFFFu, 8.0f, 0u, 0u};
-        b->sets[f] = MESHSET{uint16_t(kMeshQuads | f), 1,       b->indices[f], nullptr,
-                             &b->faceNormals[f],       nullptr, nullptr,       nullptr};
+        b->sets[f] = MESHSET{uint16_t(kMeshQuads | f), 1,       indices, nullptr,
+                             &b->faceNormals[f],       nullptr, nullptr, nullptr};
         if (cornerColours) {
-            std::fill(std::begin(b->corners[f]), std::end(b->corners[f]), Shade(colour, f));
-            b->sets[f].colors = b->corners[f];
+            std::fill(corners, corners + 4, Shade(colour, f));
+            b->sets[f].colors = corners;
         }
     }
     const float radius = std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z);
@@ -84,6 +96,8 @@ BoxBlock* MakeBox(VECTOR half, uint32_t colour, bool cornerColours = false) {
     b->node = OBJECT{};
     b->node.model = &b->model;
     b->node.scl = VECTOR{1, 1, 1};
+    b->colour = colour;
+    BoxesByModel()[&b->model] = b;
     return b;
 }
 
@@ -373,7 +387,7 @@ OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour, bool cornerColo
 }
 
 OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour) {
-    OBJECT* root = new OBJECT{};
+    OBJECT* root = Make<OBJECT>();
     root->scl = VECTOR{1.0f, 1.0f, 1.0f};
     OBJECT** link = &root->child;
     for (int32_t i = 0; i < segments; ++i) {
@@ -385,6 +399,182 @@ OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour)
         link = &box->sibling;
     }
     return root;
+}
+
+namespace {
+
+// A box's six faces as its one polygon set, the first material (the colour itself) serving them all;
+// with `shaded` each face's shade moves from its material into its corners.
+void JoinFaces(BoxBlock* b, bool shaded) {
+    for (int f = 0; f < 6; ++f)
+        std::fill(b->corners + 4 * f, b->corners + 4 * f + 4, Shade(b->colour, f));
+    b->sets[0] = MESHSET{
+        kMeshQuads, 6, b->indices, nullptr, b->faceNormals, shaded ? b->corners : nullptr, nullptr, nullptr};
+    b->model.meshsetCount = 1;
+    b->model.materialCount = 1;
+}
+
+void JoinTreeFaces(OBJECT* tree, bool shaded) {
+    for (OBJECT* node = tree; node != nullptr; node = node->sibling) {
+        const auto found = BoxesByModel().find(node->model);
+        if (found != BoxesByModel().end()) JoinFaces(found->second, shaded);
+        JoinTreeFaces(node->child, shaded);
+    }
+}
+
+// The node's transform on top of `parent`, as the tree walk that draws it applies it.
+MATRIX NodeMatrix(const OBJECT* node, const MATRIX& parent) {
+    MATRIX m = parent;
+    if ((node->flags & kObjNoTranslate) == 0) hxTranslateV(&m, &node->pos);
+    if ((node->flags & kObjNoRotate) == 0) {
+        const ANGLE3& a = node->ang;
+        if ((node->flags & kObjRotateYXZ) != 0)
+            hxRotateYXZ(&m, a.x, a.y, a.z);
+        else
+            hxRotateXYZ(&m, a.x, a.y, a.z);
+    }
+    if ((node->flags & kObjNoScale) == 0) hxScaleV(&m, &node->scl);
+    return m;
+}
+
+struct PlacedBox {
+    const BoxBlock* box;
+    MATRIX m;
+};
+
+// The boxes of the node, its siblings and their children, in drawing order, each with its node's place.
+void CollectBoxes(const OBJECT* node, const MATRIX& parent, std::vector<PlacedBox>* out) {
+    for (; node != nullptr; node = node->sibling) {
+        const MATRIX m = NodeMatrix(node, parent);
+        if ((node->flags & kObjHidden) == 0 && node->model != nullptr) {
+            const auto found = BoxesByModel().find(node->model);
+            if (found != BoxesByModel().end()) out->push_back(PlacedBox{found->second, m});
+        }
+        if ((node->flags & kObjNoChildren) == 0) CollectBoxes(node->child, m, out);
+    }
+}
+
+// v times the upper 3 x 3 part of m, made unit length.
+VECTOR TurnNormal(const MATRIX& m, VECTOR v) {
+    return Normalised(VECTOR{v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0],
+                             v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1],
+                             v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2]});
+}
+
+} // namespace
+
+MODEL* JoinBoxFaces(MODEL* model) {
+    const auto found = BoxesByModel().find(model);
+    if (found != BoxesByModel().end()) JoinFaces(found->second, true);
+    return model;
+}
+
+OBJECT* JoinBoxFaces(OBJECT* tree) {
+    JoinTreeFaces(tree, true);
+    return tree;
+}
+
+OBJECT* JoinBoxFacesUnshaded(OBJECT* tree) {
+    JoinTreeFaces(tree, false);
+    return tree;
+}
+
+OBJECT* MergeBoxTree(const OBJECT* tree) {
+    MATRIX identity;
+    hxUnitMatrix(&identity);
+    std::vector<PlacedBox> boxes;
+    CollectBoxes(tree, identity, &boxes);
+    const size_t pointCount = boxes.size() * kBoxPoints;
+    VECTOR* points = Make<VECTOR>(pointCount == 0 ? 1 : pointCount);
+    VECTOR* normals = Make<VECTOR>(pointCount == 0 ? 1 : pointCount);
+    // One polygon set for each colour, in the order the colours first come.
+    std::vector<uint32_t> colours;
+    std::vector<std::vector<size_t>> members;
+    VECTOR low{1e30f, 1e30f, 1e30f}, high{-1e30f, -1e30f, -1e30f};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const BoxBlock* b = boxes[i].box;
+        for (uint32_t k = 0; k < kBoxPoints; ++k) {
+            VECTOR& p = points[i * kBoxPoints + k];
+            hxTransformPoint(&boxes[i].m, &b->points[k], &p);
+            normals[i * kBoxPoints + k] = TurnNormal(boxes[i].m, b->normals[k]);
+            low = VECTOR{std::fmin(low.x, p.x), std::fmin(low.y, p.y), std::fmin(low.z, p.z)};
+            high = VECTOR{std::fmax(high.x, p.x), std::fmax(high.y, p.y), std::fmax(high.z, p.z)};
+        }
+        const auto at = std::find(colours.begin(), colours.end(), b->colour);
+        if (at == colours.end()) {
+            colours.push_back(b->colour);
+            members.push_back({i});
+        } else {
+            members[size_t(at - colours.begin())].push_back(i);
+        }
+    }
+    MESHSET* sets = colours.empty() ? nullptr : Make<MESHSET>(colours.size());
+    MATERIAL* materials = colours.empty() ? nullptr : Make<MATERIAL>(colours.size());
+    for (size_t c = 0; c < colours.size(); ++c) {
+        const size_t faces = members[c].size() * 6;
+        int16_t* indices = Make<int16_t>(faces * 4);
+        VECTOR* faceNormals = Make<VECTOR>(faces);
+        uint32_t* corners = Make<uint32_t>(faces * 4);
+        size_t face = 0;
+        for (size_t i : members[c]) {
+            const BoxBlock* b = boxes[i].box;
+            for (int f = 0; f < 6; ++f, ++face) {
+                for (int k = 0; k < 4; ++k) {
+                    indices[face * 4 + size_t(k)] = int16_t(i * kBoxPoints + size_t(kBoxFaces[f][k]));
+                    corners[face * 4 + size_t(k)] = Shade(b->colour, f);
+                }
+                faceNormals[face] = TurnNormal(boxes[i].m, b->faceNormals[f]);
+            }
+        }
+        materials[c] = MATERIAL{colours[c], 0xFFFFFFFFu, 8.0f, 0u, 0u};
+        sets[c] = MESHSET{uint16_t(kMeshQuads | c),
+                          uint16_t(faces),
+                          indices,
+                          nullptr,
+                          faceNormals,
+                          corners,
+                          nullptr,
+                          nullptr};
+    }
+    const VECTOR centre = boxes.empty() ? VECTOR{0, 0, 0} : Scale(Add(low, high), 0.5f);
+    float radius = 0.0f;
+    for (size_t i = 0; i < pointCount; ++i) {
+        const VECTOR d = Sub(points[i], centre);
+        radius = std::fmax(radius, std::sqrt(Dot(d, d)));
+    }
+    MODEL* model = Make<MODEL>();
+    *model = MODEL{points,
+                   normals,
+                   uint32_t(pointCount),
+                   sets,
+                   materials,
+                   uint16_t(colours.size()),
+                   uint16_t(colours.size()),
+                   centre,
+                   radius};
+    OBJECT* node = Make<OBJECT>();
+    node->model = model;
+    node->scl = VECTOR{1.0f, 1.0f, 1.0f};
+    return node;
+}
+
+MODEL* KeepBuffersPrepared(MODEL* model) {
+    if (model == nullptr || GetRenderDeviceWrapper() == nullptr) return model;
+    for (uint16_t i = 0; i < model->meshsetCount; ++i) {
+        MESHSET* set = &model->meshsets[i];
+        if (set->buffer != nullptr && set->buffer->buffer != nullptr) continue;
+        FreeMeshsetCache(set);
+        PrepareMeshsetBuffer(model, set);
+    }
+    return model;
+}
+
+OBJECT* KeepBuffersPrepared(OBJECT* tree) {
+    for (OBJECT* node = tree; node != nullptr; node = node->sibling) {
+        KeepBuffersPrepared(node->model);
+        KeepBuffersPrepared(node->child);
+    }
+    return tree;
 }
 
 OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height, bool cornerColours, FigureLimbs limbs) {

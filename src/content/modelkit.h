@@ -50,6 +50,32 @@ OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour, bool cornerColo
 // each box turned along the circle, under an empty root node.
 OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour);
 
+// A box built here drawn at one go: its six faces become one polygon set with one material (the box's
+// colour), each face keeping its shade in its corners. Its points, normals and faces stay as they were.
+// A model that is not a box built here is left alone; the tree form joins the boxes of the node, its
+// siblings and everything below them (the nodes stay: motions, welds and code still find each one).
+// Each returns what it was given.
+MODEL* JoinBoxFaces(MODEL* model);
+OBJECT* JoinBoxFaces(OBJECT* tree);
+// The same without the shades: every face takes the material's colour, or the constant colour that
+// replaces it. For boxes always drawn under a constant colour (corner colours would show through it),
+// whose look then stays exactly as it was.
+OBJECT* JoinBoxFacesUnshaded(OBJECT* tree);
+
+// The boxes of a tree (built here; any other model in it is left out) as one node holding one model,
+// each box's points and normals placed as the tree's nodes place them, drawn as one polygon set for each
+// colour (the faces' shades in their corners, one material of the colour), in the tree's drawing order.
+// For trees whose nodes nothing moves, hides or reads.
+OBJECT* MergeBoxTree(const OBJECT* tree);
+
+// Keeps each polygon set of the model, or of the tree (the node, its siblings and everything below
+// them), in a device buffer of its own, written once and drawn from afterwards, while a device is up: for
+// models that nothing changes while the game runs (points, normals, colours), called where they are
+// handed out. A buffer that the game loop's end freed, or that could not be made, is made again. Each
+// returns what it was given.
+MODEL* KeepBuffersPrepared(MODEL* model);
+OBJECT* KeepBuffersPrepared(OBJECT* tree);
+
 // A sky about the origin: a ring of tall panels of radius `radius` from `bottom` to `top`, a lid over it
 // and a floor under it, under an empty root. Every face is textured with `texture` of the current list,
 // unlit and white: the panels show the whole picture (its top row at the top), the lid the picture's top

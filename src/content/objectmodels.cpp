@@ -38,23 +38,24 @@ OBJECT* Group(std::initializer_list<OBJECT*> children) {
 OBJECT* Build(SetObjectModel which) {
     switch (which) {
     case SetObjectModel::Ring:
-        return BuildHoopObject(kRingSegments, 4.0f, VECTOR{1.6f, 0.6f, 0.5f}, kGold);
+        // Drawn by every ring of a stage: one node and one draw.
+        return MergeBoxTree(BuildHoopObject(kRingSegments, 4.0f, VECTOR{1.6f, 0.6f, 0.5f}, kGold));
     case SetObjectModel::SpringBase:
-        return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kDark);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kDark));
     case SetObjectModel::SpringCoil:
-        return BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{3.5f, 3.0f, 3.5f}, kSteel);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{3.5f, 3.0f, 3.5f}, kSteel));
     case SetObjectModel::SpringTop:
-        return BuildBoxObject(VECTOR{0, 9.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kRed);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 9.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kRed));
     case SetObjectModel::SpringBBase:
-        return BuildBoxObject(VECTOR{0, 1.5f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kDark);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 1.5f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kDark));
     case SetObjectModel::SpringBCoil:
-        return BuildBoxObject(VECTOR{0, 7.0f, 0}, VECTOR{5.0f, 4.0f, 5.0f}, kSteel);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 7.0f, 0}, VECTOR{5.0f, 4.0f, 5.0f}, kSteel));
     case SetObjectModel::SpringBTop:
-        return BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kYellow);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kYellow));
     case SetObjectModel::SpringHBase:
-        return BuildBoxObject(VECTOR{0, 10.0f, 0}, VECTOR{7.0f, 10.0f, 2.0f}, kDark);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 10.0f, 0}, VECTOR{7.0f, 10.0f, 2.0f}, kDark));
     case SetObjectModel::SpringHPlate:
-        return BuildBoxObject(VECTOR{0, 10.0f, 3.0f}, VECTOR{6.0f, 9.0f, 1.0f}, kRed);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 10.0f, 3.0f}, VECTOR{6.0f, 9.0f, 1.0f}, kRed));
     case SetObjectModel::DashRing:
         return BuildHoopObject(kDashRingSegments, 30.0f, VECTOR{8.0f, 2.5f, 2.5f}, kBlue);
     case SetObjectModel::JumpPanel:
@@ -88,6 +89,25 @@ OBJECT* Build(SetObjectModel which) {
     return nullptr;
 }
 
+// The models every ring, spring and dash panel of a stage draws: nothing changes their points, normals
+// or colours while the game runs.
+bool DrawnFromBuffers(SetObjectModel which) {
+    switch (which) {
+    case SetObjectModel::Ring:
+    case SetObjectModel::SpringBase:
+    case SetObjectModel::SpringCoil:
+    case SetObjectModel::SpringTop:
+    case SetObjectModel::SpringBBase:
+    case SetObjectModel::SpringBCoil:
+    case SetObjectModel::SpringBTop:
+    case SetObjectModel::SpringHBase:
+    case SetObjectModel::SpringHPlate:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 OBJECT* GetSetObjectModel(SetObjectModel which) {
@@ -96,16 +116,19 @@ OBJECT* GetSetObjectModel(SetObjectModel which) {
     if (i < 0 || i >= kModelCount) return nullptr;
     OBJECT*& m = models[size_t(i)];
     if (m == nullptr) m = Build(which);
+    if (DrawnFromBuffers(which)) KeepBuffersPrepared(m);
     return m;
 }
 
 ACTION* GetDashPanelAction() {
     static ACTION* action = nullptr;
     if (action == nullptr) {
-        OBJECT* plate = Group({BuildBoxObject(VECTOR{0, 0.5f, 0}, VECTOR{10.0f, 0.5f, 12.0f}, kBlue),
-                               BuildBoxObject(VECTOR{0, 1.2f, 4.0f}, VECTOR{4.0f, 0.3f, 3.0f}, kYellow)});
+        OBJECT* plate =
+            JoinBoxFaces(Group({BuildBoxObject(VECTOR{0, 0.5f, 0}, VECTOR{10.0f, 0.5f, 12.0f}, kBlue),
+                                BuildBoxObject(VECTOR{0, 1.2f, 4.0f}, VECTOR{4.0f, 0.3f, 3.0f}, kYellow)}));
         action = BuildAction(plate, BuildSwayMotion(3, 7));
     }
+    KeepBuffersPrepared(action->object);
     return action;
 }
 

@@ -9,7 +9,7 @@ struct OBJECT;
 struct TEXLIST;
 
 enum class SetObjectModel : int32_t {
-    Ring,       // the ring, upright about its centre
+    Ring,       // the ring, upright about its centre: one node and one model, drawn at one go
     SpringBase, // "O SPRING": base, coil (its position is the coil's offset), top (the top's offset)
     SpringCoil,
     SpringTop,

@@ -13,13 +13,13 @@ constexpr int32_t kArtCount = static_cast<int32_t>(PropArt::SampleBlock) + 1;
 OBJECT* Build(PropArt which) {
     switch (which) {
     case PropArt::BalloonBody:
-        return BuildBoxObject(VECTOR{0, 17.0f, 0}, VECTOR{9.0f, 11.0f, 9.0f}, 0xFFE04060u);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 17.0f, 0}, VECTOR{9.0f, 11.0f, 9.0f}, 0xFFE04060u));
     case PropArt::BalloonKnot:
-        return BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{1.5f, 1.0f, 1.5f}, 0xFFC03050u);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{1.5f, 1.0f, 1.5f}, 0xFFC03050u));
     case PropArt::BalloonString:
-        return BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{0.2f, 8.0f, 0.2f}, 0xFFE0E0E0u);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{0.2f, 8.0f, 0.2f}, 0xFFE0E0E0u));
     case PropArt::BalloonBasket:
-        return BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{3.0f, 2.0f, 3.0f}, 0xFF906030u);
+        return JoinBoxFaces(BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{3.0f, 2.0f, 3.0f}, 0xFF906030u));
     case PropArt::GrassStanding:
         return BuildBoxObject(VECTOR{0, 3.5f, 0}, VECTOR{3.0f, 3.5f, 3.0f}, 0xFF30A040u);
     case PropArt::GrassCut:
@@ -40,5 +40,7 @@ OBJECT* GetPropArt(PropArt which) {
     if (i < 0 || i >= kArtCount) return nullptr;
     OBJECT*& m = art[std::size_t(i)];
     if (m == nullptr) m = Build(which);
+    // The balloon's parts: nothing changes their points, normals or colours while the game runs.
+    if (which <= PropArt::BalloonBasket) KeepBuffersPrepared(m);
     return m;
 }

@@ -351,24 +351,35 @@ const TolviskPalmDesign* GetTolviskPalm(int32_t design) {
                 OBJECT* trunk = BuildBoxObject({0.0f, height * 0.5f, 0.0f},
                                                {kTrunkRadius, height * 0.5f, kTrunkRadius}, kBark);
                 trunk->child = BuildBoxObject({0.0f, height * 0.5f, 0.0f}, {30.0f, 2.0f, 30.0f}, kFrond);
-                t.whole = trunk;
+                t.whole = JoinBoxFaces(trunk);
                 continue;
             }
             // The trunk stands on the base; the crowns are two crossed fronds at its top, flat toward the
             // viewer once turned.
-            t.trunk = BuildBoxModel({kTrunkRadius, height * 0.5f, kTrunkRadius}, kBark);
+            t.trunk = JoinBoxFaces(BuildBoxModel({kTrunkRadius, height * 0.5f, kTrunkRadius}, kBark));
             for (uint32_t i = 0; i < t.trunk->pointCount; ++i)
                 t.trunk->points[i].y += height * 0.5f;
             t.trunk->centre.y += height * 0.5f;
-            if (d != 1) t.sibling = BuildBoxObject({0.0f, height - 4.0f, 0.0f}, {5.0f, 3.0f, 5.0f}, kNuts);
+            if (d != 1)
+                t.sibling =
+                    JoinBoxFaces(BuildBoxObject({0.0f, height - 4.0f, 0.0f}, {5.0f, 3.0f, 5.0f}, kNuts));
             for (int32_t c = 0; c < 2; ++c) {
-                t.crown[c] = BuildBoxModel({28.0f - 4.0f * static_cast<float>(c), 10.0f, 1.0f}, kFrond);
+                t.crown[c] =
+                    JoinBoxFaces(BuildBoxModel({28.0f - 4.0f * static_cast<float>(c), 10.0f, 1.0f}, kFrond));
                 t.crownOffset[c] = {0.0f, height + 4.0f * static_cast<float>(c), 0.0f};
             }
         }
         return p;
     }();
-    return design >= 0 && design < kTolviskPalmDesigns ? &palms[static_cast<std::size_t>(design)] : nullptr;
+    if (design < 0 || design >= kTolviskPalmDesigns) return nullptr;
+    // Nothing changes a palm's points, normals or colours while the game runs.
+    const TolviskPalmDesign& t = palms[static_cast<std::size_t>(design)];
+    KeepBuffersPrepared(t.whole);
+    KeepBuffersPrepared(t.trunk);
+    KeepBuffersPrepared(t.sibling);
+    for (MODEL* crown : t.crown)
+        KeepBuffersPrepared(crown);
+    return &t;
 }
 
 const TolviskSceneryArt& GetTolviskSceneryArt() {
@@ -435,6 +446,22 @@ const TolviskSceneryArt& GetTolviskSceneryArt() {
             const float h = 3.0f + 3.0f * static_cast<float>(m);
             a.bkusa[m] = BuildBoxObject({0.0f, h, 0.0f}, {2.0f + static_cast<float>(m), h, 2.0f}, kGreen);
         }
+        // Each box at one go: the stage places many of these. The kinds their loaders draw under the
+        // scenery's constant white keep no shades of their own (they would show through it).
+        for (int32_t k = 0; k < kTolviskSceneryKinds; ++k) {
+            const bool white = k == TolviskSekityu || k == TolviskRock2 || k == TolviskGrasA ||
+                               k == TolviskGrasC || k == TolviskGrasD ||
+                               (k >= TolviskFenA && k <= TolviskFenD);
+            if (white)
+                JoinBoxFacesUnshaded(a.tree[k]);
+            else
+                JoinBoxFaces(a.tree[k]);
+        }
+        JoinBoxFaces(a.mkusaBase);
+        for (OBJECT* blade : a.mkusaBlades)
+            JoinBoxFaces(blade);
+        for (OBJECT* tuft : a.bkusa)
+            JoinBoxFaces(tuft);
         return a;
     }();
     return art;

@@ -255,20 +255,22 @@ const VECTOR* GetBandStretchedPoints() {
 
 ACTION* GetGullAction() {
     static ACTION* a = [] {
-        OBJECT* tree = BuildFigure(6, kGullColour, 8.0f);
+        OBJECT* tree = JoinBoxFaces(BuildFigure(6, kGullColour, 8.0f));
         return BuildAction(tree, BuildSwayMotion(CountTreeNodes(tree), 21, 20));
     }();
+    // The motion turns the nodes; nothing changes the boxes' points, normals or colours.
+    KeepBuffersPrepared(a->object);
     return a;
 }
 
 MODEL* GetGullBody() {
-    static MODEL* m = BuildBoxModel({1.2f, 1.0f, 3.0f}, kGullColour);
+    static MODEL* m = JoinBoxFaces(BuildBoxModel({1.2f, 1.0f, 3.0f}, kGullColour));
     return m;
 }
 
 MODEL* GetGullWing(int32_t side) {
-    static MODEL* wings[2] = {BoxAt({4.0f, 0.0f, 0.0f}, {3.5f, 0.2f, 1.5f}, kGullColour),
-                              BoxAt({-4.0f, 0.0f, 0.0f}, {3.5f, 0.2f, 1.5f}, kGullColour)};
+    static MODEL* wings[2] = {JoinBoxFaces(BoxAt({4.0f, 0.0f, 0.0f}, {3.5f, 0.2f, 1.5f}, kGullColour)),
+                              JoinBoxFaces(BoxAt({-4.0f, 0.0f, 0.0f}, {3.5f, 0.2f, 1.5f}, kGullColour))};
     return wings[side != 0 ? 1 : 0];
 }
 
