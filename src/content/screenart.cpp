@@ -315,15 +315,27 @@ pw::Picture RoundedBox(uint32_t side, uint32_t rim) {
     return p;
 }
 
-pw::Picture Glow(uint32_t side) {
-    pw::Picture p = Blank(side, side);
-    const float r = static_cast<float>(side) / 2.0f;
-    for (uint32_t y = 0; y < side; ++y)
-        for (uint32_t x = 0; x < side; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - r) / r,
-                        dy = (static_cast<float>(y) + 0.5f - r) / r;
-            const float a = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
-            p.argb[size_t(y) * side + x] = static_cast<uint32_t>(a * 160.0f) << 24 | 0xFFFFFFu;
+// The cursor glow: a soft rim round the button, clear inside. The dialogs draw it at a quarter of the scale
+// they give the button's 64-pixel box, so at four times the box's side it covers the button: its rim, of the
+// box's rounded shape, is brightest a little inside the picture's edge, falls off to nothing at that edge
+// and, more slowly, towards the middle, which it leaves clear so that the button's word shows through.
+constexpr uint32_t kGlowSide = 256;
+pw::Picture Glow() {
+    constexpr float kPeak = 20.0f, kInner = 40.0f, kBrightest = 224.0f;
+    pw::Picture p = Blank(kGlowSide, kGlowSide);
+    const float half = static_cast<float>(kGlowSide) / 2.0f;
+    const float radius = half / 2.0f;
+    for (uint32_t y = 0; y < kGlowSide; ++y)
+        for (uint32_t x = 0; x < kGlowSide; ++x) {
+            // Depth inside the rounded box (as the box pictures draw it), up to its corners' radius.
+            const float qx = std::max(0.0f, std::fabs(static_cast<float>(x) + 0.5f - half) - (half - radius));
+            const float qy = std::max(0.0f, std::fabs(static_cast<float>(y) + 0.5f - half) - (half - radius));
+            const float depth = radius - std::sqrt(qx * qx + qy * qy);
+            if (depth <= 0.0f) continue;
+            const float t = depth < kPeak ? depth / kPeak : 1.0f - (depth - kPeak) / kInner;
+            if (t <= 0.0f) continue;
+            const float a = t * t * (3.0f - 2.0f * t); // eased at both ends
+            p.argb[size_t(y) * kGlowSide + x] = static_cast<uint32_t>(a * kBrightest) << 24 | 0xFFFFFFu;
         }
     return p;
 }
@@ -333,7 +345,7 @@ Archive Cursor() {
     a.pictures.push_back(Blank(8, 8));
     a.pictures.push_back(RoundedBox(64, 3));
     a.pictures.push_back(RoundedBox(64, 0));
-    a.pictures.push_back(Glow(64));
+    a.pictures.push_back(Glow());
     return a;
 }
 

@@ -166,6 +166,11 @@ TEST_F(Screens, TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeInItsPlateAndI
     // the bin's red body right of the first answer and left of the second.
     auto red = [](int r, int g, int b) { return r > 160 && g < 100 && b < 100; };
     EXPECT_GT(question.Count(246, 148, 274, 182, red), 120) << "the delete question's bin";
+    // The cursor rests on the second answer, whose plate spans x 276 to 380 and y 127 to 177: its glow
+    // lights the plate's rim on both sides and leaves the middle, where the answer's word stands, clear.
+    EXPECT_GT(question.Count(276, 130, 292, 175, Yellow), 60) << "the cursor's glow, left";
+    EXPECT_GT(question.Count(364, 130, 380, 175, Yellow), 60) << "the cursor's glow, right";
+    EXPECT_EQ(question.Count(300, 140, 356, 165, Yellow), 0) << "the middle of the answer";
     Shot s;
     s.px = testsupport::ReadStoredPngFile(dir_ + "/shot-" + std::to_string(kPanelFrame) + ".png", &s.w, &s.h);
     ASSERT_EQ(s.px.size(), size_t(s.w) * s.h);
