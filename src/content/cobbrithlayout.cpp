@@ -31,6 +31,12 @@ constexpr float kArenaRunRingsZ = -3404.0f, kArenaRingRadius = 110.0f, kRingAbov
 // (cos a, 0, -sin a)).
 constexpr VECTOR kCorridorRobot{35.0f, 0.0f, -700.0f};
 constexpr int16_t kCorridorRobotHeading = -0x4000;
+// The size parameter of the robot's remove box about act 1's way's end (half sizes 8 x 5 + 3.55).
+constexpr float kWayEndRobotBox = 8.0f;
+// Character 7's fish generators: in the corners of the tank's floor across from his island, under the
+// low water and farther than a generator's reach (400) from where he fishes.
+constexpr VECTOR kTankFishNear{470.0f, kCobbrithTankFloorY + 8.0f, -370.0f};
+constexpr VECTOR kTankFishFar{470.0f, kCobbrithTankFloorY + 8.0f, -930.0f};
 constexpr float kGearFar = 4000000.0f, kGearNear = 902500.0f, kCargoFar = 1000000.0f;
 
 constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
@@ -435,11 +441,16 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     return rows;
 }
 
-// Character 5's act 1: the act's rows, with the changer at the way's end leading out of the level.
+// Character 5's act 1: the act's rows, with the changer at the way's end leading out of the level, and
+// about it a box that sends the pursuing robot away as she reaches the landing.
 std::vector<LayoutRow> LirraAct1Rows() {
     std::vector<LayoutRow> rows = ActRows(1);
     for (LayoutRow& row : rows)
         if (std::string_view(row.name) == "C SCENECHANGER") row = Changer(kCobbrithAct1WayEnd, 0, kPastField);
+    LayoutRow remove =
+        Row("KLONKET COLLI", kCobbrithAct1WayEnd, kWayEndRobotBox, kWayEndRobotBox, kWayEndRobotBox);
+    remove.angleX = PursuerVolumePlayerRemove;
+    rows.push_back(remove);
     return rows;
 }
 
@@ -457,6 +468,10 @@ std::vector<LayoutRow> DunmoAct0Rows() {
         rows.push_back(row);
     }
     rows.push_back(Row("S KAERU", kCobbrithFrog));
+    // His fish generators under the water in the tank's corners across from the island, each waiting for
+    // the lower tank to fill (any kind of the level's list, no trophy roll).
+    rows.push_back(Row("S GENE", kTankFishNear, 0.0f, 1.0f, 0.0f));
+    rows.push_back(Row("S BASS", kTankFishFar, 0.0f, 1.0f, 0.0f));
     return rows;
 }
 

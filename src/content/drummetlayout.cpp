@@ -153,6 +153,8 @@ VECTOR Off(VECTOR a, float dx, float dy, float dz) {
 }
 
 constexpr float kLirraChangerWide = 25.0f;
+// The size parameter of the robot's remove box about the release switch (half sizes 9 x 5 + 3.55).
+constexpr float kReleaseRobotBox = 9.0f;
 
 // Act 2's guards: the chasing drone's leash (it turns home beyond 60 more), the sweeping drones' half
 // sweep along x and z and their sweep speed (angle units a frame), their heights over the floor; the
@@ -281,6 +283,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 2:
         rows.push_back(Row("O Elevator1", kDrummetLiftAct2));
         rows.push_back(Row("C RELEASE", kDrummetReleaseAt, 2.0f));
+        // Reaching the release switch sends the pursuing robot away: a player-remove box about it, a
+        // little wider than the switch's goal sphere.
+        rows.push_back(Row("KLONKET COLLI", kDrummetReleaseAt, kReleaseRobotBox, kReleaseRobotBox,
+                           kReleaseRobotBox, PursuerVolumePlayerRemove));
         // A capsule machine at the hall's -z wall letting out three robots, two at a time, toward +z, and a
         // cannon at its -x wall firing four along +x.
         rows.push_back(Row(

@@ -115,6 +115,7 @@ constexpr MadeByRow kMadeBy[] = {
     {8, "ACT12JOIN", "the stage's set-up of act 1 and its change from act 0 to act 1 (the join piece)"},
     {8, "O RELEASE", "the goal gem once taken (the release box it makes)"},
     {9, "O RELEASE", "the goal gem once taken (the release box it makes)"},
+    {10, "O RELEASE", "the release switch once the story flag 175 is set (the release box it places)"},
 };
 
 bool MadeByAnother(int32_t level, const std::string& kind) {
@@ -135,14 +136,8 @@ constexpr KindRow kStillToPlace[] = {
     {10, "O LevelItem"},
     // No upgrade of the table belongs to the halls (the lures lie in other levels).
     {9, "O LevelItem"},
-    // The halls end on the release switch ("C RELEASE"); no story here ends on a release box.
-    {10, "O RELEASE"},
-    // The enemies and boxes these lists hold that no course has a place chosen for yet.
-    {10, "KLONKET COLLI"},
-    {12, "KLONKET COLLI"},
-    {12, "S GENE"},
-    {12, "S BASS"},
-    // The ship's story ends on the large robot's defeat; no act ends on a release box.
+    // The ship's stories end on the large robot's defeat, on character 5's way out of act 1 and on
+    // character 7's frog; no act ends on a release box and no object of the ship makes one.
     {12, "O RELEASE"},
 };
 
