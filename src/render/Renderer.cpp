@@ -432,7 +432,7 @@ void WriteFrameScreenshotIfListed(uint32_t frame) {
         return;
     }
     const std::string name = FrameScreenshotPath(path, frame);
-    g_device->SaveTexture(name.c_str(), g_shot, ImageFileFormat::Png);
+    g_device->SaveTexture(name.c_str(), g_shot, ImageFileFormat::kPng);
     host::OutputDebugFormat("Renderer::Screenshot %s\n", name.c_str());
 }
 
@@ -468,6 +468,6 @@ void WriteScreenshotIfRequested() {
     }
     if (!g_shotPresented)
         host::OutputDebugText("Renderer::Screenshot::no frame was presented; the last one composed\n");
-    g_device->SaveTexture(path, g_shot, ImageFileFormat::Png);
+    g_device->SaveTexture(path, g_shot, ImageFileFormat::kPng);
     host::OutputDebugFormat("Renderer::Screenshot %s\n", path);
 }

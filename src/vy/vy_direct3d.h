@@ -61,7 +61,7 @@ enum class RenderFormat : uint32_t {
     G32R32F,
     A32B32G32R32F
 };
-enum class ImageFileFormat : uint32_t { Bmp, Jpg, Tga, Png, Dds, Ppm, Dib, Hdr, Pfm };
+enum class ImageFileFormat : uint32_t { kBmp, kJpg, kTga, kPng, kDds, kPpm, kDib, kHdr, kPfm };
 enum class FilterMode : uint32_t { None, Point, Linear, Anisotropic };
 enum class BlendFactor : uint32_t {
     Zero,
@@ -578,7 +578,7 @@ class RenderDevice_DX9 : public RenderDevice {
         uint32_t value = 0;
         uint32_t epoch = 0; // 0: never valid
     };
-    static constexpr uint32_t kHeldRenderStates = static_cast<uint32_t>(host::gfx::RenderState::Count);
+    static constexpr uint32_t kHeldRenderStates = static_cast<uint32_t>(host::gfx::RenderState::kCount);
     static constexpr uint32_t kHeldSamplerSlots = 20; // pixel samplers 0-15, vertex samplers 0-3
     static constexpr uint32_t kHeldSamplerStates = 7;
     HeldValue heldStates_[kHeldRenderStates] = {};

@@ -228,7 +228,7 @@ bool RenderDevice_DX9::CreateVertexBuffer(VertexBuffer* vb, const void* data, ui
     bool defaultPool = pool == ResourcePool::Default;
     uint32_t usage = defaultPool ? gfx::kUsageWriteOnly | gfx::kUsageDynamic : gfx::kUsageWriteOnly;
     gfx::VertexBuffer* native = nullptr;
-    if (device_->CreateVertexBuffer(length, usage, defaultPool ? gfx::Pool::Default : gfx::Pool::Managed,
+    if (device_->CreateVertexBuffer(length, usage, defaultPool ? gfx::Pool::kDefault : gfx::Pool::kManaged,
                                     &native) != gfx::kOk) {
         return false;
     }
@@ -267,8 +267,8 @@ bool RenderDevice_DX9::CreateIndexBuffer(IndexBuffer* ib, const void* data, uint
     uint32_t usage = defaultPool ? gfx::kUsageWriteOnly | gfx::kUsageDynamic : gfx::kUsageWriteOnly;
     gfx::IndexBuffer* native = nullptr;
     if (device_->CreateIndexBuffer(
-            length, usage, indexSize == 2 ? gfx::Format::Index16 : gfx::Format::Index32,
-            defaultPool ? gfx::Pool::Default : gfx::Pool::Managed, &native) != gfx::kOk) {
+            length, usage, indexSize == 2 ? gfx::Format::kIndex16 : gfx::Format::kIndex32,
+            defaultPool ? gfx::Pool::kDefault : gfx::Pool::kManaged, &native) != gfx::kOk) {
         return false;
     }
     ib->SetNative(native);

@@ -280,19 +280,19 @@ bool RenderDevice_DX9::CreateTextureFromMemory(RenderTexture* texture, TextureKi
     if (creationBits) *creationBits |= 3;
     if (kind == TextureKind::None) return true;
     if (texture == nullptr) return false;
-    gfx::Format want = format ? ToFormat(*format) : gfx::Format::Unknown;
+    gfx::Format want = format ? ToFormat(*format) : gfx::Format::kUnknown;
     uint32_t lv = levels ? *levels : 0;
     gfx::BaseTexture* t = nullptr;
     gfx::Result r;
     switch (kind) {
     case TextureKind::Cube:
-        r = gfx::CreateCubeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::Managed, &t);
+        r = gfx::CreateCubeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::kManaged, &t);
         break;
     case TextureKind::Volume:
-        r = gfx::CreateVolumeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::Managed, &t);
+        r = gfx::CreateVolumeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::kManaged, &t);
         break;
     default:
-        r = gfx::CreateTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::Managed, &t);
+        r = gfx::CreateTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::kManaged, &t);
         break;
     }
     if (r != gfx::kOk) return false;
@@ -476,7 +476,7 @@ bool RenderDevice_DX9::CreateRenderTargetTexture(RenderTexture* texture, uint32_
     if (texture == nullptr) return false;
     gfx::BaseTexture* t = nullptr;
     if (device_->CreateTexture(width, height, 1, gfx::kUsageRenderTarget, ToFormat(format),
-                               gfx::Pool::Default, &t) != gfx::kOk) {
+                               gfx::Pool::kDefault, &t) != gfx::kOk) {
         return false;
     }
     return AdoptDefaultPoolObject(texture, t, pool, creationBits);

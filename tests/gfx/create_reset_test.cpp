@@ -59,7 +59,7 @@ TEST_F(CreationFromSettings, PresentParametersFollowTheRecordAndTheSelectedAdapt
         EXPECT_EQ(pp.presentationInterval, c.interval);
         EXPECT_EQ(pp.windowed, c.windowed);
         EXPECT_EQ(pp.backBufferWidth, 320u);
-        EXPECT_EQ(pp.autoDepthStencilFormat, gfx::Format::D24S8);
+        EXPECT_EQ(pp.autoDepthStencilFormat, gfx::Format::kD24S8);
         EXPECT_EQ(creator.ShaderLevel(), 3u);
     }
     // A selected index past the list selects nothing: refresh 0 even in full screen.
@@ -138,7 +138,7 @@ TEST_F(Resets, ALostDeviceWaitsThenResetsAndReplays) {
     EXPECT_TRUE(g_target->IsValid());
     EXPECT_FALSE(IsDeviceResetting());
     uint32_t z = 1;
-    Native()->GetRenderState(gfx::RenderState::ZWriteEnable, &z);
+    Native()->GetRenderState(gfx::RenderState::kZWriteEnable, &z);
     EXPECT_EQ(z, 0u); // the recorded state reached the reset device
     EXPECT_TRUE(device_->CheckDevice(Lost, Reset));
 }
@@ -206,7 +206,7 @@ TEST_F(Resets, ToggleFromAWindowGoesFullScreenWithThirtyTwoBitColour) {
     EXPECT_TRUE(device_->ToggleFullscreen(Lost, Reset));
     EXPECT_FALSE(Settings().windowed);
     EXPECT_EQ(Settings().colourFormat, RenderFormat::X8R8G8B8);
-    EXPECT_EQ(Native()->GetPresentParameters().backBufferFormat, gfx::Format::X8R8G8B8);
+    EXPECT_EQ(Native()->GetPresentParameters().backBufferFormat, gfx::Format::kX8R8G8B8);
     EXPECT_TRUE(device_->ToggleFullscreen(Lost, Reset));
     EXPECT_TRUE(Settings().windowed);
     EXPECT_FALSE(Settings().vsync);

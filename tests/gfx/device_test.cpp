@@ -67,7 +67,7 @@ TEST_F(Device, SettingAStateTwiceKeepsOneRecordAtItsFirstPlace) {
     device_->SetRenderState(RenderStateId::ZEnable, 0);
     device_->SetRenderState(RenderStateId(21), 1); // past the last id: nothing
     ASSERT_EQ(RecordedRenderStates.size(), 2u);
-    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::ZEnable));
+    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::kZEnable));
     EXPECT_EQ(RecordedRenderStates[0].value, 0u);
     EXPECT_EQ(RecordedRenderStates[1].value, 10u);
 }
@@ -113,9 +113,9 @@ TEST_F(Device, StateRecordsStayOnePerIdAfterTheListIsClearedBehindTheirBack) {
     device_->SetRenderState(RenderStateId::ZEnable, 0);
     device_->SetRenderState(RenderStateId::AlphaRef, 30);
     ASSERT_EQ(RecordedRenderStates.size(), 2u);
-    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::AlphaRef));
+    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::kAlphaRef));
     EXPECT_EQ(RecordedRenderStates[0].value, 30u);
-    EXPECT_EQ(RecordedRenderStates[1].id, uint32_t(gfx::RenderState::ZEnable));
+    EXPECT_EQ(RecordedRenderStates[1].id, uint32_t(gfx::RenderState::kZEnable));
 }
 
 TEST_F(Device, AConstantRunWrittenAgainHoldsOnlyItsNewValuesAndZeros) {
@@ -196,9 +196,9 @@ TEST_F(Device, ASetIsSentAgainWhereTheDeviceOrItsRecordMayNoLongerHoldIt) {
         {"the device itself",
          [&] {
              gfx::Device* native = device_->GetNativeDevice();
-             native->SetRenderState(gfx::RenderState::ZWriteEnable, 1);
+             native->SetRenderState(gfx::RenderState::kZWriteEnable, 1);
              native->SetVertexShaderConstantF(60, zeros, 4);
-             native->SetSamplerState(0, gfx::SamplerState::AddressU, gfx::kAddressWrap);
+             native->SetSamplerState(0, gfx::SamplerState::kAddressU, gfx::kAddressWrap);
          }},
     };
     for (const Case& c : cases) {
@@ -208,7 +208,7 @@ TEST_F(Device, ASetIsSentAgainWhereTheDeviceOrItsRecordMayNoLongerHoldIt) {
         EXPECT_EQ(Sent(RenderStateId::ZWriteEnable), 0u) << c.what;
         uint32_t address = 0;
         gfx::Device* native = device_->GetNativeDevice();
-        native->GetSamplerState(0, gfx::SamplerState::AddressU, &address);
+        native->GetSamplerState(0, gfx::SamplerState::kAddressU, &address);
         EXPECT_EQ(address, gfx::kAddressClamp) << c.what;
         float back[16];
         native->GetVertexShaderConstantF(60, back, 4);
@@ -228,7 +228,7 @@ class OrderSpy : public RenderDevice_DX9 {
     using RenderDevice_DX9::RenderDevice_DX9;
     void ReapplyShaderConstants() override {
         uint32_t z = 0;
-        GetNativeDevice()->GetRenderState(gfx::RenderState::ZWriteEnable, &z);
+        GetNativeDevice()->GetRenderState(gfx::RenderState::kZWriteEnable, &z);
         zWriteWhenConstantsSent = z;
         RenderDevice_DX9::ReapplyShaderConstants();
     }
@@ -252,7 +252,7 @@ TEST_F(Device, ReapplyStatesSendsConstantsThenStates) {
     gfx::Device* native = spy->GetNativeDevice();
     const float zero[4] = {};
     native->SetPixelShaderConstantF(5, zero, 1);
-    native->SetRenderState(gfx::RenderState::ZWriteEnable, 1);
+    native->SetRenderState(gfx::RenderState::kZWriteEnable, 1);
 
     spy->ReapplyStates();
     EXPECT_EQ(spy->zWriteWhenConstantsSent, 1u); // constants went first
@@ -260,7 +260,7 @@ TEST_F(Device, ReapplyStatesSendsConstantsThenStates) {
     native->GetPixelShaderConstantF(5, back, 1);
     EXPECT_EQ(back[3], 4.0f);
     uint32_t z = 1;
-    native->GetRenderState(gfx::RenderState::ZWriteEnable, &z);
+    native->GetRenderState(gfx::RenderState::kZWriteEnable, &z);
     EXPECT_EQ(z, 0u);
 }
 

@@ -157,12 +157,12 @@ TEST_F(DeviceGl, Dxt1PictureKeepsItsFormatAndSavesWhole) {
     argb.Unlock();
 
     std::string path = std::string(TestBuildDir()) + "/gfx_saved.dds";
-    tex.Save(path.c_str(), ImageFileFormat::Dds);
+    tex.Save(path.c_str(), ImageFileFormat::kDds);
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     gfx::DdsImage img;
     ASSERT_TRUE(gfx::ParseDds(saved.data(), saved.size(), &img, nullptr));
-    EXPECT_EQ(img.format, gfx::Format::DXT1);
+    EXPECT_EQ(img.format, gfx::Format::kDXT1);
     EXPECT_EQ(0, std::memcmp(saved.data() + img.images[0].offset, Dxt1Rows().data(), 8));
     std::remove(path.c_str());
 }
@@ -173,11 +173,11 @@ TEST_F(DeviceGl, BackBufferSavesInTheFourFileKinds) {
         ImageFileFormat format;
         const char* name;
         std::vector<uint8_t> magic;
-    } cases[] = {{ImageFileFormat::Png, "shot.png", {0x89, 'P', 'N', 'G'}},
-                 {ImageFileFormat::Bmp, "shot.bmp", {'B', 'M'}},
-                 {ImageFileFormat::Tga, "shot.tga", {0, 0, 2}},
-                 {ImageFileFormat::Dds, "shot.dds", {'D', 'D', 'S', ' '}},
-                 {ImageFileFormat::Jpg, "shot.jpg", {}}};
+    } cases[] = {{ImageFileFormat::kPng, "shot.png", {0x89, 'P', 'N', 'G'}},
+                 {ImageFileFormat::kBmp, "shot.bmp", {'B', 'M'}},
+                 {ImageFileFormat::kTga, "shot.tga", {0, 0, 2}},
+                 {ImageFileFormat::kDds, "shot.dds", {'D', 'D', 'S', ' '}},
+                 {ImageFileFormat::kJpg, "shot.jpg", {}}};
     for (const Case& c : cases) {
         std::string path = std::string(TestBuildDir()) + "/gfx_" + c.name;
         std::remove(path.c_str());
