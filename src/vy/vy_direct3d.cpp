@@ -146,30 +146,30 @@ struct StateRule {
 };
 StateRule RuleFor(RenderStateId id) {
     switch (id) {
-    case RenderStateId::FillMode:
+    case RenderStateId::kFillMode:
         return {StateGroup::Table, &kFillModeTable};
-    case RenderStateId::ShadeMode:
+    case RenderStateId::kShadeMode:
         return {StateGroup::Table, &kShadeModeTable};
-    case RenderStateId::CullMode:
+    case RenderStateId::kCullMode:
         return {StateGroup::Table, &kCullModeTable};
-    case RenderStateId::ZFunc:
-    case RenderStateId::AlphaFunc:
-    case RenderStateId::StencilFunc:
+    case RenderStateId::kZFunc:
+    case RenderStateId::kAlphaFunc:
+    case RenderStateId::kStencilFunc:
         return {StateGroup::Table, &kCompareFuncTable};
-    case RenderStateId::SrcBlend:
-    case RenderStateId::DestBlend:
+    case RenderStateId::kSrcBlend:
+    case RenderStateId::kDestBlend:
         return {StateGroup::Table, &kBlendFactorTable};
-    case RenderStateId::StencilFail:
-    case RenderStateId::StencilZFail:
-    case RenderStateId::StencilPass:
+    case RenderStateId::kStencilFail:
+    case RenderStateId::kStencilZFail:
+    case RenderStateId::kStencilPass:
         return {StateGroup::Table, &kStencilOpTable};
-    case RenderStateId::ZEnable:
-    case RenderStateId::ZWriteEnable:
-    case RenderStateId::AlphaTestEnable:
-    case RenderStateId::AlphaBlendEnable:
-    case RenderStateId::StencilEnable:
+    case RenderStateId::kZEnable:
+    case RenderStateId::kZWriteEnable:
+    case RenderStateId::kAlphaTestEnable:
+    case RenderStateId::kAlphaBlendEnable:
+    case RenderStateId::kStencilEnable:
         return {StateGroup::Enable, nullptr};
-    case RenderStateId::ColourWriteEnable:
+    case RenderStateId::kColourWriteEnable:
         return {StateGroup::ColourMask, nullptr};
     default:
         return {StateGroup::Raw, nullptr};
@@ -448,16 +448,16 @@ namespace {
 // Primitives from vertices (or indices): a kind outside the six gives 0, and so do too few vertices.
 uint32_t PrimitiveCount(PrimitiveKind kind, uint32_t n) {
     switch (kind) {
-    case PrimitiveKind::PointList:
+    case PrimitiveKind::kPointList:
         return n;
-    case PrimitiveKind::LineList:
+    case PrimitiveKind::kLineList:
         return n / 2;
-    case PrimitiveKind::LineStrip:
+    case PrimitiveKind::kLineStrip:
         return n > 1 ? n - 1 : 0;
-    case PrimitiveKind::TriangleList:
+    case PrimitiveKind::kTriangleList:
         return n / 3;
-    case PrimitiveKind::TriangleStrip:
-    case PrimitiveKind::TriangleFan:
+    case PrimitiveKind::kTriangleStrip:
+    case PrimitiveKind::kTriangleFan:
         return n > 2 ? n - 2 : 0;
     }
     return 0;
@@ -1232,10 +1232,10 @@ bool RenderDevice_DX9::ToggleFullscreen(DeviceCallback lost, DeviceCallback rese
     DeviceSettings copy = settings_;
     copy.windowed = !copy.windowed;
     if (!copy.windowed) {
-        copy.colourFormat = RenderFormat::X8R8G8B8;
+        copy.colourFormat = RenderFormat::kX8R8G8B8;
     } else {
         copy.vsync = false;
-        copy.colourFormat = RenderFormat::A8R8G8B8;
+        copy.colourFormat = RenderFormat::kA8R8G8B8;
     }
     if (!ResetRenderDevice(lost, device_, &copy, reset)) return false;
     settings_ = copy;
