@@ -139,8 +139,8 @@ class Rig {
         screen.scaleX = screen.scaleY = 1.0f;
         display_ = CreateDirect3DDisplay();
         auto* creator = new DeviceCreator(display_->Native(), host::GetSdlWindow());
-        DeviceCreationParams params{RenderFormat::X8R8G8B8, RenderFormat::D24X8,  640, 480,
-                                    MultisampleKind::None,  host::GetSdlWindow(), 0,   0};
+        DeviceCreationParams params{RenderFormat::kX8R8G8B8, RenderFormat::kD24X8, 640, 480,
+                                    MultisampleKind::kNone,  host::GetSdlWindow(), 0,   0};
         ok_ = creator->Create(&params);
         unsetenv("GFX_FORCE_NULL");
         if (!ok_) return;

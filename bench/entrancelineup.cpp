@@ -34,7 +34,7 @@ void BM_EntranceLineUp(benchmark::State& state) {
     al_resetslots();
     al_resetplacestate();
     al_newgardendata();
-    al_setnextstage(GardenStageEntrance);
+    al_setnextstage(kGardenStageEntrance);
     al_commitstage();
     PlaceBenchPlayer({0.0f, 0.0f, 30.0f});
     static uint8_t record[2048];

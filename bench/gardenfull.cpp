@@ -36,7 +36,7 @@ void BM_GardenFull(benchmark::State& state) {
     host::srand(1);
     al_resetslots();
     al_newgardendata();
-    al_setnextstage(GardenStageQM);
+    al_setnextstage(kGardenStageQM);
     al_commitstage();
     PlaceBenchPlayer({0.0f, 0.0f, 30.0f});
     al_createtrees();

@@ -29,7 +29,7 @@ void BM_CityGardenFrame(benchmark::State& state) {
     al_resetplacestate();
     al_resetslots();
     al_newgardendata();
-    al_setnextstage(GardenStageQM);
+    al_setnextstage(kGardenStageQM);
     al_commitstage();
     PlaceBenchPlayer({0.0f, 0.0f, 120.0f});
     PomiStgGarden00QMProlog();

@@ -48,7 +48,7 @@ void BM_MarketGoodsListFrame(benchmark::State& state) {
         return;
     }
     SetTotalRings(kRingTotal);
-    al_requeststage(GardenStageMarket);
+    al_requeststage(kGardenStageMarket);
     for (int32_t i = 0; i < kShopOpenFrames && al_shopstate() != kShopMenuInput; ++i) {
         if (al_shopwindowbusy() != 0)
             Press(stage, kWindowNext);

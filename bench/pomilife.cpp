@@ -41,7 +41,7 @@ void BM_PomiLifeEightCreatures(benchmark::State& state) {
     host::srand(1);
     al_resetslots();
     al_newgardendata();
-    al_setnextstage(GardenStageQM);
+    al_setnextstage(kGardenStageQM);
     al_commitstage();
     al_buildareagrids();
     PlaceBenchPlayer({0.0f, 0.0f, 30.0f});

@@ -28,7 +28,7 @@ void BM_RaceField(benchmark::State& state) {
     ResetBenchWorld();
     host::srand(1);
     al_resetslots();
-    al_setnextstage(GardenStageRace);
+    al_setnextstage(kGardenStageRace);
     al_commitstage();
     PlaceBenchPlayer({138.0f, 61.0f, -64.0f});
     LevelLandTables[0] = RaceStadiumLand();

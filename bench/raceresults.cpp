@@ -47,7 +47,7 @@ void BM_RaceResults(benchmark::State& state) {
     host::srand(1);
     al_resetslots();
     al_setracecourse(0);
-    al_setnextstage(GardenStageRace);
+    al_setnextstage(kGardenStageRace);
     al_commitstage();
     PlaceBenchPlayer({138.0f, 61.0f, -64.0f});
     LevelLandTables[0] = RaceStadiumLand();

@@ -16,7 +16,7 @@ host::gfx::Device* NullDevice() {
         host::gfx::System* system = host::gfx::CreateSystem();
         host::gfx::PresentParameters pp;
         pp.backBufferWidth = pp.backBufferHeight = 4;
-        pp.backBufferFormat = host::gfx::Format::A8R8G8B8;
+        pp.backBufferFormat = host::gfx::Format::kA8R8G8B8;
         pp.windowed = 1;
         host::gfx::Device* d = nullptr;
         system->CreateDevice(0, nullptr, 0, &pp, &d);
@@ -38,15 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         host::gfx::DecodeImage(img.format, data + image.offset, image.pitch, image.width,
                                image.height * image.depth, argb.data());
     }
-    const host::gfx::Format formats[] = {host::gfx::Format::Unknown, host::gfx::Format::A8R8G8B8};
+    const host::gfx::Format formats[] = {host::gfx::Format::kUnknown, host::gfx::Format::kA8R8G8B8};
     for (host::gfx::Format f : formats) {
         host::gfx::BaseTexture* t = nullptr;
-        if (host::gfx::CreateTextureFromFileInMemory(NullDevice(), data, size, 0, f, host::gfx::Pool::Managed,
-                                                     &t) == host::gfx::kOk) {
+        if (host::gfx::CreateTextureFromFileInMemory(NullDevice(), data, size, 0, f,
+                                                     host::gfx::Pool::kManaged, &t) == host::gfx::kOk) {
             t->Release();
         }
         if (host::gfx::CreateVolumeTextureFromFileInMemory(NullDevice(), data, size, 0, f,
-                                                           host::gfx::Pool::Managed, &t) == host::gfx::kOk) {
+                                                           host::gfx::Pool::kManaged, &t) == host::gfx::kOk) {
             t->Release();
         }
     }

@@ -15,7 +15,7 @@ host::gfx::Device* NullDevice() {
         host::gfx::System* system = host::gfx::CreateSystem();
         host::gfx::PresentParameters pp;
         pp.backBufferWidth = pp.backBufferHeight = 4;
-        pp.backBufferFormat = host::gfx::Format::A8R8G8B8;
+        pp.backBufferFormat = host::gfx::Format::kA8R8G8B8;
         pp.windowed = 1;
         host::gfx::Device* d = nullptr;
         system->CreateDevice(0, nullptr, 0, &pp, &d);
@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     struct Try {
         Format format;
         uint32_t levels;
-    } tries[] = {{Format::Unknown, 0}, {Format::A8R8G8B8, 0}, {Format::Unknown, 1}};
+    } tries[] = {{Format::kUnknown, 0}, {Format::kA8R8G8B8, 0}, {Format::kUnknown, 1}};
     for (const Try& t : tries) {
         BaseTexture* texture = nullptr;
-        if (CreateCubeTextureFromFileInMemory(NullDevice(), data, size, t.levels, t.format, Pool::Managed,
+        if (CreateCubeTextureFromFileInMemory(NullDevice(), data, size, t.levels, t.format, Pool::kManaged,
                                               &texture) == kOk)
             texture->Release();
     }

@@ -22,7 +22,7 @@ bool MakeDevice() {
     host::gfx::System* system = host::gfx::CreateSystem();
     auto* creator = new DeviceCreator(system, nullptr);
     DeviceCreationParams params{
-        RenderFormat::X8R8G8B8, RenderFormat::D24X8, kSide, kSide, MultisampleKind::None, nullptr, 0, 0};
+        RenderFormat::kX8R8G8B8, RenderFormat::kD24X8, kSide, kSide, MultisampleKind::kNone, nullptr, 0, 0};
     if (!creator->Create(&params)) return false;
     return SetCurrentRenderDevice(new RenderDevice_DX9(creator));
 }

@@ -14,7 +14,7 @@ host::gfx::Device* NullDevice() {
         host::gfx::System* system = host::gfx::CreateSystem();
         host::gfx::PresentParameters pp;
         pp.backBufferWidth = pp.backBufferHeight = 4;
-        pp.backBufferFormat = host::gfx::Format::A8R8G8B8;
+        pp.backBufferFormat = host::gfx::Format::kA8R8G8B8;
         pp.windowed = 1;
         host::gfx::Device* d = nullptr;
         system->CreateDevice(0, nullptr, 0, &pp, &d);

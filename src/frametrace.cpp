@@ -118,9 +118,9 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += ' ' + FormatPomiTraceField();
         line += ' ' + FormatEggTraceField();
         line += ' ' + FormatRaceTraceField();
-        if (al_getstage() == GardenStageEntrance) line += ' ' + FormatEntranceTraceField();
-        if (al_getstage() == GardenStageMarket) line += ' ' + FormatShopTraceField();
-        if (al_getstage() == GardenStageOdekake) line += ' ' + FormatOdekakeTraceField();
+        if (al_getstage() == kGardenStageEntrance) line += ' ' + FormatEntranceTraceField();
+        if (al_getstage() == kGardenStageMarket) line += ' ' + FormatShopTraceField();
+        if (al_getstage() == kGardenStageOdekake) line += ' ' + FormatOdekakeTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

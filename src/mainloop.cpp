@@ -91,7 +91,7 @@ void CountPacedPass(int64_t limit, int64_t* passes) {
     ++*passes;
     if (*passes == limit) {
         host::Message destroy;
-        destroy.kind = host::MessageKind::Destroy;
+        destroy.kind = host::MessageKind::kDestroy;
         SendGameWindowMessage(destroy);
     }
 }

@@ -133,7 +133,7 @@ std::vector<uint8_t> Bundle(bool withMotion) {
 
 std::vector<uint8_t> Dds(host::gfx::Format format, host::gfx::TextureType type, uint32_t side, uint32_t depth,
                          uint32_t levels, uint32_t bytesPerBlock, uint32_t blockSide) {
-    const uint32_t faces = type == host::gfx::TextureType::Cube ? 6 : 1;
+    const uint32_t faces = type == host::gfx::TextureType::kCube ? 6 : 1;
     std::vector<std::vector<uint8_t>> images;
     for (uint32_t f = 0; f < faces; ++f) {
         for (uint32_t l = 0, s = side, d = depth; l < levels;
@@ -268,14 +268,14 @@ int main(int argc, char** argv) {
     // DDS files from the texture writer: 2D chains, compressed blocks, a volume, cube maps.
     using host::gfx::Format;
     using host::gfx::TextureType;
-    Put("dds", "argb-8-chain.dds", Dds(Format::A8R8G8B8, TextureType::Texture2D, 8, 1, 4, 4, 1));
-    Put("dds", "dxt1-8.dds", Dds(Format::DXT1, TextureType::Texture2D, 8, 1, 2, 8, 4));
-    Put("dds", "dxt5-4.dds", Dds(Format::DXT5, TextureType::Texture2D, 4, 1, 1, 16, 4));
-    Put("dds", "l8-4.dds", Dds(Format::L8, TextureType::Texture2D, 4, 1, 1, 1, 1));
-    Put("dds", "volume-4.dds", Dds(Format::A8R8G8B8, TextureType::Volume, 4, 4, 1, 4, 1));
-    Put("dds_cube", "argb-4-chain.dds", Dds(Format::A8R8G8B8, TextureType::Cube, 4, 1, 3, 4, 1));
-    Put("dds_cube", "dxt1-4.dds", Dds(Format::DXT1, TextureType::Cube, 4, 1, 1, 8, 4));
-    Put("dds_cube", "r5g6b5-2.dds", Dds(Format::R5G6B5, TextureType::Cube, 2, 1, 2, 2, 1));
+    Put("dds", "argb-8-chain.dds", Dds(Format::kA8R8G8B8, TextureType::kTexture2D, 8, 1, 4, 4, 1));
+    Put("dds", "dxt1-8.dds", Dds(Format::kDXT1, TextureType::kTexture2D, 8, 1, 2, 8, 4));
+    Put("dds", "dxt5-4.dds", Dds(Format::kDXT5, TextureType::kTexture2D, 4, 1, 1, 16, 4));
+    Put("dds", "l8-4.dds", Dds(Format::kL8, TextureType::kTexture2D, 4, 1, 1, 1, 1));
+    Put("dds", "volume-4.dds", Dds(Format::kA8R8G8B8, TextureType::kVolume, 4, 4, 1, 4, 1));
+    Put("dds_cube", "argb-4-chain.dds", Dds(Format::kA8R8G8B8, TextureType::kCube, 4, 1, 3, 4, 1));
+    Put("dds_cube", "dxt1-4.dds", Dds(Format::kDXT1, TextureType::kCube, 4, 1, 1, 8, 4));
+    Put("dds_cube", "r5g6b5-2.dds", Dds(Format::kR5G6B5, TextureType::kCube, 2, 1, 2, 2, 1));
 
     // Console textures from the texture writer: images of every data format, an archive, palettes. The
     // archive target's first byte gives the list's room (odd: 300).

@@ -516,8 +516,8 @@ void LoadInstructionAssets(int32_t story) {
     ORVFileStream file;
     if (file.Load("system\\Option\\pad_small.dds") && file.GetSize() != 0) {
         auto* texture = new RenderTexture();
-        if (texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
-                            0))
+        if (texture->Create(file.GetData(), TextureKind::kTexture2D, file.GetSize(), RenderFormat::kUnknown,
+                            1, 0))
             g_screen.padPicture = texture;
         else
             delete texture;

@@ -160,8 +160,8 @@ void LoadControllerPictures() {
         ORVFileStream file;
         if (!file.Load(path) || file.GetSize() == 0) continue;
         auto* texture = new RenderTexture();
-        if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
-                             0)) {
+        if (!texture->Create(file.GetData(), TextureKind::kTexture2D, file.GetSize(), RenderFormat::kUnknown,
+                             1, 0)) {
             delete texture;
             continue;
         }

@@ -15,7 +15,7 @@ RenderTexture* LoadPictureFile(const char* path) {
         return nullptr;
     }
     auto* texture = new RenderTexture();
-    if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
+    if (!texture->Create(file.GetData(), TextureKind::kTexture2D, file.GetSize(), RenderFormat::kUnknown, 1,
                          0)) {
         host::OutputDebugFormat("LoadPictureFile: %s is not a picture the device can take\n", path);
         delete texture;

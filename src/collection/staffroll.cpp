@@ -357,8 +357,8 @@ void CreditsScreen() {
         ORVFileStream file;
         if (file.Load("system\\LeaderBoards\\Border_S.dds") && file.GetSize() != 0) {
             auto* texture = new RenderTexture();
-            if (texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown,
-                                1, 0)) {
+            if (texture->Create(file.GetData(), TextureKind::kTexture2D, file.GetSize(),
+                                RenderFormat::kUnknown, 1, 0)) {
                 c.strip = texture;
                 ReplaceTextureImage(&c.strip, file.GetData(), file.GetSize(), "system_LeaderBoards_Border_S",
                                     language);

@@ -72,7 +72,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kCartRaceLevel && act < kCartRaceActs) return GetCartRaceObjectList();
     if (level == 0) return &kDefaultObjectList; // the hammer game, the same list for every act
     // The race stadium's list while the race runs on whichever garden level it was entered from.
-    if (level >= 39 && level <= 42 && act < kRaceLayoutActs && al_getstage() == GardenStageRace)
+    if (level >= 39 && level <= 42 && act < kRaceLayoutActs && al_getstage() == kGardenStageRace)
         return GetRaceObjectList();
     if (level >= 39 && level <= 42)
         return &kDefaultObjectList; // the other garden places bring no list of their own

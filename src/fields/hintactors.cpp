@@ -45,7 +45,7 @@ void EndHintActors(const HintActorKit& kit) {
         Task* t = kit.slots[i];
         kit.slots[i] = nullptr;
         if (t == nullptr || IsTaskLive(t) == 0) continue;
-        if (kit.end == HintActorEnd::Destroy)
+        if (kit.end == HintActorEnd::kDestroy)
             DestroyTask(t);
         else
             FreeTask(t);

@@ -21,7 +21,7 @@ struct HintActorPlace {
     uint8_t kind;
 };
 
-enum class HintActorEnd : uint8_t { Destroy, Free };
+enum class HintActorEnd : uint8_t { kDestroy, kFree };
 
 struct HintActorKit {
     Task** slots; // the field's list, slotCount long

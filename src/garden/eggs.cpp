@@ -424,7 +424,7 @@ Task* al_createegg(const uint8_t* genes, PomiRecord* record, int32_t copy, const
     if (PomiGenes(w->record)[kGeneExpressed] == 0) al_expressgenes(PomiGenes(w->record), w->record);
     PomiPutU8(w->record, kPomiType, kPomiTypeEgg);
     const int32_t stage = al_getstage();
-    if (stage >= GardenStageQM && stage <= GardenStageJD)
+    if (stage >= kGardenStageQM && stage <= kGardenStageJD)
         PomiPutU8(w->record, kPomiGarden, static_cast<uint8_t>(stage));
     w->flags |= kMoveByVelocity;
     return task;

@@ -122,7 +122,7 @@ void TestOtherBlock() {
 
 void Leave(Task* task) {
     DestroyTask(task);
-    al_requeststage(GardenStageQM);
+    al_requeststage(kGardenStageQM);
 }
 
 void ModeInput(Task* task, PomiEntranceMenu* m) {
@@ -307,7 +307,7 @@ void MainStep(Task* task, PomiEntranceMenu* m) {
         if (task->work->userByte == 0 && before > kLineUpIgnoreFrames &&
             (CheckPadPressed(kPlayerPort, kPadConfirm) != 0 || before + 1 > kLineUpAutoStart)) {
             task->work->userByte = 1;
-            al_changestage(GardenStageRace);
+            al_changestage(kGardenStageRace);
         }
         break;
     }

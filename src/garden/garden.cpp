@@ -86,11 +86,11 @@ int32_t FirstStageOf(int32_t level) {
     case 40:
         return kGardenStageFK;
     case 41:
-        return GardenStageJD;
+        return kGardenStageJD;
     case 42:
-        return GardenStageRace;
+        return kGardenStageRace;
     default:
-        return GardenStageQM;
+        return kGardenStageQM;
     }
 }
 
@@ -163,9 +163,9 @@ int32_t al_requeststage(int32_t n) {
 void al_changestage(int32_t n) {
     StopVoice();
     const int32_t stage = al_getstage();
-    if (stage >= GardenStageQM && stage <= GardenStageJD)
+    if (stage >= kGardenStageQM && stage <= kGardenStageJD)
         al_handoverheld();
-    else if (stage != GardenStageRace && stage != GardenStageEntrance && stage != GardenStageMarket)
+    else if (stage != kGardenStageRace && stage != kGardenStageEntrance && stage != kGardenStageMarket)
         al_clearheldpomi();
     al_storegardenstate();
     // The block was just sealed: a crash in the next place loses at most that place's play.
@@ -194,10 +194,10 @@ void al_leavegardennow() {
 
 void al_storegardenstate() {
     const int32_t stage = al_getstage();
-    if (stage >= GardenStageQM && stage <= GardenStageJD) al_storetrees();
+    if (stage >= kGardenStageQM && stage <= kGardenStageJD) al_storetrees();
     al_recordallobjects();
     al_storemarketstate();
-    if (stage == GardenStageRace) al_storeracestate();
+    if (stage == kGardenStageRace) al_storeracestate();
     al_sealgardendata();
 }
 
@@ -207,7 +207,7 @@ void al_enterstage() {
     StopVoice();
     al_buildareagrids();
     const int32_t stage = al_getstage();
-    if (stage < GardenStageRace || stage > GardenStageMarket) return;
+    if (stage < kGardenStageRace || stage > kGardenStageMarket) return;
     kPlaces[stage].prolog();
     al_setmodulerelease(1, kPlaces[stage].epilog);
 }
@@ -344,7 +344,7 @@ void FreeGardenFileBuffer() {
 
 int32_t al_getplace() {
     const int32_t stage = al_getstage();
-    return stage >= GardenStageQM && stage <= GardenStageJD ? stage : -1;
+    return stage >= kGardenStageQM && stage <= kGardenStageJD ? stage : -1;
 }
 
 std::string FormatGardenTraceField() {

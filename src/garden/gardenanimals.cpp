@@ -407,7 +407,7 @@ void al_animalfree(Task* task) {
     if (w->subState != kSubSwim && w->subState != kSubJump && w->head.position.y < water - 1.0f) {
         w->count = static_cast<int16_t>(Range(1200, 1700));
         VECTOR target = w->head.position;
-        if (al_randompointinarea(al_getstage() == GardenStageQM ? kLawnCode : kSwimCode, &target) != 0)
+        if (al_randompointinarea(al_getstage() == kGardenStageQM ? kLawnCode : kSwimCode, &target) != 0)
             al_settarget(task, &target);
         StartMotion(w, 1);
         PlaySE3D(kSoundDive, nullptr, 0, 120, w->head.position.x, w->head.position.y, w->head.position.z);

@@ -71,10 +71,10 @@ int32_t CarryMode(int32_t character) {
 
 float WaterLevel() {
     switch (al_getstage()) {
-    case GardenStageQM:
+    case kGardenStageQM:
         return -0.6f;
     case kGardenStageFK:
-    case GardenStageJD:
+    case kGardenStageJD:
         return 0.0f;
     default:
         return -10000.0f;

@@ -454,7 +454,7 @@ void TransporterExec(Task* task) {
     case kTransporterLeaving:
         if (GetMainLoopBlock().saveRequest != 0) break;
         SetEntrance(kTransporterEntrance);
-        if (t->type >= GardenStageQM && t->type <= GardenStageJD)
+        if (t->type >= kGardenStageQM && t->type <= kGardenStageJD)
             al_requeststage(t->type);
         else
             al_leavegarden(kExitLevel, kExitAct);
@@ -506,7 +506,7 @@ Task* al_createtransporter(Task* parent, int32_t type, float x, float y, float z
     task->destructor = TransporterFree;
     CreateCollision(task, kTransporterShapes, 3, kFixtureKind);
     task->work->flags |= kTransporterActive;
-    if (type >= GardenStageQM && type <= GardenStageJD) {
+    if (type >= kGardenStageQM && type <= kGardenStageJD) {
         t->base = GardenTransporterBase(type);
         t->glow = GardenTransporterGlow(type);
         if (al_istransporteropen(type) == 0) task->work->flags &= static_cast<uint16_t>(~kTransporterActive);

@@ -227,10 +227,10 @@ void CityExec(Task* task) {
     TaskWork* p = Player();
     if (p == nullptr) return;
     if (p->position.z < kCitySouthExit) {
-        al_requeststage(GardenStageEntrance);
+        al_requeststage(kGardenStageEntrance);
     } else if (p->position.z > kCityNorthExit) {
         if (p->position.x < kCityMarketSide) {
-            al_requeststage(GardenStageMarket);
+            al_requeststage(kGardenStageMarket);
         } else if (al_isstagechanging() == 0) {
             SetEntrance(kHubEntrance);
             al_leavegarden(kCityHubLevel, kCityHubAct);
@@ -400,7 +400,7 @@ int32_t al_getcharindex() {
 }
 
 int32_t al_getgardenindex(int32_t stage) {
-    return stage >= GardenStageQM && stage <= GardenStageJD ? stage - GardenStageQM : -1;
+    return stage >= kGardenStageQM && stage <= kGardenStageJD ? stage - kGardenStageQM : -1;
 }
 
 int32_t al_getcurgardenindex() {
@@ -437,7 +437,7 @@ void al_drawwatersurface() {
     if (DrawsSkipped()) return;
     const QuadStripHeader& h = GetQuadStripTable().header[kWaterStrip];
     TEXLIST* list = nullptr;
-    if (al_getstage() == GardenStageQM) {
+    if (al_getstage() == kGardenStageQM) {
         list = al_getcityobjtexlist();
         if (list->nbTexture <= kCityWaterTexture) return;
         SetTexList(list);
@@ -483,7 +483,7 @@ Task* al_wavetask() {
 void PomiStgGarden00QMProlog() {
     DebugPrintf("PomiStgGarden00QM Prolog begin\n");
     CreateTask(kTaskFlagTaskWork, 2, al_garden00qm);
-    SetCurrentLandTable(GardenLand(GardenStageQM));
+    SetCurrentLandTable(GardenLand(kGardenStageQM));
     DebugPrintf("PomiStgGarden00QM Prolog end\n");
 }
 
@@ -541,7 +541,7 @@ void al_garden00qm(Task* task) {
     LoadPlaceLists(kCityLists);
     PlaceCreatures();
     al_createodekakemachine(kCityMachine.x, kCityMachine.y, kCityMachine.z, kCityMachineHeading);
-    al_createtransporter(task, GardenStageJD, 148.0f, 1.75f, 124.0f, 40338);
+    al_createtransporter(task, kGardenStageJD, 148.0f, 1.75f, 124.0f, 40338);
     al_createtransporter(task, kGardenStageFK, 170.0f, 1.75f, 108.0f, 40338);
     CreateWaterFeature(task);
     al_createhintorb(kOrbPosition, kOrbHeading, kHintCameraDistance, kHintCameraHeight, kOrbMessage);
@@ -567,8 +567,8 @@ void al_garden01fk(Task* task) {
     PlaceCreatures();
     al_createodekakemachine(kFortressMachine.x, kFortressMachine.y, kFortressMachine.z,
                             kFortressMachineHeading);
-    al_createtransporter(task, GardenStageJD, 80.0f, 16.5f, -42.0f, 22747);
-    al_createtransporter(task, GardenStageQM, 93.0f, 16.2f, -11.0f, 21467);
+    al_createtransporter(task, kGardenStageJD, 80.0f, 16.5f, -42.0f, 22747);
+    al_createtransporter(task, kGardenStageQM, 93.0f, 16.2f, -11.0f, 21467);
     al_createtransporter(task, kTransporterExit, -288.0f, 4.53f, -99.0f, 16384);
     al_placecarriedpomi();
     al_placecarrieditem();
@@ -588,7 +588,7 @@ void al_garden02jd(Task* task) {
     PlaceCreatures();
     al_createodekakemachine(kJungleMachine.x, kJungleMachine.y, kJungleMachine.z, kJungleMachineHeading);
     al_createtransporter(task, kGardenStageFK, 234.0f, 15.3f, -90.0f, 58536);
-    al_createtransporter(task, GardenStageQM, 207.0f, 15.3f, -112.0f, 58536);
+    al_createtransporter(task, kGardenStageQM, 207.0f, 15.3f, -112.0f, 58536);
     al_placecarriedpomi();
     al_placecarrieditem();
     al_createactionprompt();

@@ -73,7 +73,7 @@ uint8_t* al_getracestate() {
 void al_loadracestate() {
     std::memset(g_raceState, 0, sizeof g_raceState);
     std::memcpy(g_raceState, al_getracestateblock(), kRaceStateSize);
-    if (al_getstage() == GardenStageRace) al_clearcreatureslots();
+    if (al_getstage() == kGardenStageRace) al_clearcreatureslots();
 }
 
 int32_t al_opencoursegroup(int32_t n) {

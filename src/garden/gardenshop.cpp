@@ -56,7 +56,7 @@ enum ShopStageMode : uint8_t { kShopStageSetUp = 0, kShopStageOpen = 1, kShopSta
 
 constexpr int32_t kStageLevel = 2;
 constexpr int32_t kTexGroup = 1;
-constexpr int32_t kReturnStage = GardenStageQM;
+constexpr int32_t kReturnStage = kGardenStageQM;
 constexpr int32_t kShopMusic = 124;
 constexpr int32_t kShopViewAngle = 12743;
 constexpr int32_t kCameraAdjust = 1;
@@ -1166,7 +1166,7 @@ void StageTask(Task* task) {
         for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN", kMarketObjectArchive})
             al_loadtexlist(name, GetLinkedTexList(name), kTexGroup);
         al_loadanimaltextures();
-        LANDTABLE* land = GardenLand(GardenStageMarket);
+        LANDTABLE* land = GardenLand(kGardenStageMarket);
         if (land != nullptr) SetCurrentLandTable(land);
         g_shopTask = al_createshop(task);
         al_createshopscenery(task);
@@ -1233,7 +1233,7 @@ std::string FormatShopTraceField() {
 void PomiStgMarketProlog() {
     host::OutputDebugText("PomiStgMarket Prolog begin\n");
     CreateTask(kTaskFlagTaskWork, kStageLevel, StageTask);
-    LANDTABLE* land = GardenLand(GardenStageMarket);
+    LANDTABLE* land = GardenLand(kGardenStageMarket);
     if (land != nullptr) SetCurrentLandTable(land);
     ReplaceActSetLayout(nullptr);
     host::OutputDebugText("PomiStgMarket Prolog end\n");

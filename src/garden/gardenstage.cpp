@@ -85,8 +85,8 @@ void CommonExec(Task* task) {
         g_commonStep = kCommonStepChoose;
         break;
     case kCommonStepChoose:
-        g_commonStep =
-            g_curStage >= GardenStageQM && g_curStage <= GardenStageJD ? kCommonStepGarden : kCommonStepIdle;
+        g_commonStep = g_curStage >= kGardenStageQM && g_curStage <= kGardenStageJD ? kCommonStepGarden
+                                                                                    : kCommonStepIdle;
         break;
     case kCommonStepGarden:
         al_lifetickround();
@@ -133,26 +133,28 @@ void al_resetstagewords() {
 
 GardenEntryPoint al_entrypoint(int32_t current, int32_t previous) {
     if (current == kGardenStageFK) {
-        if (previous == GardenStageOdekake) return {{111.3f, 0.0f, -200.0f}, 0x9800};
-        if (previous == GardenStageQM || previous == GardenStageJD) return {{100.0f, 16.0f, -34.5f}, 0xD511};
+        if (previous == kGardenStageOdekake) return {{111.3f, 0.0f, -200.0f}, 0x9800};
+        if (previous == kGardenStageQM || previous == kGardenStageJD)
+            return {{100.0f, 16.0f, -34.5f}, 0xD511};
         return {{-270.3f, 4.5f, -110.0f}, 0x0250};
     }
-    if (current == GardenStageJD) {
-        if (previous == GardenStageOdekake) return {{247.5f, 15.5f, -47.0f}, 0x6000};
-        if (previous == GardenStageQM || previous == kGardenStageFK) return {{200.2f, 15.4f, -80.9f}, 0x6000};
+    if (current == kGardenStageJD) {
+        if (previous == kGardenStageOdekake) return {{247.5f, 15.5f, -47.0f}, 0x6000};
+        if (previous == kGardenStageQM || previous == kGardenStageFK)
+            return {{200.2f, 15.4f, -80.9f}, 0x6000};
         return {{161.0f, 15.5f, -132.6f}, 0x6000};
     }
     // The race: behind start A, looking down the lanes.
-    if (current == GardenStageRace) return {{110.0f, 61.0f, -84.0f}, 0x8000};
+    if (current == kGardenStageRace) return {{110.0f, 61.0f, -84.0f}, 0x8000};
     switch (previous) {
-    case GardenStageEntrance:
+    case kGardenStageEntrance:
         return {{-2.2f, 0.0f, -120.0f}, 0x4000};
-    case GardenStageOdekake:
+    case kGardenStageOdekake:
         return {{145.0f, 10.0f, -100.0f}, 0x5DA3};
     case kGardenStageFK:
-    case GardenStageJD:
+    case kGardenStageJD:
         return {{151.2f, 1.8f, 106.0f}, 0xA000};
-    case GardenStageMarket:
+    case kGardenStageMarket:
         return {{2.38f, 0.0f, 119.0f}, 0xC354};
     default:
         return {{0.0f, 0.0f, 120.0f}, 0xC000};

@@ -14,13 +14,13 @@ struct Task;
 // Garden stage numbers.
 enum : int32_t {
     kGardenStageNone = -1,
-    GardenStageRace = 1,
-    GardenStageEntrance = 2,
-    GardenStageOdekake = 3,
-    GardenStageQM = 4,
+    kGardenStageRace = 1,
+    kGardenStageEntrance = 2,
+    kGardenStageOdekake = 3,
+    kGardenStageQM = 4,
     kGardenStageFK = 5,
-    GardenStageJD = 6,
-    GardenStageMarket = 7,
+    kGardenStageJD = 6,
+    kGardenStageMarket = 7,
     kGardenStageLeave = 8,
 };
 

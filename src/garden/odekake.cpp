@@ -391,7 +391,7 @@ void LoadList(const char* name) {
 
 void StageSetup(Task* task) {
     // The level start installs its own land after the prologs ran; the menu's goes in here.
-    if (LANDTABLE* land = GardenLand(GardenStageOdekake)) SetCurrentLandTable(land);
+    if (LANDTABLE* land = GardenLand(kGardenStageOdekake)) SetCurrentLandTable(land);
     StopBGM();
     LoadList("AL_TEX_COMMON");
     LoadList("AL_OBJECT");

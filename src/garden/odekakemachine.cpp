@@ -208,7 +208,7 @@ void StepMode(Task* task, OdekakeMachineWork* r, bool onPlate) {
         w->mode = kMachineRequest;
         break;
     case kMachineRequest:
-        al_requeststage(GardenStageOdekake);
+        al_requeststage(kGardenStageOdekake);
         break;
     case kMachineReturning:
         if (r->hatchState != kHatchOpen) break;

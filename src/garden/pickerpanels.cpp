@@ -112,7 +112,7 @@ void ArtFrame(const BoundArt& art, float x0, float y0, float x1, float y1, float
 }
 
 int32_t PanelLevel() {
-    return al_getstage() == GardenStageEntrance ? kEntranceLevel : kOtherLevel;
+    return al_getstage() == kGardenStageEntrance ? kEntranceLevel : kOtherLevel;
 }
 
 // The panels' boxes write no depth, so the creatures drawn after them stand in front.
@@ -496,7 +496,7 @@ void al_setpanelhide(int32_t value) {
 }
 
 void al_pomiscreenpoint(const PomiCardPanel* card, VECTOR* out) {
-    const float dy = al_getstage() == GardenStageEntrance ? 0.0f : -56.0f;
+    const float dy = al_getstage() == kGardenStageEntrance ? 0.0f : -56.0f;
     const VECTOR screen{static_cast<float>(card->x) + 76.0f, static_cast<float>(card->y) + dy,
                         kCreatureDepth};
     al_screentoworld(&screen, out);

@@ -113,8 +113,8 @@ Task* al_createplayobject(int32_t n, const VECTOR* at, int32_t angle) {
 }
 
 bool al_playobjectplace(int32_t stage, int32_t n, VECTOR* at, int32_t* angle) {
-    if (stage < GardenStageQM || stage > GardenStageJD || n < 0 || n >= kPlayObjects) return false;
-    const Place& p = kPlaces[stage - GardenStageQM][n];
+    if (stage < kGardenStageQM || stage > kGardenStageJD || n < 0 || n >= kPlayObjects) return false;
+    const Place& p = kPlaces[stage - kGardenStageQM][n];
     if (at != nullptr) *at = VECTOR{p.x, kStartHeight, p.z};
     if (angle != nullptr) *angle = p.angle;
     return true;

@@ -333,7 +333,8 @@ void al_heldstep(Task* task) {
             const PomiRoutine cur = al_getbehavior(task);
             const int32_t hunger = al_getparam(task, kParamHunger);
             const int32_t stage = al_getstage();
-            if (cur == al_bhvheldcry && hunger >= 10000 && stage >= GardenStageQM && stage <= GardenStageJD) {
+            if (cur == al_bhvheldcry && hunger >= 10000 && stage >= kGardenStageQM &&
+                stage <= kGardenStageJD) {
                 DropPlayerHeldObject(0);
                 al_closestatuspanel(task);
                 al_setbehavior(task, al_bhvidle);

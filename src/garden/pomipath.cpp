@@ -105,10 +105,10 @@ void SetWater(GardenMoveWork* m) {
 
 float al_waterlevel() {
     switch (al_getstage()) {
-    case GardenStageQM:
+    case kGardenStageQM:
         return kWaterQM;
     case kGardenStageFK:
-    case GardenStageJD:
+    case kGardenStageJD:
         return kWaterOther;
     default:
         return kNoGardenWater;

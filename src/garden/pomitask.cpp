@@ -117,9 +117,9 @@ PomiRecord* PrivateRecord(const PomiRecord* from) {
 
 int32_t TaskLevel() {
     switch (al_getstage()) {
-    case GardenStageEntrance:
+    case kGardenStageEntrance:
         return g_pomiLevel;
-    case GardenStageOdekake:
+    case kGardenStageOdekake:
         return kOdekakeLevel;
     default:
         return kGardenLevelDefault;
@@ -391,7 +391,7 @@ Task* CreatePomi(PomiRecord* record, int32_t copy, const VECTOR* position, int32
     }
     al_loadcharacterrow(task);
     const int32_t stage = al_getstage();
-    if (stage >= GardenStageQM && stage <= GardenStageJD)
+    if (stage >= kGardenStageQM && stage <= kGardenStageJD)
         PomiPutU8(r, kPomiGarden, static_cast<uint8_t>(stage));
 
     al_initsight(task);
@@ -410,7 +410,7 @@ Task* CreatePomi(PomiRecord* record, int32_t copy, const VECTOR* position, int32
                 kPomiGrowthRuns | kPomiFlag20 | kPomiFlag40;
     w->flags &= ~(kPomiFlag80 | kPomiHeld);
     w->flags |= kPomiFlag40000 | kPomiFlag100000;
-    if (stage == GardenStageOdekake)
+    if (stage == kGardenStageOdekake)
         w->flags &= ~kPomiFlag80000;
     else
         w->flags |= kPomiFlag80000;

@@ -45,7 +45,7 @@ PomiRecord* g_pomiSlots[kPomiSlotCount] = {};
 PomiRecord* g_gardenLists[2][kGardenCount][kMostPomiPerGarden] = {};
 
 bool IsGarden(int32_t s) {
-    return s >= GardenStageQM && s <= GardenStageJD;
+    return s >= kGardenStageQM && s <= kGardenStageJD;
 }
 
 size_t TableOffset(int32_t kind) {
@@ -350,7 +350,7 @@ void al_listgardenpomi(int32_t mode) {
         for (int32_t i = 0; i < kPomiRecordCount; ++i) {
             const PomiRecord* r = Slot(al_getgardencopy(c), i);
             const uint8_t type = PomiGetU8(r, kPomiType);
-            const int32_t g = PomiGetU8(r, kPomiGarden) - GardenStageQM;
+            const int32_t g = PomiGetU8(r, kPomiGarden) - kGardenStageQM;
             if (type < kPomiTypeChild || type > 25 || g < 0 || g >= kGardenCount || !AwayAllHere(r)) continue;
             if (filled[g] < kMostPomiPerGarden) g_gardenLists[c][g][filled[g]++] = const_cast<PomiRecord*>(r);
         }
@@ -358,7 +358,7 @@ void al_listgardenpomi(int32_t mode) {
 }
 
 PomiRecord* al_getgardenpomi(int32_t copy, int32_t garden, int32_t n) {
-    const int32_t g = garden - GardenStageQM;
+    const int32_t g = garden - kGardenStageQM;
     if (copy < 0 || copy > 1 || g < 0 || g >= kGardenCount || n < 0 || n >= kMostPomiPerGarden)
         return nullptr;
     return g_gardenLists[copy][g][n];
@@ -392,8 +392,8 @@ void al_placegardenpomi() {
     if (held != nullptr && PomiGetU8(held, kPomiGarden) != g &&
         al_countpomiingarden(g) > kMostPomiPerGarden - 1) {
         constexpr int32_t kNeighbours[kGardenCount][2] = {{5, 6}, {6, 4}, {4, 5}};
-        int32_t e = kNeighbours[g - GardenStageQM][0];
-        const int32_t f = kNeighbours[g - GardenStageQM][1];
+        int32_t e = kNeighbours[g - kGardenStageQM][0];
+        const int32_t f = kNeighbours[g - kGardenStageQM][1];
         if (al_countpomiingarden(e) > kMostPomiPerGarden - 1) e = 0;
         if (al_countpomiingarden(f) < kMostPomiPerGarden) {
             if (e != 0) {

@@ -213,7 +213,7 @@ void PrizeDisplay(Task*) {
 
 void PrizeExec(Task* task) {
     // The prize belongs to the race: once the garden has left the race stage it frees itself.
-    if (al_getstage() != GardenStageRace) {
+    if (al_getstage() != kGardenStageRace) {
         FreeTask(task);
         return;
     }

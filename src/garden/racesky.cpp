@@ -49,7 +49,7 @@ void SkyDisplay(Task* task) {
     if (s == nullptr || DrawsSkipped() || s->list == nullptr || s->model == nullptr ||
         CameraTaskWork == nullptr)
         return;
-    if (al_getstage() != GardenStageRace) return;
+    if (al_getstage() != kGardenStageRace) return;
     const uint32_t saved = hxGetControlFlags();
     hxSetControlFlags(saved & ~kLitFlag);
     const VECTOR& at = CameraTaskWork->position;

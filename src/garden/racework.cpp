@@ -123,12 +123,12 @@ void al_racestageinit(Task* task) {
     HandheldLinkManagerStart();
     al_resetlinkinput();
     // Without a race work nothing would ever end the stage: back to the entrance at once.
-    if (work == nullptr) al_requeststage(GardenStageEntrance);
+    if (work == nullptr) al_requeststage(kGardenStageEntrance);
 }
 
 void al_racestageexec(Task* task) {
     if (task->work != nullptr && task->work->mode == kStageReady && al_raceframe(StageRace(task)) != 0)
-        al_requeststage(GardenStageEntrance);
+        al_requeststage(kGardenStageEntrance);
     RunChildTasks(task);
     if (task->display != nullptr) task->display(task);
     DisablePause();

@@ -311,7 +311,7 @@ void al_openstatuspanel(Task* creature) {
 
 void al_showstatuspanel(Task* creature) {
     const int32_t stage = al_getstage();
-    if (stage < GardenStageQM || stage > GardenStageJD) return;
+    if (stage < kGardenStageQM || stage > kGardenStageJD) return;
     al_openstatuspanel(creature);
     if (StatusPanel* p = al_getpanelrecord(g_panel)) {
         p->x = p->targetX = kHomeX;

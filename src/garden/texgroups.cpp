@@ -35,7 +35,7 @@ struct AreaCellList {
 AreaCellList g_areaCells[kAreaCodeCount];
 
 bool IsGarden(int32_t stage) {
-    return stage >= GardenStageQM && stage <= GardenStageJD;
+    return stage >= kGardenStageQM && stage <= kGardenStageJD;
 }
 float CellSize(int32_t stage) {
     return stage == kGardenStageFK ? 20.0f : 10.0f;
@@ -167,7 +167,7 @@ int32_t al_getareacode(const VECTOR* pos) {
     const float limit = stage == kGardenStageFK ? 400.0f : 200.0f;
     if (pos->x < -limit || pos->x > limit || pos->z < -limit || pos->z > limit) return 0;
     const float s = CellSize(stage);
-    const int32_t base = stage == GardenStageJD ? 15 : 20;
+    const int32_t base = stage == kGardenStageJD ? 15 : 20;
     const int32_t row = base - static_cast<int32_t>(-pos->z / s);
     const int32_t column = 20 - static_cast<int32_t>(-pos->x / s);
     if (row < 0 || row >= kAreaGridSize || column < 0 || column >= kAreaGridSize) return 0;

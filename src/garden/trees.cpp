@@ -225,14 +225,14 @@ void TreeFree(Task* task) {
 } // namespace
 
 uint8_t* al_treerecord(int32_t stage, int32_t i) {
-    if (stage < GardenStageQM || stage > GardenStageJD || i < 0 || i >= kTreesPerGarden) return nullptr;
-    return al_getgardendata()->bytes + kGardenTrees + size_t(stage - GardenStageQM) * kGardenRecordBytes +
+    if (stage < kGardenStageQM || stage > kGardenStageJD || i < 0 || i >= kTreesPerGarden) return nullptr;
+    return al_getgardendata()->bytes + kGardenTrees + size_t(stage - kGardenStageQM) * kGardenRecordBytes +
            size_t(i) * kRecordBytes;
 }
 
 Task* al_createtree(int32_t place, uint8_t* record) {
     const int32_t stage = al_getstage();
-    if (record == nullptr || stage < GardenStageQM || stage > GardenStageJD || place < 0 ||
+    if (record == nullptr || stage < kGardenStageQM || stage > kGardenStageJD || place < 0 ||
         place >= kTreesPerGarden)
         return nullptr;
     Task* task = CreateTask(kTaskFlagWork3 | kTaskFlagMotionWork, kTreeLevel, al_treeexec);
@@ -258,7 +258,7 @@ Task* al_createtree(int32_t place, uint8_t* record) {
     w->heading = (record[7] >> 4) * 4096;
     w->nibble = record[7] & 0x0F;
     w->head.angle.y = w->heading;
-    const VECTOR& p = kPlaces[stage - GardenStageQM][place];
+    const VECTOR& p = kPlaces[stage - kGardenStageQM][place];
     w->head.position = VECTOR{p.x, p.y - kPlaceDrop, p.z};
     switch (w->state) {
     case kTreeSeed:
@@ -312,7 +312,7 @@ void al_storetree(Task* task) {
 
 void al_storetrees() {
     const int32_t stage = al_getstage();
-    if (stage < GardenStageQM || stage > GardenStageJD) return;
+    if (stage < kGardenStageQM || stage > kGardenStageJD) return;
     for (int32_t kind : {kOtherTreeSlotKind, kTreeSlotKind})
         for (int32_t n = 0; n < al_getobjectcount(kind); ++n)
             al_storetree(al_getobject(kind, n));

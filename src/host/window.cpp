@@ -52,9 +52,9 @@ Message KeyMessage(const SDL_KeyboardEvent& key, bool down) {
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     Message m;
     if (down) {
-        m.kind = alt ? MessageKind::SysKeyDown : MessageKind::KeyDown;
+        m.kind = alt ? MessageKind::kSysKeyDown : MessageKind::kKeyDown;
     } else {
-        m.kind = alt ? MessageKind::SysKeyUp : MessageKind::KeyUp;
+        m.kind = alt ? MessageKind::kSysKeyUp : MessageKind::kKeyUp;
     }
     m.wParam = std::max(VirtualKeyForKeysym(key.keysym), 0); // 0: a key without a virtual-key code
     m.lParam = (alt ? kAltBit : 0) | (key.repeat != 0 ? kRepeatBit : 0);
@@ -65,26 +65,26 @@ Message KeyMessage(const SDL_KeyboardEvent& key, bool down) {
 Message Activation(bool active) {
     Message m;
     if (active == g_appActive) {
-        m.kind = MessageKind::Other;
+        m.kind = MessageKind::kOther;
         return m;
     }
     g_appActive = active;
-    m.kind = MessageKind::ActivateApp;
+    m.kind = MessageKind::kActivateApp;
     m.wParam = active ? 1 : 0;
     return m;
 }
 
 Message Translate(const SDL_Event& e) {
     Message m;
-    m.kind = MessageKind::Other;
+    m.kind = MessageKind::kOther;
     switch (e.type) {
     case SDL_QUIT:
-        m.kind = MessageKind::Close;
+        m.kind = MessageKind::kClose;
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            m.kind = MessageKind::Close;
+            m.kind = MessageKind::kClose;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -95,7 +95,7 @@ Message Translate(const SDL_Event& e) {
             m = Activation(false);
             break;
         case SDL_WINDOWEVENT_MOVED:
-            m.kind = MessageKind::ExitSizeMove;
+            m.kind = MessageKind::kExitSizeMove;
             break;
         default:
             break;
@@ -109,12 +109,12 @@ Message Translate(const SDL_Event& e) {
         break;
     case SDL_JOYDEVICEADDED:
     case SDL_CONTROLLERDEVICEADDED:
-        m.kind = MessageKind::DeviceChange;
+        m.kind = MessageKind::kDeviceChange;
         m.wParam = 0x8000;
         break;
     case SDL_JOYDEVICEREMOVED:
     case SDL_CONTROLLERDEVICEREMOVED:
-        m.kind = MessageKind::DeviceChange;
+        m.kind = MessageKind::kDeviceChange;
         m.wParam = 0x8004;
         break;
     default:
@@ -206,7 +206,7 @@ bool GetWindowPosition(int* x, int* y) {
 bool PeekMessage(Message* out) {
     // A quit signal counts as the window's close request.
     if (TakeQuitSignal()) {
-        out->kind = MessageKind::Close;
+        out->kind = MessageKind::kClose;
         out->wParam = 0;
         out->lParam = 0;
         return true;

@@ -12,22 +12,22 @@ struct SDL_Window;
 namespace host {
 
 enum class MessageKind : uint8_t {
-    None,
-    Close,       // the window's close button or the desktop's quit request
-    Destroy,     // the window is going away (sent by the default handling of Close)
-    Quit,        // the posted quit message; wParam is the exit code
-    ActivateApp, // wParam 1: the application became active, 0: it lost activation
-    KeyDown,     // wParam virtual key, lParam bit 29 when Alt is held, bit 30 when repeated
-    SysKeyDown,  // as KeyDown, for keys pressed while Alt is held
-    KeyUp,
-    SysKeyUp,
-    DeviceChange, // wParam 0x8000 arrival, 0x8004 removal
-    ExitSizeMove, // the window was moved
-    Other,        // any other event: taken from the queue, handled by nobody
+    kNone,
+    kClose,       // the window's close button or the desktop's quit request
+    kDestroy,     // the window is going away (sent by the default handling of Close)
+    kQuit,        // the posted quit message; wParam is the exit code
+    kActivateApp, // wParam 1: the application became active, 0: it lost activation
+    kKeyDown,     // wParam virtual key, lParam bit 29 when Alt is held, bit 30 when repeated
+    kSysKeyDown,  // as KeyDown, for keys pressed while Alt is held
+    kKeyUp,
+    kSysKeyUp,
+    kDeviceChange, // wParam 0x8000 arrival, 0x8004 removal
+    kExitSizeMove, // the window was moved
+    kOther,        // any other event: taken from the queue, handled by nobody
 };
 
 struct Message {
-    MessageKind kind = MessageKind::None;
+    MessageKind kind = MessageKind::kNone;
     int64_t wParam = 0;
     int64_t lParam = 0;
 };

@@ -41,9 +41,9 @@ void (*const kQuitCallbacks[4])() = {Nothing, Nothing, ScreenSaverOn, Nothing};
 
 // The window system's default handling: closing a window destroys it.
 int64_t DefaultWindowProc(const host::Message& message) {
-    if (message.kind == host::MessageKind::Close) {
+    if (message.kind == host::MessageKind::kClose) {
         host::Message destroy;
-        destroy.kind = host::MessageKind::Destroy;
+        destroy.kind = host::MessageKind::kDestroy;
         SendGameWindowMessage(destroy);
     }
     return 0;
@@ -51,7 +51,7 @@ int64_t DefaultWindowProc(const host::Message& message) {
 
 // Dispatches one taken message; a quit message is not dispatched, its parameter becomes the exit code.
 void Dispatch(const host::Message& message) {
-    if (message.kind == host::MessageKind::Quit) {
+    if (message.kind == host::MessageKind::kQuit) {
         g_exitCode = static_cast<int32_t>(message.wParam);
         return;
     }
@@ -111,15 +111,15 @@ bool WindowCreateAndInit(int32_t instance, int32_t showCommand) {
 
 int64_t ClassWndProc(const host::Message& message) {
     switch (message.kind) {
-    case host::MessageKind::Destroy: {
+    case host::MessageKind::kDestroy: {
         host::Message quit;
-        quit.kind = host::MessageKind::Quit;
+        quit.kind = host::MessageKind::kQuit;
         quit.wParam = 0;
         host::PostMessage(quit);
         return DefaultWindowProc(message);
     }
-    case host::MessageKind::KeyDown:
-    case host::MessageKind::SysKeyDown:
+    case host::MessageKind::kKeyDown:
+    case host::MessageKind::kSysKeyDown:
         return 1;
     default:
         return DefaultWindowProc(message);
@@ -140,19 +140,19 @@ int32_t RegisterDeviceChange() {
 
 int64_t GameWndProc(const host::Message& message) {
     // Plain key messages also feed the keyboard's key-event queue.
-    if (message.kind == host::MessageKind::KeyDown || message.kind == host::MessageKind::KeyUp) {
-        const uint32_t id = message.kind == host::MessageKind::KeyDown ? 0x100u : 0x101u;
+    if (message.kind == host::MessageKind::kKeyDown || message.kind == host::MessageKind::kKeyUp) {
+        const uint32_t id = message.kind == host::MessageKind::kKeyDown ? 0x100u : 0x101u;
         ControllerManager::GetInstance()->GetInputSystem()->HandleMessage(
             nullptr, id, static_cast<uint64_t>(message.wParam), message.lParam);
     }
     switch (message.kind) {
-    case host::MessageKind::Destroy:
+    case host::MessageKind::kDestroy:
         QuitFlag = 1;
         break;
-    case host::MessageKind::Close:
+    case host::MessageKind::kClose:
         g_deviceNotification = 0;
         break;
-    case host::MessageKind::ActivateApp:
+    case host::MessageKind::kActivateApp:
         if (message.wParam == 1 || message.wParam == 2) {
             g_display.windowActive = 1;
             RestoreSEChannels();
@@ -163,23 +163,23 @@ int64_t GameWndProc(const host::Message& message) {
             AudioPauseAll();
         }
         break;
-    case host::MessageKind::KeyDown:
-    case host::MessageKind::SysKeyDown: {
+    case host::MessageKind::kKeyDown:
+    case host::MessageKind::kSysKeyDown: {
         const bool alt = (message.lParam & host::kAltBit) != 0;
         if (alt && message.wParam == kVkReturn) {
             if (Renderer* renderer = GetRenderer()) renderer->RequestReset();
         } else if (alt && message.wParam == kVkF4) {
             host::Message destroy;
-            destroy.kind = host::MessageKind::Destroy;
+            destroy.kind = host::MessageKind::kDestroy;
             SendGameWindowMessage(destroy);
         }
         return 1;
     }
-    case host::MessageKind::DeviceChange:
+    case host::MessageKind::kDeviceChange:
         if (message.wParam == 7 || message.wParam == 0x8000 || message.wParam == 0x8004)
             DevicesChangedFlag = 1;
         break;
-    case host::MessageKind::ExitSizeMove: {
+    case host::MessageKind::kExitSizeMove: {
         int x = 0;
         int y = 0;
         if (host::GetWindowPosition(&x, &y)) {
@@ -211,7 +211,7 @@ int32_t PumpMessages() {
     host::Message message;
     while (host::PeekMessage(&message)) {
         any = true;
-        if (message.kind == host::MessageKind::Quit) quitSeen = true;
+        if (message.kind == host::MessageKind::kQuit) quitSeen = true;
         Dispatch(message);
     }
     if (!any) return 0;
@@ -227,7 +227,7 @@ void QuitPump() {
     for (auto callback : kQuitCallbacks)
         callback();
     host::Message quit;
-    quit.kind = host::MessageKind::Quit;
+    quit.kind = host::MessageKind::kQuit;
     quit.wParam = 0;
     host::PostMessage(quit);
     host::Message message;

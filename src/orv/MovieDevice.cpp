@@ -76,9 +76,9 @@ MovieDeviceTexture::~MovieDeviceTexture() {
 bool MovieDeviceTexture::Create(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide) return false;
     auto texture = std::make_unique<RenderTexture>();
-    if (!texture->CreateEmpty(TextureKind::Texture2D, static_cast<uint32_t>(width),
-                              static_cast<uint32_t>(height), 1, RenderFormat::A8R8G8B8, 1,
-                              ResourcePool::Managed, 0))
+    if (!texture->CreateEmpty(TextureKind::kTexture2D, static_cast<uint32_t>(width),
+                              static_cast<uint32_t>(height), 1, RenderFormat::kA8R8G8B8, 1,
+                              ResourcePool::kManaged, 0))
         return false;
     texture_ = std::move(texture);
     width_ = width;
@@ -93,7 +93,7 @@ bool MovieDeviceTexture::IsCreated() const {
 bool MovieDeviceTexture::Lock(uint8_t** bits, int32_t* pitch) {
     if (!IsCreated()) return false;
     TextureLock lock;
-    if (!texture_->Lock(0, &lock, nullptr, LockMode::None) || lock.bits == nullptr ||
+    if (!texture_->Lock(0, &lock, nullptr, LockMode::kNone) || lock.bits == nullptr ||
         lock.pitch < width_ * 4) {
         if (texture_->IsLocked()) texture_->Unlock();
         return false;

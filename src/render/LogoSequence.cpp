@@ -71,8 +71,8 @@ RenderTexture* LoadPicture(const char* path) {
     ORVFileStream file;
     const bool read = file.Load(path);
     if (read && file.GetData() != nullptr && file.GetSize() > 0) {
-        if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
-                             0))
+        if (!texture->Create(file.GetData(), TextureKind::kTexture2D, file.GetSize(), RenderFormat::kUnknown,
+                             1, 0))
             host::OutputDebugFormat("LoadLogoPicture: %s is not a picture the device can take\n", path);
     } else if (read || file.Missing()) {
         // The file layer has named every other refusal.

@@ -102,8 +102,8 @@ float ScreenScaleY() {
 void CreateQuadRing() {
     DestroyQuadRing();
     g_state.quadRing = new VertexBuffer();
-    g_state.quadRing->Create(PrimitiveKind::TriangleStrip, nullptr, kQuadRingVertices, kQuadVertexBytes,
-                             ResourcePool::Default);
+    g_state.quadRing->Create(PrimitiveKind::kTriangleStrip, nullptr, kQuadRingVertices, kQuadVertexBytes,
+                             ResourcePool::kDefault);
 }
 
 void DestroyQuadRing() {
@@ -278,7 +278,7 @@ void Renderer::CreateRenderTargets() {
     const auto width = static_cast<uint32_t>(RenderWidth());
     const auto height = static_cast<uint32_t>(RenderHeight());
     g_state.sceneTarget = new RenderTexture();
-    g_state.sceneTarget->CreateRenderTarget(width, height, RenderFormat::X8R8G8B8);
+    g_state.sceneTarget->CreateRenderTarget(width, height, RenderFormat::kX8R8G8B8);
     // The smoothing target follows at the first frame that needs it (AntiAliasOn).
 }
 
@@ -368,8 +368,8 @@ void KeepScreenshot(bool presented) {
     if (g_shot == nullptr) {
         g_shot = new RenderTexture();
         // The back buffer's own format and size, so that each frame's copy stays on the device.
-        g_shot->CreateEmpty(TextureKind::Texture2D, g_backBuffer.width, g_backBuffer.height, 0,
-                            g_backBuffer.colourFormat, 1, ResourcePool::Managed, 0);
+        g_shot->CreateEmpty(TextureKind::kTexture2D, g_backBuffer.width, g_backBuffer.height, 0,
+                            g_backBuffer.colourFormat, 1, ResourcePool::kManaged, 0);
     }
     if (g_device->CopyBackBufferToTexture(g_shot) && presented) g_shotPresented = true;
 }
@@ -432,7 +432,7 @@ void WriteFrameScreenshotIfListed(uint32_t frame) {
         return;
     }
     const std::string name = FrameScreenshotPath(path, frame);
-    g_device->SaveTexture(name.c_str(), g_shot, ImageFileFormat::Png);
+    g_device->SaveTexture(name.c_str(), g_shot, ImageFileFormat::kPng);
     host::OutputDebugFormat("Renderer::Screenshot %s\n", name.c_str());
 }
 
@@ -468,6 +468,6 @@ void WriteScreenshotIfRequested() {
     }
     if (!g_shotPresented)
         host::OutputDebugText("Renderer::Screenshot::no frame was presented; the last one composed\n");
-    g_device->SaveTexture(path, g_shot, ImageFileFormat::Png);
+    g_device->SaveTexture(path, g_shot, ImageFileFormat::kPng);
     host::OutputDebugFormat("Renderer::Screenshot %s\n", path);
 }

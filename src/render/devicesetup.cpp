@@ -18,11 +18,11 @@ void CreateRenderDevice() {
     Direct3DDisplay* display = CreateDirect3DDisplay();
     const GameWindow& window = GetGameWindow();
     DeviceCreationParams params{};
-    params.colourFormat = GetScreenSettings().firstRun != 0 ? RenderFormat::X8R8G8B8 : RenderFormat::R5G6B5;
-    params.depthFormat = RenderFormat::D24X8;
+    params.colourFormat = GetScreenSettings().firstRun != 0 ? RenderFormat::kX8R8G8B8 : RenderFormat::kR5G6B5;
+    params.depthFormat = RenderFormat::kD24X8;
     params.width = static_cast<uint32_t>(window.clientWidth);
     params.height = static_cast<uint32_t>(window.clientHeight);
-    params.multisample = MultisampleKind::None;
+    params.multisample = MultisampleKind::kNone;
     params.focusWindow = host::GetSdlWindow();
     params.fullScreen = GetDisplayState().windowed == 0 ? 1 : 0;
     params.vsync = ProcessSystemSettings.vSync == 1 ? 1 : 0;

@@ -297,16 +297,16 @@ void RenderLoadPalette(int32_t bank, int32_t entries, const void* data, int32_t 
 // States --------------------------------------------------------------------------------------------
 
 // The slots are the device wrapper's own render-state ids.
-static_assert(kRsCullMode == static_cast<int32_t>(RenderStateId::CullMode));
-static_assert(kRsDepthTest == static_cast<int32_t>(RenderStateId::ZEnable));
-static_assert(kRsDepthCompare == static_cast<int32_t>(RenderStateId::ZFunc));
-static_assert(kRsDepthWrite == static_cast<int32_t>(RenderStateId::ZWriteEnable));
-static_assert(kRsAlphaTest == static_cast<int32_t>(RenderStateId::AlphaTestEnable));
-static_assert(kRsAlphaBlend == static_cast<int32_t>(RenderStateId::AlphaBlendEnable));
-static_assert(kRsBlendSource == static_cast<int32_t>(RenderStateId::SrcBlend));
-static_assert(kRsBlendDest == static_cast<int32_t>(RenderStateId::DestBlend));
-static_assert(kRsAlphaRef == static_cast<int32_t>(RenderStateId::AlphaRef));
-static_assert(kRenderStateSlots == static_cast<int32_t>(RenderStateId::AlphaRef) + 1);
+static_assert(kRsCullMode == static_cast<int32_t>(RenderStateId::kCullMode));
+static_assert(kRsDepthTest == static_cast<int32_t>(RenderStateId::kZEnable));
+static_assert(kRsDepthCompare == static_cast<int32_t>(RenderStateId::kZFunc));
+static_assert(kRsDepthWrite == static_cast<int32_t>(RenderStateId::kZWriteEnable));
+static_assert(kRsAlphaTest == static_cast<int32_t>(RenderStateId::kAlphaTestEnable));
+static_assert(kRsAlphaBlend == static_cast<int32_t>(RenderStateId::kAlphaBlendEnable));
+static_assert(kRsBlendSource == static_cast<int32_t>(RenderStateId::kSrcBlend));
+static_assert(kRsBlendDest == static_cast<int32_t>(RenderStateId::kDestBlend));
+static_assert(kRsAlphaRef == static_cast<int32_t>(RenderStateId::kAlphaRef));
+static_assert(kRenderStateSlots == static_cast<int32_t>(RenderStateId::kAlphaRef) + 1);
 
 void SetDeviceRenderState(int32_t slot, int32_t value) {
     if (slot < 0 || slot >= kRenderStateSlots) return;
@@ -340,11 +340,11 @@ void RenderSetBlendFactor(int32_t side, int32_t mode) {
     constexpr int32_t kSourceAlpha = 8;
     constexpr int32_t kInverseSourceAlpha = 6;
     static const BlendFactor kFactors[12] = {
-        BlendFactor::Zero, // 0 and 1 never index the table
-        BlendFactor::Zero,         BlendFactor::DestAlpha,     BlendFactor::DestColour,
-        BlendFactor::InvDestAlpha, BlendFactor::InvDestColour, BlendFactor::InvSrcAlpha,
-        BlendFactor::InvSrcColour, BlendFactor::SrcAlpha,      BlendFactor::SrcColour,
-        BlendFactor::One,          BlendFactor::Zero,
+        BlendFactor::kZero, // 0 and 1 never index the table
+        BlendFactor::kZero,         BlendFactor::kDestAlpha,     BlendFactor::kDestColour,
+        BlendFactor::kInvDestAlpha, BlendFactor::kInvDestColour, BlendFactor::kInvSrcAlpha,
+        BlendFactor::kInvSrcColour, BlendFactor::kSrcAlpha,      BlendFactor::kSrcColour,
+        BlendFactor::kOne,          BlendFactor::kZero,
     };
     if (mode == 0 || mode == 1) {
         const int32_t source = mode == 1 ? kSourceAlpha : kInverseSourceAlpha;

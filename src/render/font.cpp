@@ -161,8 +161,8 @@ void FontSet::ParsePage(const uint8_t* description, size_t length, const char* f
     if (pagesUsed_ >= kCapacity || pages_[pagesUsed_] == nullptr) return;
     RenderTexture* page = pages_[pagesUsed_++];
     if (picture != nullptr && pictureSize > 0 && pictureSize <= UINT32_MAX)
-        page->Create(picture, TextureKind::Texture2D, static_cast<uint32_t>(pictureSize),
-                     RenderFormat::Unknown, 1, 0);
+        page->Create(picture, TextureKind::kTexture2D, static_cast<uint32_t>(pictureSize),
+                     RenderFormat::kUnknown, 1, 0);
     FontFace* face = FaceFor({faceName, 0, 0});
     // A page the device refused still gives glyph sizes; its coordinates are then meaningless.
     const float pw = static_cast<float>(page->GetWidth() > 0 ? page->GetWidth() : 1);

@@ -17,7 +17,7 @@ void LoadSlotPicture(int32_t slot, const char* path) {
     ORVFileStream file;
     if (!file.Load(path) || file.GetData() == nullptr || file.GetSize() == 0) return;
     auto* texture = new RenderTexture();
-    if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
+    if (!texture->Create(file.GetData(), TextureKind::kTexture2D, file.GetSize(), RenderFormat::kUnknown, 1,
                          0)) {
         host::OutputDebugFormat("LoadSideBarPictures: %s is not a picture the device can take\n", path);
         delete texture;

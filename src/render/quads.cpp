@@ -61,7 +61,8 @@ RenderTexture* LoadPicture(const char* path, bool keepEmpty) {
     if (!read && !keepEmpty) return nullptr;
     auto* texture = new RenderTexture();
     if (read)
-        texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1, 0);
+        texture->Create(file.GetData(), TextureKind::kTexture2D, file.GetSize(), RenderFormat::kUnknown, 1,
+                        0);
     return texture;
 }
 
@@ -86,7 +87,7 @@ void DrawQuad(const ScreenQuadRecord& q, float shift, bool antiAlias) {
     };
     void* bits = nullptr;
     if (state.quadRing != nullptr &&
-        state.quadRing->Lock(&bits, state.quadRingOffset, kQuadBytes, LockMode::None)) {
+        state.quadRing->Lock(&bits, state.quadRingOffset, kQuadBytes, LockMode::kNone)) {
         std::memcpy(bits, vertices, sizeof vertices);
         state.quadRing->Unlock();
     }
@@ -156,9 +157,9 @@ int32_t Scaled(int32_t value, float scale) {
 }
 
 void DrawLoadingScreen(Renderer& r) {
-    SavedStates saved{RenderStateId::ZEnable, RenderStateId::AlphaBlendEnable};
-    SetState(RenderStateId::ZEnable, 0);
-    SetState(RenderStateId::AlphaBlendEnable, 1);
+    SavedStates saved{RenderStateId::kZEnable, RenderStateId::kAlphaBlendEnable};
+    SetState(RenderStateId::kZEnable, 0);
+    SetState(RenderStateId::kAlphaBlendEnable, 1);
     DrawScreenQuad(0, 0, RenderWidth(), RenderHeight(), 0.1f, nullptr, 0.0f, 0.0f, 1.0f, 1.0f, 0xFF000000u);
     if (g_savingDuration > 0) return;
     // The layout is made for a frame 720 pixels high.
@@ -172,9 +173,9 @@ void DrawLoadingScreen(Renderer& r) {
 }
 
 void DrawSavingIndicator() {
-    SavedStates saved{RenderStateId::AlphaTestEnable, RenderStateId::AlphaBlendEnable};
-    SetState(RenderStateId::AlphaTestEnable, 1);
-    SetState(RenderStateId::AlphaBlendEnable, 1);
+    SavedStates saved{RenderStateId::kAlphaTestEnable, RenderStateId::kAlphaBlendEnable};
+    SetState(RenderStateId::kAlphaTestEnable, 1);
+    SetState(RenderStateId::kAlphaBlendEnable, 1);
     g_savingProgress =
         static_cast<float>(IndicatorClockMs() - g_savingStart) / static_cast<float>(g_savingDuration);
     if (g_savingProgress > 1.0f) g_savingDuration = 0;
@@ -196,7 +197,7 @@ bool AntiAliasOn() {
         state.antiAliasTarget = new RenderTexture();
         state.antiAliasTarget->CreateRenderTarget(static_cast<uint32_t>(RenderWidth()),
                                                   static_cast<uint32_t>(RenderHeight()),
-                                                  RenderFormat::X8R8G8B8);
+                                                  RenderFormat::kX8R8G8B8);
     }
     return state.antiAliasTarget->IsValid();
 }
@@ -309,11 +310,11 @@ void Renderer::Draw2DPass() {
         targetHeight2D = RenderHeight();
         ClearDevice(3, 0xFF000000u, 1.0f, 0);
         {
-            SavedStates saved{RenderStateId::AlphaTestEnable, RenderStateId::AlphaBlendEnable,
-                              RenderStateId::ZEnable};
-            SetState(RenderStateId::AlphaTestEnable, 0);
-            SetState(RenderStateId::AlphaBlendEnable, 0);
-            SetState(RenderStateId::ZEnable, 0);
+            SavedStates saved{RenderStateId::kAlphaTestEnable, RenderStateId::kAlphaBlendEnable,
+                              RenderStateId::kZEnable};
+            SetState(RenderStateId::kAlphaTestEnable, 0);
+            SetState(RenderStateId::kAlphaBlendEnable, 0);
+            SetState(RenderStateId::kZEnable, 0);
             programOverride = 4;
             DrawScreenQuadAA(0, 0, targetWidth2D, targetHeight2D, 0.02f, state.sceneTarget, 0.0f, 0.0f, 1.0f,
                              1.0f, kWhite);
@@ -328,11 +329,11 @@ void Renderer::Draw2DPass() {
     Set2DViewport(bbWidth, bbHeight);
 
     {
-        SavedStates saved{RenderStateId::AlphaTestEnable, RenderStateId::AlphaBlendEnable,
-                          RenderStateId::ZEnable};
-        SetState(RenderStateId::AlphaTestEnable, 0);
-        SetState(RenderStateId::AlphaBlendEnable, 0);
-        SetState(RenderStateId::ZEnable, 0);
+        SavedStates saved{RenderStateId::kAlphaTestEnable, RenderStateId::kAlphaBlendEnable,
+                          RenderStateId::kZEnable};
+        SetState(RenderStateId::kAlphaTestEnable, 0);
+        SetState(RenderStateId::kAlphaBlendEnable, 0);
+        SetState(RenderStateId::kZEnable, 0);
         RenderTexture* source = antiAlias ? state.antiAliasTarget : state.sceneTarget;
         RenderTexture* scene = state.sceneTarget;
         const int32_t w = scene != nullptr ? static_cast<int32_t>(scene->GetWidth()) : 0;

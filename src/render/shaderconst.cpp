@@ -210,17 +210,17 @@ bool GetZWrite() {
 
 void SetCullMode(int32_t mode) {
     if (mode == 0)
-        SetRenderState(RenderStateId::CullMode, static_cast<uint32_t>(CullMode::None));
+        SetRenderState(RenderStateId::kCullMode, static_cast<uint32_t>(CullMode::kNone));
     else if (mode == 2 || mode == 3)
-        SetRenderState(RenderStateId::CullMode, static_cast<uint32_t>(CullMode::CounterClockwise));
+        SetRenderState(RenderStateId::kCullMode, static_cast<uint32_t>(CullMode::kCounterClockwise));
 }
 
 void SetBlendEnable(int32_t value) {
-    SetRenderState(RenderStateId::AlphaBlendEnable, static_cast<uint32_t>(value));
+    SetRenderState(RenderStateId::kAlphaBlendEnable, static_cast<uint32_t>(value));
 }
 
 void SetAlphaBlend(bool on) {
-    SetRenderState(RenderStateId::AlphaBlendEnable, on ? 1 : 0);
+    SetRenderState(RenderStateId::kAlphaBlendEnable, on ? 1 : 0);
     SetShaderValue32(on ? 0 : 2);
 }
 
@@ -234,10 +234,10 @@ void SetAlphaMode(int32_t mode) {
     static const Row kRows[3] = {{0, 2, 0, 0}, {1, 1, 0, 0}, {1, 0, 1, 16}};
     if (mode < 0 || mode > 2) return;
     const Row& row = kRows[mode];
-    SetRenderState(RenderStateId::AlphaBlendEnable, row.blend);
+    SetRenderState(RenderStateId::kAlphaBlendEnable, row.blend);
     SetShaderValue32(row.alphaMode);
-    SetRenderState(RenderStateId::AlphaTestEnable, row.test);
-    SetRenderState(RenderStateId::AlphaRef, row.reference);
+    SetRenderState(RenderStateId::kAlphaTestEnable, row.test);
+    SetRenderState(RenderStateId::kAlphaRef, row.reference);
 }
 
 // The Renderer's constant setters ------------------------------------------------------------------------
@@ -396,7 +396,7 @@ void Renderer::SetPaletteBank(int32_t slot, const uint32_t* colours, int32_t cou
     if (std::memcmp(cached.colours, colours, bytes) == 0) return;
     RenderTexture* texture = paletteTextures[slot];
     TextureLock lock;
-    if (texture == nullptr || !texture->Lock(0, &lock, nullptr, LockMode::None)) return;
+    if (texture == nullptr || !texture->Lock(0, &lock, nullptr, LockMode::kNone)) return;
     auto* texels = static_cast<uint8_t*>(lock.bits);
     for (int32_t i = 0; i < count; ++i) {
         const uint32_t c = colours[i];
@@ -424,8 +424,8 @@ void Renderer::CreatePaletteTextures() {
     for (RenderTexture*& texture : paletteTextures) {
         if (texture == nullptr) texture = new RenderTexture();
         if (!texture->IsValid())
-            texture->CreateEmpty(TextureKind::Texture2D, kPaletteColours, 1, 0, RenderFormat::A8R8G8B8, 1,
-                                 ResourcePool::Managed, 0);
+            texture->CreateEmpty(TextureKind::kTexture2D, kPaletteColours, 1, 0, RenderFormat::kA8R8G8B8, 1,
+                                 ResourcePool::kManaged, 0);
     }
     SetPaletteMode(0);
 }

@@ -92,7 +92,7 @@ void FreeRecordTextures(ReplacedTexture& r) {
 }
 
 bool IsBlockCompressed(RenderFormat f) {
-    return f >= RenderFormat::DXT1 && f <= RenderFormat::DXT5;
+    return f >= RenderFormat::kDXT1 && f <= RenderFormat::kDXT5;
 }
 
 // Level 0 of the source into the destination (same size and format), row by row; compressed formats by
@@ -109,13 +109,13 @@ bool CopyReplacementTexels(RenderTexture* destination, RenderTexture* source) {
     if (IsBlockCompressed(format)) {
         rows = (rows + kDxtBlockSide - 1) / kDxtBlockSide;
         rowBytes = (width + kDxtBlockSide - 1) / kDxtBlockSide *
-                   (format == RenderFormat::DXT1 ? kDxt1BlockBytes : kDxtBlockBytes);
+                   (format == RenderFormat::kDXT1 ? kDxt1BlockBytes : kDxtBlockBytes);
     }
     if (rowBytes == 0) return false;
     TextureLock from;
     TextureLock to;
-    if (!source->Lock(0, &from, nullptr, LockMode::ReadOnly)) return false;
-    if (!destination->Lock(0, &to, nullptr, LockMode::None)) {
+    if (!source->Lock(0, &from, nullptr, LockMode::kReadOnly)) return false;
+    if (!destination->Lock(0, &to, nullptr, LockMode::kNone)) {
         source->Unlock();
         return false;
     }
@@ -327,7 +327,7 @@ void CompositeInto(RenderTexture* texture, const ReplacedTexture& r, CapSource s
                    const DeviceGuid& guid) {
     if (texture == nullptr) return;
     TextureLock lock;
-    if (!texture->Lock(0, &lock, nullptr, LockMode::None)) return;
+    if (!texture->Lock(0, &lock, nullptr, LockMode::kNone)) return;
     const Surface s{static_cast<uint8_t*>(lock.bits), lock.pitch > 0 ? uint32_t(lock.pitch) : 0,
                     texture->GetWidth(), texture->GetHeight(), BytesPerTexel(texture->GetFormat())};
     const bool usable = s.bits != nullptr && s.bytesPerTexel != 0 && s.pitch >= s.width * s.bytesPerTexel;
@@ -367,8 +367,8 @@ void CompositeKeyCaps(ReplacedTexture& r) {
 // A copy of the base's level 0 with its size, format and level count; null when the device refuses.
 RenderTexture* CopyOfBase(RenderTexture* base) {
     auto* t = new RenderTexture();
-    if (!t->CreateEmpty(TextureKind::Texture2D, base->GetWidth(), base->GetHeight(), 1, base->GetFormat(),
-                        base->GetLevelCount(), ResourcePool::Managed, 0) ||
+    if (!t->CreateEmpty(TextureKind::kTexture2D, base->GetWidth(), base->GetHeight(), 1, base->GetFormat(),
+                        base->GetLevelCount(), ResourcePool::kManaged, 0) ||
         !CopyReplacementTexels(t, base)) {
         delete t;
         return nullptr;
@@ -379,7 +379,7 @@ RenderTexture* CopyOfBase(RenderTexture* base) {
 // A texture from a DDS image in memory; null when the device refuses it.
 RenderTexture* FromImage(const void* image, uint32_t size, RenderFormat format) {
     auto* t = new RenderTexture();
-    if (!t->Create(image, TextureKind::Texture2D, size, format, 1, 0)) {
+    if (!t->Create(image, TextureKind::kTexture2D, size, format, 1, 0)) {
         delete t;
         return nullptr;
     }
@@ -444,7 +444,7 @@ bool ReplaceTexture(RenderTexture** slot, RenderTexture* plain, const char* key,
     ORVFileStream file;
     const bool read = file.Load(path);
     if (read && file.GetData() != nullptr && file.GetSize() > 0) {
-        loaded = FromImage(file.GetData(), file.GetSize(), RenderFormat::Unknown);
+        loaded = FromImage(file.GetData(), file.GetSize(), RenderFormat::kUnknown);
         if (loaded == nullptr)
             host::OutputDebugFormat("texture replacement: %s is not a usable picture\n", path.c_str());
     }
@@ -469,10 +469,10 @@ bool ReplaceTextureImage(RenderTexture** slot, const void* image, uint32_t size,
                          int32_t variant) {
     if (image == nullptr || size == 0 || !MayReplace(slot, key, variant)) return false;
     std::unique_ptr<ReplacedTexture> r = NewRecord(slot, *slot, key, variant);
-    r->keyboard = FromImage(image, size, RenderFormat::A8R8G8B8);
-    r->pad = FromImage(image, size, RenderFormat::A8R8G8B8);
+    r->keyboard = FromImage(image, size, RenderFormat::kA8R8G8B8);
+    r->pad = FromImage(image, size, RenderFormat::kA8R8G8B8);
     for (const PadConfig& device : UserPadConfigs)
-        r->devices.push_back({device.guid, FromImage(image, size, RenderFormat::A8R8G8B8)});
+        r->devices.push_back({device.guid, FromImage(image, size, RenderFormat::kA8R8G8B8)});
     Append(std::move(r));
     return true;
 }

@@ -45,9 +45,9 @@ struct FormatRow {
     uint32_t bytes;
 };
 constexpr FormatRow kFormatTable[] = {
-    {RenderFormat::A1R5G5B5, 2}, {RenderFormat::R5G6B5, 2}, {RenderFormat::A4R4G4B4, 2},
-    {RenderFormat::Unknown, 0},  {RenderFormat::R5G6B5, 2}, {RenderFormat::A8, 1},
-    {RenderFormat::A8, 1},
+    {RenderFormat::kA1R5G5B5, 2}, {RenderFormat::kR5G6B5, 2}, {RenderFormat::kA4R4G4B4, 2},
+    {RenderFormat::kUnknown, 0},  {RenderFormat::kR5G6B5, 2}, {RenderFormat::kA8, 1},
+    {RenderFormat::kA8, 1},
 };
 
 // Console data formats.
@@ -253,7 +253,7 @@ bool ConvertLevel(TextureEntry& e, uint32_t level, uint32_t w, uint32_t h, uint3
     CriticalSection& lock = GetProcessCriticalSection();
     lock.Enter();
     TextureLock bits;
-    if (!e.info.texture->Lock(level, &bits, nullptr, LockMode::None)) {
+    if (!e.info.texture->Lock(level, &bits, nullptr, LockMode::kNone)) {
         lock.Leave();
         Fatal("texture level could not be locked", e.globalIndex);
     }
@@ -276,8 +276,8 @@ bool ConvertLevel(TextureEntry& e, uint32_t level, uint32_t w, uint32_t h, uint3
 void CreateDeviceTexture(TextureEntry& e, RenderFormat format) {
     if (e.info.texture == nullptr) {
         auto* texture = new RenderTexture();
-        if (!texture->CreateEmpty(TextureKind::Texture2D, e.info.width, e.info.height, 0, format, 0,
-                                  ResourcePool::Managed, 0)) {
+        if (!texture->CreateEmpty(TextureKind::kTexture2D, e.info.width, e.info.height, 0, format, 0,
+                                  ResourcePool::kManaged, 0)) {
             delete texture;
             Fatal("device texture could not be created", e.globalIndex);
         }
@@ -315,7 +315,7 @@ void BuildDeviceTexture(TextureEntry* entry, TexelSource src) {
     if (entry == nullptr) Fatal("no texture entry to build", kNoGlobalIndex);
     TextureEntry& e = *entry;
     const uint32_t code = e.info.pixelFormat >> kPixelCodeShift;
-    if (code >= std::size(kFormatTable) || kFormatTable[code].device == RenderFormat::Unknown) return;
+    if (code >= std::size(kFormatTable) || kFormatTable[code].device == RenderFormat::kUnknown) return;
     const FormatRow& row = kFormatTable[code];
     if (GetCurrentRenderDevice() == nullptr) return;
     if (e.info.width == 0 || e.info.height == 0) {

@@ -72,7 +72,7 @@ RenderTexture* ReadPicture(ORVFileStream& file, const char* path) {
         return nullptr;
     }
     auto* texture = new RenderTexture();
-    if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
+    if (!texture->Create(file.GetData(), TextureKind::kTexture2D, file.GetSize(), RenderFormat::kUnknown, 1,
                          0)) {
         host::OutputDebugFormat("LoadTipPictures: %s is not a picture the device can take\n", path);
         delete texture;

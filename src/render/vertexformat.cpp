@@ -40,18 +40,18 @@ std::vector<VertexElement> ElementsFor(uint32_t code) {
     const bool colour = (code & kFvfColour) != 0;
     const bool texcoord = (code & kFvfTexCoord) != 0;
     uint32_t offset = 0;
-    e.push_back({0, offset, pretransformed ? U(DeclType::Float4) : U(DeclType::Float3), 0,
-                 U(DeclUsage::Position), 0});
+    e.push_back({0, offset, pretransformed ? U(DeclType::kFloat4) : U(DeclType::kFloat3), 0,
+                 U(DeclUsage::kPosition), 0});
     offset += pretransformed ? 16 : 12;
     if (normal) {
-        e.push_back({0, offset, U(DeclType::Float3), 0, U(DeclUsage::Normal), 0});
+        e.push_back({0, offset, U(DeclType::kFloat3), 0, U(DeclUsage::kNormal), 0});
         offset += 12;
     }
     if (colour) {
-        e.push_back({0, offset, U(DeclType::Colour), 0, U(DeclUsage::Colour), 0});
+        e.push_back({0, offset, U(DeclType::kColour), 0, U(DeclUsage::kColour), 0});
         offset += 4;
     }
-    if (texcoord) e.push_back({0, offset, U(DeclType::Float2), 0, U(DeclUsage::TexCoord), 0});
+    if (texcoord) e.push_back({0, offset, U(DeclType::kFloat2), 0, U(DeclUsage::kTexCoord), 0});
     e.push_back(kVertexElementEnd);
     return e;
 }

@@ -375,7 +375,7 @@ void SetBackendSampler(uint32_t type, uint32_t value) {
 }
 
 void BeginBackend2DDraw() {
-    SetBackendCullMode(CullMode::None);
+    SetBackendCullMode(CullMode::kNone);
     SetShaderFlag35(false);
     SetShaderSwitch25(1, 0);
     const uint32_t filter = PointFilter2D != 0 ? kFilterPoint : kFilterLinear;
@@ -391,7 +391,7 @@ void EndBackend2DDraw() {
 }
 
 void Begin3DPrimitiveDraw() {
-    SetBackendCullMode(CullMode::None);
+    SetBackendCullMode(CullMode::kNone);
     SetShaderFlag35(false);
     SetShaderSwitch25(1, 0);
 }
@@ -442,12 +442,12 @@ void SetDefaultRenderStates() {
     SetDeviceRenderState(kRsDepthWrite, 1);
     SetDeviceRenderState(kRsAlphaTest, 0);
     SetDeviceRenderState(kRsAlphaRef, 0);
-    SetRawState(RenderStateId::AlphaFunc, static_cast<uint32_t>(CompareFunc::GreaterEqual));
+    SetRawState(RenderStateId::kAlphaFunc, static_cast<uint32_t>(CompareFunc::kGreaterEqual));
     SetDeviceRenderState(kRsAlphaBlend, 0);
     for (int32_t i = 0; i < 4; ++i)
         SetShaderSwitch25(i, 1);
     SetShaderFlag18(false);
-    SetRawState(RenderStateId::ShadeMode, static_cast<uint32_t>(ShadeMode::Gouraud));
+    SetRawState(RenderStateId::kShadeMode, static_cast<uint32_t>(ShadeMode::kGouraud));
 }
 
 // Set-up and shut-down -----------------------------------------------------------------------------------

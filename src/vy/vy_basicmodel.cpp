@@ -171,7 +171,7 @@ void SetMaterialCallback(MaterialCallback callback) {
 
 void BeginBasicModelDraw() {
     RenderSetWorldMatrix(hxCurrentMatrix());
-    SetBackendCullMode(CullMode::None);
+    SetBackendCullMode(CullMode::kNone);
     SetShaderSwitch25(0, 0);
     SetShaderSwitch25(1, 0);
     g_basic.cullSelector = kCullNone;

@@ -50,8 +50,8 @@ constexpr uint32_t kAddressWrap = 0, kAddressMirror = 1, kAddressClamp = 2;
 // The chunk blend codes as the wrapper's blend factors: zero, one, destination colour, its inverse,
 // source alpha, its inverse, destination alpha, its inverse.
 constexpr BlendFactor kChunkBlend[8] = {
-    BlendFactor::Zero,     BlendFactor::One,         BlendFactor::DestColour, BlendFactor::InvDestColour,
-    BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha, BlendFactor::DestAlpha,  BlendFactor::InvDestAlpha};
+    BlendFactor::kZero,     BlendFactor::kOne,         BlendFactor::kDestColour, BlendFactor::kInvDestColour,
+    BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha, BlendFactor::kDestAlpha,  BlendFactor::kInvDestAlpha};
 
 const int16_t* g_slots[kCachedListSlots] = {};
 uint32_t g_backendFlags = 0;

@@ -21,38 +21,38 @@ namespace {
 constexpr EnumPair kFillModePairs[] = {{0, 1}, {1, 2}, {2, 3}};
 constexpr EnumPair kClearFlagsPairs[] = {{1, 1}, {2, 2}, {4, 4}};
 constexpr EnumPair kAddressModePairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}};
-constexpr EnumPair kRenderFormatPairs[] = {{0, uint32_t(gfx::Format::Unknown)},
-                                           {1, uint32_t(gfx::Format::R8G8B8)},
-                                           {2, uint32_t(gfx::Format::A8R8G8B8)},
-                                           {3, uint32_t(gfx::Format::X8R8G8B8)},
-                                           {4, uint32_t(gfx::Format::R5G6B5)},
-                                           {5, uint32_t(gfx::Format::X1R5G5B5)},
-                                           {6, uint32_t(gfx::Format::A1R5G5B5)},
-                                           {7, uint32_t(gfx::Format::A4R4G4B4)},
-                                           {8, uint32_t(gfx::Format::A8)},
-                                           {9, uint32_t(gfx::Format::A2B10G10R10)},
-                                           {10, uint32_t(gfx::Format::A8B8G8R8)},
-                                           {11, uint32_t(gfx::Format::A2R10G10B10)},
-                                           {12, uint32_t(gfx::Format::A16B16G16R16)},
-                                           {13, uint32_t(gfx::Format::L8)},
-                                           {14, uint32_t(gfx::Format::A8L8)},
-                                           {15, uint32_t(gfx::Format::DXT1)},
-                                           {16, uint32_t(gfx::Format::DXT2)},
-                                           {17, uint32_t(gfx::Format::DXT3)},
-                                           {18, uint32_t(gfx::Format::DXT4)},
-                                           {19, uint32_t(gfx::Format::DXT5)},
-                                           {20, uint32_t(gfx::Format::D16Lockable)},
-                                           {21, uint32_t(gfx::Format::D32)},
-                                           {22, uint32_t(gfx::Format::D24S8)},
-                                           {23, uint32_t(gfx::Format::D24X8)},
-                                           {24, uint32_t(gfx::Format::D16)},
-                                           {25, uint32_t(gfx::Format::D32FLockable)},
-                                           {26, uint32_t(gfx::Format::R16F)},
-                                           {27, uint32_t(gfx::Format::G16R16F)},
-                                           {28, uint32_t(gfx::Format::A16B16G16R16F)},
-                                           {29, uint32_t(gfx::Format::R32F)},
-                                           {30, uint32_t(gfx::Format::G32R32F)},
-                                           {31, uint32_t(gfx::Format::A32B32G32R32F)}};
+constexpr EnumPair kRenderFormatPairs[] = {{0, uint32_t(gfx::Format::kUnknown)},
+                                           {1, uint32_t(gfx::Format::kR8G8B8)},
+                                           {2, uint32_t(gfx::Format::kA8R8G8B8)},
+                                           {3, uint32_t(gfx::Format::kX8R8G8B8)},
+                                           {4, uint32_t(gfx::Format::kR5G6B5)},
+                                           {5, uint32_t(gfx::Format::kX1R5G5B5)},
+                                           {6, uint32_t(gfx::Format::kA1R5G5B5)},
+                                           {7, uint32_t(gfx::Format::kA4R4G4B4)},
+                                           {8, uint32_t(gfx::Format::kA8)},
+                                           {9, uint32_t(gfx::Format::kA2B10G10R10)},
+                                           {10, uint32_t(gfx::Format::kA8B8G8R8)},
+                                           {11, uint32_t(gfx::Format::kA2R10G10B10)},
+                                           {12, uint32_t(gfx::Format::kA16B16G16R16)},
+                                           {13, uint32_t(gfx::Format::kL8)},
+                                           {14, uint32_t(gfx::Format::kA8L8)},
+                                           {15, uint32_t(gfx::Format::kDXT1)},
+                                           {16, uint32_t(gfx::Format::kDXT2)},
+                                           {17, uint32_t(gfx::Format::kDXT3)},
+                                           {18, uint32_t(gfx::Format::kDXT4)},
+                                           {19, uint32_t(gfx::Format::kDXT5)},
+                                           {20, uint32_t(gfx::Format::kD16Lockable)},
+                                           {21, uint32_t(gfx::Format::kD32)},
+                                           {22, uint32_t(gfx::Format::kD24S8)},
+                                           {23, uint32_t(gfx::Format::kD24X8)},
+                                           {24, uint32_t(gfx::Format::kD16)},
+                                           {25, uint32_t(gfx::Format::kD32FLockable)},
+                                           {26, uint32_t(gfx::Format::kR16F)},
+                                           {27, uint32_t(gfx::Format::kG16R16F)},
+                                           {28, uint32_t(gfx::Format::kA16B16G16R16F)},
+                                           {29, uint32_t(gfx::Format::kR32F)},
+                                           {30, uint32_t(gfx::Format::kG32R32F)},
+                                           {31, uint32_t(gfx::Format::kA32B32G32R32F)}};
 constexpr EnumPair kImageFileFormatPairs[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4},
                                               {5, 5}, {6, 6}, {7, 7}, {8, 8}};
 constexpr EnumPair kFilterModePairs[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
@@ -65,27 +65,27 @@ constexpr EnumPair kDeclTypePairs[] = {{0, 0},   {1, 1},   {2, 2},   {3, 3},   {
 constexpr EnumPair kDeclMethodPairs[] = {{0, 0}};
 constexpr EnumPair kDeclUsagePairs[] = {{0, 0}, {1, 1}, {2, 2},  {3, 3},   {4, 4},   {5, 5},  {6, 6},
                                         {7, 7}, {8, 8}, {9, 10}, {10, 11}, {11, 12}, {12, 13}};
-constexpr EnumPair kRenderStateIdPairs[] = {{0, uint32_t(gfx::RenderState::FillMode)},
-                                            {1, uint32_t(gfx::RenderState::ShadeMode)},
-                                            {2, uint32_t(gfx::RenderState::CullMode)},
-                                            {3, uint32_t(gfx::RenderState::ZEnable)},
-                                            {4, uint32_t(gfx::RenderState::ZFunc)},
-                                            {5, uint32_t(gfx::RenderState::ZWriteEnable)},
-                                            {6, uint32_t(gfx::RenderState::AlphaTestEnable)},
-                                            {7, uint32_t(gfx::RenderState::AlphaBlendEnable)},
-                                            {8, uint32_t(gfx::RenderState::SrcBlend)},
-                                            {9, uint32_t(gfx::RenderState::DestBlend)},
-                                            {10, uint32_t(gfx::RenderState::AlphaFunc)},
-                                            {11, uint32_t(gfx::RenderState::AlphaRef)},
-                                            {12, uint32_t(gfx::RenderState::StencilEnable)},
-                                            {13, uint32_t(gfx::RenderState::StencilFail)},
-                                            {14, uint32_t(gfx::RenderState::StencilZFail)},
-                                            {15, uint32_t(gfx::RenderState::StencilPass)},
-                                            {16, uint32_t(gfx::RenderState::StencilFunc)},
-                                            {17, uint32_t(gfx::RenderState::StencilRef)},
-                                            {18, uint32_t(gfx::RenderState::StencilMask)},
-                                            {19, uint32_t(gfx::RenderState::StencilWriteMask)},
-                                            {20, uint32_t(gfx::RenderState::ColorWriteEnable)}};
+constexpr EnumPair kRenderStateIdPairs[] = {{0, uint32_t(gfx::RenderState::kFillMode)},
+                                            {1, uint32_t(gfx::RenderState::kShadeMode)},
+                                            {2, uint32_t(gfx::RenderState::kCullMode)},
+                                            {3, uint32_t(gfx::RenderState::kZEnable)},
+                                            {4, uint32_t(gfx::RenderState::kZFunc)},
+                                            {5, uint32_t(gfx::RenderState::kZWriteEnable)},
+                                            {6, uint32_t(gfx::RenderState::kAlphaTestEnable)},
+                                            {7, uint32_t(gfx::RenderState::kAlphaBlendEnable)},
+                                            {8, uint32_t(gfx::RenderState::kSrcBlend)},
+                                            {9, uint32_t(gfx::RenderState::kDestBlend)},
+                                            {10, uint32_t(gfx::RenderState::kAlphaFunc)},
+                                            {11, uint32_t(gfx::RenderState::kAlphaRef)},
+                                            {12, uint32_t(gfx::RenderState::kStencilEnable)},
+                                            {13, uint32_t(gfx::RenderState::kStencilFail)},
+                                            {14, uint32_t(gfx::RenderState::kStencilZFail)},
+                                            {15, uint32_t(gfx::RenderState::kStencilPass)},
+                                            {16, uint32_t(gfx::RenderState::kStencilFunc)},
+                                            {17, uint32_t(gfx::RenderState::kStencilRef)},
+                                            {18, uint32_t(gfx::RenderState::kStencilMask)},
+                                            {19, uint32_t(gfx::RenderState::kStencilWriteMask)},
+                                            {20, uint32_t(gfx::RenderState::kColorWriteEnable)}};
 constexpr EnumPair kShadeModePairs[] = {{0, 1}, {1, 2}};
 constexpr EnumPair kCullModePairs[] = {{0, 1}, {1, 2}, {2, 3}};
 constexpr EnumPair kCompareFuncPairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}};
@@ -146,30 +146,30 @@ struct StateRule {
 };
 StateRule RuleFor(RenderStateId id) {
     switch (id) {
-    case RenderStateId::FillMode:
+    case RenderStateId::kFillMode:
         return {StateGroup::Table, &kFillModeTable};
-    case RenderStateId::ShadeMode:
+    case RenderStateId::kShadeMode:
         return {StateGroup::Table, &kShadeModeTable};
-    case RenderStateId::CullMode:
+    case RenderStateId::kCullMode:
         return {StateGroup::Table, &kCullModeTable};
-    case RenderStateId::ZFunc:
-    case RenderStateId::AlphaFunc:
-    case RenderStateId::StencilFunc:
+    case RenderStateId::kZFunc:
+    case RenderStateId::kAlphaFunc:
+    case RenderStateId::kStencilFunc:
         return {StateGroup::Table, &kCompareFuncTable};
-    case RenderStateId::SrcBlend:
-    case RenderStateId::DestBlend:
+    case RenderStateId::kSrcBlend:
+    case RenderStateId::kDestBlend:
         return {StateGroup::Table, &kBlendFactorTable};
-    case RenderStateId::StencilFail:
-    case RenderStateId::StencilZFail:
-    case RenderStateId::StencilPass:
+    case RenderStateId::kStencilFail:
+    case RenderStateId::kStencilZFail:
+    case RenderStateId::kStencilPass:
         return {StateGroup::Table, &kStencilOpTable};
-    case RenderStateId::ZEnable:
-    case RenderStateId::ZWriteEnable:
-    case RenderStateId::AlphaTestEnable:
-    case RenderStateId::AlphaBlendEnable:
-    case RenderStateId::StencilEnable:
+    case RenderStateId::kZEnable:
+    case RenderStateId::kZWriteEnable:
+    case RenderStateId::kAlphaTestEnable:
+    case RenderStateId::kAlphaBlendEnable:
+    case RenderStateId::kStencilEnable:
         return {StateGroup::Enable, nullptr};
-    case RenderStateId::ColourWriteEnable:
+    case RenderStateId::kColourWriteEnable:
         return {StateGroup::ColourMask, nullptr};
     default:
         return {StateGroup::Raw, nullptr};
@@ -448,16 +448,16 @@ namespace {
 // Primitives from vertices (or indices): a kind outside the six gives 0, and so do too few vertices.
 uint32_t PrimitiveCount(PrimitiveKind kind, uint32_t n) {
     switch (kind) {
-    case PrimitiveKind::PointList:
+    case PrimitiveKind::kPointList:
         return n;
-    case PrimitiveKind::LineList:
+    case PrimitiveKind::kLineList:
         return n / 2;
-    case PrimitiveKind::LineStrip:
+    case PrimitiveKind::kLineStrip:
         return n > 1 ? n - 1 : 0;
-    case PrimitiveKind::TriangleList:
+    case PrimitiveKind::kTriangleList:
         return n / 3;
-    case PrimitiveKind::TriangleStrip:
-    case PrimitiveKind::TriangleFan:
+    case PrimitiveKind::kTriangleStrip:
+    case PrimitiveKind::kTriangleFan:
         return n > 2 ? n - 2 : 0;
     }
     return 0;
@@ -809,7 +809,7 @@ void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name
         gfx::ConstantHandle h = LookUp(shader, name, handleCache);
         gfx::ConstantDesc desc;
         if (h != 0 && shader->ConstantTable()->GetConstantDesc(h, &desc) == gfx::kOk &&
-            desc.registerSet == gfx::RegisterSet::Sampler) {
+            desc.registerSet == gfx::RegisterSet::kSampler) {
             *samplerCache = int32_t(desc.registerIndex);
         }
         if (*samplerCache == -1) return;
@@ -826,17 +826,17 @@ void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name
     SetSamplerStates(sampler, uint32_t(binding->minFilter), uint32_t(binding->magFilter),
                      uint32_t(binding->mipFilter), uint32_t(binding->addressU), uint32_t(binding->addressV),
                      uint32_t(binding->addressW));
-    SendSamplerState(sampler, gfx::SamplerState::BorderColor, binding->borderColour);
+    SendSamplerState(sampler, gfx::SamplerState::kBorderColor, binding->borderColour);
 }
 
 void RenderDevice_DX9::SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_t magF, uint32_t mipF,
                                         uint32_t u, uint32_t v, uint32_t w) {
-    SendSamplerState(sampler, gfx::SamplerState::MinFilter, ForwardLookup(kFilterModeTable, minF));
-    SendSamplerState(sampler, gfx::SamplerState::MagFilter, ForwardLookup(kFilterModeTable, magF));
-    SendSamplerState(sampler, gfx::SamplerState::MipFilter, ForwardLookup(kFilterModeTable, mipF));
-    SendSamplerState(sampler, gfx::SamplerState::AddressU, ForwardLookup(kAddressModeTable, u));
-    SendSamplerState(sampler, gfx::SamplerState::AddressV, ForwardLookup(kAddressModeTable, v));
-    SendSamplerState(sampler, gfx::SamplerState::AddressW, ForwardLookup(kAddressModeTable, w));
+    SendSamplerState(sampler, gfx::SamplerState::kMinFilter, ForwardLookup(kFilterModeTable, minF));
+    SendSamplerState(sampler, gfx::SamplerState::kMagFilter, ForwardLookup(kFilterModeTable, magF));
+    SendSamplerState(sampler, gfx::SamplerState::kMipFilter, ForwardLookup(kFilterModeTable, mipF));
+    SendSamplerState(sampler, gfx::SamplerState::kAddressU, ForwardLookup(kAddressModeTable, u));
+    SendSamplerState(sampler, gfx::SamplerState::kAddressV, ForwardLookup(kAddressModeTable, v));
+    SendSamplerState(sampler, gfx::SamplerState::kAddressW, ForwardLookup(kAddressModeTable, w));
 }
 
 // Sends a sampler state unless the device has held the value since the wrapper last sent it.
@@ -1232,10 +1232,10 @@ bool RenderDevice_DX9::ToggleFullscreen(DeviceCallback lost, DeviceCallback rese
     DeviceSettings copy = settings_;
     copy.windowed = !copy.windowed;
     if (!copy.windowed) {
-        copy.colourFormat = RenderFormat::X8R8G8B8;
+        copy.colourFormat = RenderFormat::kX8R8G8B8;
     } else {
         copy.vsync = false;
-        copy.colourFormat = RenderFormat::A8R8G8B8;
+        copy.colourFormat = RenderFormat::kA8R8G8B8;
     }
     if (!ResetRenderDevice(lost, device_, &copy, reset)) return false;
     settings_ = copy;

@@ -24,142 +24,151 @@ struct VertexElement;
 
 // ---- Engine enumerations (the engine value is the index into its translation table) ----
 
-enum class FillMode : uint32_t { Point, Wireframe, Solid };
+enum class FillMode : uint32_t { kPoint, kWireframe, kSolid };
 enum ClearFlags : uint32_t { ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4 };
-enum class AddressMode : uint32_t { Wrap, Mirror, Clamp, Border, MirrorOnce };
+enum class AddressMode : uint32_t { kWrap, kMirror, kClamp, kBorder, kMirrorOnce };
 enum class RenderFormat : uint32_t {
-    Unknown,
-    R8G8B8,
-    A8R8G8B8,
-    X8R8G8B8,
-    R5G6B5,
-    X1R5G5B5,
-    A1R5G5B5,
-    A4R4G4B4,
-    A8,
-    A2B10G10R10,
-    A8B8G8R8,
-    A2R10G10B10,
-    A16B16G16R16,
-    L8,
-    A8L8,
-    DXT1,
-    DXT2,
-    DXT3,
-    DXT4,
-    DXT5,
-    D16Lockable,
-    D32,
-    D24S8,
-    D24X8,
-    D16,
-    D32FLockable,
-    R16F,
-    G16R16F,
-    A16B16G16R16F,
-    R32F,
-    G32R32F,
-    A32B32G32R32F
+    kUnknown,
+    kR8G8B8,
+    kA8R8G8B8,
+    kX8R8G8B8,
+    kR5G6B5,
+    kX1R5G5B5,
+    kA1R5G5B5,
+    kA4R4G4B4,
+    kA8,
+    kA2B10G10R10,
+    kA8B8G8R8,
+    kA2R10G10B10,
+    kA16B16G16R16,
+    kL8,
+    kA8L8,
+    kDXT1,
+    kDXT2,
+    kDXT3,
+    kDXT4,
+    kDXT5,
+    kD16Lockable,
+    kD32,
+    kD24S8,
+    kD24X8,
+    kD16,
+    kD32FLockable,
+    kR16F,
+    kG16R16F,
+    kA16B16G16R16F,
+    kR32F,
+    kG32R32F,
+    kA32B32G32R32F
 };
-enum class ImageFileFormat : uint32_t { Bmp, Jpg, Tga, Png, Dds, Ppm, Dib, Hdr, Pfm };
-enum class FilterMode : uint32_t { None, Point, Linear, Anisotropic };
+enum class ImageFileFormat : uint32_t { kBmp, kJpg, kTga, kPng, kDds, kPpm, kDib, kHdr, kPfm };
+enum class FilterMode : uint32_t { kNone, kPoint, kLinear, kAnisotropic };
 enum class BlendFactor : uint32_t {
-    Zero,
-    One,
-    SrcColour,
-    InvSrcColour,
-    SrcAlpha,
-    InvSrcAlpha,
-    DestAlpha,
-    InvDestAlpha,
-    DestColour,
-    InvDestColour
+    kZero,
+    kOne,
+    kSrcColour,
+    kInvSrcColour,
+    kSrcAlpha,
+    kInvSrcAlpha,
+    kDestAlpha,
+    kInvDestAlpha,
+    kDestColour,
+    kInvDestColour
 };
 enum class PrimitiveKind : uint32_t {
-    PointList,
-    LineList,
-    LineStrip,
-    TriangleList,
-    TriangleStrip,
-    TriangleFan
+    kPointList,
+    kLineList,
+    kLineStrip,
+    kTriangleList,
+    kTriangleStrip,
+    kTriangleFan
 };
 enum class DeclType : uint32_t {
-    Float1,
-    Float2,
-    Float3,
-    Float4,
-    Colour,
-    UByte4,
-    Short2,
-    Short4,
-    UByte4N,
-    Short2N,
-    Short4N,
-    UShort2N,
-    UShort4N,
-    UDec3,
-    Dec3N,
-    Float16x2,
-    Float16x4,
-    Unused
+    kFloat1,
+    kFloat2,
+    kFloat3,
+    kFloat4,
+    kColour,
+    kUByte4,
+    kShort2,
+    kShort4,
+    kUByte4N,
+    kShort2N,
+    kShort4N,
+    kUShort2N,
+    kUShort4N,
+    kUDec3,
+    kDec3N,
+    kFloat16x2,
+    kFloat16x4,
+    kUnused
 };
-enum class DeclMethod : uint32_t { Default };
+enum class DeclMethod : uint32_t { kDefault };
 enum class DeclUsage : uint32_t {
-    Position,
-    BlendWeight,
-    BlendIndices,
-    Normal,
-    PSize,
-    TexCoord,
-    Tangent,
-    Binormal,
-    TessFactor,
-    Colour,
-    Fog,
-    Depth,
-    Sample
+    kPosition,
+    kBlendWeight,
+    kBlendIndices,
+    kNormal,
+    kPSize,
+    kTexCoord,
+    kTangent,
+    kBinormal,
+    kTessFactor,
+    kColour,
+    kFog,
+    kDepth,
+    kSample
 };
 enum class RenderStateId : uint32_t {
-    FillMode,
-    ShadeMode,
-    CullMode,
-    ZEnable,
-    ZFunc,
-    ZWriteEnable,
-    AlphaTestEnable,
-    AlphaBlendEnable,
-    SrcBlend,
-    DestBlend,
-    AlphaFunc,
-    AlphaRef,
-    StencilEnable,
-    StencilFail,
-    StencilZFail,
-    StencilPass,
-    StencilFunc,
-    StencilRef,
-    StencilMask,
-    StencilWriteMask,
-    ColourWriteEnable
+    kFillMode,
+    kShadeMode,
+    kCullMode,
+    kZEnable,
+    kZFunc,
+    kZWriteEnable,
+    kAlphaTestEnable,
+    kAlphaBlendEnable,
+    kSrcBlend,
+    kDestBlend,
+    kAlphaFunc,
+    kAlphaRef,
+    kStencilEnable,
+    kStencilFail,
+    kStencilZFail,
+    kStencilPass,
+    kStencilFunc,
+    kStencilRef,
+    kStencilMask,
+    kStencilWriteMask,
+    kColourWriteEnable
 };
-enum class ShadeMode : uint32_t { Flat, Gouraud };
-enum class CullMode : uint32_t { None, Clockwise, CounterClockwise };
-enum class CompareFunc : uint32_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
-enum class ResourcePool : uint32_t { Default, Managed, SystemMem };
-enum class RenderTargetSlot : uint32_t { Slot0, Slot1, Slot2, Slot3 };
-enum class MultisampleKind : uint32_t { None, Two, Four };
-enum class LockMode : uint32_t { None, Discard, ReadOnly, NoOverwrite };
+enum class ShadeMode : uint32_t { kFlat, kGouraud };
+enum class CullMode : uint32_t { kNone, kClockwise, kCounterClockwise };
+enum class CompareFunc : uint32_t {
+    kNever,
+    kLess,
+    kEqual,
+    kLessEqual,
+    kGreater,
+    kNotEqual,
+    kGreaterEqual,
+    kAlways
+};
+enum class ResourcePool : uint32_t { kDefault, kManaged, kSystemMem };
+enum class RenderTargetSlot : uint32_t { kSlot0, kSlot1, kSlot2, kSlot3 };
+enum class MultisampleKind : uint32_t { kNone, kTwo, kFour };
+enum class LockMode : uint32_t { kNone, kDiscard, kReadOnly, kNoOverwrite };
 enum class StencilOp : uint32_t {
-    Keep,
-    Zero,
-    Replace,
-    IncrementSat,
-    DecrementSat,
-    Invert,
-    Increment,
-    Decrement
+    kKeep,
+    kZero,
+    kReplace,
+    kIncrementSat,
+    kDecrementSat,
+    kInvert,
+    kIncrement,
+    kDecrement
 };
-enum class TextureKind : uint32_t { None, Texture2D, Cube, Volume };
+enum class TextureKind : uint32_t { kNone, kTexture2D, kCube, kVolume };
 
 // A translation table: {engine value, device value} pairs, the engine value being the index.
 struct EnumPair {
@@ -235,8 +244,8 @@ struct SamplerStates {
 // A named sampler binding owned by a shader program.
 struct SamplerBinding {
     virtual ~SamplerBinding() = default;
-    FilterMode minFilter = FilterMode::Point, magFilter = FilterMode::Point, mipFilter = FilterMode::None;
-    AddressMode addressU = AddressMode::Wrap, addressV = AddressMode::Wrap, addressW = AddressMode::Wrap;
+    FilterMode minFilter = FilterMode::kPoint, magFilter = FilterMode::kPoint, mipFilter = FilterMode::kNone;
+    AddressMode addressU = AddressMode::kWrap, addressV = AddressMode::kWrap, addressW = AddressMode::kWrap;
     uint32_t borderColour = 0;
     RenderTexture* texture = nullptr;
 };
@@ -578,7 +587,7 @@ class RenderDevice_DX9 : public RenderDevice {
         uint32_t value = 0;
         uint32_t epoch = 0; // 0: never valid
     };
-    static constexpr uint32_t kHeldRenderStates = static_cast<uint32_t>(host::gfx::RenderState::Count);
+    static constexpr uint32_t kHeldRenderStates = static_cast<uint32_t>(host::gfx::RenderState::kCount);
     static constexpr uint32_t kHeldSamplerSlots = 20; // pixel samplers 0-15, vertex samplers 0-3
     static constexpr uint32_t kHeldSamplerStates = 7;
     HeldValue heldStates_[kHeldRenderStates] = {};

@@ -73,11 +73,11 @@ void VertexBuffer::Release() {
     } else {
         native_->Release();
     }
-    primitiveKind_ = PrimitiveKind::TriangleList;
+    primitiveKind_ = PrimitiveKind::kTriangleList;
     vertexCount_ = 0;
     stride_ = 0;
     locked_ = false;
-    pool_ = ResourcePool::Default;
+    pool_ = ResourcePool::kDefault;
     native_ = nullptr;
 }
 
@@ -225,10 +225,10 @@ bool RenderDevice_DX9::CreateVertexBuffer(VertexBuffer* vb, const void* data, ui
                                           ResourcePool pool) {
     uint32_t length = Length(count, stride);
     if (vb == nullptr || length == 0) return false;
-    bool defaultPool = pool == ResourcePool::Default;
+    bool defaultPool = pool == ResourcePool::kDefault;
     uint32_t usage = defaultPool ? gfx::kUsageWriteOnly | gfx::kUsageDynamic : gfx::kUsageWriteOnly;
     gfx::VertexBuffer* native = nullptr;
-    if (device_->CreateVertexBuffer(length, usage, defaultPool ? gfx::Pool::Default : gfx::Pool::Managed,
+    if (device_->CreateVertexBuffer(length, usage, defaultPool ? gfx::Pool::kDefault : gfx::Pool::kManaged,
                                     &native) != gfx::kOk) {
         return false;
     }
@@ -251,7 +251,7 @@ bool RenderDevice_DX9::LockVertexBuffer(VertexBuffer* vb, void** out, uint32_t o
     auto* native = vb ? static_cast<gfx::VertexBuffer*>(vb->Native()) : nullptr;
     if (native == nullptr || out == nullptr) return false;
     uint32_t flags = ForwardLookup(kLockModeTable, uint32_t(mode));
-    if (vb->Pool() == ResourcePool::Default) flags |= gfx::kLockNoSysLock;
+    if (vb->Pool() == ResourcePool::kDefault) flags |= gfx::kLockNoSysLock;
     return native->Lock(offset, size, out, flags) == gfx::kOk;
 }
 
@@ -263,12 +263,12 @@ bool RenderDevice_DX9::CreateIndexBuffer(IndexBuffer* ib, const void* data, uint
                                          uint32_t indexSize, ResourcePool pool) {
     uint32_t length = Length(count, indexSize);
     if (ib == nullptr || length == 0) return false;
-    bool defaultPool = pool == ResourcePool::Default;
+    bool defaultPool = pool == ResourcePool::kDefault;
     uint32_t usage = defaultPool ? gfx::kUsageWriteOnly | gfx::kUsageDynamic : gfx::kUsageWriteOnly;
     gfx::IndexBuffer* native = nullptr;
     if (device_->CreateIndexBuffer(
-            length, usage, indexSize == 2 ? gfx::Format::Index16 : gfx::Format::Index32,
-            defaultPool ? gfx::Pool::Default : gfx::Pool::Managed, &native) != gfx::kOk) {
+            length, usage, indexSize == 2 ? gfx::Format::kIndex16 : gfx::Format::kIndex32,
+            defaultPool ? gfx::Pool::kDefault : gfx::Pool::kManaged, &native) != gfx::kOk) {
         return false;
     }
     ib->SetNative(native);
@@ -296,7 +296,7 @@ bool RenderDevice_DX9::LockIndexBuffer(IndexBuffer* ib, void** out, uint32_t off
     auto* native = ib ? static_cast<gfx::IndexBuffer*>(ib->Native()) : nullptr;
     if (native == nullptr || out == nullptr) return false;
     uint32_t flags = ForwardLookup(kLockModeTable, uint32_t(mode));
-    if (ib->Pool() == ResourcePool::Default) flags |= gfx::kLockNoSysLock;
+    if (ib->Pool() == ResourcePool::kDefault) flags |= gfx::kLockNoSysLock;
     bool ok = native->Lock(offset, size, out, flags) == gfx::kOk;
     if (ok) ib->SetLocked(true);
     return ok;

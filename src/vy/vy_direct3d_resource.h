@@ -39,7 +39,7 @@ class RenderResource {
     void RegisterAs(uint32_t kind);
 
     uint32_t kind_ = ResourceKind_None;
-    ResourcePool pool_ = ResourcePool::Managed;
+    ResourcePool pool_ = ResourcePool::kManaged;
     host::gfx::Object* native_ = nullptr;
 };
 
@@ -80,7 +80,7 @@ class VertexBuffer : public RenderResource {
     bool IsLocked() const { return locked_; }
 
   private:
-    PrimitiveKind primitiveKind_ = PrimitiveKind::TriangleList;
+    PrimitiveKind primitiveKind_ = PrimitiveKind::kTriangleList;
     uint32_t vertexCount_ = 0;
     uint32_t stride_ = 0;
     bool locked_ = false;
@@ -118,7 +118,7 @@ struct VertexElement {
     uint32_t usage;
     uint32_t usageIndex;
 };
-constexpr VertexElement kVertexElementEnd{255, 0, static_cast<uint32_t>(DeclType::Unused), 0, 0, 0};
+constexpr VertexElement kVertexElementEnd{255, 0, static_cast<uint32_t>(DeclType::kUnused), 0, 0, 0};
 
 class VertexDeclaration {
   public:

@@ -102,11 +102,11 @@ RenderTexture::~RenderTexture() {
 }
 
 void RenderTexture::ClearFields() {
-    textureKind_ = TextureKind::None;
+    textureKind_ = TextureKind::kNone;
     dataSize_ = 0;
     creationBits_ = 0;
     width_ = height_ = depth_ = 0;
-    format_ = RenderFormat::Unknown;
+    format_ = RenderFormat::kUnknown;
     usageClass_ = 0;
     levelCount_ = 0;
     locked_ = false;
@@ -127,7 +127,7 @@ bool RenderTexture::Create(const void* data, TextureKind kind, uint32_t size, Re
     if (d > 0) depth_ = d;
     if (uint32_t(f) >= 1 && uint32_t(f) <= 31) format_ = f;
     levelCount_ = lv;
-    pool_ = ResourcePool::Managed;
+    pool_ = ResourcePool::kManaged;
     creationBits_ = bits;
     return IsValid();
 }
@@ -135,9 +135,9 @@ bool RenderTexture::Create(const void* data, TextureKind kind, uint32_t size, Re
 bool RenderTexture::CreateEmpty(TextureKind kind, uint32_t width, uint32_t height, uint32_t depth,
                                 RenderFormat format, uint32_t levels, ResourcePool pool,
                                 uint32_t creationBits) {
-    bool flat = kind == TextureKind::Texture2D || kind == TextureKind::Volume;
+    bool flat = kind == TextureKind::kTexture2D || kind == TextureKind::kVolume;
     if (IsValid() || uint32_t(kind) > 3 || width < 1 || (flat && height < 1) ||
-        (kind == TextureKind::Volume && depth < 1) || uint32_t(pool) > 2) {
+        (kind == TextureKind::kVolume && depth < 1) || uint32_t(pool) > 2) {
         return false;
     }
     RenderDevice* device = GetCurrentRenderDevice();
@@ -161,10 +161,10 @@ bool RenderTexture::CreateRenderTarget(uint32_t width, uint32_t height, RenderFo
     if (IsValid() || width < 1 || height < 1) return false;
     RenderDevice* device = GetCurrentRenderDevice();
     if (device == nullptr) return false;
-    ResourcePool p = ResourcePool::Default;
+    ResourcePool p = ResourcePool::kDefault;
     uint32_t bits = creationBits_;
     if (!device->CreateRenderTargetTexture(this, width, height, format, &p, &bits)) return false;
-    textureKind_ = TextureKind::Texture2D;
+    textureKind_ = TextureKind::kTexture2D;
     usageClass_ = 3;
     width_ = width;
     height_ = height;
@@ -256,7 +256,7 @@ void Describe(gfx::BaseTexture* t, TextureKind kind, uint32_t* width, uint32_t* 
     t->GetLevelDesc(0, &desc);
     if (width) *width = desc.width;
     if (height) *height = desc.height;
-    if (depth) *depth = kind == TextureKind::Volume ? desc.depth : 0;
+    if (depth) *depth = kind == TextureKind::kVolume ? desc.depth : 0;
     if (format) *format = FromFormat(desc.format);
     if (levels) *levels = t->GetLevelCount();
 }
@@ -265,7 +265,7 @@ void Describe(gfx::BaseTexture* t, TextureKind kind, uint32_t* width, uint32_t* 
 // reporting the pool and the creation bits.
 bool AdoptDefaultPoolObject(RenderTexture* texture, gfx::Object* native, ResourcePool* pool,
                             uint32_t* creationBits) {
-    if (pool) *pool = ResourcePool::Default;
+    if (pool) *pool = ResourcePool::kDefault;
     if (creationBits) *creationBits |= 3;
     texture->SetNative(native);
     return true;
@@ -278,21 +278,21 @@ bool RenderDevice_DX9::CreateTextureFromMemory(RenderTexture* texture, TextureKi
                                                uint32_t* depth, RenderFormat* format, uint32_t* levels,
                                                uint32_t* creationBits) {
     if (creationBits) *creationBits |= 3;
-    if (kind == TextureKind::None) return true;
+    if (kind == TextureKind::kNone) return true;
     if (texture == nullptr) return false;
-    gfx::Format want = format ? ToFormat(*format) : gfx::Format::Unknown;
+    gfx::Format want = format ? ToFormat(*format) : gfx::Format::kUnknown;
     uint32_t lv = levels ? *levels : 0;
     gfx::BaseTexture* t = nullptr;
     gfx::Result r;
     switch (kind) {
-    case TextureKind::Cube:
-        r = gfx::CreateCubeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::Managed, &t);
+    case TextureKind::kCube:
+        r = gfx::CreateCubeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::kManaged, &t);
         break;
-    case TextureKind::Volume:
-        r = gfx::CreateVolumeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::Managed, &t);
+    case TextureKind::kVolume:
+        r = gfx::CreateVolumeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::kManaged, &t);
         break;
     default:
-        r = gfx::CreateTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::Managed, &t);
+        r = gfx::CreateTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::kManaged, &t);
         break;
     }
     if (r != gfx::kOk) return false;
@@ -305,7 +305,7 @@ bool RenderDevice_DX9::CreateTexture(RenderTexture* texture, TextureKind kind, u
                                      uint32_t* height, uint32_t* depth, RenderFormat* format,
                                      uint32_t* levels, ResourcePool* pool, uint32_t* creationBits) {
     if (creationBits) *creationBits |= 3;
-    if (kind == TextureKind::None) return true;
+    if (kind == TextureKind::kNone) return true;
     if (texture == nullptr || width == nullptr || height == nullptr || depth == nullptr ||
         format == nullptr || levels == nullptr || pool == nullptr) {
         return false;
@@ -314,10 +314,10 @@ bool RenderDevice_DX9::CreateTexture(RenderTexture* texture, TextureKind kind, u
     gfx::BaseTexture* t = nullptr;
     gfx::Result r;
     switch (kind) {
-    case TextureKind::Cube:
+    case TextureKind::kCube:
         r = device_->CreateCubeTexture(*width, *levels, 0, ToFormat(*format), p, &t);
         break;
-    case TextureKind::Volume:
+    case TextureKind::kVolume:
         r = device_->CreateVolumeTexture(*width, *height, *depth, *levels, 0, ToFormat(*format), p, &t);
         break;
     default:
@@ -439,8 +439,8 @@ bool RenderDevice_DX9::CopyTextureContents(RenderTexture* destination, RenderTex
     uint32_t texel = (BitsPerTexel(source->GetFormat()) + 7) / 8;
     for (uint32_t level = 0; level < source->GetLevelCount(); ++level) {
         TextureLock src, dst;
-        bool srcOk = source->Lock(level, &src, nullptr, LockMode::ReadOnly);
-        bool dstOk = srcOk && destination->Lock(level, &dst, nullptr, LockMode::Discard);
+        bool srcOk = source->Lock(level, &src, nullptr, LockMode::kReadOnly);
+        bool dstOk = srcOk && destination->Lock(level, &dst, nullptr, LockMode::kDiscard);
         if (!srcOk || !dstOk) {
             if (srcOk) source->Unlock();
             return false;
@@ -476,7 +476,7 @@ bool RenderDevice_DX9::CreateRenderTargetTexture(RenderTexture* texture, uint32_
     if (texture == nullptr) return false;
     gfx::BaseTexture* t = nullptr;
     if (device_->CreateTexture(width, height, 1, gfx::kUsageRenderTarget, ToFormat(format),
-                               gfx::Pool::Default, &t) != gfx::kOk) {
+                               gfx::Pool::kDefault, &t) != gfx::kOk) {
         return false;
     }
     return AdoptDefaultPoolObject(texture, t, pool, creationBits);

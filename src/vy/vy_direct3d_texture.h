@@ -69,11 +69,11 @@ class RenderTexture : public RenderResource {
   private:
     void ClearFields();
 
-    TextureKind textureKind_ = TextureKind::Texture2D;
+    TextureKind textureKind_ = TextureKind::kTexture2D;
     uint32_t dataSize_ = 0;
     uint32_t creationBits_ = 0;
     uint32_t width_ = 0, height_ = 0, depth_ = 0;
-    RenderFormat format_ = RenderFormat::Unknown;
+    RenderFormat format_ = RenderFormat::kUnknown;
     uint32_t usageClass_ = 0;
     uint32_t levelCount_ = 0;
     bool locked_ = false;

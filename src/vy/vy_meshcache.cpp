@@ -69,15 +69,15 @@ void Build(const MODEL* model, MESHSET* meshset, MESHSET_BUFFER* record) {
     record->primitiveCount = strip ? (vertices >= 2 ? vertices - 2 : 0) : vertices / 3;
     if (record->buffer == nullptr) {
         record->buffer = new VertexBuffer();
-        if (!record->buffer->Create(PrimitiveKind::TriangleStrip, nullptr, vertices, record->stride,
-                                    ResourcePool::Default)) {
+        if (!record->buffer->Create(PrimitiveKind::kTriangleStrip, nullptr, vertices, record->stride,
+                                    ResourcePool::kDefault)) {
             delete record->buffer;
             record->buffer = nullptr;
             return;
         }
     }
     void* out = nullptr;
-    if (record->buffer->Lock(&out, 0, 0, LockMode::None) && out != nullptr)
+    if (record->buffer->Lock(&out, 0, 0, LockMode::kNone) && out != nullptr)
         WriteMeshsetVertices(model, meshset, static_cast<uint8_t*>(out), BasicRawDiffuse(),
                              meshset->colors != nullptr);
     record->buffer->Unlock();
@@ -139,7 +139,7 @@ bool DrawPreparedMeshset(const MESHSET* meshset) {
     if (record == nullptr || record->format == 0 || record->buffer == nullptr) return false;
     RenderDevice_DX9* device = GetRenderDeviceWrapper();
     const bool strip = record->primitiveType == kPrimitiveStrip;
-    record->buffer->SetPrimitiveKind(strip ? PrimitiveKind::TriangleStrip : PrimitiveKind::TriangleList);
+    record->buffer->SetPrimitiveKind(strip ? PrimitiveKind::kTriangleStrip : PrimitiveKind::kTriangleList);
     const uint32_t vertices = strip ? record->primitiveCount + 2 : record->primitiveCount * 3;
     if (device != nullptr)
         device->Draw(GetVertexDeclaration(record->format), record->buffer, 0, vertices, nullptr, 0, 0);

@@ -30,8 +30,8 @@ constexpr StreamDesc kStreamTable[kStreamCount] = {
 };
 
 // The wrapper's cull codes by selector: 0 and 1 none, 2 clockwise, 3 counter-clockwise.
-constexpr CullMode kCullBySelector[4] = {CullMode::None, CullMode::None, CullMode::Clockwise,
-                                         CullMode::CounterClockwise};
+constexpr CullMode kCullBySelector[4] = {CullMode::kNone, CullMode::kNone, CullMode::kClockwise,
+                                         CullMode::kCounterClockwise};
 
 VertexStream g_streams[kStreamCount] = {};
 
@@ -88,7 +88,8 @@ void Flush(VertexStream* stream, bool statesApplied = false) {
         SetBackendCullMode(kCullBySelector[d.cullSelector < 4 ? d.cullSelector : 0]);
         const bool strip = d.strip != 0;
         const uint32_t vertices = strip ? d.primitiveCount + 2 : d.primitiveCount * 3;
-        stream->buffer->SetPrimitiveKind(strip ? PrimitiveKind::TriangleStrip : PrimitiveKind::TriangleList);
+        stream->buffer->SetPrimitiveKind(strip ? PrimitiveKind::kTriangleStrip
+                                               : PrimitiveKind::kTriangleList);
         if (device != nullptr && declaration != nullptr)
             device->Draw(declaration, stream->buffer, d.firstVertex, vertices, nullptr, 0, 0);
     }
@@ -100,12 +101,12 @@ void* Lock(VertexStream* stream, uint32_t n, uint32_t cullSelector, bool strip) 
     const uint64_t bytes = uint64_t(n) * stream->stride;
     // A span larger than the whole ring cannot be placed anywhere in it.
     if (bytes > stream->totalBytes) return nullptr;
-    LockMode mode = LockMode::NoOverwrite;
+    LockMode mode = LockMode::kNoOverwrite;
     if (bytes >= stream->bytesRemaining || stream->drawCount >= stream->drawCapacity) {
         // The discard gives up the ring's contents: spans still waiting for their draw go first.
         Flush(stream);
         stream->bytesRemaining = stream->totalBytes;
-        mode = LockMode::Discard;
+        mode = LockMode::kDiscard;
     }
     const uint32_t offset = stream->totalBytes - stream->bytesRemaining;
     void* out = nullptr;
@@ -119,7 +120,7 @@ void* Lock(VertexStream* stream, uint32_t n, uint32_t cullSelector, bool strip) 
     else
         firstVertex = offset / stream->stride;
     if (last != nullptr) {
-        if (mode == LockMode::Discard) last->held = false;
+        if (mode == LockMode::kDiscard) last->held = false;
         last->locked = static_cast<uint8_t*>(out);
         last->lockedBytes = static_cast<uint32_t>(bytes);
         last->nextOffset = offset + static_cast<uint32_t>(bytes);
@@ -190,8 +191,8 @@ void VertexStreamCreate(VertexStream* stream, uint32_t capacity, uint32_t stride
     if (stream->draws != nullptr) stream->drawCapacity = 2 * capacity;
     stream->buffer = new VertexBuffer();
     if (stream->drawCapacity == 0 ||
-        !stream->buffer->Create(PrimitiveKind::TriangleStrip, nullptr, 2 * capacity, GetVertexSize(format),
-                                ResourcePool::Default)) {
+        !stream->buffer->Create(PrimitiveKind::kTriangleStrip, nullptr, 2 * capacity, GetVertexSize(format),
+                                ResourcePool::kDefault)) {
         delete stream->buffer;
         stream->buffer = nullptr;
     }

@@ -718,7 +718,7 @@ constexpr int32_t kUnreadablefilesRunMissionMode = 10;
 constexpr int32_t kMissionFrames = 160;
 constexpr int32_t kGardenLevel = 39;
 constexpr int32_t kPlaceFrames = 150;
-constexpr int32_t kOtherPlaces[] = {GardenStageOdekake, GardenStageMarket, GardenStageEntrance};
+constexpr int32_t kOtherPlaces[] = {kGardenStageOdekake, kGardenStageMarket, kGardenStageEntrance};
 // Two cutscenes with texture archives of their own, in the field they play in, for a while each.
 struct Cutscene {
     int32_t level, act, event;
@@ -1178,10 +1178,10 @@ int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log)
         StartStory(kUnreadablefilesRunTorvo);
         for (const int32_t time : {kEvening, kNight}) {
             if (SetTimeOfDay(time) == nullptr) return 5;
-            al_requeststage(GardenStageJD);
+            al_requeststage(kGardenStageJD);
             garden.Step(kPlaceFrames);
-            if (al_getstage() != GardenStageJD) return 2;
-            al_requeststage(GardenStageQM);
+            if (al_getstage() != kGardenStageJD) return 2;
+            al_requeststage(kGardenStageQM);
             garden.Step(kPlaceFrames);
         }
         story = keptStory;
@@ -1241,7 +1241,7 @@ constexpr int32_t kTorvoStoryDone = 147; // the fortress deck's lists are its st
 constexpr ActEntry kDunmoAct = {12, 0, 7};
 constexpr ActEntry kHoverRace = {4, 0, 2};    // Kipo's race against the hover vehicle
 constexpr ActEntry kKipoBoarding = {8, 2, 2}; // Kipo's board down the slope
-constexpr int32_t kEntrancePlaces[] = {GardenStageOdekake, GardenStageEntrance};
+constexpr int32_t kEntrancePlaces[] = {kGardenStageOdekake, kGardenStageEntrance};
 
 // One frame of the pause options with `pressed` held on port 0.
 void PauseFrame(uint32_t pressed) {

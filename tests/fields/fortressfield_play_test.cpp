@@ -66,7 +66,7 @@ TEST(FortressFieldPlay, ActZeroClearsTheDeckFlagAndActsOneAndTwoSetIt) {
         stage.Step(200);
         ASSERT_NE(FirstIn(stage.Trace(), c.act), nullptr) << stage.Last().text;
         EXPECT_EQ(GetEventFlag(kTorvoDeck), c.after) << "act " << c.act;
-        EXPECT_EQ(FKGetStoryFlag(FKStoryFlag::TransformedDeck), c.after);
+        EXPECT_EQ(FKGetStoryFlag(FKStoryFlag::kTransformedDeck), c.after);
         EXPECT_TRUE(SoundQueued(1080)) << "the flying deck's ambient sound";
     }
 }

@@ -64,12 +64,12 @@ TEST(FortressField, StoryFlagsByCharacter) {
         int32_t character, number;
     };
     const Case cases[] = {
-        {FKStoryFlag::MonorailOpen, 0, 143},  {FKStoryFlag::MonorailOpen, 7, 455},
-        {FKStoryFlag::EggLiftOpen, 6, 391},   {FKStoryFlag::TransformedDeck, 3, 268},
-        {FKStoryFlag::TransformedDeck, 8, 0}, {FKStoryFlag::TransformedDeck, 1, -1},
-        {FKStoryFlag::BiplaneGone, 3, 270},   {FKStoryFlag::FortressDown, 5, 333},
-        {FKStoryFlag::FortressDown, 8, 240},  {FKStoryFlag::BoatOpen, 2, 221},
-        {FKStoryFlag::RaftOpen, 7, 468},      {FKStoryFlag::RaftOpen, 4, -1},
+        {FKStoryFlag::kMonorailOpen, 0, 143},  {FKStoryFlag::kMonorailOpen, 7, 455},
+        {FKStoryFlag::kEggLiftOpen, 6, 391},   {FKStoryFlag::kTransformedDeck, 3, 268},
+        {FKStoryFlag::kTransformedDeck, 8, 0}, {FKStoryFlag::kTransformedDeck, 1, -1},
+        {FKStoryFlag::kBiplaneGone, 3, 270},   {FKStoryFlag::kFortressDown, 5, 333},
+        {FKStoryFlag::kFortressDown, 8, 240},  {FKStoryFlag::kBoatOpen, 2, 221},
+        {FKStoryFlag::kRaftOpen, 7, 468},      {FKStoryFlag::kRaftOpen, 4, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FKStoryFlagNumber(c.flag, c.character), c.number) << c.character;

@@ -79,7 +79,7 @@ void ToEntrance(Stage& stage) {
     for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
         stage.Step(1);
     ASSERT_TRUE(Has(stage, "garden=4,8,1")) << stage.Last().text;
-    al_requeststage(GardenStageEntrance);
+    al_requeststage(kGardenStageEntrance);
     for (int i = 0;
          i < 200 && !Has(stage, " entrance=0,") && !Has(stage, " entrance=1,") && !Has(stage, " entrance=2,");
          ++i)
@@ -154,7 +154,7 @@ TEST(GardenEntranceStage, ATamperedFileClearsTheOtherBlockOnly) {
         stage.Step(1);
     ASSERT_TRUE(Has(stage, "garden=4,8,1")) << stage.Last().text;
     testing::internal::CaptureStderr();
-    al_requeststage(GardenStageEntrance);
+    al_requeststage(kGardenStageEntrance);
     // The place change saves the garden file as it leaves the city garden; the tampered copy goes in
     // after that and before the entrance's set-up reads the file on arrival.
     for (int i = 0; i < 20 && Has(stage, "garden=4,8,1"); ++i)

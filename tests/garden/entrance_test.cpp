@@ -31,7 +31,7 @@ class EntranceTest : public GardenFixture {
         GardenFixture::SetUp();
         al_resetplacestate();
         al_newgardendata();
-        al_setnextstage(GardenStageEntrance);
+        al_setnextstage(kGardenStageEntrance);
         al_commitstage();
         std::memset(al_getracestate(), 0, kRaceStateBytes);
         for (int32_t c = 0; c < 5; ++c)
@@ -92,7 +92,7 @@ TEST_F(EntranceTest, TheModeMenuLeavesByItsExitItem) {
         TaskKillAll();
         al_resetplacestate();
         al_resetstagewords();
-        al_setnextstage(GardenStageEntrance);
+        al_setnextstage(kGardenStageEntrance);
         al_commitstage();
         ToModeMenu(c.mode0, c.mode1);
         EXPECT_EQ(al_getentrancemenu()->lastModeIndex, c.lastIndex);
@@ -106,7 +106,7 @@ TEST_F(EntranceTest, TheModeMenuLeavesByItsExitItem) {
             EXPECT_EQ(al_getentrancemenu()->cursor, c.lastIndex);
         }
         Frame(c.presses.back());
-        EXPECT_EQ(al_getnextstage(), GardenStageQM) << c.mode0 << c.mode1;
+        EXPECT_EQ(al_getnextstage(), kGardenStageQM) << c.mode0 << c.mode1;
         Frame();
         EXPECT_EQ(IsTaskLive(main), 0) << c.mode0 << c.mode1;
         EXPECT_EQ(al_getentrancemenu(), nullptr);
@@ -185,7 +185,7 @@ TEST_F(EntranceTest, TheLineUpWaitsThenStartsTheRace) {
         TaskKillAll();
         al_resetplacestate();
         al_resetstagewords();
-        al_setnextstage(GardenStageEntrance);
+        al_setnextstage(kGardenStageEntrance);
         al_commitstage();
         ToCourseMenu();
         Frame(0x20);
@@ -198,7 +198,7 @@ TEST_F(EntranceTest, TheLineUpWaitsThenStartsTheRace) {
             EXPECT_NE(al_getpomislot(n), nullptr) << n;
         // The first 91 runs of the line-up ignore confirm (the state was entered on the last frame).
         int32_t runs = 0;
-        while (runs < 1000 && al_getnextstage() != GardenStageRace) {
+        while (runs < 1000 && al_getnextstage() != kGardenStageRace) {
             Frame(press ? 0x8 : 0); // confirm on every run
             ++runs;
         }

@@ -31,7 +31,7 @@ class GardenMainTest : public GardenFixture {
 TEST_F(GardenMainTest, EntersTheLevelsGardenWithItsFileReady) {
     Task* main = StartMain();
     ASSERT_TRUE(RunUntilMode(main, kPomiMainInPlace));
-    EXPECT_EQ(al_getstage(), GardenStageQM);
+    EXPECT_EQ(al_getstage(), kGardenStageQM);
     EXPECT_EQ(al_getplace(), 4);
     EXPECT_EQ(al_gardenfileready(), 1);
     EXPECT_EQ(FormatGardenTraceField(), "garden=4,8,1");
@@ -42,10 +42,10 @@ TEST_F(GardenMainTest, EntersTheLevelsGardenWithItsFileReady) {
 TEST_F(GardenMainTest, APlaceRequestRestartsTheLevelAndTheNewTaskSkipsTheLoad) {
     Task* main = StartMain();
     ASSERT_TRUE(RunUntilMode(main, kPomiMainInPlace));
-    EXPECT_EQ(al_requeststage(kGardenStageFK), GardenStageQM);
-    EXPECT_EQ(al_getprevstage(), GardenStageQM);
+    EXPECT_EQ(al_requeststage(kGardenStageFK), kGardenStageQM);
+    EXPECT_EQ(al_getprevstage(), kGardenStageQM);
     EXPECT_EQ(al_getnextstage(), kGardenStageFK);
-    EXPECT_EQ(al_requeststage(GardenStageJD), 1);
+    EXPECT_EQ(al_requeststage(kGardenStageJD), 1);
     EXPECT_EQ(al_getnextstage(), kGardenStageFK);
     TaskExecAll();
     EXPECT_EQ(GetGameState().exitRequest, kStageEndRestart);

@@ -34,8 +34,8 @@ using TreeStates = std::array<uint8_t, 2 * kTreesPerGarden>;
 TreeStates States() {
     TreeStates s{};
     for (int32_t i = 0; i < kTreesPerGarden; ++i) {
-        s[size_t(2 * i)] = al_treerecord(GardenStageQM, i)[0];
-        s[size_t(2 * i + 1)] = al_treerecord(GardenStageQM, i)[1];
+        s[size_t(2 * i)] = al_treerecord(kGardenStageQM, i)[0];
+        s[size_t(2 * i + 1)] = al_treerecord(kGardenStageQM, i)[1];
     }
     return s;
 }
@@ -59,9 +59,9 @@ TEST(GardenObjectsStage, BothEggsHatchAndAVisitElsewhereKeepsTreesAndFruit) {
     const TreeStates before = States();
     al_requeststage(kGardenStageFK);
     ASSERT_TRUE(StepUntil(stage, "garden=5,8,1", 300)) << stage.Last().text;
-    EXPECT_EQ(ObjectGet(r, kObjectGarden), GardenStageQM);
+    EXPECT_EQ(ObjectGet(r, kObjectGarden), kGardenStageQM);
     EXPECT_EQ(ObjectGet(r, kObjectId), 3);
-    al_requeststage(GardenStageQM);
+    al_requeststage(kGardenStageQM);
     ASSERT_TRUE(StepUntil(stage, "garden=4,8,1", 300)) << stage.Last().text;
     stage.StepLogicFrames(2);
     EXPECT_EQ(States(), before);

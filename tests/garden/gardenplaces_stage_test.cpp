@@ -88,15 +88,15 @@ TEST(GardenPlacesStage, TheCityGardensNorthWestLeadsToTheMarketAndItsSouthToTheS
     stage.Step(10);
     SetPlayerPosition(0, -41.0f, 0.0f, 161.0f);
     stage.Step(1);
-    EXPECT_EQ(al_getnextstage(), GardenStageMarket);
+    EXPECT_EQ(al_getnextstage(), kGardenStageMarket);
     ASSERT_TRUE(WaitFor(stage, "garden=7,8,1", 300)) << stage.Last().text;
     // Back in the city garden, south of z -160 asks for the stadium entrance.
-    EXPECT_EQ(al_requeststage(GardenStageQM), GardenStageMarket);
+    EXPECT_EQ(al_requeststage(kGardenStageQM), kGardenStageMarket);
     ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
     stage.Step(10);
     SetPlayerPosition(0, 0.0f, 0.0f, -161.0f);
     stage.Step(1);
-    EXPECT_EQ(al_getnextstage(), GardenStageEntrance);
+    EXPECT_EQ(al_getnextstage(), kGardenStageEntrance);
 }
 
 TEST(GardenPlacesStage, TheEyeSpringsSlowlyWhilePushedAgainstTheWallBesideTheCityDoor) {
@@ -228,10 +228,10 @@ TEST(GardenPlacesStage, ACreatureInTheLinkManagerComesOutBesideTheMachine) {
     ASSERT_NE(out, nullptr);
     const VECTOR& m = machine->work->position;
     EXPECT_LT(std::hypot(out->work->position.x - m.x, out->work->position.z - m.z), 20.0f);
-    EXPECT_EQ(al_getstage(), GardenStageQM);
+    EXPECT_EQ(al_getstage(), kGardenStageQM);
     stage.Step(130);
     EXPECT_EQ(GetPomiPlaceState().machineBusy, 0);
-    EXPECT_EQ(al_getstage(), GardenStageQM);
+    EXPECT_EQ(al_getstage(), kGardenStageQM);
 }
 
 } // namespace

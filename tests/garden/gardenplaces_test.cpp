@@ -78,11 +78,11 @@ TEST_F(GardenPlaces, TransportersOpenWithTheCharactersFlagAndTheVisitedPlace) {
         int32_t open;
     };
     const Case cases[] = {
-        {0, {82, 183}, GardenStageQM, 1},   {0, {82, 0}, GardenStageQM, 0},
-        {0, {183, 0}, GardenStageQM, 0},    {0, {82, 184}, kGardenStageFK, 1},
-        {0, {82, 184}, GardenStageJD, 0},   {2, {83, 240}, GardenStageJD, 1},
-        {7, {87, 476}, GardenStageJD, 1},   {1, {82, 183}, GardenStageQM, 0},
-        {0, {82, 183}, GardenStageRace, 0},
+        {0, {82, 183}, kGardenStageQM, 1},   {0, {82, 0}, kGardenStageQM, 0},
+        {0, {183, 0}, kGardenStageQM, 0},    {0, {82, 184}, kGardenStageFK, 1},
+        {0, {82, 184}, kGardenStageJD, 0},   {2, {83, 240}, kGardenStageJD, 1},
+        {7, {87, 476}, kGardenStageJD, 1},   {1, {82, 183}, kGardenStageQM, 0},
+        {0, {82, 183}, kGardenStageRace, 0},
     };
     for (const Case& c : cases) {
         for (int32_t f : {82, 83, 87, 183, 184, 185, 240, 476})
@@ -94,7 +94,7 @@ TEST_F(GardenPlaces, TransportersOpenWithTheCharactersFlagAndTheVisitedPlace) {
     }
     // Entering a place marks it visited for the character.
     SetCharacterRaw(5);
-    al_setnextstage(GardenStageJD);
+    al_setnextstage(kGardenStageJD);
     al_commitstage();
     ClearEventFlag(349);
     al_setgardenvisited();
@@ -206,7 +206,7 @@ TEST_F(GardenPlaces, TheMachineIgnoresAPlayerWhoStartsOnThePlateAndGoesOutWithEm
     EXPECT_EQ(m->work->mode, kMachineGoing);
     Frame(m, 0);
     Frame(m, 0);
-    EXPECT_EQ(al_getnextstage(), GardenStageOdekake);
+    EXPECT_EQ(al_getnextstage(), kGardenStageOdekake);
     EXPECT_EQ(HandheldLinkManagerHasPomiRecord(), 0);
     // Back with nothing held: straight to Idle, the hatch stays shut.
     Task* back = al_createodekakemachine(0.0f, 0.0f, 0.0f, 0);

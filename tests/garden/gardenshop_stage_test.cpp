@@ -90,7 +90,7 @@ uint16_t Good(int32_t category, int32_t index) {
 }
 
 void EnterShop(Stage& stage) {
-    al_requeststage(GardenStageMarket);
+    al_requeststage(kGardenStageMarket);
     for (int i = 0; i < 300 && al_shopstate() != kShopMenuInput; ++i) {
         if (al_shopwindowbusy() != 0)
             Press(stage, kNext);
@@ -371,7 +371,7 @@ TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
     ASSERT_TRUE(stageharness::SteerUntil(stage, kBeforeGate, 600, nearGate)) << stage.Last().text;
     testing::internal::CaptureStderr();
     ASSERT_TRUE(stageharness::SteerUntil(stage, kBeyondGate, 300, [] {
-        return al_getstage() == GardenStageMarket;
+        return al_getstage() == kGardenStageMarket;
     })) << stage.Last().text;
 
     // The confirm button once every 90 frames: through the welcome, the menu's buy, the first good and
@@ -410,7 +410,7 @@ TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
     EXPECT_EQ(al_getcarrieditemkind(), kItemFruit);
 
     // Cancel out of the list, the menu and the shop.
-    for (int i = 0; i < 40 && al_getstage() == GardenStageMarket; ++i) {
+    for (int i = 0; i < 40 && al_getstage() == kGardenStageMarket; ++i) {
         host::InstallPadScript({{1, al_shopwindowbusy() != 0 ? 0x8u : kCancel, 0, 0}});
         stage.Step(20);
     }

@@ -78,10 +78,10 @@ TEST_F(GardenStageTest, EntryPointsFollowTheStageAndWhereThePlayerCameFrom) {
 }
 
 TEST_F(GardenStageTest, AreaCodesMapPositionsToCellsTruncatingTowardZero) {
-    al_setnextstage(GardenStageQM);
+    al_setnextstage(kGardenStageQM);
     al_commitstage();
     al_buildareagrids();
-    const int32_t* grid = al_areagrid(GardenStageQM);
+    const int32_t* grid = al_areagrid(kGardenStageQM);
     struct Case {
         float x, z;
         int32_t row, column; // -1: outside
@@ -98,11 +98,11 @@ TEST_F(GardenStageTest, AreaCodesMapPositionsToCellsTruncatingTowardZero) {
     for (int32_t k = 0; k < kAreaCodeCount; ++k)
         EXPECT_LE(al_areacellcount(k), kAreaCellMax);
     // In the jungle garden row 15 is z = 0, and a point of area k lies in one of k's cells.
-    al_setnextstage(GardenStageJD);
+    al_setnextstage(kGardenStageJD);
     al_commitstage();
     al_buildareagrids();
     VECTOR origin{0, 0, 0};
-    EXPECT_EQ(al_getareacode(&origin), al_areagrid(GardenStageJD)[15 * 40 + 20]);
+    EXPECT_EQ(al_getareacode(&origin), al_areagrid(kGardenStageJD)[15 * 40 + 20]);
     VECTOR below{0, 0, -170};
     EXPECT_EQ(al_getareacode(&below), 0);
     VECTOR point{0, 7, 0};

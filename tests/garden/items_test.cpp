@@ -48,7 +48,7 @@ TEST_F(Items, AFruitFromAFreeRecordHasFourBitesAndAnEatenOneIsNotRemade) {
     // A record eaten up is cleared at the next entry, not made again.
     FreeTask(fruit);
     al_resetslots();
-    ObjectPut(r, kObjectGarden, GardenStageQM);
+    ObjectPut(r, kObjectGarden, kGardenStageQM);
     ObjectPut(r, kObjectBites, 0);
     al_createobjects(kItemFruit);
     EXPECT_EQ(al_getobjectcount(kItemFruit), 0);

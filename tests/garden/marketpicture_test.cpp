@@ -128,7 +128,7 @@ bool Shoot(const std::string& list, const std::string& sell, const std::string& 
         stage.Step(1);
     if (!Has(stage, "garden=4,8,1")) return false;
     SetTotalRings(1234);
-    al_requeststage(GardenStageMarket);
+    al_requeststage(kGardenStageMarket);
     for (int i = 0; i < 300 && al_shopstate() != kShopMenuInput; ++i) {
         if (al_shopwindowbusy() != 0)
             Press(stage, 0x400);
@@ -165,7 +165,7 @@ bool Shoot(const std::string& list, const std::string& sell, const std::string& 
     stage.HoldDrawing(true);
     // Straight on to the going-out menu.
     HandOverCreature();
-    al_requeststage(GardenStageOdekake);
+    al_requeststage(kGardenStageOdekake);
     for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,2"); ++i)
         stage.Step(1);
     stage.StepToPicture(20);

@@ -19,7 +19,7 @@ class ObjectFixture : public GardenFixture {
         realland::AddFloor(0.0f);
         realland::Build();
         al_resetslots();
-        al_setnextstage(GardenStageQM);
+        al_setnextstage(kGardenStageQM);
         al_commitstage();
         al_newgardendata();
         al_buildareagrids();

@@ -125,7 +125,7 @@ int EnterMenu(Stage& stage, uint8_t* record = nullptr) {
         stage.Step(1);
     stage.Step(120);
     if (record != nullptr) HandheldLinkManagerSetPomiRecord(record);
-    al_requeststage(GardenStageOdekake);
+    al_requeststage(kGardenStageOdekake);
     int settling = 0;
     for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,2"); ++i) {
         stage.Step(1);

@@ -70,8 +70,8 @@ class PickerTest : public GardenFixture {
 };
 
 TEST_F(PickerTest, ChoosingACreaturePutsItInSlotZero) {
-    Creature(0, GardenStageQM);
-    PomiRecord* second = Creature(3, GardenStageQM);
+    Creature(0, kGardenStageQM);
+    PomiRecord* second = Creature(3, kGardenStageQM);
     Open();
     ForgetSounds();
     // An empty place refuses and keeps the picker open; a playing refusal is restarted.
@@ -99,7 +99,7 @@ TEST_F(PickerTest, ChoosingACreaturePutsItInSlotZero) {
 }
 
 TEST_F(PickerTest, CursorTabsAndCancel) {
-    Creature(0, GardenStageQM);
+    Creature(0, kGardenStageQM);
     Open();
     PomiPicker* p = al_getpicker();
     // Down from row 1 lands on the back button; left and right still move there.
@@ -141,7 +141,7 @@ TEST_F(PickerTest, CursorTabsAndCancel) {
 }
 
 TEST_F(PickerTest, TheCardShowsTheCreatureUnderTheCursor) {
-    Creature(0, GardenStageQM);
+    Creature(0, kGardenStageQM);
     Open();
     for (int32_t i = 0; i < 3; ++i)
         Frame();

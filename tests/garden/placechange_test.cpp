@@ -31,7 +31,7 @@ TEST(GardenPlaceChange, TheCityGardenLeadsToTheFortressGardenWithTheGardenKept) 
     ASSERT_TRUE(InPlace(stage, "garden=4,8,1")) << stage.Last().text;
     const int32_t tasksBefore = stage.Last().tasks;
 
-    EXPECT_EQ(al_requeststage(kGardenStageFK), GardenStageQM);
+    EXPECT_EQ(al_requeststage(kGardenStageFK), kGardenStageQM);
     for (int i = 0; i < 300 && !InPlace(stage, "garden=5,8,1"); ++i)
         stage.Step(1);
     ASSERT_TRUE(InPlace(stage, "garden=5,8,1")) << stage.Last().text;
@@ -40,7 +40,7 @@ TEST(GardenPlaceChange, TheCityGardenLeadsToTheFortressGardenWithTheGardenKept) 
     EXPECT_NEAR(stage.Last().pos[0], 100.0f, 0.5f);
     EXPECT_NEAR(stage.Last().pos[2], -34.5f, 0.5f);
     EXPECT_LE(stage.Last().tasks, tasksBefore + 2) << "the old place's tasks went with the restart";
-    EXPECT_EQ(al_getprevstage(), GardenStageQM);
+    EXPECT_EQ(al_getprevstage(), kGardenStageQM);
     EXPECT_EQ(al_gardenfileready(), 1);
 }
 

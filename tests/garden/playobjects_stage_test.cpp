@@ -55,9 +55,9 @@ TEST(PlayObjectsStage, EachGardenStandsItsPairOnItsGroundAndFillsTheSlots) {
         const char* entered;
         int32_t stage;
     };
-    const Case cases[] = {{39, "garden=4,8,1", GardenStageQM},
+    const Case cases[] = {{39, "garden=4,8,1", kGardenStageQM},
                           {40, "garden=5,8,1", kGardenStageFK},
-                          {41, "garden=6,8,1", GardenStageJD}};
+                          {41, "garden=6,8,1", kGardenStageJD}};
     for (const Case& c : cases) {
         Stage stage(StageSetup{.level = c.level, .mode = kTopModeField});
         ASSERT_TRUE(stage.Ready());
@@ -82,7 +82,7 @@ TEST(PlayObjectsStage, EachGardenStandsItsPairOnItsGroundAndFillsTheSlots) {
         EXPECT_GT((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z), 15.0f * 15.0f);
     }
     // Outside the gardens nothing is placed; a freed object empties its slot.
-    EXPECT_FALSE(al_playobjectplace(GardenStageEntrance, 0, nullptr, nullptr));
+    EXPECT_FALSE(al_playobjectplace(kGardenStageEntrance, 0, nullptr, nullptr));
     EXPECT_EQ(al_createplayobject(2, nullptr, 0), nullptr);
 }
 

@@ -38,7 +38,7 @@ class PomiBehave : public GardenFixture {
         EnableControl();
     }
     void EnterGarden() {
-        al_setnextstage(GardenStageQM);
+        al_setnextstage(kGardenStageQM);
         al_commitstage();
     }
     // Runs the creature's behaviour for n frames.

@@ -51,7 +51,7 @@ class PomiLife : public GardenFixture {
         return t;
     }
     void EnterGarden() {
-        al_setnextstage(GardenStageQM);
+        al_setnextstage(kGardenStageQM);
         al_commitstage();
         al_buildareagrids();
     }

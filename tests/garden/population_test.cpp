@@ -35,7 +35,7 @@ class Population : public ObjectFixture {
             for (int32_t k = 0; k < counts[g]; ++k) {
                 PomiRecord* r = Slot(slot++);
                 PomiPutU8(r, kPomiType, kPomiTypeChild);
-                PomiPutU8(r, kPomiGarden, static_cast<uint8_t>(GardenStageQM + g));
+                PomiPutU8(r, kPomiGarden, static_cast<uint8_t>(kGardenStageQM + g));
                 std::memset(r->bytes + kPomiAwayState, 0xFF, 4);
             }
     }
@@ -49,7 +49,7 @@ TEST_F(Population, AFruitStoredFifteenTimesRotsOnTheSixteenth) {
         al_recordobjects(kItemFruit);
     EXPECT_EQ(ObjectGet(r, kObjectId), 3);
     EXPECT_EQ(ObjectGet(r, kObjectAge), 15);
-    EXPECT_EQ(ObjectGet(r, kObjectGarden), GardenStageQM);
+    EXPECT_EQ(ObjectGet(r, kObjectGarden), kGardenStageQM);
     al_recordobjects(kItemFruit);
     EXPECT_EQ(ObjectGet(r, kObjectId), -1);
 }
@@ -76,7 +76,7 @@ TEST_F(Population, AHatComesBackWhereItLayOnlyOnLawnOrPond) {
             EXPECT_FLOAT_EQ(p.x, c.at.x);
             EXPECT_FLOAT_EQ(p.z, c.at.z);
         } else {
-            EXPECT_TRUE(AtSpawnPoint(p, GardenStageQM)) << c.at.x << "," << c.at.y << "," << c.at.z;
+            EXPECT_TRUE(AtSpawnPoint(p, kGardenStageQM)) << c.at.x << "," << c.at.y << "," << c.at.z;
         }
         FreeTask(hat);
     }
@@ -85,7 +85,7 @@ TEST_F(Population, AHatComesBackWhereItLayOnlyOnLawnOrPond) {
 TEST_F(Population, ARecordWithoutATableRowIsClearedNotMade) {
     ObjectRecord* r = al_objectrecord(kItemHat, 0);
     ObjectPut(r, kObjectId, 120);
-    ObjectPut(r, kObjectGarden, GardenStageQM);
+    ObjectPut(r, kObjectGarden, kGardenStageQM);
     al_createobjects(kItemHat);
     EXPECT_EQ(al_getobjectcount(kItemHat), 0);
     EXPECT_EQ(ObjectGet(r, kObjectId), -1);
@@ -118,11 +118,11 @@ TEST_F(Population, ACreatureBroughtIntoAFullGardenMovesOneOut) {
             ASSERT_EQ(al_getheldpomi(), held);
             al_placegardenpomi();
             EXPECT_EQ(al_getobjectcount(0), 7) << "seed " << seed;
-            EXPECT_EQ(al_countpomiingarden(GardenStageQM), 7);
+            EXPECT_EQ(al_countpomiingarden(kGardenStageQM), 7);
             int32_t moved = 0;
             for (int32_t i = 0; i < 8; ++i) {
                 const int32_t g = PomiGetU8(Slot(i), kPomiGarden);
-                if (g == GardenStageQM) continue;
+                if (g == kGardenStageQM) continue;
                 ++moved;
                 EXPECT_TRUE(g == c.allowed[0] || g == c.allowed[1]) << "seed " << seed << " went to " << g;
             }
@@ -171,7 +171,7 @@ TEST_F(Population, WhatPlayerOneCarriesOutComesInInItsHands) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(al_getfruitbites(t), 3);
     EXPECT_FLOAT_EQ(t->work->position.z, 63.0f);
-    EXPECT_EQ(ObjectGet(r, kObjectGarden), GardenStageQM);
+    EXPECT_EQ(ObjectGet(r, kObjectGarden), kGardenStageQM);
     EXPECT_EQ(pw.heldObject, nullptr);
 
     // A carried record freed meanwhile is not made.

@@ -280,7 +280,7 @@ TEST(RaceStageTask, WithoutARaceWorkTheStageAsksForTheEntrance) {
     GameHeapInit();
     TaskPoolInit();
     al_resetstagewords();
-    al_setnextstage(GardenStageRace);
+    al_setnextstage(kGardenStageRace);
     al_commitstage();
     PomiRaceWork* first = al_racecreate();
     ASSERT_NE(first, nullptr);
@@ -289,7 +289,7 @@ TEST(RaceStageTask, WithoutARaceWorkTheStageAsksForTheEntrance) {
     ASSERT_NE(task, nullptr);
     al_setlinkinput(2, 1, 0x4); // left over from before the stage
     al_racestageinit(task);
-    EXPECT_EQ(al_getnextstage(), GardenStageEntrance);
+    EXPECT_EQ(al_getnextstage(), kGardenStageEntrance);
     EXPECT_EQ(al_getlinkinput(2)[1], 0u) << "the stage starts with the linked players' input cleared";
     FreeTask(task);
     al_racefree(first);

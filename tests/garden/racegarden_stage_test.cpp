@@ -66,10 +66,10 @@ TEST(RaceFromAGarden, TheRunnerRacesOnCourseZeroAndTheGardenGoesBackToTheEntranc
     al_setracemode(0);
     al_setupraceentries();
     testing::internal::CaptureStderr();
-    al_changestage(GardenStageRace);
+    al_changestage(kGardenStageRace);
     int32_t frames = 0, maxBalls = 0, maxObjects = 0, winnerLane = -1, runnerLane = -1;
     bool raced = false;
-    for (; frames < 10000 && !(raced && al_getstage() == GardenStageEntrance); ++frames) {
+    for (; frames < 10000 && !(raced && al_getstage() == kGardenStageEntrance); ++frames) {
         stage.Step(1);
         const PomiRaceWork* w = al_getracework();
         if (w == nullptr) continue;
@@ -88,7 +88,7 @@ TEST(RaceFromAGarden, TheRunnerRacesOnCourseZeroAndTheGardenGoesBackToTheEntranc
     EXPECT_TRUE(raced);
     EXPECT_EQ(maxBalls, 8);
     EXPECT_GT(maxObjects, 30) << "course 0's layout spawns";
-    EXPECT_EQ(al_getstage(), GardenStageEntrance) << stage.Last().text;
+    EXPECT_EQ(al_getstage(), kGardenStageEntrance) << stage.Last().text;
     EXPECT_EQ(ActSetLayouts[0], nullptr) << "the entrance keeps none of the course's layout";
     EXPECT_NE(err.find("PomiStgEntrance _prolog begin."), std::string::npos);
     EXPECT_EQ(err.find("Bad STAGE-ACT Number!"), std::string::npos);

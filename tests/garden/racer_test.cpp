@@ -27,7 +27,7 @@ class Racer : public GardenFixture {
         InitLandPolyCache();
         LevelLandTables[0] = land_;
         SelectLandTable();
-        al_setnextstage(GardenStageRace);
+        al_setnextstage(kGardenStageRace);
         al_commitstage();
     }
     // A racer at `at` with the entry, linked and past its set-up.

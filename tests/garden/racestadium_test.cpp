@@ -83,7 +83,7 @@ Task* SpawnNamed(const char* name, VECTOR at, VECTOR params = {}, int16_t angleY
 }
 
 TEST_F(RaceStadium, TheListHasNineteenEntriesOnTheGardenLevelsOnlyWhileTheRaceRuns) {
-    al_setnextstage(GardenStageRace);
+    al_setnextstage(kGardenStageRace);
     al_commitstage();
     const ObjectList* list = GetObjectListFor(39, 0);
     ASSERT_EQ(list, GetRaceObjectList());
@@ -106,7 +106,7 @@ TEST_F(RaceStadium, TheListHasNineteenEntriesOnTheGardenLevelsOnlyWhileTheRaceRu
         for (int32_t act = 0; act < 5; ++act)
             EXPECT_EQ(GetObjectListFor(level, act), list) << level << " " << act;
     EXPECT_NE(GetObjectListFor(42, 5), list);
-    al_setnextstage(GardenStageEntrance);
+    al_setnextstage(kGardenStageEntrance);
     al_commitstage();
     EXPECT_NE(GetObjectListFor(42, 0), list) << "the entrance has no race objects";
 }

@@ -187,9 +187,9 @@ TEST(RaceStage, ARaceWithoutAFinisherEndsOnTimeAndGoesBackToTheEntrance) {
     EXPECT_EQ(al_getracework(), nullptr) << "the race work is gone with its stage";
     EXPECT_GE(lastPhase, kRacePhaseNotices);
     EXPECT_GT(frames, 10 + 169 + 541);
-    for (int i = 0; i < 120 && al_getstage() != GardenStageEntrance; ++i)
+    for (int i = 0; i < 120 && al_getstage() != kGardenStageEntrance; ++i)
         stage.Step(1);
-    EXPECT_EQ(al_getstage(), GardenStageEntrance) << stage.Last().text;
+    EXPECT_EQ(al_getstage(), kGardenStageEntrance) << stage.Last().text;
 }
 
 TEST(RaceStage, TwoRunsOfOneCourseGiveTheSameTrace) {

@@ -20,7 +20,7 @@ TEST_F(Trees, ANewGardensTreesAreFullyWateredAndTheirThirdFruitNeverGrows) {
     al_createtrees();
     ASSERT_EQ(al_getobjectcount(5), kTreesPerGarden);
     for (int32_t i = 0; i < kTreesPerGarden; ++i) {
-        const uint8_t* rec = al_treerecord(GardenStageQM, i);
+        const uint8_t* rec = al_treerecord(kGardenStageQM, i);
         const TreeView v = View(al_getobject(5, i));
         EXPECT_EQ(v.state, kTreeGarden);
         EXPECT_EQ(v.water, 10000);
@@ -33,12 +33,12 @@ TEST_F(Trees, ANewGardensTreesAreFullyWateredAndTheirThirdFruitNeverGrows) {
         const TreeView v = View(al_getobject(5, i));
         EXPECT_FLOAT_EQ(v.fruitSize[2], -0.2f);
         EXPECT_EQ(v.state, kTreeGarden) << "the garden's own trees never wither";
-        EXPECT_EQ(al_treerecord(GardenStageQM, i)[6], 246) << "written back every frame";
+        EXPECT_EQ(al_treerecord(kGardenStageQM, i)[6], 246) << "written back every frame";
     }
 }
 
 TEST_F(Trees, AGrownTreeAtHealthOneAndLittleWaterWithersAtTheNextPeriod) {
-    uint8_t* rec = al_treerecord(GardenStageQM, 0);
+    uint8_t* rec = al_treerecord(kGardenStageQM, 0);
     rec[0] = 3; // a planted tree, not one of the garden's own
     rec[1] = kTreeGrown;
     Task* t = al_createtree(0, rec);
@@ -55,7 +55,7 @@ TEST_F(Trees, AGrownTreeAtHealthOneAndLittleWaterWithersAtTheNextPeriod) {
 }
 
 TEST_F(Trees, TenLyingFruitsStopTheGrowthButRipeFruitStillFalls) {
-    uint8_t* rec = al_treerecord(GardenStageQM, 0);
+    uint8_t* rec = al_treerecord(kGardenStageQM, 0);
     rec[4] = 60; // 1.2: ripe
     rec[5] = 10; // 0.2: small
     Task* t = al_createtree(0, rec);
@@ -79,7 +79,7 @@ TEST_F(Trees, TenLyingFruitsStopTheGrowthButRipeFruitStillFalls) {
 }
 
 TEST_F(Trees, AShakeCountsTwoEdges) {
-    Task* t = al_createtree(1, al_treerecord(GardenStageQM, 1));
+    Task* t = al_createtree(1, al_treerecord(kGardenStageQM, 1));
     ASSERT_NE(t, nullptr);
     const float pushes[] = {0.5f, 0.96f, 0.6f, 0.3f, 0.05f, 0.0f};
     for (float s : pushes) {

@@ -59,7 +59,7 @@ TEST_F(CreationFromSettings, PresentParametersFollowTheRecordAndTheSelectedAdapt
         EXPECT_EQ(pp.presentationInterval, c.interval);
         EXPECT_EQ(pp.windowed, c.windowed);
         EXPECT_EQ(pp.backBufferWidth, 320u);
-        EXPECT_EQ(pp.autoDepthStencilFormat, gfx::Format::D24S8);
+        EXPECT_EQ(pp.autoDepthStencilFormat, gfx::Format::kD24S8);
         EXPECT_EQ(creator.ShaderLevel(), 3u);
     }
     // A selected index past the list selects nothing: refresh 0 even in full screen.
@@ -74,7 +74,7 @@ TEST_F(CreationFromSettings, PresentParametersFollowTheRecordAndTheSelectedAdapt
 TEST_F(CreationFromSettings, ARefusedMultisampleCreatesNoDevice) {
     Direct3DDisplay display;
     DeviceCreationParams params = DefaultParams(nullptr, 320, 240);
-    params.multisample = MultisampleKind::Four;
+    params.multisample = MultisampleKind::kFour;
     EXPECT_EQ(CreateRenderDevice_DX9(&display, &params), nullptr);
     EXPECT_EQ(CreateRenderDevice_DX9(nullptr, &params), nullptr);
 }
@@ -89,7 +89,7 @@ void Lost() {
 }
 void Reset() {
     ++g_reset;
-    g_target->CreateRenderTarget(32, 32, RenderFormat::X8R8G8B8);
+    g_target->CreateRenderTarget(32, 32, RenderFormat::kX8R8G8B8);
 }
 
 class Resets : public WrapperTest {
@@ -99,7 +99,7 @@ class Resets : public WrapperTest {
         MakeDevice(false);
         g_lost = g_reset = 0;
         g_target = new RenderTexture();
-        ASSERT_TRUE(g_target->CreateRenderTarget(32, 32, RenderFormat::X8R8G8B8));
+        ASSERT_TRUE(g_target->CreateRenderTarget(32, 32, RenderFormat::kX8R8G8B8));
         SetDeviceResettingFlag(false);
     }
     void TearDown() override {
@@ -124,7 +124,7 @@ TEST_F(Resets, AHealthyDeviceIsLeftAlone) {
 }
 
 TEST_F(Resets, ALostDeviceWaitsThenResetsAndReplays) {
-    device_->SetRenderState(RenderStateId::ZWriteEnable, 0);
+    device_->SetRenderState(RenderStateId::kZWriteEnable, 0);
     Native()->SimulateDeviceLoss(2);
     EXPECT_FALSE(device_->CheckDevice(Lost, Reset));
     EXPECT_FALSE(device_->CheckDevice(Lost, Reset));
@@ -138,7 +138,7 @@ TEST_F(Resets, ALostDeviceWaitsThenResetsAndReplays) {
     EXPECT_TRUE(g_target->IsValid());
     EXPECT_FALSE(IsDeviceResetting());
     uint32_t z = 1;
-    Native()->GetRenderState(gfx::RenderState::ZWriteEnable, &z);
+    Native()->GetRenderState(gfx::RenderState::kZWriteEnable, &z);
     EXPECT_EQ(z, 0u); // the recorded state reached the reset device
     EXPECT_TRUE(device_->CheckDevice(Lost, Reset));
 }
@@ -199,18 +199,18 @@ TEST_F(Resets, ARefusedModeKeepsTheOldSettingsAndReportsFailure) {
 TEST_F(Resets, ToggleFromAWindowGoesFullScreenWithThirtyTwoBitColour) {
     DeviceSettings s = Settings();
     s.windowed = true;
-    s.colourFormat = RenderFormat::R5G6B5;
+    s.colourFormat = RenderFormat::kR5G6B5;
     g_target->Release();
     ASSERT_TRUE(device_->ApplySettings(&s, nullptr, nullptr));
-    ASSERT_TRUE(g_target->CreateRenderTarget(32, 32, RenderFormat::X8R8G8B8));
+    ASSERT_TRUE(g_target->CreateRenderTarget(32, 32, RenderFormat::kX8R8G8B8));
     EXPECT_TRUE(device_->ToggleFullscreen(Lost, Reset));
     EXPECT_FALSE(Settings().windowed);
-    EXPECT_EQ(Settings().colourFormat, RenderFormat::X8R8G8B8);
-    EXPECT_EQ(Native()->GetPresentParameters().backBufferFormat, gfx::Format::X8R8G8B8);
+    EXPECT_EQ(Settings().colourFormat, RenderFormat::kX8R8G8B8);
+    EXPECT_EQ(Native()->GetPresentParameters().backBufferFormat, gfx::Format::kX8R8G8B8);
     EXPECT_TRUE(device_->ToggleFullscreen(Lost, Reset));
     EXPECT_TRUE(Settings().windowed);
     EXPECT_FALSE(Settings().vsync);
-    EXPECT_EQ(Settings().colourFormat, RenderFormat::A8R8G8B8);
+    EXPECT_EQ(Settings().colourFormat, RenderFormat::kA8R8G8B8);
 }
 
 } // namespace

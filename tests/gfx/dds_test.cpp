@@ -52,15 +52,15 @@ TEST(Dds, ReadsFormatsAndLevels) {
                    .a = 0xFF000000,
                    .caps2 = 0x200000};
     const Case cases[] = {
-        {"dxt1", DdsDesc{}, 8, Format::DXT1, 1, TextureType::Texture2D},
-        {"argb with 4 levels (8x4, 4x2, 2x1, 1x1)", argb, (32 + 8 + 2 + 1) * 4, Format::A8R8G8B8, 4,
-         TextureType::Texture2D},
-        {"r5g6b5", x565, 8, Format::R5G6B5, 1, TextureType::Texture2D},
-        {"l8", lum, 4, Format::L8, 1, TextureType::Texture2D},
-        {"mip count above the chain is cut to the chain", tooMany, 8 * 3, Format::DXT1, 3,
-         TextureType::Texture2D},
-        {"cube", cube, 8 * 6, Format::DXT1, 1, TextureType::Cube},
-        {"volume", volume, 2 * 2 * 4 * 4, Format::A8R8G8B8, 1, TextureType::Volume},
+        {"dxt1", DdsDesc{}, 8, Format::kDXT1, 1, TextureType::kTexture2D},
+        {"argb with 4 levels (8x4, 4x2, 2x1, 1x1)", argb, (32 + 8 + 2 + 1) * 4, Format::kA8R8G8B8, 4,
+         TextureType::kTexture2D},
+        {"r5g6b5", x565, 8, Format::kR5G6B5, 1, TextureType::kTexture2D},
+        {"l8", lum, 4, Format::kL8, 1, TextureType::kTexture2D},
+        {"mip count above the chain is cut to the chain", tooMany, 8 * 3, Format::kDXT1, 3,
+         TextureType::kTexture2D},
+        {"cube", cube, 8 * 6, Format::kDXT1, 1, TextureType::kCube},
+        {"volume", volume, 2 * 2 * 4 * 4, Format::kA8R8G8B8, 1, TextureType::kVolume},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> file = MakeDds(c.shape, std::vector<uint8_t>(c.payload, 0x11));
@@ -110,10 +110,10 @@ TEST(Dds, WrittenFilesReadBackTheSame) {
     for (size_t i = 0; i < images[0].size(); ++i)
         images[0][i] = uint8_t(i * 7);
     std::vector<uint8_t> file;
-    ASSERT_TRUE(WriteDds(&file, Format::A8R8G8B8, TextureType::Texture2D, 2, 2, 1, 2, images));
+    ASSERT_TRUE(WriteDds(&file, Format::kA8R8G8B8, TextureType::kTexture2D, 2, 2, 1, 2, images));
     DdsImage img;
     ASSERT_TRUE(ParseDds(file.data(), file.size(), &img, nullptr));
-    EXPECT_EQ(img.format, Format::A8R8G8B8);
+    EXPECT_EQ(img.format, Format::kA8R8G8B8);
     EXPECT_EQ(img.levels, 2u);
     EXPECT_EQ(0, std::memcmp(file.data() + img.images[0].offset, images[0].data(), images[0].size()));
 }
@@ -135,14 +135,14 @@ TEST(Texels, Dxt1BlockDecodesToItsFourColours) {
 }
 
 TEST(Texels, ColourFormatsRoundTrip) {
-    const Format formats[] = {Format::R8G8B8,       Format::A8R8G8B8,
-                              Format::X8R8G8B8,     Format::R5G6B5,
-                              Format::X1R5G5B5,     Format::A1R5G5B5,
-                              Format::A4R4G4B4,     Format::A8,
-                              Format::A8B8G8R8,     Format::L8,
-                              Format::A8L8,         Format::A16B16G16R16,
-                              Format::A2R10G10B10,  Format::A16B16G16R16F,
-                              Format::A32B32G32R32F};
+    const Format formats[] = {Format::kR8G8B8,       Format::kA8R8G8B8,
+                              Format::kX8R8G8B8,     Format::kR5G6B5,
+                              Format::kX1R5G5B5,     Format::kA1R5G5B5,
+                              Format::kA4R4G4B4,     Format::kA8,
+                              Format::kA8B8G8R8,     Format::kL8,
+                              Format::kA8L8,         Format::kA16B16G16R16,
+                              Format::kA2R10G10B10,  Format::kA16B16G16R16F,
+                              Format::kA32B32G32R32F};
     // Colours every format above can hold exactly in the channels it has.
     const uint32_t colours[4] = {0xFFFFFFFF, 0x00000000, 0xFF000000, 0xFFFFFFFF};
     for (Format f : formats) {
@@ -152,11 +152,11 @@ TEST(Texels, ColourFormatsRoundTrip) {
         ASSERT_TRUE(DecodeImage(f, bytes.data(), RowPitch(f, 4), 4, 1, back)) << int(f);
         for (int i = 0; i < 4; ++i) {
             uint32_t want = colours[i];
-            if (f == Format::X8R8G8B8 || f == Format::R8G8B8 || f == Format::R5G6B5 ||
-                f == Format::X1R5G5B5 || f == Format::L8) {
+            if (f == Format::kX8R8G8B8 || f == Format::kR8G8B8 || f == Format::kR5G6B5 ||
+                f == Format::kX1R5G5B5 || f == Format::kL8) {
                 want |= 0xFF000000;
             }
-            if (f == Format::A8) want &= 0xFF000000;
+            if (f == Format::kA8) want &= 0xFF000000;
             EXPECT_EQ(back[i], want) << "format " << int(f) << " texel " << i;
         }
     }

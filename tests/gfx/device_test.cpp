@@ -34,18 +34,18 @@ TEST_F(Device, RenderStatesAreTranslatedAndReadBack) {
         uint32_t sent;
         uint32_t readBack;
     } cases[] = {
-        {RenderStateId::ZWriteEnable, 5, 1, 1},
-        {RenderStateId::ColourWriteEnable, 0x1F, 0xF, 0xF},
-        {RenderStateId::FillMode, uint32_t(FillMode::Wireframe), gfx::kFillWireframe, 1},
-        {RenderStateId::CullMode, uint32_t(CullMode::None), gfx::kCullNone, 0},
-        {RenderStateId::ZFunc, uint32_t(CompareFunc::LessEqual), gfx::kCmpLessEqual, 3},
-        {RenderStateId::AlphaFunc, uint32_t(CompareFunc::GreaterEqual), gfx::kCmpGreaterEqual, 6},
-        {RenderStateId::SrcBlend, uint32_t(BlendFactor::SrcAlpha), gfx::kBlendSrcAlpha, 4},
-        {RenderStateId::DestBlend, uint32_t(BlendFactor::InvSrcAlpha), gfx::kBlendInvSrcAlpha, 5},
-        {RenderStateId::StencilPass, uint32_t(StencilOp::Replace), gfx::kStencilReplace, 2},
-        {RenderStateId::ShadeMode, uint32_t(ShadeMode::Gouraud), gfx::kShadeGouraud, 1},
-        {RenderStateId::AlphaRef, 0x80, 0x80, 0x80},
-        {RenderStateId::StencilMask, 0xFFFF00FF, 0xFFFF00FF, 0xFFFF00FF},
+        {RenderStateId::kZWriteEnable, 5, 1, 1},
+        {RenderStateId::kColourWriteEnable, 0x1F, 0xF, 0xF},
+        {RenderStateId::kFillMode, uint32_t(FillMode::kWireframe), gfx::kFillWireframe, 1},
+        {RenderStateId::kCullMode, uint32_t(CullMode::kNone), gfx::kCullNone, 0},
+        {RenderStateId::kZFunc, uint32_t(CompareFunc::kLessEqual), gfx::kCmpLessEqual, 3},
+        {RenderStateId::kAlphaFunc, uint32_t(CompareFunc::kGreaterEqual), gfx::kCmpGreaterEqual, 6},
+        {RenderStateId::kSrcBlend, uint32_t(BlendFactor::kSrcAlpha), gfx::kBlendSrcAlpha, 4},
+        {RenderStateId::kDestBlend, uint32_t(BlendFactor::kInvSrcAlpha), gfx::kBlendInvSrcAlpha, 5},
+        {RenderStateId::kStencilPass, uint32_t(StencilOp::kReplace), gfx::kStencilReplace, 2},
+        {RenderStateId::kShadeMode, uint32_t(ShadeMode::kGouraud), gfx::kShadeGouraud, 1},
+        {RenderStateId::kAlphaRef, 0x80, 0x80, 0x80},
+        {RenderStateId::kStencilMask, 0xFFFF00FF, 0xFFFF00FF, 0xFFFF00FF},
     };
     for (const Case& c : cases) {
         device_->SetRenderState(c.id, c.engine);
@@ -55,19 +55,19 @@ TEST_F(Device, RenderStatesAreTranslatedAndReadBack) {
         EXPECT_EQ(back, c.readBack) << "state " << uint32_t(c.id);
     }
     // A device value with no engine pair reads back as 0.
-    device_->SetRawRenderState(RenderStateId::SrcBlend, 77);
+    device_->SetRawRenderState(RenderStateId::kSrcBlend, 77);
     uint32_t back = 1;
-    device_->GetRenderState(RenderStateId::SrcBlend, &back);
+    device_->GetRenderState(RenderStateId::kSrcBlend, &back);
     EXPECT_EQ(back, 0u);
 }
 
 TEST_F(Device, SettingAStateTwiceKeepsOneRecordAtItsFirstPlace) {
-    device_->SetRenderState(RenderStateId::ZEnable, 1);
-    device_->SetRenderState(RenderStateId::AlphaRef, 10);
-    device_->SetRenderState(RenderStateId::ZEnable, 0);
+    device_->SetRenderState(RenderStateId::kZEnable, 1);
+    device_->SetRenderState(RenderStateId::kAlphaRef, 10);
+    device_->SetRenderState(RenderStateId::kZEnable, 0);
     device_->SetRenderState(RenderStateId(21), 1); // past the last id: nothing
     ASSERT_EQ(RecordedRenderStates.size(), 2u);
-    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::ZEnable));
+    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::kZEnable));
     EXPECT_EQ(RecordedRenderStates[0].value, 0u);
     EXPECT_EQ(RecordedRenderStates[1].value, 10u);
 }
@@ -106,16 +106,16 @@ TEST_F(Device, ConstantRunsAreRecordedPerStageAndRegister) {
 }
 
 TEST_F(Device, StateRecordsStayOnePerIdAfterTheListIsClearedBehindTheirBack) {
-    device_->SetRenderState(RenderStateId::ZEnable, 1);
-    device_->SetRenderState(RenderStateId::AlphaRef, 10);
+    device_->SetRenderState(RenderStateId::kZEnable, 1);
+    device_->SetRenderState(RenderStateId::kAlphaRef, 10);
     RecordedRenderStates.clear();
-    device_->SetRenderState(RenderStateId::AlphaRef, 20);
-    device_->SetRenderState(RenderStateId::ZEnable, 0);
-    device_->SetRenderState(RenderStateId::AlphaRef, 30);
+    device_->SetRenderState(RenderStateId::kAlphaRef, 20);
+    device_->SetRenderState(RenderStateId::kZEnable, 0);
+    device_->SetRenderState(RenderStateId::kAlphaRef, 30);
     ASSERT_EQ(RecordedRenderStates.size(), 2u);
-    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::AlphaRef));
+    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::kAlphaRef));
     EXPECT_EQ(RecordedRenderStates[0].value, 30u);
-    EXPECT_EQ(RecordedRenderStates[1].id, uint32_t(gfx::RenderState::ZEnable));
+    EXPECT_EQ(RecordedRenderStates[1].id, uint32_t(gfx::RenderState::kZEnable));
 }
 
 TEST_F(Device, AConstantRunWrittenAgainHoldsOnlyItsNewValuesAndZeros) {
@@ -165,9 +165,9 @@ TEST_F(Device, ASetIsSentAgainWhereTheDeviceOrItsRecordMayNoLongerHoldIt) {
     VertexShaderResource vs;
     ASSERT_TRUE(vs.Create(text, uint32_t(strlen(text))));
     RenderTexture texture;
-    const SamplerStates clamp{2, 2, 2, uint32_t(AddressMode::Clamp), 2, 2};
+    const SamplerStates clamp{2, 2, 2, uint32_t(AddressMode::kClamp), 2, 2};
     auto setAll = [&] {
-        device_->SetRenderState(RenderStateId::ZWriteEnable, 0);
+        device_->SetRenderState(RenderStateId::kZWriteEnable, 0);
         device_->SetMatrixConstant(0, 60, m);
         device_->SetSampler(1, 0, &texture, &clamp);
     };
@@ -196,19 +196,19 @@ TEST_F(Device, ASetIsSentAgainWhereTheDeviceOrItsRecordMayNoLongerHoldIt) {
         {"the device itself",
          [&] {
              gfx::Device* native = device_->GetNativeDevice();
-             native->SetRenderState(gfx::RenderState::ZWriteEnable, 1);
+             native->SetRenderState(gfx::RenderState::kZWriteEnable, 1);
              native->SetVertexShaderConstantF(60, zeros, 4);
-             native->SetSamplerState(0, gfx::SamplerState::AddressU, gfx::kAddressWrap);
+             native->SetSamplerState(0, gfx::SamplerState::kAddressU, gfx::kAddressWrap);
          }},
     };
     for (const Case& c : cases) {
         setAll();
         c.between();
         setAll();
-        EXPECT_EQ(Sent(RenderStateId::ZWriteEnable), 0u) << c.what;
+        EXPECT_EQ(Sent(RenderStateId::kZWriteEnable), 0u) << c.what;
         uint32_t address = 0;
         gfx::Device* native = device_->GetNativeDevice();
-        native->GetSamplerState(0, gfx::SamplerState::AddressU, &address);
+        native->GetSamplerState(0, gfx::SamplerState::kAddressU, &address);
         EXPECT_EQ(address, gfx::kAddressClamp) << c.what;
         float back[16];
         native->GetVertexShaderConstantF(60, back, 4);
@@ -228,7 +228,7 @@ class OrderSpy : public RenderDevice_DX9 {
     using RenderDevice_DX9::RenderDevice_DX9;
     void ReapplyShaderConstants() override {
         uint32_t z = 0;
-        GetNativeDevice()->GetRenderState(gfx::RenderState::ZWriteEnable, &z);
+        GetNativeDevice()->GetRenderState(gfx::RenderState::kZWriteEnable, &z);
         zWriteWhenConstantsSent = z;
         RenderDevice_DX9::ReapplyShaderConstants();
     }
@@ -247,12 +247,12 @@ TEST_F(Device, ReapplyStatesSendsConstantsThenStates) {
 
     const float v[4] = {1, 2, 3, 4};
     spy->SetVectorConstant(1, 5, v);
-    spy->SetRenderState(RenderStateId::ZWriteEnable, 0);
+    spy->SetRenderState(RenderStateId::kZWriteEnable, 0);
     // Something else overwrites the device (as a reset does).
     gfx::Device* native = spy->GetNativeDevice();
     const float zero[4] = {};
     native->SetPixelShaderConstantF(5, zero, 1);
-    native->SetRenderState(gfx::RenderState::ZWriteEnable, 1);
+    native->SetRenderState(gfx::RenderState::kZWriteEnable, 1);
 
     spy->ReapplyStates();
     EXPECT_EQ(spy->zWriteWhenConstantsSent, 1u); // constants went first
@@ -260,7 +260,7 @@ TEST_F(Device, ReapplyStatesSendsConstantsThenStates) {
     native->GetPixelShaderConstantF(5, back, 1);
     EXPECT_EQ(back[3], 4.0f);
     uint32_t z = 1;
-    native->GetRenderState(gfx::RenderState::ZWriteEnable, &z);
+    native->GetRenderState(gfx::RenderState::kZWriteEnable, &z);
     EXPECT_EQ(z, 0u);
 }
 
@@ -322,23 +322,23 @@ TEST_F(Device, OnlyOneDeviceIsCurrent) {
 
 TEST_F(Device, VertexBuffersAndDeclarations) {
     VertexBuffer vb;
-    EXPECT_FALSE(vb.Create(PrimitiveKind(6), nullptr, 4, 24, ResourcePool::Managed));
+    EXPECT_FALSE(vb.Create(PrimitiveKind(6), nullptr, 4, 24, ResourcePool::kManaged));
     EXPECT_FALSE(vb.IsValid());
     const uint8_t data[96] = {7};
-    ASSERT_TRUE(vb.Create(PrimitiveKind::TriangleStrip, data, 4, 24, ResourcePool::Managed));
+    ASSERT_TRUE(vb.Create(PrimitiveKind::kTriangleStrip, data, 4, 24, ResourcePool::kManaged));
     EXPECT_EQ(vb.GetSize(), 96u);
     void* bits = nullptr;
-    ASSERT_TRUE(vb.Lock(&bits, 0, 0, LockMode::None));
+    ASSERT_TRUE(vb.Lock(&bits, 0, 0, LockMode::kNone));
     EXPECT_EQ(static_cast<uint8_t*>(bits)[0], 7);
-    EXPECT_FALSE(vb.Lock(&bits, 0, 0, LockMode::None));
+    EXPECT_FALSE(vb.Lock(&bits, 0, 0, LockMode::kNone));
     vb.Release(); // refused while locked
     EXPECT_TRUE(vb.IsValid());
     vb.Unlock();
     vb.Release();
     EXPECT_EQ(vb.GetSize(), 0u);
 
-    const uint32_t F3 = uint32_t(DeclType::Float3), C = uint32_t(DeclType::Colour),
-                   F2 = uint32_t(DeclType::Float2);
+    const uint32_t F3 = uint32_t(DeclType::kFloat3), C = uint32_t(DeclType::kColour),
+                   F2 = uint32_t(DeclType::kFloat2);
     const VertexElement two[] = {
         {0, 0, F3, 0, 0, 0}, {0, 12, C, 0, 9, 0}, {1, 0, F2, 0, 5, 0}, kVertexElementEnd};
     VertexDeclaration decl;
@@ -383,40 +383,40 @@ TEST_F(Device, VertexFormatsAndTheirDeclarations) {
 
 TEST_F(Device, TexturesCreateLockAndCopy) {
     RenderTexture volume;
-    EXPECT_FALSE(volume.CreateEmpty(TextureKind::Volume, 4, 4, 0, RenderFormat::A8R8G8B8, 1,
-                                    ResourcePool::Managed, 0));
+    EXPECT_FALSE(volume.CreateEmpty(TextureKind::kVolume, 4, 4, 0, RenderFormat::kA8R8G8B8, 1,
+                                    ResourcePool::kManaged, 0));
 
     RenderTexture target;
-    ASSERT_TRUE(target.CreateRenderTarget(640, 480, RenderFormat::A8R8G8B8));
-    EXPECT_EQ(target.GetTextureKind(), TextureKind::Texture2D);
+    ASSERT_TRUE(target.CreateRenderTarget(640, 480, RenderFormat::kA8R8G8B8));
+    EXPECT_EQ(target.GetTextureKind(), TextureKind::kTexture2D);
     EXPECT_EQ(target.GetLevelCount(), 1u);
-    EXPECT_EQ(target.Pool(), ResourcePool::Default);
+    EXPECT_EQ(target.Pool(), ResourcePool::kDefault);
     EXPECT_EQ(target.GetUsageClass(), 3u);
     EXPECT_EQ(target.GetCreationBits() & 3, 3u);
 
     RenderTexture a, b;
-    ASSERT_TRUE(a.CreateEmpty(TextureKind::Texture2D, 256, 4, 0, RenderFormat::A8R8G8B8, 0,
-                              ResourcePool::Managed, 0));
+    ASSERT_TRUE(a.CreateEmpty(TextureKind::kTexture2D, 256, 4, 0, RenderFormat::kA8R8G8B8, 0,
+                              ResourcePool::kManaged, 0));
     EXPECT_EQ(a.GetLevelCount(), 9u);
-    ASSERT_TRUE(b.CreateEmpty(TextureKind::Texture2D, 256, 4, 0, RenderFormat::A8R8G8B8, 0,
-                              ResourcePool::Managed, 0));
+    ASSERT_TRUE(b.CreateEmpty(TextureKind::kTexture2D, 256, 4, 0, RenderFormat::kA8R8G8B8, 0,
+                              ResourcePool::kManaged, 0));
     TextureLock lock;
-    ASSERT_TRUE(a.Lock(0, &lock, nullptr, LockMode::None));
+    ASSERT_TRUE(a.Lock(0, &lock, nullptr, LockMode::kNone));
     EXPECT_EQ(lock.pitch, 1024);
     EXPECT_EQ(lock.Offset(3, 2), 2060u);
     *reinterpret_cast<uint32_t*>(lock.Address(3, 2)) = 0xCAFEF00D;
-    EXPECT_FALSE(device_->LockTexture(&a, 0, nullptr, nullptr, nullptr, LockMode::None));
+    EXPECT_FALSE(device_->LockTexture(&a, 0, nullptr, nullptr, nullptr, LockMode::kNone));
     a.Unlock();
     EXPECT_TRUE(RenderTexture::CopyFrom(&b, &a));
-    ASSERT_TRUE(b.Lock(0, &lock, nullptr, LockMode::ReadOnly));
+    ASSERT_TRUE(b.Lock(0, &lock, nullptr, LockMode::kReadOnly));
     EXPECT_EQ(*reinterpret_cast<uint32_t*>(lock.Address(3, 2)), 0xCAFEF00Du);
     b.Unlock();
 
     RenderTexture d1, d2;
-    ASSERT_TRUE(
-        d1.CreateEmpty(TextureKind::Texture2D, 256, 256, 0, RenderFormat::DXT1, 1, ResourcePool::Managed, 0));
-    ASSERT_TRUE(
-        d2.CreateEmpty(TextureKind::Texture2D, 256, 256, 0, RenderFormat::DXT1, 1, ResourcePool::Managed, 0));
+    ASSERT_TRUE(d1.CreateEmpty(TextureKind::kTexture2D, 256, 256, 0, RenderFormat::kDXT1, 1,
+                               ResourcePool::kManaged, 0));
+    ASSERT_TRUE(d2.CreateEmpty(TextureKind::kTexture2D, 256, 256, 0, RenderFormat::kDXT1, 1,
+                               ResourcePool::kManaged, 0));
     EXPECT_FALSE(RenderTexture::CopyFrom(&d1, &d2));
     EXPECT_TRUE(RenderTexture::CopyFrom(&d1, &d1));
 
@@ -430,7 +430,7 @@ TEST_F(Device, TexturesCreateLockAndCopy) {
 TEST_F(Device, MipLevelsAreTheRoundedMeansOfTheLevelAboveEachTimeTheyAreMade) {
     auto fill = [](RenderTexture& t, uint32_t width, uint32_t height, uint32_t bytes, auto texel) {
         TextureLock lock;
-        ASSERT_TRUE(t.Lock(0, &lock, nullptr, LockMode::None));
+        ASSERT_TRUE(t.Lock(0, &lock, nullptr, LockMode::kNone));
         for (uint32_t y = 0; y < height; ++y)
             for (uint32_t x = 0; x < width; ++x) {
                 const uint32_t v = texel(x, y);
@@ -441,16 +441,16 @@ TEST_F(Device, MipLevelsAreTheRoundedMeansOfTheLevelAboveEachTimeTheyAreMade) {
     auto at = [](RenderTexture& t, uint32_t level, uint32_t x, uint32_t y) {
         TextureLock lock;
         uint32_t v = 0;
-        EXPECT_TRUE(t.Lock(level, &lock, nullptr, LockMode::ReadOnly));
+        EXPECT_TRUE(t.Lock(level, &lock, nullptr, LockMode::kReadOnly));
         if (lock.bits != nullptr) std::memcpy(&v, lock.Address(x, y), sizeof v);
         t.Unlock();
         return v;
     };
     RenderTexture square, wide;
-    ASSERT_TRUE(square.CreateEmpty(TextureKind::Texture2D, 4, 4, 0, RenderFormat::A8R8G8B8, 0,
-                                   ResourcePool::Managed, 0));
-    ASSERT_TRUE(wide.CreateEmpty(TextureKind::Texture2D, 8, 2, 0, RenderFormat::A8R8G8B8, 0,
-                                 ResourcePool::Managed, 0));
+    ASSERT_TRUE(square.CreateEmpty(TextureKind::kTexture2D, 4, 4, 0, RenderFormat::kA8R8G8B8, 0,
+                                   ResourcePool::kManaged, 0));
+    ASSERT_TRUE(wide.CreateEmpty(TextureKind::kTexture2D, 8, 2, 0, RenderFormat::kA8R8G8B8, 0,
+                                 ResourcePool::kManaged, 0));
     ASSERT_EQ(square.GetLevelCount(), 3u);
     ASSERT_EQ(wide.GetLevelCount(), 4u);
     // Left half 0x40 in every channel, right half 0x81: the 2x2 means are the halves', and the 1x1 mean

@@ -33,12 +33,12 @@ class DeviceGl : public WrapperTest {
         ASSERT_TRUE(vs_.Create(kVS, uint32_t(strlen(kVS))));
         ASSERT_TRUE(ps_.Create(kPS, uint32_t(strlen(kPS))));
         const VertexElement elements[] = {
-            {0, 0, uint32_t(DeclType::Float4), 0, uint32_t(DeclUsage::Position), 0},
-            {0, 16, uint32_t(DeclType::Colour), 0, uint32_t(DeclUsage::Colour), 0},
+            {0, 0, uint32_t(DeclType::kFloat4), 0, uint32_t(DeclUsage::kPosition), 0},
+            {0, 16, uint32_t(DeclType::kColour), 0, uint32_t(DeclUsage::kColour), 0},
             kVertexElementEnd};
         ASSERT_TRUE(decl_.Create(elements));
         device_->SetShaders(&vs_, &ps_);
-        device_->SetRenderState(RenderStateId::CullMode, uint32_t(CullMode::None));
+        device_->SetRenderState(RenderStateId::kCullMode, uint32_t(CullMode::kNone));
     }
     void TearDown() override {
         if (device_) device_->ClearShaders();
@@ -59,7 +59,7 @@ class DeviceGl : public WrapperTest {
     void Quad(float x0, float y0, float x1, float y1, float z, uint32_t colour) {
         const Vertex v[6] = {{x0, y1, z, 1, colour}, {x1, y1, z, 1, colour}, {x0, y0, z, 1, colour},
                              {x1, y1, z, 1, colour}, {x1, y0, z, 1, colour}, {x0, y0, z, 1, colour}};
-        device_->DrawUser(&decl_, PrimitiveKind::TriangleList, 2, v, sizeof(Vertex));
+        device_->DrawUser(&decl_, PrimitiveKind::kTriangleList, 2, v, sizeof(Vertex));
     }
     VertexShaderResource vs_;
     PixelShaderResource ps_;
@@ -68,29 +68,29 @@ class DeviceGl : public WrapperTest {
 
 TEST_F(DeviceGl, ClearReachesColourDepthAndStencilEvenWithWritesMasked) {
     device_->Clear(0x17, 0xFF000000, 1.0f, 0);
-    device_->SetRenderState(RenderStateId::ColourWriteEnable, 0);
-    device_->SetRenderState(RenderStateId::ZWriteEnable, 0);
-    device_->SetRenderState(RenderStateId::StencilWriteMask, 0);
+    device_->SetRenderState(RenderStateId::kColourWriteEnable, 0);
+    device_->SetRenderState(RenderStateId::kZWriteEnable, 0);
+    device_->SetRenderState(RenderStateId::kStencilWriteMask, 0);
     device_->Clear(0x17, 0xFFFF0000, 0.5f, 3);
     EXPECT_EQ(Pixel(10, 10), 0xFFFF0000u);
     device_->Clear(8, 0xFF00FF00, 1.0f, 0); // no target, depth or stencil bit: nothing happens
     EXPECT_EQ(Pixel(10, 10), 0xFFFF0000u);
 
     // Depth 0.5: a quad at 0.6 fails a less test, one at 0.4 passes.
-    device_->SetRenderState(RenderStateId::ColourWriteEnable, 0xF);
-    device_->SetRenderState(RenderStateId::ZEnable, 1);
-    device_->SetRenderState(RenderStateId::ZFunc, uint32_t(CompareFunc::Less));
+    device_->SetRenderState(RenderStateId::kColourWriteEnable, 0xF);
+    device_->SetRenderState(RenderStateId::kZEnable, 1);
+    device_->SetRenderState(RenderStateId::kZFunc, uint32_t(CompareFunc::kLess));
     Quad(-1, -1, 1, 1, 0.6f, 0xFF00FF00);
     EXPECT_EQ(Pixel(10, 10), 0xFFFF0000u);
     Quad(-1, -1, 0, 1, 0.4f, 0xFF0000FF);
     EXPECT_EQ(Pixel(10, 10), 0xFF0000FFu);
     // Stencil 3: an equal test against 3 passes, against 4 fails.
-    device_->SetRenderState(RenderStateId::StencilEnable, 1);
-    device_->SetRenderState(RenderStateId::StencilFunc, uint32_t(CompareFunc::Equal));
-    device_->SetRenderState(RenderStateId::StencilRef, 4);
+    device_->SetRenderState(RenderStateId::kStencilEnable, 1);
+    device_->SetRenderState(RenderStateId::kStencilFunc, uint32_t(CompareFunc::kEqual));
+    device_->SetRenderState(RenderStateId::kStencilRef, 4);
     Quad(0, -1, 1, 1, 0.1f, 0xFFFFFF00);
     EXPECT_EQ(Pixel(50, 10), 0xFFFF0000u);
-    device_->SetRenderState(RenderStateId::StencilRef, 3);
+    device_->SetRenderState(RenderStateId::kStencilRef, 3);
     Quad(0, -1, 1, 1, 0.1f, 0xFFFFFF00);
     EXPECT_EQ(Pixel(50, 10), 0xFFFFFF00u);
 }
@@ -101,10 +101,10 @@ TEST_F(DeviceGl, SixVerticesAsATriangleListDrawTwoTriangles) {
     const Vertex v[6] = {{-1, 1, 0, 1, c}, {-0.5f, 1, 0, 1, c}, {-1, 0.5f, 0, 1, c},
                          {1, -1, 0, 1, c}, {0.5f, -1, 0, 1, c}, {1, -0.5f, 0, 1, c}};
     VertexBuffer vb;
-    ASSERT_TRUE(vb.Create(PrimitiveKind::TriangleList, v, 6, sizeof(Vertex), ResourcePool::Managed));
+    ASSERT_TRUE(vb.Create(PrimitiveKind::kTriangleList, v, 6, sizeof(Vertex), ResourcePool::kManaged));
     IndexBuffer ib;
     const uint16_t indices[6] = {0, 1, 2, 3, 4, 5};
-    ASSERT_TRUE(device_->CreateIndexBuffer(&ib, indices, 6, 2, ResourcePool::Managed));
+    ASSERT_TRUE(device_->CreateIndexBuffer(&ib, indices, 6, 2, ResourcePool::kManaged));
     struct Case {
         const char* name;
         IndexBuffer* ib;
@@ -119,7 +119,7 @@ TEST_F(DeviceGl, SixVerticesAsATriangleListDrawTwoTriangles) {
     }
     // A line strip of one vertex is zero primitives: nothing is drawn.
     VertexBuffer strip;
-    ASSERT_TRUE(strip.Create(PrimitiveKind::LineStrip, v, 1, sizeof(Vertex), ResourcePool::Managed));
+    ASSERT_TRUE(strip.Create(PrimitiveKind::kLineStrip, v, 1, sizeof(Vertex), ResourcePool::kManaged));
     device_->Clear(1, 0xFF000000, 1.0f, 0);
     device_->Draw(&decl_, &strip, 0, 1, nullptr, 0, 0);
     EXPECT_EQ(Pixel(1, 1), 0xFF000000u);
@@ -140,29 +140,29 @@ TEST_F(DeviceGl, HeldDrawingLeavesTheImageAsItWasUntilReleased) {
 TEST_F(DeviceGl, Dxt1PictureKeepsItsFormatAndSavesWhole) {
     std::vector<uint8_t> file = MakeDds(DdsDesc{}, Dxt1Rows());
     RenderTexture tex;
-    ASSERT_TRUE(
-        tex.Create(file.data(), TextureKind::Texture2D, uint32_t(file.size()), RenderFormat::Unknown, 1, 0));
-    EXPECT_EQ(tex.GetFormat(), RenderFormat::DXT1);
+    ASSERT_TRUE(tex.Create(file.data(), TextureKind::kTexture2D, uint32_t(file.size()),
+                           RenderFormat::kUnknown, 1, 0));
+    EXPECT_EQ(tex.GetFormat(), RenderFormat::kDXT1);
     EXPECT_EQ(tex.GetWidth(), 4u);
     EXPECT_EQ(tex.GetLevelCount(), 1u);
     EXPECT_EQ(tex.GetSize(), file.size());
 
     // Asked for 32-bit colour, the same picture is converted.
     RenderTexture argb;
-    ASSERT_TRUE(argb.Create(file.data(), TextureKind::Texture2D, uint32_t(file.size()),
-                            RenderFormat::A8R8G8B8, 1, 0));
+    ASSERT_TRUE(argb.Create(file.data(), TextureKind::kTexture2D, uint32_t(file.size()),
+                            RenderFormat::kA8R8G8B8, 1, 0));
     TextureLock lock;
-    ASSERT_TRUE(argb.Lock(0, &lock, nullptr, LockMode::ReadOnly));
+    ASSERT_TRUE(argb.Lock(0, &lock, nullptr, LockMode::kReadOnly));
     EXPECT_EQ(*reinterpret_cast<uint32_t*>(lock.Address(0, 1)), 0xFF0000FFu);
     argb.Unlock();
 
     std::string path = std::string(TestBuildDir()) + "/gfx_saved.dds";
-    tex.Save(path.c_str(), ImageFileFormat::Dds);
+    tex.Save(path.c_str(), ImageFileFormat::kDds);
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     gfx::DdsImage img;
     ASSERT_TRUE(gfx::ParseDds(saved.data(), saved.size(), &img, nullptr));
-    EXPECT_EQ(img.format, gfx::Format::DXT1);
+    EXPECT_EQ(img.format, gfx::Format::kDXT1);
     EXPECT_EQ(0, std::memcmp(saved.data() + img.images[0].offset, Dxt1Rows().data(), 8));
     std::remove(path.c_str());
 }
@@ -173,11 +173,11 @@ TEST_F(DeviceGl, BackBufferSavesInTheFourFileKinds) {
         ImageFileFormat format;
         const char* name;
         std::vector<uint8_t> magic;
-    } cases[] = {{ImageFileFormat::Png, "shot.png", {0x89, 'P', 'N', 'G'}},
-                 {ImageFileFormat::Bmp, "shot.bmp", {'B', 'M'}},
-                 {ImageFileFormat::Tga, "shot.tga", {0, 0, 2}},
-                 {ImageFileFormat::Dds, "shot.dds", {'D', 'D', 'S', ' '}},
-                 {ImageFileFormat::Jpg, "shot.jpg", {}}};
+    } cases[] = {{ImageFileFormat::kPng, "shot.png", {0x89, 'P', 'N', 'G'}},
+                 {ImageFileFormat::kBmp, "shot.bmp", {'B', 'M'}},
+                 {ImageFileFormat::kTga, "shot.tga", {0, 0, 2}},
+                 {ImageFileFormat::kDds, "shot.dds", {'D', 'D', 'S', ' '}},
+                 {ImageFileFormat::kJpg, "shot.jpg", {}}};
     for (const Case& c : cases) {
         std::string path = std::string(TestBuildDir()) + "/gfx_" + c.name;
         std::remove(path.c_str());

@@ -32,7 +32,7 @@ TEST_F(DeviceSetup, TheDeviceIsMadeCurrentWithItsDeclarationsAndReleasedAgain) {
     GetDeviceWrapper()->GetSettings(&s);
     EXPECT_EQ(s.width, 320u);
     EXPECT_TRUE(s.windowed);
-    EXPECT_EQ(s.depthFormat, RenderFormat::D24X8);
+    EXPECT_EQ(s.depthFormat, RenderFormat::kD24X8);
     EXPECT_NE(GetVertexDeclaration(338), nullptr);
     DestroyRenderDevice();
     EXPECT_EQ(GetCurrentRenderDevice(), nullptr);

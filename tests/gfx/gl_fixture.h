@@ -25,12 +25,12 @@ class GlDeviceTest : public ::testing::Test {
         PresentParameters pp;
         pp.backBufferWidth = kWidth;
         pp.backBufferHeight = kHeight;
-        pp.backBufferFormat = Format::A8R8G8B8;
+        pp.backBufferFormat = Format::kA8R8G8B8;
         pp.backBufferCount = 1;
         pp.swapEffect = kSwapDiscard;
         pp.windowed = 1;
         pp.enableAutoDepthStencil = 1;
-        pp.autoDepthStencilFormat = Format::D24S8;
+        pp.autoDepthStencilFormat = Format::kD24S8;
         pp.presentationInterval = kPresentIntervalImmediate;
         ASSERT_EQ(system_->CreateDevice(0, window_, 0x40, &pp, &device_), kOk);
         if (device_->IsNull()) GTEST_SKIP() << "no OpenGL context on this machine";

@@ -62,13 +62,13 @@ class HostGl : public GlDeviceTest {
 
 TEST_F(HostGl, PositiveYIsTheTopOfThePicture) {
     UseColour();
-    device_->SetRenderState(RenderState::CullMode, kCullNone);
+    device_->SetRenderState(RenderState::kCullMode, kCullNone);
     device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
     // Upper half of clip space, as two triangles.
     const ColourVertex v[6] = {{-1, 1, 0, 1, 0xFFFF0000}, {1, 1, 0, 1, 0xFFFF0000},
                                {-1, 0, 0, 1, 0xFFFF0000}, {1, 1, 0, 1, 0xFFFF0000},
                                {1, 0, 0, 1, 0xFFFF0000},  {-1, 0, 0, 1, 0xFFFF0000}};
-    ASSERT_EQ(device_->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, v, sizeof(ColourVertex)), kOk);
+    ASSERT_EQ(device_->DrawPrimitiveUP(PrimitiveType::kTriangleList, 2, v, sizeof(ColourVertex)), kOk);
     std::vector<uint32_t> px = Pixels();
     EXPECT_EQ(px[0], 0xFFFF0000u);
     EXPECT_EQ(px[10 * kWidth + 40], 0xFFFF0000u);
@@ -93,8 +93,8 @@ TEST_F(HostGl, CullingFollowsTheScreenWinding) {
                  {kCullNone, counter, true}};
     for (const Case& c : cases) {
         device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
-        device_->SetRenderState(RenderState::CullMode, c.cull);
-        device_->DrawPrimitiveUP(PrimitiveType::TriangleList, 1, c.tri, sizeof(ColourVertex));
+        device_->SetRenderState(RenderState::kCullMode, c.cull);
+        device_->DrawPrimitiveUP(PrimitiveType::kTriangleList, 1, c.tri, sizeof(ColourVertex));
         EXPECT_EQ(Pixels()[5 * kWidth + 5] == 0xFF00FF00u, c.drawn) << "cull mode " << c.cull;
     }
 }
@@ -102,7 +102,7 @@ TEST_F(HostGl, CullingFollowsTheScreenWinding) {
 TEST_F(HostGl, TextureRowZeroIsSampledAtTheTop) {
     UseTexture();
     BaseTexture* tex = nullptr;
-    ASSERT_EQ(device_->CreateTexture(2, 2, 1, 0, Format::A8R8G8B8, Pool::Managed, &tex), kOk);
+    ASSERT_EQ(device_->CreateTexture(2, 2, 1, 0, Format::kA8R8G8B8, Pool::kManaged, &tex), kOk);
     LockedRect lr;
     ASSERT_EQ(tex->LockRect(0, &lr, nullptr, 0), kOk);
     uint32_t texels[4] = {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF}; // red row over blue row
@@ -110,10 +110,10 @@ TEST_F(HostGl, TextureRowZeroIsSampledAtTheTop) {
         std::memcpy(static_cast<uint8_t*>(lr.bits) + y * lr.pitch, texels + 2 * y, 8);
     tex->UnlockRect(0);
     device_->SetTexture(0, tex);
-    device_->SetRenderState(RenderState::CullMode, kCullNone);
+    device_->SetRenderState(RenderState::kCullMode, kCullNone);
     const TexVertex v[4] = {
         {-1, 1, 0, 1, 0, 0}, {1, 1, 0, 1, 1, 0}, {-1, -1, 0, 1, 0, 1}, {1, -1, 0, 1, 1, 1}};
-    ASSERT_EQ(device_->DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, v, sizeof(TexVertex)), kOk);
+    ASSERT_EQ(device_->DrawPrimitiveUP(PrimitiveType::kTriangleStrip, 2, v, sizeof(TexVertex)), kOk);
     std::vector<uint32_t> px = Pixels();
     EXPECT_EQ(px[3 * kWidth + 30], 0xFFFF0000u);
     EXPECT_EQ(px[60 * kWidth + 30], 0xFF0000FFu);
@@ -131,15 +131,15 @@ TEST_F(HostGl, Dxt1PictureUploadsAndSamplesItsColours) {
     UseTexture();
     std::vector<uint8_t> file = MakeDds(DdsDesc{}, Dxt1Rows());
     BaseTexture* tex = nullptr;
-    ASSERT_EQ(CreateTextureFromFileInMemory(device_, file.data(), file.size(), 1, Format::Unknown,
-                                            Pool::Managed, &tex),
+    ASSERT_EQ(CreateTextureFromFileInMemory(device_, file.data(), file.size(), 1, Format::kUnknown,
+                                            Pool::kManaged, &tex),
               kOk);
-    EXPECT_EQ(tex->GetFormat(), Format::DXT1);
+    EXPECT_EQ(tex->GetFormat(), Format::kDXT1);
     device_->SetTexture(0, tex);
-    device_->SetRenderState(RenderState::CullMode, kCullNone);
+    device_->SetRenderState(RenderState::kCullMode, kCullNone);
     const TexVertex v[4] = {
         {-1, 1, 0, 1, 0, 0}, {1, 1, 0, 1, 1, 0}, {-1, -1, 0, 1, 0, 1}, {1, -1, 0, 1, 1, 1}};
-    ASSERT_EQ(device_->DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, v, sizeof(TexVertex)), kOk);
+    ASSERT_EQ(device_->DrawPrimitiveUP(PrimitiveType::kTriangleStrip, 2, v, sizeof(TexVertex)), kOk);
     std::vector<uint32_t> px = Pixels();
     // Each texture row covers 16 screen rows; sample the middle of each band.
     const uint32_t rows[4] = {0xFFFF0000, 0xFF0000FF, 0xFFAA0055, 0xFF5500AA};
@@ -154,8 +154,9 @@ TEST_F(HostGl, Dxt1PictureUploadsAndSamplesItsColours) {
 TEST_F(HostGl, RenderTargetTextureReadsBackWhatWasDrawn) {
     UseColour();
     BaseTexture* target = nullptr;
-    ASSERT_EQ(device_->CreateTexture(16, 8, 1, kUsageRenderTarget, Format::X8R8G8B8, Pool::Default, &target),
-              kOk);
+    ASSERT_EQ(
+        device_->CreateTexture(16, 8, 1, kUsageRenderTarget, Format::kX8R8G8B8, Pool::kDefault, &target),
+        kOk);
     Surface* surface = nullptr;
     ASSERT_EQ(target->GetSurfaceLevel(0, &surface), kOk);
     Surface* saved = nullptr;
@@ -184,7 +185,7 @@ TEST_F(HostGl, BackBufferCopyIntoATextureOfItsFormatStaysOnTheDevice) {
     Surface* backBuffer = nullptr;
     ASSERT_EQ(device_->GetBackBuffer(&backBuffer), kOk);
     BaseTexture* copy = nullptr;
-    ASSERT_EQ(device_->CreateTexture(kWidth, kHeight, 1, 0, Format::A8R8G8B8, Pool::Managed, &copy), kOk);
+    ASSERT_EQ(device_->CreateTexture(kWidth, kHeight, 1, 0, Format::kA8R8G8B8, Pool::kManaged, &copy), kOk);
     Surface* level = nullptr;
     ASSERT_EQ(copy->GetSurfaceLevel(0, &level), kOk);
     ASSERT_EQ(LoadSurfaceFromSurface(level, backBuffer), kOk);
@@ -206,16 +207,16 @@ TEST_F(HostGl, UploadedLevelsLetTheirCopiesGoAndLockBackTheSameBytes) {
         bool keepsCopy; // stored converted on the device
     };
     const Case cases[] = {
-        {"argb", Format::A8R8G8B8, 0, false, false},
-        {"565 with odd rows", Format::R5G6B5, 0, false, false},
-        {"luminance", Format::L8, 0, false, false},
-        {"dxt1 blocks", Format::DXT1, 0, false, false},
-        {"cube face", Format::A8R8G8B8, 0, true, false},
-        {"565 target", Format::R5G6B5, kUsageRenderTarget, false, true},
+        {"argb", Format::kA8R8G8B8, 0, false, false},
+        {"565 with odd rows", Format::kR5G6B5, 0, false, false},
+        {"luminance", Format::kL8, 0, false, false},
+        {"dxt1 blocks", Format::kDXT1, 0, false, false},
+        {"cube face", Format::kA8R8G8B8, 0, true, false},
+        {"565 target", Format::kR5G6B5, kUsageRenderTarget, false, true},
     };
     for (const Case& c : cases) {
         BaseTexture* tex = nullptr;
-        const Pool pool = c.usage != 0 ? Pool::Default : Pool::Managed;
+        const Pool pool = c.usage != 0 ? Pool::kDefault : Pool::kManaged;
         ASSERT_EQ(c.cube ? device_->CreateCubeTexture(8, 2, c.usage, c.format, pool, &tex)
                          : device_->CreateTexture(10, 8, 2, c.usage, c.format, pool, &tex),
                   kOk)
@@ -254,33 +255,33 @@ const VertexElement kPositionDecl[] = {{0, 0, kDeclFloat4, 0, kUsagePosition, 0}
 // picture must follow.
 TEST_F(HostGl, EachDrawSeesTheStatesConstantsAndDefaultsSetForIt) {
     UseColour();
-    device_->SetRenderState(RenderState::CullMode, kCullNone);
+    device_->SetRenderState(RenderState::kCullMode, kCullNone);
     const uint32_t half = 0x80FF0000; // red at half alpha
     const ColourVertex quad[6] = {{-1, 1, 0, 1, half}, {1, 1, 0, 1, half},  {-1, -1, 0, 1, half},
                                   {1, 1, 0, 1, half},  {1, -1, 0, 1, half}, {-1, -1, 0, 1, half}};
     auto drawColours = [&] {
         device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
-        device_->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, quad, sizeof(ColourVertex));
+        device_->DrawPrimitiveUP(PrimitiveType::kTriangleList, 2, quad, sizeof(ColourVertex));
         return Pixels()[32 * kWidth + 32];
     };
     // The alpha test lives in a uniform block of its own, sent when it changes.
-    device_->SetRenderState(RenderState::AlphaFunc, kCmpGreater);
-    device_->SetRenderState(RenderState::AlphaRef, 0xC0);
+    device_->SetRenderState(RenderState::kAlphaFunc, kCmpGreater);
+    device_->SetRenderState(RenderState::kAlphaRef, 0xC0);
     struct AlphaStep {
         uint32_t enable;
         uint32_t ref;
         bool drawn;
     } alphaSteps[] = {{1, 0xC0, false}, {1, 0xC0, false}, {0, 0xC0, true}, {1, 0xC0, false}, {1, 0x40, true}};
     for (const AlphaStep& a : alphaSteps) {
-        device_->SetRenderState(RenderState::AlphaTestEnable, a.enable);
-        device_->SetRenderState(RenderState::AlphaRef, a.ref);
+        device_->SetRenderState(RenderState::kAlphaTestEnable, a.enable);
+        device_->SetRenderState(RenderState::kAlphaRef, a.ref);
         EXPECT_EQ(drawColours() != 0xFF000000u, a.drawn) << "alpha test " << a.enable << " ref " << a.ref;
     }
-    device_->SetRenderState(RenderState::AlphaTestEnable, 0);
+    device_->SetRenderState(RenderState::kAlphaTestEnable, 0);
     // Colour writes masked, then back (a clear between sets every mask for itself).
-    device_->SetRenderState(RenderState::ColorWriteEnable, 0);
+    device_->SetRenderState(RenderState::kColorWriteEnable, 0);
     EXPECT_EQ(drawColours(), 0xFF000000u);
-    device_->SetRenderState(RenderState::ColorWriteEnable, 0xF);
+    device_->SetRenderState(RenderState::kColorWriteEnable, 0xF);
     EXPECT_NE(drawColours(), 0xFF000000u);
 
     // A declaration without colours after one with them: the colour reads white again.
@@ -293,7 +294,7 @@ TEST_F(HostGl, EachDrawSeesTheStatesConstantsAndDefaultsSetForIt) {
         EXPECT_NE(drawColours(), 0xFFFFFFFFu) << "round " << round;
         device_->SetVertexDeclaration(positions);
         device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
-        device_->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, bare, sizeof(PositionVertex));
+        device_->DrawPrimitiveUP(PrimitiveType::kTriangleList, 2, bare, sizeof(PositionVertex));
         EXPECT_EQ(Pixels()[32 * kWidth + 32], 0xFFFFFFFFu) << "round " << round;
     }
 
@@ -313,7 +314,7 @@ TEST_F(HostGl, EachDrawSeesTheStatesConstantsAndDefaultsSetForIt) {
         device_->SetPixelShaderConstantF(3, k.first, 1);
         device_->SetPixelShaderConstantF(3, k.then, 1);
         device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
-        device_->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, bare, sizeof(PositionVertex));
+        device_->DrawPrimitiveUP(PrimitiveType::kTriangleList, 2, bare, sizeof(PositionVertex));
         EXPECT_EQ(Pixels()[32 * kWidth + 32], k.pixel);
     }
     device_->SetPixelShader(ps_);
@@ -337,7 +338,7 @@ void main() { v_color = c[8]; gl_Position = d3d_position(xform(4, in_position));
     const PositionVertex quad[6] = {{-1, 1, 0, 1}, {1, 1, 0, 1},  {-1, -1, 0, 1},
                                     {1, 1, 0, 1},  {1, -1, 0, 1}, {-1, -1, 0, 1}};
     VertexBuffer* vb = nullptr;
-    ASSERT_EQ(device_->CreateVertexBuffer(sizeof quad, 0, Pool::Managed, &vb), kOk);
+    ASSERT_EQ(device_->CreateVertexBuffer(sizeof quad, 0, Pool::kManaged, &vb), kOk);
     void* bytes = nullptr;
     ASSERT_EQ(vb->Lock(0, 0, &bytes, 0), kOk);
     std::memcpy(bytes, quad, sizeof quad);
@@ -346,10 +347,10 @@ void main() { v_color = c[8]; gl_Position = d3d_position(xform(4, in_position));
     device_->SetPixelShader(ps);
     device_->SetVertexDeclaration(positions);
     device_->SetStreamSource(0, vb, 0, sizeof(PositionVertex));
-    device_->SetRenderState(RenderState::CullMode, kCullNone);
-    device_->SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device_->SetRenderState(RenderState::SrcBlend, kBlendSrcAlpha);
-    device_->SetRenderState(RenderState::DestBlend, kBlendInvSrcAlpha);
+    device_->SetRenderState(RenderState::kCullMode, kCullNone);
+    device_->SetRenderState(RenderState::kAlphaBlendEnable, 1);
+    device_->SetRenderState(RenderState::kSrcBlend, kBlendSrcAlpha);
+    device_->SetRenderState(RenderState::kDestBlend, kBlendInvSrcAlpha);
     constexpr int kQuads = 5;
     // Each pass: the driver's draw calls and the picture. `split`: a state no pixel depends on is set
     // to a new value between the draws.
@@ -363,8 +364,8 @@ void main() { v_color = c[8]; gl_Position = d3d_position(xform(4, in_position));
             const float colour[4] = {i % 2 ? 1.0f : 0.0f, 0.2f * i, i % 3 ? 0.0f : 1.0f, 0.6f};
             device_->SetVertexShaderConstantF(4, m, 4);
             device_->SetVertexShaderConstantF(8, colour, 1);
-            if (split) device_->SetRenderState(RenderState::StencilRef, uint32_t(i + 1));
-            EXPECT_EQ(device_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), kOk);
+            if (split) device_->SetRenderState(RenderState::kStencilRef, uint32_t(i + 1));
+            EXPECT_EQ(device_->DrawPrimitive(PrimitiveType::kTriangleList, 0, 2), kOk);
         }
         std::vector<uint32_t> px = Pixels();
         return std::make_pair(device_->DriverDrawCalls() - before, px);
@@ -382,9 +383,9 @@ void main() { v_color = c[8]; gl_Position = d3d_position(xform(4, in_position));
     const float blue[4] = {0, 0, 1, 1};
     device_->SetVertexShaderConstantF(4, whole, 4);
     device_->SetVertexShaderConstantF(8, blue, 1);
-    device_->SetRenderState(RenderState::AlphaBlendEnable, 0);
+    device_->SetRenderState(RenderState::kAlphaBlendEnable, 0);
     device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
-    device_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2);
+    device_->DrawPrimitive(PrimitiveType::kTriangleList, 0, 2);
     EXPECT_EQ(Pixels()[2 * kWidth + 2], 0xFF0000FFu);
 
     device_->SetStreamSource(0, nullptr, 0, 0);
@@ -410,7 +411,7 @@ void main() { gl_Position = d3d_position(xform(ci[0].x, in_position)); }
     const PositionVertex quad[6] = {{0, 0, 0, 1}, {1, 0, 0, 1},  {0, -1, 0, 1},
                                     {1, 0, 0, 1}, {1, -1, 0, 1}, {0, -1, 0, 1}};
     VertexBuffer* vb = nullptr;
-    ASSERT_EQ(device_->CreateVertexBuffer(sizeof quad, 0, Pool::Managed, &vb), kOk);
+    ASSERT_EQ(device_->CreateVertexBuffer(sizeof quad, 0, Pool::kManaged, &vb), kOk);
     void* bytes = nullptr;
     ASSERT_EQ(vb->Lock(0, 0, &bytes, 0), kOk);
     std::memcpy(bytes, quad, sizeof quad);
@@ -419,7 +420,7 @@ void main() { gl_Position = d3d_position(xform(ci[0].x, in_position)); }
     device_->SetPixelShader(ps);
     device_->SetVertexDeclaration(positions);
     device_->SetStreamSource(0, vb, 0, sizeof(PositionVertex));
-    device_->SetRenderState(RenderState::CullMode, kCullNone);
+    device_->SetRenderState(RenderState::kCullMode, kCullNone);
     const int32_t matrixAt[4] = {8, 0, 0, 0};
     device_->SetVertexShaderConstantI(0, matrixAt, 1);
     device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
@@ -439,8 +440,8 @@ void main() { gl_Position = d3d_position(xform(ci[0].x, in_position)); }
         device_->SetVertexShaderConstantF(8, m, 4);
         device_->SetPixelShaderConstantF(3, colour, 1);
         // A state no pixel depends on keeps the draws from joining into one.
-        device_->SetRenderState(RenderState::StencilRef, uint32_t(i & 0xFF));
-        ASSERT_EQ(device_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), kOk);
+        device_->SetRenderState(RenderState::kStencilRef, uint32_t(i & 0xFF));
+        ASSERT_EQ(device_->DrawPrimitive(PrimitiveType::kTriangleList, 0, 2), kOk);
     }
     const std::vector<uint32_t> px = Pixels();
     int wrong = 0;

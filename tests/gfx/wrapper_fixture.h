@@ -15,7 +15,7 @@ namespace gfxtest {
 
 inline DeviceCreationParams DefaultParams(SDL_Window* window, uint32_t w, uint32_t h) {
     return DeviceCreationParams{
-        RenderFormat::A8R8G8B8, RenderFormat::D24S8, w, h, MultisampleKind::None, window, 0, 0};
+        RenderFormat::kA8R8G8B8, RenderFormat::kD24S8, w, h, MultisampleKind::kNone, window, 0, 0};
 }
 
 class WrapperTest : public ::testing::Test {

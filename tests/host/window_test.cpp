@@ -18,7 +18,7 @@ Message NextMessage() {
     for (int empty = 0; empty < 2;) {
         if (!host::PeekMessage(&m)) {
             ++empty;
-        } else if (m.kind != MessageKind::Other) {
+        } else if (m.kind != MessageKind::kOther) {
             return m;
         }
     }
@@ -55,7 +55,7 @@ TEST(WindowEvents, SdlEventsBecomeTheWindowMessages) {
     std::string error;
     ASSERT_TRUE(host::CreateWindow(host::WindowDesc{.title = "events", .width = 64, .height = 64}, &error))
         << error;
-    while (NextMessage().kind != MessageKind::None) {
+    while (NextMessage().kind != MessageKind::kNone) {
     }
 
     struct Case {
@@ -65,18 +65,18 @@ TEST(WindowEvents, SdlEventsBecomeTheWindowMessages) {
         int64_t lParam;
     };
     const Case cases[] = {
-        {Key(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_NONE, 0), MessageKind::KeyDown, 'A', 0},
-        {Key(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_NONE, 1), MessageKind::KeyDown, 'A', host::kRepeatBit},
-        {Key(SDL_KEYUP, SDL_SCANCODE_A, KMOD_NONE, 0), MessageKind::KeyUp, 'A', 0},
-        {Key(SDL_KEYDOWN, SDL_SCANCODE_F4, KMOD_LALT, 0), MessageKind::SysKeyDown, 0x73, host::kAltBit},
-        {Key(SDL_KEYUP, SDL_SCANCODE_RETURN, KMOD_RALT, 0), MessageKind::SysKeyUp, 0x0D, host::kAltBit},
-        {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), MessageKind::ActivateApp, 0, 0},
-        {WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), MessageKind::ActivateApp, 1, 0},
-        {WindowEvent(SDL_WINDOWEVENT_MOVED), MessageKind::ExitSizeMove, 0, 0},
-        {Device(SDL_CONTROLLERDEVICEADDED), MessageKind::DeviceChange, 0x8000, 0},
-        {Device(SDL_CONTROLLERDEVICEREMOVED), MessageKind::DeviceChange, 0x8004, 0},
-        {WindowEvent(SDL_WINDOWEVENT_CLOSE), MessageKind::Close, 0, 0},
-        {Device(SDL_QUIT), MessageKind::Close, 0, 0},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_NONE, 0), MessageKind::kKeyDown, 'A', 0},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_NONE, 1), MessageKind::kKeyDown, 'A', host::kRepeatBit},
+        {Key(SDL_KEYUP, SDL_SCANCODE_A, KMOD_NONE, 0), MessageKind::kKeyUp, 'A', 0},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_F4, KMOD_LALT, 0), MessageKind::kSysKeyDown, 0x73, host::kAltBit},
+        {Key(SDL_KEYUP, SDL_SCANCODE_RETURN, KMOD_RALT, 0), MessageKind::kSysKeyUp, 0x0D, host::kAltBit},
+        {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), MessageKind::kActivateApp, 0, 0},
+        {WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), MessageKind::kActivateApp, 1, 0},
+        {WindowEvent(SDL_WINDOWEVENT_MOVED), MessageKind::kExitSizeMove, 0, 0},
+        {Device(SDL_CONTROLLERDEVICEADDED), MessageKind::kDeviceChange, 0x8000, 0},
+        {Device(SDL_CONTROLLERDEVICEREMOVED), MessageKind::kDeviceChange, 0x8004, 0},
+        {WindowEvent(SDL_WINDOWEVENT_CLOSE), MessageKind::kClose, 0, 0},
+        {Device(SDL_QUIT), MessageKind::kClose, 0, 0},
     };
     for (const Case& c : cases) {
         SDL_Event e = c.event;
@@ -90,11 +90,11 @@ TEST(WindowEvents, SdlEventsBecomeTheWindowMessages) {
     // Activation is reported once per change; a posted message comes ahead of SDL's events.
     SDL_Event gained = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     SDL_PushEvent(&gained);
-    host::PostMessage(Message{MessageKind::Quit, 3, 0});
+    host::PostMessage(Message{MessageKind::kQuit, 3, 0});
     Message m = NextMessage();
-    EXPECT_EQ(m.kind, MessageKind::Quit);
+    EXPECT_EQ(m.kind, MessageKind::kQuit);
     EXPECT_EQ(m.wParam, 3);
-    EXPECT_EQ(NextMessage().kind, MessageKind::None);
+    EXPECT_EQ(NextMessage().kind, MessageKind::kNone);
     host::DestroyWindow();
 }
 

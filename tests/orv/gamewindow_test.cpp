@@ -10,7 +10,7 @@ namespace {
 
 host::Message Key(int64_t virtualKey, bool alt) {
     host::Message m;
-    m.kind = alt ? host::MessageKind::SysKeyDown : host::MessageKind::KeyDown;
+    m.kind = alt ? host::MessageKind::kSysKeyDown : host::MessageKind::kKeyDown;
     m.wParam = virtualKey;
     m.lParam = alt ? host::kAltBit : 0;
     return m;
@@ -49,13 +49,13 @@ TEST_F(GameWindowTest, KeysWithoutAltOrOtherKeysDoNotQuit) {
 }
 
 TEST_F(GameWindowTest, CloseRequestEndsTheGame) {
-    host::PostMessage(Of(host::MessageKind::Close));
+    host::PostMessage(Of(host::MessageKind::kClose));
     EXPECT_TRUE(DispatchOneMessage());
     EXPECT_EQ(QuitFlag, 1);
     // The quit message the destroy posted is still waiting.
     host::Message next;
     ASSERT_TRUE(host::PeekMessage(&next));
-    EXPECT_EQ(next.kind, host::MessageKind::Quit);
+    EXPECT_EQ(next.kind, host::MessageKind::kQuit);
 }
 
 TEST_F(GameWindowTest, ActivationSetsTheWindowActiveFlag) {
@@ -64,7 +64,7 @@ TEST_F(GameWindowTest, ActivationSetsTheWindowActiveFlag) {
         int32_t active;
     };
     for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{0, 0}, Case{2, 1}}) {
-        SendGameWindowMessage(Of(host::MessageKind::ActivateApp, c.wParam));
+        SendGameWindowMessage(Of(host::MessageKind::kActivateApp, c.wParam));
         EXPECT_EQ(GetDisplayState().windowActive, c.active) << c.wParam;
     }
 }
@@ -76,7 +76,7 @@ TEST_F(GameWindowTest, DeviceArrivalAndRemovalRaiseTheDevicesChangedFlag) {
     };
     for (const Case& c : {Case{7, 1}, Case{0x8000, 1}, Case{0x8004, 1}, Case{0x8001, 0}}) {
         DevicesChangedFlag = 0;
-        SendGameWindowMessage(Of(host::MessageKind::DeviceChange, c.wParam));
+        SendGameWindowMessage(Of(host::MessageKind::kDeviceChange, c.wParam));
         EXPECT_EQ(DevicesChangedFlag, c.raised) << c.wParam;
     }
 }

@@ -223,8 +223,8 @@ TEST_F(LogoTest, WideWarningBoxLeavesBandsOf210And110PixelsInTheDrawColour) {
     if (!HasGl()) GTEST_SKIP() << "no OpenGL context on this machine";
     const std::vector<uint8_t> dds = FlatDds(860, 500, 0xFFFF0000);
     RenderTexture picture;
-    ASSERT_TRUE(picture.Create(dds.data(), TextureKind::Texture2D, uint32_t(dds.size()),
-                               RenderFormat::Unknown, 1, 0));
+    ASSERT_TRUE(picture.Create(dds.data(), TextureKind::kTexture2D, uint32_t(dds.size()),
+                               RenderFormat::kUnknown, 1, 0));
     SetAlphaBlend(true);
     RenderSetBlendFactor(0, 8);
     RenderSetBlendFactor(1, 6);

@@ -95,8 +95,8 @@ class RendererTest : public ::testing::Test {
 
         display_ = CreateDirect3DDisplay();
         auto* creator = new DeviceCreator(display_->Native(), host::GetSdlWindow());
-        DeviceCreationParams params{RenderFormat::X8R8G8B8, RenderFormat::D24X8,  kBackWidth, kBackHeight,
-                                    MultisampleKind::None,  host::GetSdlWindow(), 0,          0};
+        DeviceCreationParams params{RenderFormat::kX8R8G8B8, RenderFormat::kD24X8, kBackWidth, kBackHeight,
+                                    MultisampleKind::kNone,  host::GetSdlWindow(), 0,          0};
         ASSERT_TRUE(creator->Create(&params));
         device_ = new CountingDevice(creator);
         ASSERT_TRUE(SetCurrentRenderDevice(device_));

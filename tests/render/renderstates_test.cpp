@@ -56,27 +56,27 @@ TEST_F(RenderStates, BlendFactorsOfTheGameReachThePicture) {
              RenderSetBlendFactor(0, 8);
              RenderSetBlendFactor(1, 6);
          },
-         0x80FFFFFFu, 0x80, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
+         0x80FFFFFFu, 0x80, BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha},
         {"mode 1 sets both sides", [] { RenderSetBlendFactor(0, 1); }, 0x40FFFFFFu, 0x40,
-         BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
+         BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha},
         {"mode 0 on side 1 sets the reversed pair on both",
          [] {
              RenderSetBlendFactor(0, 8);
              RenderSetBlendFactor(1, 0);
          },
-         0x40FFFFFFu, 0xBF, BlendFactor::InvSrcAlpha, BlendFactor::SrcAlpha},
+         0x40FFFFFFu, 0xBF, BlendFactor::kInvSrcAlpha, BlendFactor::kSrcAlpha},
         {"additive: source alpha, one",
          [] {
              RenderSetBlendFactor(0, 8);
              RenderSetBlendFactor(1, 10);
          },
-         0x40FFFFFFu, 0x40, BlendFactor::SrcAlpha, BlendFactor::One},
+         0x40FFFFFFu, 0x40, BlendFactor::kSrcAlpha, BlendFactor::kOne},
     };
     for (const Row& row : rows) {
         SetAlphaMode(1);
         row.set();
-        EXPECT_EQ(DeviceState(RenderStateId::SrcBlend), uint32_t(row.source)) << row.what;
-        EXPECT_EQ(DeviceState(RenderStateId::DestBlend), uint32_t(row.dest)) << row.what;
+        EXPECT_EQ(DeviceState(RenderStateId::kSrcBlend), uint32_t(row.source)) << row.what;
+        EXPECT_EQ(DeviceState(RenderStateId::kDestBlend), uint32_t(row.dest)) << row.what;
         const uint32_t expected = row.grey << 16 | row.grey << 8 | row.grey;
         EXPECT_LE(ColourDistance(QuadOverBlack(row.quad), expected), 1) << row.what;
     }
@@ -92,14 +92,14 @@ TEST_F(RenderStates, DepthCompareAndDepthWritingOfTheGameReachThePicture) {
     // Cleared depth 1.0 against the quad's 0.5.
     for (const Row& row : {Row{0, 0x000000}, Row{7, 0xFFFFFF}, Row{11, 0xFFFFFF}, Row{4, 0x000000}}) {
         SetDepthCompare(row.code);
-        EXPECT_EQ(DeviceState(RenderStateId::ZFunc), uint32_t(row.code & 7)) << row.code;
+        EXPECT_EQ(DeviceState(RenderStateId::kZFunc), uint32_t(row.code & 7)) << row.code;
         EXPECT_EQ(QuadOverBlack(0xFFFFFFFFu), row.expected) << "compare code " << row.code;
     }
     // Without depth writing a second, farther quad still lands; with it the first quad hides it.
     SetDepthCompare(3);
     for (bool write : {false, true}) {
         SetZWrite(write);
-        EXPECT_EQ(DeviceState(RenderStateId::ZWriteEnable), write ? 1u : 0u);
+        EXPECT_EQ(DeviceState(RenderStateId::kZWriteEnable), write ? 1u : 0u);
         renderer_->BeginScene();
         DrawScreenQuad(400, 300, 100, 100, 0.5f, nullptr, 0, 0, 1, 1, 0xFFFFFFFFu);
         DrawScreenQuad(400, 300, 100, 100, 0.7f, nullptr, 0, 0, 1, 1, 0xFF0000FFu);

@@ -46,10 +46,10 @@ class Shading : public RendererTest {
 
     RenderTexture* MakeTexture(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb) {
         auto* t = new RenderTexture();
-        EXPECT_TRUE(t->CreateEmpty(TextureKind::Texture2D, w, h, 0, RenderFormat::A8R8G8B8, 1,
-                                   ResourcePool::Managed, 0));
+        EXPECT_TRUE(t->CreateEmpty(TextureKind::kTexture2D, w, h, 0, RenderFormat::kA8R8G8B8, 1,
+                                   ResourcePool::kManaged, 0));
         TextureLock lock;
-        EXPECT_TRUE(t->Lock(0, &lock, nullptr, LockMode::None));
+        EXPECT_TRUE(t->Lock(0, &lock, nullptr, LockMode::kNone));
         for (uint32_t y = 0; y < h; ++y) {
             std::memcpy(static_cast<uint8_t*>(lock.bits) + size_t(y) * uint32_t(lock.pitch),
                         &argb[size_t(y) * w], w * 4);
@@ -64,9 +64,9 @@ class Shading : public RendererTest {
         renderer_->SetWorldMatrix(kIdentity);
         renderer_->SetViewMatrix(kIdentity);
         renderer_->SetProjectionMatrix(kIdentity);
-        device_->SetRenderState(RenderStateId::ZEnable, 0);
-        device_->SetRenderState(RenderStateId::CullMode, uint32_t(CullMode::None));
-        device_->SetRenderState(RenderStateId::AlphaTestEnable, 0);
+        device_->SetRenderState(RenderStateId::kZEnable, 0);
+        device_->SetRenderState(RenderStateId::kCullMode, uint32_t(CullMode::kNone));
+        device_->SetRenderState(RenderStateId::kAlphaTestEnable, 0);
         SetAlphaMode(0);
         SetShaderValue32(0);
         SetShaderFlag35(false);
@@ -101,13 +101,13 @@ class Shading : public RendererTest {
                                 {-1, 1, 0.5f, 0, 0, -1, c, 0, 0},
                                 {1, -1, 0.5f, 0, 0, -1, c, 1, 1},
                                 {1, 1, 0.5f, 0, 0, -1, c, 1, 0}};
-        device_->DrawUser(GetVertexDeclaration(338), PrimitiveKind::TriangleStrip, 2, v, sizeof v[0]);
+        device_->DrawUser(GetVertexDeclaration(338), PrimitiveKind::kTriangleStrip, 2, v, sizeof v[0]);
         return ScenePixel(x, y) & 0xFFFFFFu;
     }
 
     void BlendByAlpha() {
-        device_->SetRenderState(RenderStateId::SrcBlend, uint32_t(BlendFactor::SrcAlpha));
-        device_->SetRenderState(RenderStateId::DestBlend, uint32_t(BlendFactor::InvSrcAlpha));
+        device_->SetRenderState(RenderStateId::kSrcBlend, uint32_t(BlendFactor::kSrcAlpha));
+        device_->SetRenderState(RenderStateId::kDestBlend, uint32_t(BlendFactor::kInvSrcAlpha));
     }
 
     void Light(void (*edit)(LightRecord&)) {
@@ -256,10 +256,10 @@ TEST_F(Shading, EachRegisterChangesThePixelAsItsFormulaSays) {
 TEST_F(Shading, ThePaletteModeLooksTheIndexUpInTheBoundBank) {
     Baseline();
     indices_ = new RenderTexture();
-    ASSERT_TRUE(indices_->CreateEmpty(TextureKind::Texture2D, 1, 1, 0, RenderFormat::A8, 1,
-                                      ResourcePool::Managed, 0));
+    ASSERT_TRUE(indices_->CreateEmpty(TextureKind::kTexture2D, 1, 1, 0, RenderFormat::kA8, 1,
+                                      ResourcePool::kManaged, 0));
     TextureLock lock;
-    ASSERT_TRUE(indices_->Lock(0, &lock, nullptr, LockMode::None));
+    ASSERT_TRUE(indices_->Lock(0, &lock, nullptr, LockMode::kNone));
     *static_cast<uint8_t*>(lock.bits) = 200;
     indices_->Unlock();
     std::vector<uint32_t> bank(256, 0xFF0000FFu); // colour words hold red in the low byte
@@ -288,7 +288,7 @@ TEST_F(Shading, WorldAndViewTranslationsMoveTheOrigin) {
                                 {-2, 2, 0.5f, 0, 0, -1, kGrey, 0, 0},
                                 {2, -2, 0.5f, 0, 0, -1, kGrey, 0, 0},
                                 {2, 2, 0.5f, 0, 0, -1, kGrey, 0, 0}};
-        device_->DrawUser(GetVertexDeclaration(338), PrimitiveKind::TriangleStrip, 2, v, sizeof v[0]);
+        device_->DrawUser(GetVertexDeclaration(338), PrimitiveKind::kTriangleStrip, 2, v, sizeof v[0]);
         EXPECT_EQ(ScenePixel(490, 360) & 0xFFFFFF, 0x808080u) << (world ? "world" : "view");
         EXPECT_EQ(ScenePixel(480, 360) & 0xFFFFFF, 0u) << (world ? "world" : "view");
     }

@@ -148,7 +148,7 @@ class TexReplaceTest : public rendertest::RendererTest {
     // Texel (x, y) of level 0, 2 or 4 bytes by the format.
     static uint32_t Texel(RenderTexture* t, uint32_t x, uint32_t y) {
         TextureLock lock;
-        EXPECT_TRUE(t->Lock(0, &lock, nullptr, LockMode::ReadOnly));
+        EXPECT_TRUE(t->Lock(0, &lock, nullptr, LockMode::kReadOnly));
         const uint32_t bytes = BytesPerTexel(t->GetFormat());
         uint32_t v = 0;
         std::memcpy(&v, static_cast<uint8_t*>(lock.bits) + y * uint32_t(lock.pitch) + x * bytes, bytes);
@@ -157,9 +157,9 @@ class TexReplaceTest : public rendertest::RendererTest {
     }
     static RenderTexture* Flat(RenderFormat format, uint32_t texel) {
         auto* t = new RenderTexture();
-        EXPECT_TRUE(t->CreateEmpty(TextureKind::Texture2D, 16, 16, 1, format, 1, ResourcePool::Managed, 0));
+        EXPECT_TRUE(t->CreateEmpty(TextureKind::kTexture2D, 16, 16, 1, format, 1, ResourcePool::kManaged, 0));
         TextureLock lock;
-        EXPECT_TRUE(t->Lock(0, &lock, nullptr, LockMode::None));
+        EXPECT_TRUE(t->Lock(0, &lock, nullptr, LockMode::kNone));
         const uint32_t bytes = BytesPerTexel(format);
         for (uint32_t y = 0; y < 16; ++y)
             for (uint32_t x = 0; x < 16; ++x)
@@ -243,7 +243,7 @@ TEST_F(TexReplaceTest, PromptsShowTheKeyboardCapsThenThePadsOnTheFrameAfterAPadB
 TEST_F(TexReplaceTest, ReplacingTwiceMakesOneRecordAndRestoringTwiceGivesOneThenZero) {
     Install(
         {{.kind = kReplaceFill32, .key = "ONE", .variant = 1, .keyCapId = kCap16, .width = 2, .height = 2}});
-    RenderTexture* plain = Flat(RenderFormat::A8R8G8B8, 0xFF000000u);
+    RenderTexture* plain = Flat(RenderFormat::kA8R8G8B8, 0xFF000000u);
     RenderTexture* slot = plain;
     EXPECT_TRUE(ReplaceTexture(&slot, plain, "ONE", 1));
     EXPECT_FALSE(ReplaceTexture(&slot, plain, "ONE", 1));
@@ -267,20 +267,20 @@ TEST_F(TexReplaceTest, KindsDrawByTheirTexelRules) {
         int32_t x;
         uint32_t expected;
     } cases[] = {
-        {kReplaceImage32, RenderFormat::A8R8G8B8, 0xFF000000u, 0x80FF8040u, 0, 0, 0x80FF8040u},
-        {kReplaceFill32, RenderFormat::A8R8G8B8, 0xFF000000u, 0x80FF8040u, 0xFF123456u, 0, 0xFF123456u},
-        {kReplaceImage4444, RenderFormat::A4R4G4B4, 0x0000u, 0x80FF8040u, 0, 0, 0x8F84u},
-        {kReplaceFill4444, RenderFormat::A4R4G4B4, 0x0000u, 0x80FF8040u, 0xF0A05030u, 0, 0xFA53u},
-        {kReplaceImageRgb4444, RenderFormat::A4R4G4B4, 0x3000u, 0x80FF8040u, 0, 0, 0x3F84u},
-        {kReplaceImage1555, RenderFormat::A1R5G5B5, 0x0000u, 0x80FF8040u, 0, 0, 0xFE08u},
-        {kReplaceBlend1555, RenderFormat::A1R5G5B5, 0xFC00u, 0x80640000u, 0, 0, 0xD400u},
-        {kReplaceBlend32, RenderFormat::A8R8G8B8, 0x1100C800u, 0x80640000u, 0, 0, 0x11326300u},
-        {kReplaceBlend4444, RenderFormat::A4R4G4B4, 0x5F00u, 0x80640000u, 0, 0, 0x5A00u},
-        {kReplaceBlend565, RenderFormat::R5G6B5, 0xFFE0u, 0x80640000u, 0, 0, 0xABE0u},
-        {kReplacePictureOnly, RenderFormat::A8R8G8B8, 0xFF000000u, 0x80FF8040u, 0, 0, 0xFF000000u},
+        {kReplaceImage32, RenderFormat::kA8R8G8B8, 0xFF000000u, 0x80FF8040u, 0, 0, 0x80FF8040u},
+        {kReplaceFill32, RenderFormat::kA8R8G8B8, 0xFF000000u, 0x80FF8040u, 0xFF123456u, 0, 0xFF123456u},
+        {kReplaceImage4444, RenderFormat::kA4R4G4B4, 0x0000u, 0x80FF8040u, 0, 0, 0x8F84u},
+        {kReplaceFill4444, RenderFormat::kA4R4G4B4, 0x0000u, 0x80FF8040u, 0xF0A05030u, 0, 0xFA53u},
+        {kReplaceImageRgb4444, RenderFormat::kA4R4G4B4, 0x3000u, 0x80FF8040u, 0, 0, 0x3F84u},
+        {kReplaceImage1555, RenderFormat::kA1R5G5B5, 0x0000u, 0x80FF8040u, 0, 0, 0xFE08u},
+        {kReplaceBlend1555, RenderFormat::kA1R5G5B5, 0xFC00u, 0x80640000u, 0, 0, 0xD400u},
+        {kReplaceBlend32, RenderFormat::kA8R8G8B8, 0x1100C800u, 0x80640000u, 0, 0, 0x11326300u},
+        {kReplaceBlend4444, RenderFormat::kA4R4G4B4, 0x5F00u, 0x80640000u, 0, 0, 0x5A00u},
+        {kReplaceBlend565, RenderFormat::kR5G6B5, 0xFFE0u, 0x80640000u, 0, 0, 0xABE0u},
+        {kReplacePictureOnly, RenderFormat::kA8R8G8B8, 0xFF000000u, 0x80FF8040u, 0, 0, 0xFF000000u},
         // The wrong texel size, and a cap that does not fit: nothing drawn.
-        {kReplaceImage32, RenderFormat::A4R4G4B4, 0x1234u, 0x80FF8040u, 0, 0, 0x1234u},
-        {kReplaceImage4444, RenderFormat::A4R4G4B4, 0x1234u, 0x80FF8040u, 0, 1, 0x1234u},
+        {kReplaceImage32, RenderFormat::kA4R4G4B4, 0x1234u, 0x80FF8040u, 0, 0, 0x1234u},
+        {kReplaceImage4444, RenderFormat::kA4R4G4B4, 0x1234u, 0x80FF8040u, 0, 1, 0x1234u},
     };
     for (const Case& c : cases) {
         Install({{.kind = c.kind,
@@ -319,9 +319,9 @@ TEST_F(TexReplaceTest, RectangleCopiesMoveTexelsUnlessTheRectanglesOverlapOrLeav
                   .height = 4,
                   .sourceX = c.sourceX,
                   .sourceY = c.sourceY}});
-        RenderTexture* plain = Flat(RenderFormat::A4R4G4B4, 0x1111u);
+        RenderTexture* plain = Flat(RenderFormat::kA4R4G4B4, 0x1111u);
         TextureLock lock;
-        ASSERT_TRUE(plain->Lock(0, &lock, nullptr, LockMode::None));
+        ASSERT_TRUE(plain->Lock(0, &lock, nullptr, LockMode::kNone));
         const uint16_t mark = 0xABCD;
         std::memcpy(static_cast<uint8_t*>(lock.bits) + uint32_t(c.sourceY) * uint32_t(lock.pitch) +
                         uint32_t(c.sourceX) * 2,
@@ -379,9 +379,9 @@ TEST_F(TexReplaceTest, ACompressedReplacementPictureIsCopiedByBlockRows) {
     ASSERT_EQ(LoadPvm("DXT", &list), 1);
     KeyboardFrame();
     RenderTexture* shown = Slot(&list, 0);
-    ASSERT_EQ(shown->GetFormat(), RenderFormat::DXT1);
+    ASSERT_EQ(shown->GetFormat(), RenderFormat::kDXT1);
     TextureLock lock;
-    ASSERT_TRUE(shown->Lock(0, &lock, nullptr, LockMode::ReadOnly));
+    ASSERT_TRUE(shown->Lock(0, &lock, nullptr, LockMode::kReadOnly));
     std::vector<uint8_t> copied(static_cast<uint8_t*>(lock.bits), static_cast<uint8_t*>(lock.bits) + 16);
     const int32_t pitch = lock.pitch;
     shown->Unlock();

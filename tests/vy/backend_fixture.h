@@ -96,7 +96,7 @@ class CaptureDevice : public RenderDevice_DX9 {
         RenderDevice_DX9::SetVectorConstant(stage, reg, v4);
     }
     void SetRenderState(RenderStateId id, uint32_t value) override {
-        if (id == RenderStateId::CullMode) cull = static_cast<CullMode>(value);
+        if (id == RenderStateId::kCullMode) cull = static_cast<CullMode>(value);
         RenderDevice_DX9::SetRenderState(id, value);
     }
 
@@ -107,11 +107,11 @@ class CaptureDevice : public RenderDevice_DX9 {
     }
     static size_t UserVertexCount(PrimitiveKind kind, uint32_t n) {
         switch (kind) {
-        case PrimitiveKind::LineList:
+        case PrimitiveKind::kLineList:
             return 2 * n;
-        case PrimitiveKind::LineStrip:
+        case PrimitiveKind::kLineStrip:
             return n + 1;
-        case PrimitiveKind::TriangleList:
+        case PrimitiveKind::kTriangleList:
             return 3 * n;
         default:
             return n + 2;
@@ -126,7 +126,7 @@ class CaptureDevice : public RenderDevice_DX9 {
     std::map<VertexBuffer*, std::vector<uint8_t>> mirror;
     std::vector<DrawRecord> draws;
     std::vector<LockMode> lockModes;
-    CullMode cull = CullMode::None;
+    CullMode cull = CullMode::kNone;
     bool refuseLocks = false;
     int vectorSends[2][256] = {};
 };
@@ -163,8 +163,8 @@ class BackendTest : public ::testing::Test {
         RecordedConstants.clear();
         display_ = CreateDirect3DDisplay();
         auto* creator = new DeviceCreator(display_->Native(), host::GetSdlWindow());
-        DeviceCreationParams params{RenderFormat::X8R8G8B8, RenderFormat::D24X8,  640, 480,
-                                    MultisampleKind::None,  host::GetSdlWindow(), 0,   0};
+        DeviceCreationParams params{RenderFormat::kX8R8G8B8, RenderFormat::kD24X8, 640, 480,
+                                    MultisampleKind::kNone,  host::GetSdlWindow(), 0,   0};
         ASSERT_TRUE(creator->Create(&params));
         device_ = new CaptureDevice(creator);
         ASSERT_TRUE(SetCurrentRenderDevice(device_));

@@ -42,7 +42,7 @@ TEST_F(BasicModel, AQuadBecomesTwoTrianglesWithItsCornerColours) {
     ASSERT_EQ(Draws().size(), 1u);
     const DrawRecord& d = Draws()[0];
     EXPECT_EQ(d.format, 0x42u);
-    EXPECT_EQ(d.kind, PrimitiveKind::TriangleList);
+    EXPECT_EQ(d.kind, PrimitiveKind::kTriangleList);
     ASSERT_EQ(d.count, 6u);
     const int16_t order[6] = {0, 1, 2, 1, 2, 3};
     for (size_t i = 0; i < 6; ++i) {
@@ -58,7 +58,7 @@ TEST_F(BasicModel, StripsOfASetJoinIntoOneStrip) {
     hxDrawModelDirect(&model_);
     ASSERT_EQ(Draws().size(), 1u);
     const DrawRecord& d = Draws()[0];
-    EXPECT_EQ(d.kind, PrimitiveKind::TriangleStrip);
+    EXPECT_EQ(d.kind, PrimitiveKind::kTriangleStrip);
     ASSERT_EQ(d.count, 11u) << "5 + 6 vertices, 9 triangles";
     const float xs[11] = {0, 0, 1, 2, 2, 3, 3, 4, 5, 6, 6};
     for (size_t i = 0; i < 11; ++i)
@@ -156,7 +156,7 @@ TEST_F(BasicModel, APreparedQuadSetIsOneDrawOfTwoTrianglesPerQuad) {
     hxDrawModelDirect(&model_);
     ASSERT_EQ(Draws().size(), 1u);
     EXPECT_EQ(Draws()[0].count, 12u);
-    EXPECT_EQ(Draws()[0].kind, PrimitiveKind::TriangleList);
+    EXPECT_EQ(Draws()[0].kind, PrimitiveKind::kTriangleList);
     EXPECT_EQ(Draws()[0].format, 0x42u);
     EXPECT_EQ(U(Draws()[0], 0, 3), 0xFF204060u) << "the diffuse baked at preparation";
     hxReleaseObjectBuffers(&node);

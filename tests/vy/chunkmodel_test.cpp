@@ -198,7 +198,7 @@ TEST_F(ChunkModel, StripsReachTheStreamOfTheirLightingAndColours) {
         const DrawRecord& d = Draws()[0];
         EXPECT_EQ(d.format, c.format) << c.what;
         EXPECT_NE(d.declaration, nullptr) << c.what << ": a declaration exists, so the strip appears";
-        EXPECT_EQ(d.kind, PrimitiveKind::TriangleStrip) << c.what;
+        EXPECT_EQ(d.kind, PrimitiveKind::kTriangleStrip) << c.what;
         if (c.colourWord) {
             const uint32_t expected = c.vertexType == 41 ? 0xFF00FF00u : 0xFF0000FFu;
             EXPECT_EQ(U(d, 0, 3), expected) << c.what << ": last material diffuse, or the cached colour";
@@ -226,9 +226,9 @@ TEST_F(ChunkModel, StripWindingAndDoubleSidedPickTheCullState) {
     PolyList p = PolyList{}.Strip(64, 0, {{3, 0, 1, 2}, {-3, 0, 1, 2}}).Strip(64, 0x1000, {{-3, 0, 1, 2}});
     RenderChunkModel(v.End(), p.End());
     ASSERT_EQ(Draws().size(), 3u);
-    EXPECT_EQ(Draws()[0].cull, CullMode::Clockwise);
-    EXPECT_EQ(Draws()[1].cull, CullMode::CounterClockwise);
-    EXPECT_EQ(Draws()[2].cull, CullMode::None) << "double-sided";
+    EXPECT_EQ(Draws()[0].cull, CullMode::kClockwise);
+    EXPECT_EQ(Draws()[1].cull, CullMode::kCounterClockwise);
+    EXPECT_EQ(Draws()[2].cull, CullMode::kNone) << "double-sided";
 }
 
 TEST_F(ChunkModel, AMirroringMatrixTurnsTheCullStateRound) {
@@ -238,9 +238,9 @@ TEST_F(ChunkModel, AMirroringMatrixTurnsTheCullStateRound) {
     PolyList p = PolyList{}.Strip(64, 0, {{3, 0, 1, 2}, {-3, 0, 1, 2}}).Strip(64, 0x1000, {{-3, 0, 1, 2}});
     RenderChunkModel(v.End(), p.End());
     ASSERT_EQ(Draws().size(), 3u);
-    EXPECT_EQ(Draws()[0].cull, CullMode::CounterClockwise);
-    EXPECT_EQ(Draws()[1].cull, CullMode::Clockwise);
-    EXPECT_EQ(Draws()[2].cull, CullMode::None) << "double-sided";
+    EXPECT_EQ(Draws()[0].cull, CullMode::kCounterClockwise);
+    EXPECT_EQ(Draws()[1].cull, CullMode::kClockwise);
+    EXPECT_EQ(Draws()[2].cull, CullMode::kNone) << "double-sided";
 }
 
 TEST_F(ChunkModel, VerticesAreInWorldSpaceUnderTheModelMatrix) {

@@ -13,7 +13,7 @@ constexpr uint32_t kFormatColored2D = 68;
 
 uint32_t BlendState(CaptureDevice* device) {
     uint32_t on = 0;
-    device->GetRenderState(RenderStateId::AlphaBlendEnable, &on);
+    device->GetRenderState(RenderStateId::kAlphaBlendEnable, &on);
     return on;
 }
 
@@ -27,7 +27,7 @@ TEST_F(Primitives, AColouredPolygonIsOneStripShiftedByHalfAPixel) {
     ASSERT_EQ(Draws().size(), 1u);
     const DrawRecord& d = Draws()[0];
     EXPECT_EQ(d.format, kFormatColored2D);
-    EXPECT_EQ(d.kind, PrimitiveKind::TriangleStrip);
+    EXPECT_EQ(d.kind, PrimitiveKind::kTriangleStrip);
     EXPECT_EQ(d.count, 2u) << "n - 2 triangles";
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(F(d, i, 0), v[i].x + 0.5f) << i;
@@ -52,7 +52,7 @@ TEST_F(Primitives, LinesJoinTheRecordsPointsAtOneDepth) {
     ASSERT_EQ(Draws().size(), 1u);
     const DrawRecord& d = Draws()[0];
     EXPECT_EQ(d.format, kFormatColored2D);
-    EXPECT_EQ(d.kind, PrimitiveKind::LineStrip);
+    EXPECT_EQ(d.kind, PrimitiveKind::kLineStrip);
     EXPECT_EQ(d.count, 2u) << "three points, two lines";
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(F(d, i, 0), points[2 * i] + 0.5f) << i;

@@ -34,12 +34,12 @@ TEST_F(Streams, ASpanExactlyAsLargeAsWhatRemainsWrapsAndEarlierSpansAreDrawnFirs
     const uint32_t vertices = s->totalBytes / s->stride;
     ASSERT_NE(VertexStreamLockStrip(s, 3, kCullNone), nullptr);
     VertexStreamUnlock(s);
-    EXPECT_EQ(device_->lockModes.back(), LockMode::NoOverwrite);
+    EXPECT_EQ(device_->lockModes.back(), LockMode::kNoOverwrite);
     EXPECT_EQ(s->draws[0].firstVertex, 0u);
     // The rest of the ring exactly: the test is strict, so this starts over.
     ASSERT_NE(VertexStreamLockStrip(s, vertices - 3, kCullNone), nullptr);
     VertexStreamUnlock(s);
-    EXPECT_EQ(device_->lockModes.back(), LockMode::Discard);
+    EXPECT_EQ(device_->lockModes.back(), LockMode::kDiscard);
     ASSERT_EQ(Draws().size(), 1u) << "the span before the wrap was drawn before its memory was given up";
     EXPECT_EQ(Draws()[0].count, 3u);
     EXPECT_EQ(s->drawCount, 1u);
@@ -48,7 +48,7 @@ TEST_F(Streams, ASpanExactlyAsLargeAsWhatRemainsWrapsAndEarlierSpansAreDrawnFirs
     VertexStreamFlushStrips(s);
     ASSERT_NE(VertexStreamLockList(s, 3, kCullNone), nullptr) << "exactly the 3 left: wraps again";
     VertexStreamUnlock(s);
-    EXPECT_EQ(device_->lockModes.back(), LockMode::Discard);
+    EXPECT_EQ(device_->lockModes.back(), LockMode::kDiscard);
     EXPECT_EQ(s->draws[0].firstVertex, 0u);
     EXPECT_EQ(s->draws[0].primitiveCount, 1u);
 }
@@ -88,7 +88,7 @@ TEST_F(Streams, ASpanWithThePreviousSpansBytesIsDrawnFromItsVertices) {
     const uint32_t n = vertices - used - 1; // leaves one vertex behind it
     EXPECT_EQ(drawSpan(n, 3).first, used);
     const DrawRecord again = drawSpan(n, 3);
-    EXPECT_EQ(device_->lockModes.back(), LockMode::Discard);
+    EXPECT_EQ(device_->lockModes.back(), LockMode::kDiscard);
     EXPECT_EQ(again.first, 0u);
     EXPECT_EQ(again.bytes.front(), 3);
 }

@@ -146,7 +146,7 @@ const HintActorKit& Kit() {
     static const HintActorKit kit{g_actors,
                                   kQMMaxHintActors,
                                   kActorTaskLevel,
-                                  HintActorEnd::Destroy,
+                                  HintActorEnd::kDestroy,
                                   QMHintActorFirstExec,
                                   QMHintActorIdleExec,
                                   QMHintActorTalkExec,

@@ -127,8 +127,8 @@ float LookHeight(const TaskWork*) {
 
 const HintActorKit& Kit() {
     static const HintActorKit kit{
-        g_actors,      kFIMaxHintActors, kActorTaskLevel, HintActorEnd::Free, FKInsideHintActorInit,
-        ActorWaitExec, ActorTalkExec,    ActorDestroy,    ActorAnimate,       LookHeight};
+        g_actors,      kFIMaxHintActors, kActorTaskLevel, HintActorEnd::kFree, FKInsideHintActorInit,
+        ActorWaitExec, ActorTalkExec,    ActorDestroy,    ActorAnimate,        LookHeight};
     return kit;
 }
 

@@ -251,7 +251,7 @@ void FKEggLiftExec(Task* task) {
         FKSetFlagByte(kFKFlagGateCommand, 1);
         return;
     }
-    if (FKGetStoryFlag(FKStoryFlag::EggLiftOpen) == 0 || task->work3 == nullptr) return;
+    if (FKGetStoryFlag(FKStoryFlag::kEggLiftOpen) == 0 || task->work3 == nullptr) return;
     ApplyLiftCommand(task);
     if (w->mode == FKLiftFinished) {
         DeleteSetObject(task); // gone for the rest of the act

@@ -96,7 +96,7 @@ int32_t CurrentAct() {
 }
 
 bool SceneConditionHolds(int32_t condition) {
-    const int32_t flag = FKStoryFlagNumber(FKStoryFlag::TransformedDeck, GetCurrentCharacter());
+    const int32_t flag = FKStoryFlagNumber(FKStoryFlag::kTransformedDeck, GetCurrentCharacter());
     if (flag < 0) return true; // a character without the flag passes both
     const bool transformed = GetEventFlag(flag) != 0;
     if (condition == kOnlyTransformed) return transformed;
@@ -108,7 +108,7 @@ bool SceneConditionHolds(int32_t condition) {
 bool InService(const TaskWork* w) {
     const int32_t character = GetPlayerCharacter(0);
     if (w->userByte == 0) return IsBoatInService(character) != 0;
-    const int32_t flag = FKStoryFlagNumber(FKStoryFlag::RaftOpen, character);
+    const int32_t flag = FKStoryFlagNumber(FKStoryFlag::kRaftOpen, character);
     return flag >= 0 && GetEventFlag(flag) != 0;
 }
 

@@ -138,7 +138,7 @@ void StartMusic(int32_t act) {
 
 // The egg lift's and the deck gate's first commands of acts 0 and 2.
 void WriteEggLiftCommands() {
-    const bool open = FKGetStoryFlag(FKStoryFlag::EggLiftOpen) != 0;
+    const bool open = FKGetStoryFlag(FKStoryFlag::kEggLiftOpen) != 0;
     FKSetFlagByte(kFKFlagGateCommand, open ? 2 : 1);
     FKSetFlagByte(kFKFlagLiftCommand, open ? 5 : 0);
 }
@@ -183,13 +183,13 @@ int32_t FKStoryFlagNumber(FKStoryFlag flag, int32_t character) {
 }
 
 int32_t FKGetStoryFlag(FKStoryFlag flag) {
-    if (flag == FKStoryFlag::FortressDown) return CheckCharacterStoryFlag();
+    if (flag == FKStoryFlag::kFortressDown) return CheckCharacterStoryFlag();
     const int32_t n = FKStoryFlagNumber(flag, GetCurrentCharacter());
     return n == kNoFlag ? 0 : GetEventFlag(n);
 }
 
 void FKSetTransformedDeck(int32_t on) {
-    const int32_t n = FKStoryFlagNumber(FKStoryFlag::TransformedDeck, GetCurrentCharacter());
+    const int32_t n = FKStoryFlagNumber(FKStoryFlag::kTransformedDeck, GetCurrentCharacter());
     if (n == kNoFlag) return;
     if (on != 0)
         SetEventFlag(n);
@@ -337,7 +337,7 @@ void FKFieldActUpdate(Task* master) {
             if (g_field.down == 0)
                 GoToLevelAct(kFKLevel, kFKSequenceAct);
             else
-                FKSetTransformedDeck(FKGetStoryFlag(FKStoryFlag::TransformedDeck) == 0 ? 1 : 0);
+                FKSetTransformedDeck(FKGetStoryFlag(FKStoryFlag::kTransformedDeck) == 0 ? 1 : 0);
         }
         g_field.switchEdge = now;
         return;
@@ -347,7 +347,7 @@ void FKFieldActUpdate(Task* master) {
     const int32_t next = ActAfterSequence(GetPreviousLevelAct() & 0xFF);
     master->work->subMode = 1;
     GoToLevelAct(kFKLevel, next);
-    FKSetTransformedDeck(FKGetStoryFlag(FKStoryFlag::TransformedDeck) == 0 ? 1 : 0);
+    FKSetTransformedDeck(FKGetStoryFlag(FKStoryFlag::kTransformedDeck) == 0 ? 1 : 0);
 }
 
 int32_t FKFieldAmbientSound(int32_t act, int32_t down) {
@@ -365,7 +365,7 @@ void FKFieldActSound(Task* master) {
 void FKSequenceExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == SequenceFirstRun) {
-        const bool transformed = FKGetStoryFlag(FKStoryFlag::TransformedDeck) != 0;
+        const bool transformed = FKGetStoryFlag(FKStoryFlag::kTransformedDeck) != 0;
         w->mode = transformed ? SequenceBackwards : SequenceForwards;
         g_field.sequenceFrame = transformed ? kDeckLastFrame : 0.0f;
         g_field.cameraFrame = 0.0f;

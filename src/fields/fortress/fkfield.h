@@ -30,13 +30,13 @@ inline constexpr int32_t kFKFlagLiftCommand = 44;
 
 // The per-character story flags of the fortress.
 enum class FKStoryFlag : int32_t {
-    MonorailOpen,
-    EggLiftOpen,
-    TransformedDeck,
-    BiplaneGone,
-    FortressDown,
-    BoatOpen,
-    RaftOpen,
+    kMonorailOpen,
+    kEggLiftOpen,
+    kTransformedDeck,
+    kBiplaneGone,
+    kFortressDown,
+    kBoatOpen,
+    kRaftOpen,
 };
 
 // The event-flag number of a story flag for a character; -1 for a character without one. The

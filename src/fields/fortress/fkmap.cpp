@@ -17,7 +17,7 @@ TEXNAME g_names[kAreaMapTiles] = {};
 TEXLIST g_map = {g_names, kAreaMapTiles};
 
 bool Transformed() {
-    return FKGetStoryFlag(FKStoryFlag::TransformedDeck) != 0;
+    return FKGetStoryFlag(FKStoryFlag::kTransformedDeck) != 0;
 }
 
 struct Point {

@@ -410,7 +410,7 @@ void FKMonorailCarPlace(TaskWork* w, const FKRail& r) {
 }
 
 int32_t IsMonorailOpen() {
-    return FKGetStoryFlag(FKStoryFlag::MonorailOpen);
+    return FKGetStoryFlag(FKStoryFlag::kMonorailOpen);
 }
 
 int32_t FKMonorailRidingCar() {

@@ -145,7 +145,7 @@ void FKPropellerExec(Task* task) {
 
 void FKBiplaneExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
-    if (FKGetStoryFlag(FKStoryFlag::BiplaneGone) != 0 || FKFieldIsDown() != 0) return;
+    if (FKGetStoryFlag(FKStoryFlag::kBiplaneGone) != 0 || FKFieldIsDown() != 0) return;
     TaskWork* w = task->work;
     if (w->mode == PropSetup) {
         TakeLand(task, FKObject(62));

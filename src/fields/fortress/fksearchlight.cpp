@@ -212,7 +212,7 @@ void FKSearchlightLoader(Task* task) {
     m->words[kTurn].i = 0;
     m->words[kTiltBase].i = static_cast<int32_t>(w->scale.z) + kTiltBias;
     m->words[kPhase].i = 0;
-    if (FKGetStoryFlag(FKStoryFlag::FortressDown) != 0) {
+    if (FKGetStoryFlag(FKStoryFlag::kFortressDown) != 0) {
         w->user0.f = 0.0f;
         task->exec = FKSearchlightStillExec;
     } else {

@@ -103,7 +103,7 @@ const HintActorKit& Kit() {
     static const HintActorKit kit{g_talkers,
                                   kFKMaxTalkers,
                                   kTalkerTaskLevel,
-                                  HintActorEnd::Free,
+                                  HintActorEnd::kFree,
                                   FKFieldTalkerInit,
                                   FKFieldTalkerExec,
                                   FKFieldTalkerTalkExec,

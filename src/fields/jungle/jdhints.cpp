@@ -141,7 +141,7 @@ const HintActorKit& Kit() {
     static const HintActorKit kit{g_actors,
                                   kJDMaxHintActors,
                                   kActorTaskLevel,
-                                  HintActorEnd::Free,
+                                  HintActorEnd::kFree,
                                   JDHintActorFirstExec,
                                   JDHintActorIdleExec,
                                   JDHintActorTalkExec,

@@ -222,7 +222,7 @@ float LookHeight(const TaskWork* w) {
 }
 
 const HintActorKit& Kit() {
-    static const HintActorKit kit{g_actors,       kPastMaxHintActors, kActorTaskLevel, HintActorEnd::Free,
+    static const HintActorKit kit{g_actors,       kPastMaxHintActors, kActorTaskLevel, HintActorEnd::kFree,
                                   ActorFirstExec, ActorIdleExec,      ActorTalkExec,   ActorDestructor,
                                   ActorStep,      LookHeight};
     return kit;

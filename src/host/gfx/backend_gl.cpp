@@ -342,99 +342,99 @@ GlFormat FormatFor(Format f, bool renderTarget, bool s3tc) {
         g.type = t;
     };
     switch (f) {
-    case Format::R8G8B8:
+    case Format::kR8G8B8:
         set(GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE);
         break;
-    case Format::A8R8G8B8:
+    case Format::kA8R8G8B8:
         set(GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV);
         break;
-    case Format::X8R8G8B8:
+    case Format::kX8R8G8B8:
         set(GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV);
         break;
-    case Format::R5G6B5:
+    case Format::kR5G6B5:
         set(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
         break;
-    case Format::X1R5G5B5:
+    case Format::kX1R5G5B5:
         set(GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV);
         g.swizzle[3] = GL_ONE;
         break;
-    case Format::A1R5G5B5:
+    case Format::kA1R5G5B5:
         set(GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV);
         break;
-    case Format::A4R4G4B4:
+    case Format::kA4R4G4B4:
         set(GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV);
         break;
-    case Format::A8:
+    case Format::kA8:
         set(GL_R8, GL_RED, GL_UNSIGNED_BYTE);
         g.swizzle[0] = g.swizzle[1] = g.swizzle[2] = GL_ZERO;
         g.swizzle[3] = GL_RED;
         break;
-    case Format::A2B10G10R10:
+    case Format::kA2B10G10R10:
         set(GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV);
         break;
-    case Format::A8B8G8R8:
+    case Format::kA8B8G8R8:
         set(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
         break;
-    case Format::A2R10G10B10:
+    case Format::kA2R10G10B10:
         set(GL_RGB10_A2, GL_BGRA, GL_UNSIGNED_INT_2_10_10_10_REV);
         break;
-    case Format::A16B16G16R16:
+    case Format::kA16B16G16R16:
         set(GL_RGBA16, GL_RGBA, GL_UNSIGNED_SHORT);
         break;
-    case Format::L8:
+    case Format::kL8:
         set(GL_R8, GL_RED, GL_UNSIGNED_BYTE);
         g.swizzle[1] = g.swizzle[2] = GL_RED;
         g.swizzle[3] = GL_ONE;
         break;
-    case Format::A8L8:
+    case Format::kA8L8:
         set(GL_RG8, GL_RG, GL_UNSIGNED_BYTE);
         g.swizzle[1] = g.swizzle[2] = GL_RED;
         g.swizzle[3] = GL_GREEN;
         break;
-    case Format::DXT1:
+    case Format::kDXT1:
         set(GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0);
         g.compressed = true;
         break;
-    case Format::DXT2:
-    case Format::DXT3:
+    case Format::kDXT2:
+    case Format::kDXT3:
         set(GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0);
         g.compressed = true;
         break;
-    case Format::DXT4:
-    case Format::DXT5:
+    case Format::kDXT4:
+    case Format::kDXT5:
         set(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0);
         g.compressed = true;
         break;
-    case Format::D16Lockable:
-    case Format::D16:
+    case Format::kD16Lockable:
+    case Format::kD16:
         set(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT);
         break;
-    case Format::D32:
+    case Format::kD32:
         set(GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
         break;
-    case Format::D24S8:
-    case Format::D24X8:
+    case Format::kD24S8:
+    case Format::kD24X8:
         set(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8);
         break;
-    case Format::D32FLockable:
+    case Format::kD32FLockable:
         set(GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT);
         break;
-    case Format::R16F:
+    case Format::kR16F:
         set(GL_R16F, GL_RED, GL_HALF_FLOAT);
         break;
-    case Format::G16R16F:
+    case Format::kG16R16F:
         set(GL_RG16F, GL_RG, GL_HALF_FLOAT);
         break;
-    case Format::A16B16G16R16F:
+    case Format::kA16B16G16R16F:
         set(GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT);
         break;
-    case Format::R32F:
+    case Format::kR32F:
         set(GL_R32F, GL_RED, GL_FLOAT);
         break;
-    case Format::G32R32F:
+    case Format::kG32R32F:
         set(GL_RG32F, GL_RG, GL_FLOAT);
         break;
-    case Format::A32B32G32R32F:
+    case Format::kA32B32G32R32F:
         set(GL_RGBA32F, GL_RGBA, GL_FLOAT);
         break;
     default:
@@ -449,17 +449,17 @@ GlFormat FormatFor(Format f, bool renderTarget, bool s3tc) {
     if (renderTarget) {
         // Targets use formats every driver can draw into; the CPU copy keeps the asked-for layout.
         switch (f) {
-        case Format::R5G6B5:
-        case Format::X1R5G5B5:
-        case Format::R8G8B8:
+        case Format::kR5G6B5:
+        case Format::kX1R5G5B5:
+        case Format::kR8G8B8:
             set(GL_RGB8, GL_BGRA, GL_UNSIGNED_BYTE);
             g.viaArgb = true;
             break;
-        case Format::A1R5G5B5:
-        case Format::A4R4G4B4:
-        case Format::A8:
-        case Format::L8:
-        case Format::A8L8:
+        case Format::kA1R5G5B5:
+        case Format::kA4R4G4B4:
+        case Format::kA8:
+        case Format::kL8:
+        case Format::kA8L8:
             set(GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE);
             g.viaArgb = true;
             break;
@@ -472,9 +472,9 @@ GlFormat FormatFor(Format f, bool renderTarget, bool s3tc) {
 
 GLenum TargetOf(const BaseTexture& t) {
     switch (t.Type()) {
-    case TextureType::Cube:
+    case TextureType::kCube:
         return GL_TEXTURE_CUBE_MAP;
-    case TextureType::Volume:
+    case TextureType::kVolume:
         return GL_TEXTURE_3D;
     default:
         return GL_TEXTURE_2D;
@@ -482,7 +482,7 @@ GLenum TargetOf(const BaseTexture& t) {
 }
 
 GLenum ImageTarget(const BaseTexture& t, uint32_t face) {
-    return t.Type() == TextureType::Cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : TargetOf(t);
+    return t.Type() == TextureType::kCube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : TargetOf(t);
 }
 
 GLenum CompareOf(uint32_t v) {
@@ -506,17 +506,17 @@ GLenum StencilOpOf(uint32_t v) {
 
 GLenum ModeOf(PrimitiveType t) {
     switch (t) {
-    case PrimitiveType::PointList:
+    case PrimitiveType::kPointList:
         return GL_POINTS;
-    case PrimitiveType::LineList:
+    case PrimitiveType::kLineList:
         return GL_LINES;
-    case PrimitiveType::LineStrip:
+    case PrimitiveType::kLineStrip:
         return GL_LINE_STRIP;
-    case PrimitiveType::TriangleList:
+    case PrimitiveType::kTriangleList:
         return GL_TRIANGLES;
-    case PrimitiveType::TriangleStrip:
+    case PrimitiveType::kTriangleStrip:
         return GL_TRIANGLE_STRIP;
-    case PrimitiveType::TriangleFan:
+    case PrimitiveType::kTriangleFan:
         return GL_TRIANGLE_FAN;
     }
     return GL_TRIANGLES;
@@ -904,7 +904,7 @@ class GlBackend : public Backend {
         BindTextures(d);
         if (!BindAttributes(d, call)) return;
         if (call.indexed) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.indices->glName_);
-        const bool wide = call.indexed && d.indices->GetFormat() == Format::Index32;
+        const bool wide = call.indexed && d.indices->GetFormat() == Format::kIndex32;
         if (call.userData != nullptr || call.instances > 0) {
             Issue(call, static_cast<GLsizei>(call.instances), wide);
             return;
@@ -950,7 +950,7 @@ class GlBackend : public Backend {
             }
         }
         if (call.indexed) {
-            const uint64_t size = d.indices->GetFormat() == Format::Index32 ? 4 : 2;
+            const uint64_t size = d.indices->GetFormat() == Format::kIndex32 ? 4 : 2;
             note(d.indices->glName_, call.start * size, (uint64_t(call.start) + call.count) * size);
         }
     }
@@ -1017,7 +1017,7 @@ class GlBackend : public Backend {
     bool CopyDepth(DeviceImpl& d, Surface& dst, Surface& src) override {
         FlushRun();
         auto attach = [](GLenum fb, Surface& s) {
-            GLenum point = s.format_ == Format::D24S8 || s.format_ == Format::D24X8
+            GLenum point = s.format_ == Format::kD24S8 || s.format_ == Format::kD24X8
                                ? GL_DEPTH_STENCIL_ATTACHMENT
                                : GL_DEPTH_ATTACHMENT;
             glFramebufferRenderbuffer(fb, point, GL_RENDERBUFFER, s.glRenderbuffer_);
@@ -1090,7 +1090,7 @@ class GlBackend : public Backend {
                 glCompressedTexImage2D(target, lv, f.internal, w, h, 0, size, data);
             else
                 glCompressedTexSubImage2D(target, lv, 0, 0, w, h, f.internal, size, data);
-        } else if (t.Type() == TextureType::Volume) {
+        } else if (t.Type() == TextureType::kVolume) {
             if (allocate)
                 glTexImage3D(target, lv, GLint(f.internal), w, h, dd, 0, format, type, data);
             else
@@ -1227,7 +1227,7 @@ class GlBackend : public Backend {
     // or when the form without it does not compile.
     GLuint PixelShaderFor(const DeviceImpl& d) {
         const GLuint tested = d.pixelShader->glName_;
-        if (d.renderStates[size_t(RenderState::AlphaTestEnable)] != 0) return tested;
+        if (d.renderStates[size_t(RenderState::kAlphaTestEnable)] != 0) return tested;
         auto it = untested_.find(tested);
         if (it == untested_.end()) {
             std::string log;
@@ -1308,8 +1308,8 @@ class GlBackend : public Backend {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
         if (Surface* z = d.depthStencil) {
             Format zf = z->texture_ ? z->texture_->GetFormat() : z->format_;
-            GLenum point = zf == Format::D24S8 || zf == Format::D24X8 ? GL_DEPTH_STENCIL_ATTACHMENT
-                                                                      : GL_DEPTH_ATTACHMENT;
+            GLenum point = zf == Format::kD24S8 || zf == Format::kD24X8 ? GL_DEPTH_STENCIL_ATTACHMENT
+                                                                        : GL_DEPTH_ATTACHMENT;
             if (z->texture_) {
                 glFramebufferTexture2D(GL_FRAMEBUFFER, point, ImageTarget(*z->texture_, z->face_),
                                        z->texture_->glName_, GLint(z->level_));
@@ -1338,14 +1338,14 @@ class GlBackend : public Backend {
         if (all || std::memcmp(&v.minZ, &was.minZ, sizeof v.minZ) != 0 ||
             std::memcmp(&v.maxZ, &was.maxZ, sizeof v.maxZ) != 0)
             glDepthRange(v.minZ, v.maxZ);
-        if (changed({RenderState::FillMode})) {
-            uint32_t fill = rs(RenderState::FillMode);
+        if (changed({RenderState::kFillMode})) {
+            uint32_t fill = rs(RenderState::kFillMode);
             glPolygonMode(GL_FRONT_AND_BACK, fill == kFillPoint       ? GL_POINT
                                              : fill == kFillWireframe ? GL_LINE
                                                                       : GL_FILL);
         }
-        if (changed({RenderState::CullMode})) {
-            uint32_t cull = rs(RenderState::CullMode);
+        if (changed({RenderState::kCullMode})) {
+            uint32_t cull = rs(RenderState::kCullMode);
             // The y flip turns the screen's clockwise into OpenGL's counter-clockwise.
             if (cull == kCullClockwise || cull == kCullCounterClockwise) {
                 glEnable(GL_CULL_FACE);
@@ -1355,38 +1355,39 @@ class GlBackend : public Backend {
                 glDisable(GL_CULL_FACE);
             }
         }
-        if (changed({RenderState::ZEnable})) {
-            if (rs(RenderState::ZEnable))
+        if (changed({RenderState::kZEnable})) {
+            if (rs(RenderState::kZEnable))
                 glEnable(GL_DEPTH_TEST);
             else
                 glDisable(GL_DEPTH_TEST);
         }
-        if (changed({RenderState::ZFunc})) glDepthFunc(CompareOf(rs(RenderState::ZFunc)));
-        if (changed({RenderState::ZWriteEnable}))
-            glDepthMask(rs(RenderState::ZWriteEnable) ? GL_TRUE : GL_FALSE);
-        if (changed({RenderState::AlphaBlendEnable})) {
-            if (rs(RenderState::AlphaBlendEnable))
+        if (changed({RenderState::kZFunc})) glDepthFunc(CompareOf(rs(RenderState::kZFunc)));
+        if (changed({RenderState::kZWriteEnable}))
+            glDepthMask(rs(RenderState::kZWriteEnable) ? GL_TRUE : GL_FALSE);
+        if (changed({RenderState::kAlphaBlendEnable})) {
+            if (rs(RenderState::kAlphaBlendEnable))
                 glEnable(GL_BLEND);
             else
                 glDisable(GL_BLEND);
         }
-        if (changed({RenderState::SrcBlend, RenderState::DestBlend}))
-            glBlendFunc(BlendOf(rs(RenderState::SrcBlend)), BlendOf(rs(RenderState::DestBlend)));
-        if (changed({RenderState::StencilEnable})) {
-            if (rs(RenderState::StencilEnable))
+        if (changed({RenderState::kSrcBlend, RenderState::kDestBlend}))
+            glBlendFunc(BlendOf(rs(RenderState::kSrcBlend)), BlendOf(rs(RenderState::kDestBlend)));
+        if (changed({RenderState::kStencilEnable})) {
+            if (rs(RenderState::kStencilEnable))
                 glEnable(GL_STENCIL_TEST);
             else
                 glDisable(GL_STENCIL_TEST);
         }
-        if (changed({RenderState::StencilFunc, RenderState::StencilRef, RenderState::StencilMask}))
-            glStencilFunc(CompareOf(rs(RenderState::StencilFunc)), GLint(rs(RenderState::StencilRef)),
-                          rs(RenderState::StencilMask));
-        if (changed({RenderState::StencilFail, RenderState::StencilZFail, RenderState::StencilPass}))
-            glStencilOp(StencilOpOf(rs(RenderState::StencilFail)), StencilOpOf(rs(RenderState::StencilZFail)),
-                        StencilOpOf(rs(RenderState::StencilPass)));
-        if (changed({RenderState::StencilWriteMask})) glStencilMask(rs(RenderState::StencilWriteMask));
-        if (changed({RenderState::ColorWriteEnable})) {
-            uint32_t mask = rs(RenderState::ColorWriteEnable);
+        if (changed({RenderState::kStencilFunc, RenderState::kStencilRef, RenderState::kStencilMask}))
+            glStencilFunc(CompareOf(rs(RenderState::kStencilFunc)), GLint(rs(RenderState::kStencilRef)),
+                          rs(RenderState::kStencilMask));
+        if (changed({RenderState::kStencilFail, RenderState::kStencilZFail, RenderState::kStencilPass}))
+            glStencilOp(StencilOpOf(rs(RenderState::kStencilFail)),
+                        StencilOpOf(rs(RenderState::kStencilZFail)),
+                        StencilOpOf(rs(RenderState::kStencilPass)));
+        if (changed({RenderState::kStencilWriteMask})) glStencilMask(rs(RenderState::kStencilWriteMask));
+        if (changed({RenderState::kColorWriteEnable})) {
+            uint32_t mask = rs(RenderState::kColorWriteEnable);
             glColorMask(mask & 1 ? GL_TRUE : GL_FALSE, mask & 2 ? GL_TRUE : GL_FALSE,
                         mask & 4 ? GL_TRUE : GL_FALSE, mask & 8 ? GL_TRUE : GL_FALSE);
         }
@@ -1428,9 +1429,9 @@ class GlBackend : public Backend {
                           v.height ? 1.0f / float(v.height) : 0.0f,
                           float(v.width),
                           float(v.height),
-                          d.renderStates[size_t(RenderState::AlphaTestEnable)] ? 1.0f : 0.0f,
-                          float(d.renderStates[size_t(RenderState::AlphaFunc)]),
-                          float(d.renderStates[size_t(RenderState::AlphaRef)] & 0xFF) / 255.0f,
+                          d.renderStates[size_t(RenderState::kAlphaTestEnable)] ? 1.0f : 0.0f,
+                          float(d.renderStates[size_t(RenderState::kAlphaFunc)]),
+                          float(d.renderStates[size_t(RenderState::kAlphaRef)] & 0xFF) / 255.0f,
                           0.0f};
         // Sent only when it changes: a write into a bound uniform block makes the software driver compare
         // (and copy) every uniform block of the pixel stage again at the next draw.
@@ -1496,8 +1497,9 @@ class GlBackend : public Backend {
             const auto& s = d.samplerStates[slot];
             if (s != appliedSampler_[slot]) {
                 GLuint sm = samplers_[slot];
-                uint32_t minF = s[size_t(SamplerState::MinFilter)], magF = s[size_t(SamplerState::MagFilter)],
-                         mipF = s[size_t(SamplerState::MipFilter)];
+                uint32_t minF = s[size_t(SamplerState::kMinFilter)],
+                         magF = s[size_t(SamplerState::kMagFilter)],
+                         mipF = s[size_t(SamplerState::kMipFilter)];
                 bool minLinear = minF >= kFilterLinear;
                 GLint min = minLinear ? GL_LINEAR : GL_NEAREST;
                 if (mipF == kFilterPoint)
@@ -1511,10 +1513,10 @@ class GlBackend : public Backend {
                     bool aniso = minF == kFilterAnisotropic || magF == kFilterAnisotropic;
                     glSamplerParameterf(sm, GL_TEXTURE_MAX_ANISOTROPY_EXT, aniso ? maxAnisotropy_ : 1.0f);
                 }
-                glSamplerParameteri(sm, GL_TEXTURE_WRAP_S, WrapOf(s[size_t(SamplerState::AddressU)]));
-                glSamplerParameteri(sm, GL_TEXTURE_WRAP_T, WrapOf(s[size_t(SamplerState::AddressV)]));
-                glSamplerParameteri(sm, GL_TEXTURE_WRAP_R, WrapOf(s[size_t(SamplerState::AddressW)]));
-                uint32_t c = s[size_t(SamplerState::BorderColor)];
+                glSamplerParameteri(sm, GL_TEXTURE_WRAP_S, WrapOf(s[size_t(SamplerState::kAddressU)]));
+                glSamplerParameteri(sm, GL_TEXTURE_WRAP_T, WrapOf(s[size_t(SamplerState::kAddressV)]));
+                glSamplerParameteri(sm, GL_TEXTURE_WRAP_R, WrapOf(s[size_t(SamplerState::kAddressW)]));
+                uint32_t c = s[size_t(SamplerState::kBorderColor)];
                 float border[4] = {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f,
                                    (c & 0xFF) / 255.0f, (c >> 24) / 255.0f};
                 glSamplerParameterfv(sm, GL_TEXTURE_BORDER_COLOR, border);
@@ -1616,7 +1618,7 @@ class GlBackend : public Backend {
     bool nameKnown_[kSamplerSlots] = {};
     GLuint activeUnit_ = 0;
     // The render states and viewport the context's states were last set from, while statesApplied_.
-    std::array<uint32_t, static_cast<size_t>(RenderState::Count)> appliedStates_{};
+    std::array<uint32_t, static_cast<size_t>(RenderState::kCount)> appliedStates_{};
     Viewport appliedViewport_;
     bool statesApplied_ = false;
     // The vertex array's attribute arrays as last set, per location.

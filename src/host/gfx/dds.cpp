@@ -40,19 +40,19 @@ struct MaskFormat {
     uint32_t bits, r, g, b, a;
 };
 constexpr MaskFormat kMaskFormats[] = {
-    {Format::A8R8G8B8, kPfRgb | kPfAlphaPixels, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000},
-    {Format::X8R8G8B8, kPfRgb, 32, 0xFF0000, 0xFF00, 0xFF, 0},
-    {Format::A8B8G8R8, kPfRgb | kPfAlphaPixels, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000},
-    {Format::A2R10G10B10, kPfRgb | kPfAlphaPixels, 32, 0x3FF00000, 0xFFC00, 0x3FF, 0xC0000000},
-    {Format::A2B10G10R10, kPfRgb | kPfAlphaPixels, 32, 0x3FF, 0xFFC00, 0x3FF00000, 0xC0000000},
-    {Format::R8G8B8, kPfRgb, 24, 0xFF0000, 0xFF00, 0xFF, 0},
-    {Format::R5G6B5, kPfRgb, 16, 0xF800, 0x7E0, 0x1F, 0},
-    {Format::A1R5G5B5, kPfRgb | kPfAlphaPixels, 16, 0x7C00, 0x3E0, 0x1F, 0x8000},
-    {Format::X1R5G5B5, kPfRgb, 16, 0x7C00, 0x3E0, 0x1F, 0},
-    {Format::A4R4G4B4, kPfRgb | kPfAlphaPixels, 16, 0xF00, 0xF0, 0xF, 0xF000},
-    {Format::A8L8, kPfLuminance | kPfAlphaPixels, 16, 0xFF, 0, 0, 0xFF00},
-    {Format::L8, kPfLuminance, 8, 0xFF, 0, 0, 0},
-    {Format::A8, kPfAlpha, 8, 0, 0, 0, 0xFF},
+    {Format::kA8R8G8B8, kPfRgb | kPfAlphaPixels, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+    {Format::kX8R8G8B8, kPfRgb, 32, 0xFF0000, 0xFF00, 0xFF, 0},
+    {Format::kA8B8G8R8, kPfRgb | kPfAlphaPixels, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000},
+    {Format::kA2R10G10B10, kPfRgb | kPfAlphaPixels, 32, 0x3FF00000, 0xFFC00, 0x3FF, 0xC0000000},
+    {Format::kA2B10G10R10, kPfRgb | kPfAlphaPixels, 32, 0x3FF, 0xFFC00, 0x3FF00000, 0xC0000000},
+    {Format::kR8G8B8, kPfRgb, 24, 0xFF0000, 0xFF00, 0xFF, 0},
+    {Format::kR5G6B5, kPfRgb, 16, 0xF800, 0x7E0, 0x1F, 0},
+    {Format::kA1R5G5B5, kPfRgb | kPfAlphaPixels, 16, 0x7C00, 0x3E0, 0x1F, 0x8000},
+    {Format::kX1R5G5B5, kPfRgb, 16, 0x7C00, 0x3E0, 0x1F, 0},
+    {Format::kA4R4G4B4, kPfRgb | kPfAlphaPixels, 16, 0xF00, 0xF0, 0xF, 0xF000},
+    {Format::kA8L8, kPfLuminance | kPfAlphaPixels, 16, 0xFF, 0, 0, 0xFF00},
+    {Format::kL8, kPfLuminance, 8, 0xFF, 0, 0, 0},
+    {Format::kA8, kPfAlpha, 8, 0, 0, 0, 0xFF},
 };
 
 Format FormatFromPixelFormat(const uint8_t* pf) {
@@ -60,17 +60,17 @@ Format FormatFromPixelFormat(const uint8_t* pf) {
     if (flags & kPfFourCC) {
         switch (Read32(pf + 8)) {
         case FourCC('D', 'X', 'T', '1'):
-            return Format::DXT1;
+            return Format::kDXT1;
         case FourCC('D', 'X', 'T', '2'):
-            return Format::DXT2;
+            return Format::kDXT2;
         case FourCC('D', 'X', 'T', '3'):
-            return Format::DXT3;
+            return Format::kDXT3;
         case FourCC('D', 'X', 'T', '4'):
-            return Format::DXT4;
+            return Format::kDXT4;
         case FourCC('D', 'X', 'T', '5'):
-            return Format::DXT5;
+            return Format::kDXT5;
         default:
-            return Format::Unknown;
+            return Format::kUnknown;
         }
     }
     uint32_t bits = Read32(pf + 12), r = Read32(pf + 16), g = Read32(pf + 20), b = Read32(pf + 24),
@@ -84,7 +84,7 @@ Format FormatFromPixelFormat(const uint8_t* pf) {
         if (m.a == 0 && hasAlpha && a != 0) continue;
         return m.format;
     }
-    return Format::Unknown;
+    return Format::kUnknown;
 }
 
 bool Fail(std::string* error, const char* why) {
@@ -108,17 +108,17 @@ bool ParseDds(const uint8_t* data, size_t size, DdsImage* out, std::string* erro
 
     DdsImage img;
     img.format = FormatFromPixelFormat(h + 72);
-    if (img.format == Format::Unknown) return Fail(error, "pixel format not supported");
+    if (img.format == Format::kUnknown) return Fail(error, "pixel format not supported");
     img.width = width;
     img.height = height;
     if (caps2 & kCaps2Cube) {
         if ((caps2 & kCaps2AllFaces) != kCaps2AllFaces) return Fail(error, "cube map without all six faces");
         if (width != height) return Fail(error, "cube map faces are not square");
-        img.type = TextureType::Cube;
+        img.type = TextureType::kCube;
         img.faces = 6;
     } else if ((caps2 & kCaps2Volume) && (flags & kFlagDepth) && depth > 1) {
         if (depth > kMaxDepth) return Fail(error, "bad volume depth");
-        img.type = TextureType::Volume;
+        img.type = TextureType::kVolume;
         img.depth = depth;
     }
     uint32_t full = FullChainLevels(width, height, img.depth);
@@ -146,19 +146,19 @@ bool WriteDds(std::vector<uint8_t>* out, Format format, TextureType type, uint32
     uint32_t fourcc = 0;
     const MaskFormat* mask = nullptr;
     switch (format) {
-    case Format::DXT1:
+    case Format::kDXT1:
         fourcc = FourCC('D', 'X', 'T', '1');
         break;
-    case Format::DXT2:
+    case Format::kDXT2:
         fourcc = FourCC('D', 'X', 'T', '2');
         break;
-    case Format::DXT3:
+    case Format::kDXT3:
         fourcc = FourCC('D', 'X', 'T', '3');
         break;
-    case Format::DXT4:
+    case Format::kDXT4:
         fourcc = FourCC('D', 'X', 'T', '4');
         break;
-    case Format::DXT5:
+    case Format::kDXT5:
         fourcc = FourCC('D', 'X', 'T', '5');
         break;
     default:
@@ -167,7 +167,7 @@ bool WriteDds(std::vector<uint8_t>* out, Format format, TextureType type, uint32
         }
         if (mask == nullptr) return false;
     }
-    uint32_t faces = type == TextureType::Cube ? 6 : 1;
+    uint32_t faces = type == TextureType::kCube ? 6 : 1;
     if (images.size() != size_t(faces) * levels || levels == 0) return false;
 
     std::vector<uint8_t>& v = *out;
@@ -176,13 +176,13 @@ bool WriteDds(std::vector<uint8_t>* out, Format format, TextureType type, uint32
     uint32_t flags = kFlagCaps | kFlagHeight | kFlagWidth | kFlagPixelFormat;
     flags |= fourcc ? kFlagLinearSize : kFlagPitch;
     if (levels > 1) flags |= kFlagMipCount;
-    if (type == TextureType::Volume) flags |= kFlagDepth;
+    if (type == TextureType::kVolume) flags |= kFlagDepth;
     Put32(v, 124);
     Put32(v, flags);
     Put32(v, height);
     Put32(v, width);
     Put32(v, fourcc ? static_cast<uint32_t>(images[0].size()) : RowPitch(format, width));
-    Put32(v, type == TextureType::Volume ? depth : 0);
+    Put32(v, type == TextureType::kVolume ? depth : 0);
     Put32(v, levels);
     for (int i = 0; i < 11; ++i)
         Put32(v, 0);
@@ -204,10 +204,10 @@ bool WriteDds(std::vector<uint8_t>* out, Format format, TextureType type, uint32
     }
     uint32_t caps = kCapsTexture;
     if (levels > 1) caps |= kCapsComplex | kCapsMipmap;
-    if (type != TextureType::Texture2D) caps |= kCapsComplex;
-    uint32_t caps2 = type == TextureType::Cube     ? kCaps2Cube | kCaps2AllFaces
-                     : type == TextureType::Volume ? kCaps2Volume
-                                                   : 0;
+    if (type != TextureType::kTexture2D) caps |= kCapsComplex;
+    uint32_t caps2 = type == TextureType::kCube     ? kCaps2Cube | kCaps2AllFaces
+                     : type == TextureType::kVolume ? kCaps2Volume
+                                                    : 0;
     Put32(v, caps);
     Put32(v, caps2);
     Put32(v, 0);

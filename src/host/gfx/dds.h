@@ -12,8 +12,8 @@
 namespace host::gfx {
 
 struct DdsImage {
-    TextureType type = TextureType::Texture2D;
-    Format format = Format::Unknown;
+    TextureType type = TextureType::kTexture2D;
+    Format format = Format::kUnknown;
     uint32_t width = 0, height = 0, depth = 1;
     uint32_t levels = 1; // stored per face
     uint32_t faces = 1;  // 6 for cube maps

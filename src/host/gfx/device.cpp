@@ -49,14 +49,14 @@ Buffer::Buffer(Device* device, uint32_t length, uint32_t usage, Pool pool, bool 
     : device_(device), data_(length, 0), usage_(usage), pool_(pool), index_(index), format_(format) {
     DeviceImpl* d = ImplOf(device_);
     d->liveBuffers.insert(this);
-    if (pool_ == Pool::Default) ++d->liveDefaultPool;
+    if (pool_ == Pool::kDefault) ++d->liveDefaultPool;
     d->backend->CreateBuffer(*this);
 }
 
 Buffer::~Buffer() {
     if (DeviceImpl* d = ImplOf(device_)) {
         d->backend->DestroyBuffer(*this);
-        if (pool_ == Pool::Default) --d->liveDefaultPool;
+        if (pool_ == Pool::kDefault) --d->liveDefaultPool;
         d->liveBuffers.erase(this);
     }
 }
@@ -122,7 +122,7 @@ SurfaceDesc Surface::GetDesc() const {
     }
     desc.format = format_;
     desc.usage = kUsageDepthStencil;
-    desc.pool = Pool::Default;
+    desc.pool = Pool::kDefault;
     desc.width = width_;
     desc.height = height_;
     desc.depth = 1;
@@ -163,7 +163,7 @@ BaseTexture::BaseTexture(Device* device, TextureType type, uint32_t width, uint3
     }
     DeviceImpl* d = ImplOf(device_);
     d->liveTextures.insert(this);
-    counted_ = pool_ == Pool::Default && !d->creatingSwapImages;
+    counted_ = pool_ == Pool::kDefault && !d->creatingSwapImages;
     if (counted_) ++d->liveDefaultPool;
     d->backend->CreateTexture(*this);
     // The device's levels start as the zeros they were created from: nothing to read back yet.
@@ -201,13 +201,14 @@ Result BaseTexture::GetLevelDesc(uint32_t level, SurfaceDesc* out) const {
 }
 
 Result BaseTexture::GetSurfaceLevel(uint32_t level, Surface** out) {
-    if (out == nullptr || level >= levels_ || type_ == TextureType::Volume) return kErrInvalidCall;
+    if (out == nullptr || level >= levels_ || type_ == TextureType::kVolume) return kErrInvalidCall;
     *out = new Surface(this, 0, level);
     return kOk;
 }
 
 Result BaseTexture::GetCubeMapSurface(uint32_t face, uint32_t level, Surface** out) {
-    if (out == nullptr || type_ != TextureType::Cube || face >= 6 || level >= levels_) return kErrInvalidCall;
+    if (out == nullptr || type_ != TextureType::kCube || face >= 6 || level >= levels_)
+        return kErrInvalidCall;
     *out = new Surface(this, face, level);
     return kOk;
 }
@@ -256,7 +257,7 @@ Result BaseTexture::UnlockFace(uint32_t face, uint32_t level) {
 }
 
 Result BaseTexture::LockBox(uint32_t level, LockedRect* out, int32_t* slicePitch, uint32_t flags) {
-    if (type_ != TextureType::Volume || slicePitch == nullptr) return kErrInvalidCall;
+    if (type_ != TextureType::kVolume || slicePitch == nullptr) return kErrInvalidCall;
     Result r = LockFace(0, level, out, nullptr, flags);
     if (r == kOk) *slicePitch = static_cast<int32_t>(At(0, level).slicePitch);
     return r;
@@ -305,27 +306,27 @@ DeviceImpl::~DeviceImpl() {
 void DeviceImpl::ResetStateToDefaults() {
     ++stateSerial;
     auto set = [&](RenderState s, uint32_t v) { renderStates[static_cast<size_t>(s)] = v; };
-    set(RenderState::FillMode, kFillSolid);
-    set(RenderState::ShadeMode, kShadeGouraud);
-    set(RenderState::CullMode, kCullCounterClockwise);
-    set(RenderState::ZEnable, pp.enableAutoDepthStencil ? 1 : 0);
-    set(RenderState::ZFunc, kCmpLessEqual);
-    set(RenderState::ZWriteEnable, 1);
-    set(RenderState::AlphaTestEnable, 0);
-    set(RenderState::AlphaBlendEnable, 0);
-    set(RenderState::SrcBlend, kBlendOne);
-    set(RenderState::DestBlend, kBlendZero);
-    set(RenderState::AlphaFunc, kCmpAlways);
-    set(RenderState::AlphaRef, 0);
-    set(RenderState::StencilEnable, 0);
-    set(RenderState::StencilFail, kStencilKeep);
-    set(RenderState::StencilZFail, kStencilKeep);
-    set(RenderState::StencilPass, kStencilKeep);
-    set(RenderState::StencilFunc, kCmpAlways);
-    set(RenderState::StencilRef, 0);
-    set(RenderState::StencilMask, 0xFFFFFFFFu);
-    set(RenderState::StencilWriteMask, 0xFFFFFFFFu);
-    set(RenderState::ColorWriteEnable, 0xF);
+    set(RenderState::kFillMode, kFillSolid);
+    set(RenderState::kShadeMode, kShadeGouraud);
+    set(RenderState::kCullMode, kCullCounterClockwise);
+    set(RenderState::kZEnable, pp.enableAutoDepthStencil ? 1 : 0);
+    set(RenderState::kZFunc, kCmpLessEqual);
+    set(RenderState::kZWriteEnable, 1);
+    set(RenderState::kAlphaTestEnable, 0);
+    set(RenderState::kAlphaBlendEnable, 0);
+    set(RenderState::kSrcBlend, kBlendOne);
+    set(RenderState::kDestBlend, kBlendZero);
+    set(RenderState::kAlphaFunc, kCmpAlways);
+    set(RenderState::kAlphaRef, 0);
+    set(RenderState::kStencilEnable, 0);
+    set(RenderState::kStencilFail, kStencilKeep);
+    set(RenderState::kStencilZFail, kStencilKeep);
+    set(RenderState::kStencilPass, kStencilKeep);
+    set(RenderState::kStencilFunc, kCmpAlways);
+    set(RenderState::kStencilRef, 0);
+    set(RenderState::kStencilMask, 0xFFFFFFFFu);
+    set(RenderState::kStencilWriteMask, 0xFFFFFFFFu);
+    set(RenderState::kColorWriteEnable, 0xF);
     for (auto& s : samplerStates) {
         s = {kAddressWrap, kAddressWrap, kAddressWrap, 0, kFilterPoint, kFilterPoint, kFilterNone};
     }
@@ -343,10 +344,10 @@ void DeviceImpl::ResetStateToDefaults() {
 
 void DeviceImpl::CreateSwapImages() {
     uint32_t w = pp.backBufferWidth, h = pp.backBufferHeight;
-    if (pp.backBufferFormat == Format::Unknown) pp.backBufferFormat = Format::X8R8G8B8;
+    if (pp.backBufferFormat == Format::kUnknown) pp.backBufferFormat = Format::kX8R8G8B8;
     creatingSwapImages = true;
-    backBuffer = new BaseTexture(self, TextureType::Texture2D, w, h, 1, 1, kUsageRenderTarget,
-                                 pp.backBufferFormat, Pool::Default);
+    backBuffer = new BaseTexture(self, TextureType::kTexture2D, w, h, 1, 1, kUsageRenderTarget,
+                                 pp.backBufferFormat, Pool::kDefault);
     backBufferSurface = new Surface(backBuffer, 0, 0);
     if (pp.enableAutoDepthStencil) {
         autoDepth = new Surface(self, w, h, pp.autoDepthStencilFormat, pp.multiSampleType);
@@ -525,7 +526,7 @@ Result Device::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
 }
 
 Result Device::SetRenderState(RenderState state, uint32_t value) {
-    if (state >= RenderState::Count) return kErrInvalidCall;
+    if (state >= RenderState::kCount) return kErrInvalidCall;
     uint32_t& held = impl_->renderStates[static_cast<size_t>(state)];
     if (held == value) return kOk;
     held = value;
@@ -534,7 +535,7 @@ Result Device::SetRenderState(RenderState state, uint32_t value) {
 }
 
 Result Device::GetRenderState(RenderState state, uint32_t* out) const {
-    if (state >= RenderState::Count || out == nullptr) return kErrInvalidCall;
+    if (state >= RenderState::kCount || out == nullptr) return kErrInvalidCall;
     *out = impl_->renderStates[static_cast<size_t>(state)];
     return kOk;
 }
@@ -657,15 +658,15 @@ Result Device::SetVertexDeclaration(VertexDeclaration* decl) {
 }
 
 Result Device::CreateVertexBuffer(uint32_t length, uint32_t usage, Pool pool, VertexBuffer** out) {
-    if (out == nullptr || length == 0 || pool > Pool::SystemMem) return kErrInvalidCall;
+    if (out == nullptr || length == 0 || pool > Pool::kSystemMem) return kErrInvalidCall;
     *out = new VertexBuffer(this, length, usage, pool);
     return kOk;
 }
 
 Result Device::CreateIndexBuffer(uint32_t length, uint32_t usage, Format format, Pool pool,
                                  IndexBuffer** out) {
-    if (out == nullptr || length == 0 || pool > Pool::SystemMem) return kErrInvalidCall;
-    if (format != Format::Index16 && format != Format::Index32) return kErrInvalidCall;
+    if (out == nullptr || length == 0 || pool > Pool::kSystemMem) return kErrInvalidCall;
+    if (format != Format::kIndex16 && format != Format::kIndex32) return kErrInvalidCall;
     *out = new IndexBuffer(this, length, usage, pool, format);
     return kOk;
 }
@@ -698,23 +699,23 @@ namespace {
 
 uint32_t VerticesOf(PrimitiveType type, uint32_t primitives) {
     switch (type) {
-    case PrimitiveType::PointList:
+    case PrimitiveType::kPointList:
         return primitives;
-    case PrimitiveType::LineList:
+    case PrimitiveType::kLineList:
         return primitives * 2;
-    case PrimitiveType::LineStrip:
+    case PrimitiveType::kLineStrip:
         return primitives + 1;
-    case PrimitiveType::TriangleList:
+    case PrimitiveType::kTriangleList:
         return primitives * 3;
-    case PrimitiveType::TriangleStrip:
-    case PrimitiveType::TriangleFan:
+    case PrimitiveType::kTriangleStrip:
+    case PrimitiveType::kTriangleFan:
         return primitives + 2;
     }
     return 0;
 }
 
 bool ValidType(PrimitiveType type) {
-    return type >= PrimitiveType::PointList && type <= PrimitiveType::TriangleFan;
+    return type >= PrimitiveType::kPointList && type <= PrimitiveType::kTriangleFan;
 }
 
 uint32_t InstanceCount(const DeviceImpl& d) {
@@ -740,7 +741,7 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint
         return kErrInvalidCall;
     if (primitiveCount == 0) return kOk;
     uint32_t count = VerticesOf(type, primitiveCount);
-    uint32_t indexSize = impl_->indices->GetFormat() == Format::Index16 ? 2 : 4;
+    uint32_t indexSize = impl_->indices->GetFormat() == Format::kIndex16 ? 2 : 4;
     if (uint64_t(startIndex + uint64_t(count)) * indexSize > impl_->indices->Length()) return kErrInvalidCall;
     DrawCall call{type, true, startIndex, count, baseVertex, InstanceCount(*impl_), nullptr, 0};
     if (!impl_->drawingHeld) impl_->backend->Draw(*impl_, call);
@@ -765,11 +766,11 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, cons
 Result DeviceImpl::NewTexture(Device* device, TextureType type, uint32_t width, uint32_t height,
                               uint32_t depth, uint32_t levels, uint32_t usage, Format format, Pool pool,
                               BaseTexture** out, uint32_t maxSize) {
-    if (out == nullptr || width == 0 || height == 0 || depth == 0 || pool > Pool::SystemMem)
+    if (out == nullptr || width == 0 || height == 0 || depth == 0 || pool > Pool::kSystemMem)
         return kErrInvalidCall;
     TexelLayout layout = GetTexelLayout(format);
     if (layout.bytes == 0) return kErrInvalidCall;
-    if ((usage & kUsageRenderTarget) && (pool != Pool::Default || layout.depth || layout.block))
+    if ((usage & kUsageRenderTarget) && (pool != Pool::kDefault || layout.depth || layout.block))
         return kErrInvalidCall;
     if (width > maxSize || height > maxSize || depth > maxSize) return kErrOutOfVideoMemory;
     uint32_t full = FullChainLevels(width, height, depth);
@@ -780,20 +781,20 @@ Result DeviceImpl::NewTexture(Device* device, TextureType type, uint32_t width, 
 
 Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, Format format,
                              Pool pool, BaseTexture** out) {
-    return DeviceImpl::NewTexture(this, TextureType::Texture2D, width, height, 1, levels, usage, format, pool,
-                                  out, impl_->backend->MaxTextureSize());
+    return DeviceImpl::NewTexture(this, TextureType::kTexture2D, width, height, 1, levels, usage, format,
+                                  pool, out, impl_->backend->MaxTextureSize());
 }
 
 Result Device::CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usage, Format format, Pool pool,
                                  BaseTexture** out) {
-    return DeviceImpl::NewTexture(this, TextureType::Cube, edge, edge, 1, levels, usage, format, pool, out,
+    return DeviceImpl::NewTexture(this, TextureType::kCube, edge, edge, 1, levels, usage, format, pool, out,
                                   impl_->backend->MaxTextureSize());
 }
 
 Result Device::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
                                    uint32_t usage, Format format, Pool pool, BaseTexture** out) {
     if (usage & kUsageRenderTarget) return kErrInvalidCall;
-    return DeviceImpl::NewTexture(this, TextureType::Volume, width, height, depth, levels, usage, format,
+    return DeviceImpl::NewTexture(this, TextureType::kVolume, width, height, depth, levels, usage, format,
                                   pool, out, std::min(2048u, impl_->backend->MaxTextureSize()));
 }
 

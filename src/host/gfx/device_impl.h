@@ -120,7 +120,7 @@ class DeviceImpl {
     SDL_Window* window;
     PresentParameters pp;
 
-    std::array<uint32_t, static_cast<size_t>(RenderState::Count)> renderStates{};
+    std::array<uint32_t, static_cast<size_t>(RenderState::kCount)> renderStates{};
     std::array<std::array<uint32_t, kSamplerStates>, kSamplerSlots> samplerStates{};
     std::array<BaseTexture*, kSamplerSlots> textures{};
     VertexDeclaration* declaration = nullptr;

@@ -40,65 +40,65 @@ constexpr Result kErrDeviceRemoved = static_cast<int32_t>(0x88760870u);
 
 // Texel and surface formats. Index formats keep their customary numbers.
 enum class Format : uint32_t {
-    Unknown = 0,
-    R8G8B8,
-    A8R8G8B8,
-    X8R8G8B8,
-    R5G6B5,
-    X1R5G5B5,
-    A1R5G5B5,
-    A4R4G4B4,
-    A8,
-    A2B10G10R10,
-    A8B8G8R8,
-    A2R10G10B10,
-    A16B16G16R16,
-    L8,
-    A8L8,
-    DXT1,
-    DXT2,
-    DXT3,
-    DXT4,
-    DXT5,
-    D16Lockable,
-    D32,
-    D24S8,
-    D24X8,
-    D16,
-    D32FLockable,
-    R16F,
-    G16R16F,
-    A16B16G16R16F,
-    R32F,
-    G32R32F,
-    A32B32G32R32F,
-    Index16 = 101,
-    Index32 = 102,
+    kUnknown = 0,
+    kR8G8B8,
+    kA8R8G8B8,
+    kX8R8G8B8,
+    kR5G6B5,
+    kX1R5G5B5,
+    kA1R5G5B5,
+    kA4R4G4B4,
+    kA8,
+    kA2B10G10R10,
+    kA8B8G8R8,
+    kA2R10G10B10,
+    kA16B16G16R16,
+    kL8,
+    kA8L8,
+    kDXT1,
+    kDXT2,
+    kDXT3,
+    kDXT4,
+    kDXT5,
+    kD16Lockable,
+    kD32,
+    kD24S8,
+    kD24X8,
+    kD16,
+    kD32FLockable,
+    kR16F,
+    kG16R16F,
+    kA16B16G16R16F,
+    kR32F,
+    kG32R32F,
+    kA32B32G32R32F,
+    kIndex16 = 101,
+    kIndex32 = 102,
 };
 
 enum class RenderState : uint32_t {
-    FillMode,
-    ShadeMode,
-    CullMode,
-    ZEnable,
-    ZFunc,
-    ZWriteEnable,
-    AlphaTestEnable,
-    AlphaBlendEnable,
-    SrcBlend,
-    DestBlend,
-    AlphaFunc,
-    AlphaRef,
-    StencilEnable,
-    StencilFail,
-    StencilZFail,
-    StencilPass,
-    StencilFunc,
-    StencilRef,
-    StencilMask,
-    StencilWriteMask,
-    ColorWriteEnable,
-    Count
+    kFillMode,
+    kShadeMode,
+    kCullMode,
+    kZEnable,
+    kZFunc,
+    kZWriteEnable,
+    kAlphaTestEnable,
+    kAlphaBlendEnable,
+    kSrcBlend,
+    kDestBlend,
+    kAlphaFunc,
+    kAlphaRef,
+    kStencilEnable,
+    kStencilFail,
+    kStencilZFail,
+    kStencilPass,
+    kStencilFunc,
+    kStencilRef,
+    kStencilMask,
+    kStencilWriteMask,
+    kColorWriteEnable,
+    kCount
 };
 
 // Values of the render states.
@@ -139,13 +139,13 @@ enum : uint32_t {
 };
 
 enum class SamplerState : uint32_t {
-    AddressU,
-    AddressV,
-    AddressW,
-    BorderColor,
-    MagFilter,
-    MinFilter,
-    MipFilter
+    kAddressU,
+    kAddressV,
+    kAddressW,
+    kBorderColor,
+    kMagFilter,
+    kMinFilter,
+    kMipFilter
 };
 enum : uint32_t { kAddressWrap = 1, kAddressMirror, kAddressClamp, kAddressBorder, kAddressMirrorOnce };
 enum : uint32_t { kFilterNone = 0, kFilterPoint, kFilterLinear, kFilterAnisotropic };
@@ -153,12 +153,12 @@ enum : uint32_t { kFilterNone = 0, kFilterPoint, kFilterLinear, kFilterAnisotrop
 constexpr uint32_t kVertexSampler0 = 257;
 
 enum class PrimitiveType : uint32_t {
-    PointList = 1,
-    LineList,
-    LineStrip,
-    TriangleList,
-    TriangleStrip,
-    TriangleFan
+    kPointList = 1,
+    kLineList,
+    kLineStrip,
+    kTriangleList,
+    kTriangleStrip,
+    kTriangleFan
 };
 
 // Clear flags.
@@ -171,7 +171,7 @@ enum : uint32_t {
     kUsageWriteOnly = 8,
     kUsageDynamic = 0x200
 };
-enum class Pool : uint32_t { Default = 0, Managed = 1, SystemMem = 2 };
+enum class Pool : uint32_t { kDefault = 0, kManaged = 1, kSystemMem = 2 };
 enum : uint32_t {
     kLockReadOnly = 0x10,
     kLockNoSysLock = 0x800,
@@ -187,7 +187,7 @@ enum : uint32_t {
 };
 enum : uint32_t { kSwapDiscard = 1 };
 
-enum class ImageFileFormat : uint32_t { Bmp, Jpg, Tga, Png, Dds, Ppm, Dib, Hdr, Pfm };
+enum class ImageFileFormat : uint32_t { kBmp, kJpg, kTga, kPng, kDds, kPpm, kDib, kHdr, kPfm };
 
 // Vertex declarations.
 enum : uint8_t {
@@ -242,7 +242,7 @@ enum : uint32_t { kStreamIndexedData = 0x40000000u, kStreamInstanceData = 0x8000
 struct PresentParameters {
     uint32_t backBufferWidth = 0;
     uint32_t backBufferHeight = 0;
-    Format backBufferFormat = Format::Unknown;
+    Format backBufferFormat = Format::kUnknown;
     uint32_t backBufferCount = 0;
     uint32_t multiSampleType = 0;
     uint32_t multiSampleQuality = 0;
@@ -250,7 +250,7 @@ struct PresentParameters {
     SDL_Window* deviceWindow = nullptr;
     uint32_t windowed = 0;
     uint32_t enableAutoDepthStencil = 0;
-    Format autoDepthStencilFormat = Format::Unknown;
+    Format autoDepthStencilFormat = Format::kUnknown;
     uint32_t flags = 0;
     uint32_t fullScreenRefreshRateInHz = 0;
     uint32_t presentationInterval = 0;
@@ -260,7 +260,7 @@ struct DisplayMode {
     uint32_t width = 0;
     uint32_t height = 0;
     uint32_t refreshRate = 0;
-    Format format = Format::Unknown;
+    Format format = Format::kUnknown;
 };
 
 struct AdapterIdentifier {
@@ -291,13 +291,13 @@ struct LockedRect {
 };
 
 struct SurfaceDesc {
-    Format format = Format::Unknown;
+    Format format = Format::kUnknown;
     uint32_t usage = 0;
-    Pool pool = Pool::Managed;
+    Pool pool = Pool::kManaged;
     uint32_t width = 0, height = 0, depth = 0;
 };
 
-enum class TextureType : uint32_t { Texture2D, Cube, Volume };
+enum class TextureType : uint32_t { kTexture2D, kCube, kVolume };
 
 class Device;
 
@@ -363,7 +363,7 @@ class VertexBuffer : public Buffer {
     friend class Device;
     friend class DeviceImpl;
     VertexBuffer(Device* device, uint32_t length, uint32_t usage, Pool pool)
-        : Buffer(device, length, usage, pool, false, Format::Unknown) {}
+        : Buffer(device, length, usage, pool, false, Format::kUnknown) {}
 };
 
 class IndexBuffer : public Buffer {
@@ -410,7 +410,7 @@ class Surface : public Object {
     // Depth-stencil surfaces only:
     Device* device_ = nullptr;
     uint32_t width_ = 0, height_ = 0, samples_ = 0;
-    Format format_ = Format::Unknown;
+    Format format_ = Format::kUnknown;
     bool counted_ = false; // counts as a live default-pool resource
     uint32_t glRenderbuffer_ = 0;
 };
@@ -452,7 +452,7 @@ class BaseTexture : public Object {
     };
     Level& At(uint32_t face, uint32_t level) { return images_[face * levels_ + level]; }
     const Level& At(uint32_t face, uint32_t level) const { return images_[face * levels_ + level]; }
-    uint32_t Faces() const { return type_ == TextureType::Cube ? 6 : 1; }
+    uint32_t Faces() const { return type_ == TextureType::kCube ? 6 : 1; }
 
   private:
     friend class Device;
@@ -499,10 +499,10 @@ class Shader : public Object {
 };
 
 // Register sets of the named-constant table.
-enum class RegisterSet : uint32_t { Bool = 0, Int4 = 1, Float4 = 2, Sampler = 3 };
+enum class RegisterSet : uint32_t { kBool = 0, kInt4 = 1, kFloat4 = 2, kSampler = 3 };
 struct ConstantDesc {
     std::string name;
-    RegisterSet registerSet = RegisterSet::Float4;
+    RegisterSet registerSet = RegisterSet::kFloat4;
     uint32_t registerIndex = 0;
     uint32_t registerCount = 0;
 };

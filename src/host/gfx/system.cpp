@@ -37,7 +37,7 @@ Result System::GetAdapterDisplayMode(uint32_t adapter, DisplayMode* out) const {
     out->width = static_cast<uint32_t>(mode.w);
     out->height = static_cast<uint32_t>(mode.h);
     out->refreshRate = static_cast<uint32_t>(mode.refresh_rate);
-    out->format = Format::X8R8G8B8;
+    out->format = Format::kX8R8G8B8;
     return kOk;
 }
 
@@ -61,7 +61,7 @@ Result System::CreateDevice(uint32_t adapter, SDL_Window* focusWindow, uint32_t 
         pp.backBufferWidth = static_cast<uint32_t>(w);
         pp.backBufferHeight = static_cast<uint32_t>(h);
     }
-    if (pp.backBufferFormat == Format::Unknown) pp.backBufferFormat = Format::X8R8G8B8;
+    if (pp.backBufferFormat == Format::kUnknown) pp.backBufferFormat = Format::kX8R8G8B8;
     TexelLayout colour = GetTexelLayout(pp.backBufferFormat);
     if (!colour.colour || colour.block) return kErrInvalidCall;
     if (pp.enableAutoDepthStencil && !GetTexelLayout(pp.autoDepthStencilFormat).depth) return kErrInvalidCall;

@@ -128,71 +128,71 @@ void ColourBlock(const uint8_t* block, bool allowTransparent, uint32_t* out) {
 [[gnu::always_inline]] inline uint32_t DecodeTexel(Format format, const uint8_t* p, uint32_t bytes) {
     uint32_t v = 0;
     switch (format) {
-    case Format::R8G8B8:
+    case Format::kR8G8B8:
         v = Pack(255, p[2], p[1], p[0]);
         break;
-    case Format::A8R8G8B8:
+    case Format::kA8R8G8B8:
         v = Load32(p);
         break;
-    case Format::X8R8G8B8:
+    case Format::kX8R8G8B8:
         v = Load32(p) | 0xFF000000u;
         break;
-    case Format::A8B8G8R8:
+    case Format::kA8B8G8R8:
         v = Pack(p[3], p[0], p[1], p[2]);
         break;
-    case Format::A2R10G10B10: {
+    case Format::kA2R10G10B10: {
         uint32_t w = Load32(p);
         v = Pack(Expand(w >> 30, 2), (w >> 22) & 0xFF, (w >> 12) & 0xFF, (w >> 2) & 0xFF);
         break;
     }
-    case Format::A2B10G10R10: {
+    case Format::kA2B10G10R10: {
         uint32_t w = Load32(p);
         v = Pack(Expand(w >> 30, 2), (w >> 2) & 0xFF, (w >> 12) & 0xFF, (w >> 22) & 0xFF);
         break;
     }
-    case Format::R5G6B5: {
+    case Format::kR5G6B5: {
         uint32_t w = Load16(p);
         v = Pack(255, Expand(w >> 11, 5), Expand((w >> 5) & 0x3F, 6), Expand(w & 0x1F, 5));
         break;
     }
-    case Format::X1R5G5B5:
-    case Format::A1R5G5B5: {
+    case Format::kX1R5G5B5:
+    case Format::kA1R5G5B5: {
         uint32_t w = Load16(p);
-        uint32_t a = format == Format::X1R5G5B5 || (w & 0x8000) ? 255 : 0;
+        uint32_t a = format == Format::kX1R5G5B5 || (w & 0x8000) ? 255 : 0;
         v = Pack(a, Expand((w >> 10) & 0x1F, 5), Expand((w >> 5) & 0x1F, 5), Expand(w & 0x1F, 5));
         break;
     }
-    case Format::A4R4G4B4: {
+    case Format::kA4R4G4B4: {
         uint32_t w = Load16(p);
         v = Pack(Expand(w >> 12, 4), Expand((w >> 8) & 0xF, 4), Expand((w >> 4) & 0xF, 4),
                  Expand(w & 0xF, 4));
         break;
     }
-    case Format::A8:
+    case Format::kA8:
         v = uint32_t(p[0]) << 24;
         break;
-    case Format::L8:
+    case Format::kL8:
         v = Pack(255, p[0], p[0], p[0]);
         break;
-    case Format::A8L8:
+    case Format::kA8L8:
         v = Pack(p[1], p[0], p[0], p[0]);
         break;
-    case Format::A16B16G16R16:
+    case Format::kA16B16G16R16:
         v = Pack(Load16(p + 6) >> 8, Load16(p) >> 8, Load16(p + 2) >> 8, Load16(p + 4) >> 8);
         break;
-    case Format::R16F:
+    case Format::kR16F:
         v = Pack(255, UnitToByte(HalfToFloat(Load16(p))), 0, 0);
         break;
-    case Format::G16R16F:
+    case Format::kG16R16F:
         v = Pack(255, UnitToByte(HalfToFloat(Load16(p))), UnitToByte(HalfToFloat(Load16(p + 2))), 0);
         break;
-    case Format::A16B16G16R16F:
+    case Format::kA16B16G16R16F:
         v = Pack(UnitToByte(HalfToFloat(Load16(p + 6))), UnitToByte(HalfToFloat(Load16(p))),
                  UnitToByte(HalfToFloat(Load16(p + 2))), UnitToByte(HalfToFloat(Load16(p + 4))));
         break;
-    case Format::R32F:
-    case Format::G32R32F:
-    case Format::A32B32G32R32F: {
+    case Format::kR32F:
+    case Format::kG32R32F:
+    case Format::kA32B32G32R32F: {
         float f[4] = {0, 0, 0, 1};
         uint32_t n = bytes / 4;
         std::memcpy(f, p, n * 4);
@@ -210,70 +210,70 @@ void ColourBlock(const uint8_t* block, bool allowTransparent, uint32_t* out) {
 [[gnu::always_inline]] inline void EncodeTexel(Format format, uint32_t c, uint8_t* p, uint32_t bytes) {
     uint32_t a = c >> 24, r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
     switch (format) {
-    case Format::R8G8B8:
+    case Format::kR8G8B8:
         p[0] = static_cast<uint8_t>(b);
         p[1] = static_cast<uint8_t>(g);
         p[2] = static_cast<uint8_t>(r);
         break;
-    case Format::A8R8G8B8:
+    case Format::kA8R8G8B8:
         Store32(p, c);
         break;
-    case Format::X8R8G8B8:
+    case Format::kX8R8G8B8:
         Store32(p, c | 0xFF000000u);
         break;
-    case Format::A8B8G8R8:
+    case Format::kA8B8G8R8:
         Store32(p, a << 24 | b << 16 | g << 8 | r);
         break;
-    case Format::A2R10G10B10:
+    case Format::kA2R10G10B10:
         Store32(p, (a >> 6) << 30 | (r << 2 | r >> 6) << 20 | (g << 2 | g >> 6) << 10 | (b << 2 | b >> 6));
         break;
-    case Format::A2B10G10R10:
+    case Format::kA2B10G10R10:
         Store32(p, (a >> 6) << 30 | (b << 2 | b >> 6) << 20 | (g << 2 | g >> 6) << 10 | (r << 2 | r >> 6));
         break;
-    case Format::R5G6B5:
+    case Format::kR5G6B5:
         Store16(p, (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
         break;
-    case Format::X1R5G5B5:
+    case Format::kX1R5G5B5:
         Store16(p, 0x8000 | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
         break;
-    case Format::A1R5G5B5:
+    case Format::kA1R5G5B5:
         Store16(p, (a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
         break;
-    case Format::A4R4G4B4:
+    case Format::kA4R4G4B4:
         Store16(p, (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4));
         break;
-    case Format::A8:
+    case Format::kA8:
         p[0] = static_cast<uint8_t>(a);
         break;
-    case Format::L8:
+    case Format::kL8:
         p[0] = static_cast<uint8_t>((r * 77 + g * 150 + b * 29 + 128) >> 8);
         break;
-    case Format::A8L8:
+    case Format::kA8L8:
         p[0] = static_cast<uint8_t>((r * 77 + g * 150 + b * 29 + 128) >> 8);
         p[1] = static_cast<uint8_t>(a);
         break;
-    case Format::A16B16G16R16:
+    case Format::kA16B16G16R16:
         Store16(p, r * 257);
         Store16(p + 2, g * 257);
         Store16(p + 4, b * 257);
         Store16(p + 6, a * 257);
         break;
-    case Format::R16F:
+    case Format::kR16F:
         Store16(p, FloatToHalf(r / 255.0f));
         break;
-    case Format::G16R16F:
+    case Format::kG16R16F:
         Store16(p, FloatToHalf(r / 255.0f));
         Store16(p + 2, FloatToHalf(g / 255.0f));
         break;
-    case Format::A16B16G16R16F:
+    case Format::kA16B16G16R16F:
         Store16(p, FloatToHalf(r / 255.0f));
         Store16(p + 2, FloatToHalf(g / 255.0f));
         Store16(p + 4, FloatToHalf(b / 255.0f));
         Store16(p + 6, FloatToHalf(a / 255.0f));
         break;
-    case Format::R32F:
-    case Format::G32R32F:
-    case Format::A32B32G32R32F: {
+    case Format::kR32F:
+    case Format::kG32R32F:
+    case Format::kA32B32G32R32F: {
         float f[4] = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
         std::memcpy(p, f, bytes);
         break;
@@ -297,65 +297,65 @@ uint32_t MeanOfFour(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 // std::integral_constant), so each format's loop is compiled apart; false, without a call, for any other.
 template <typename F> bool WithTexelFormat(Format format, F&& f) {
     switch (format) {
-    case Format::R8G8B8:
-        f(std::integral_constant<Format, Format::R8G8B8>{});
+    case Format::kR8G8B8:
+        f(std::integral_constant<Format, Format::kR8G8B8>{});
         return true;
-    case Format::A8R8G8B8:
-        f(std::integral_constant<Format, Format::A8R8G8B8>{});
+    case Format::kA8R8G8B8:
+        f(std::integral_constant<Format, Format::kA8R8G8B8>{});
         return true;
-    case Format::X8R8G8B8:
-        f(std::integral_constant<Format, Format::X8R8G8B8>{});
+    case Format::kX8R8G8B8:
+        f(std::integral_constant<Format, Format::kX8R8G8B8>{});
         return true;
-    case Format::A8B8G8R8:
-        f(std::integral_constant<Format, Format::A8B8G8R8>{});
+    case Format::kA8B8G8R8:
+        f(std::integral_constant<Format, Format::kA8B8G8R8>{});
         return true;
-    case Format::A2R10G10B10:
-        f(std::integral_constant<Format, Format::A2R10G10B10>{});
+    case Format::kA2R10G10B10:
+        f(std::integral_constant<Format, Format::kA2R10G10B10>{});
         return true;
-    case Format::A2B10G10R10:
-        f(std::integral_constant<Format, Format::A2B10G10R10>{});
+    case Format::kA2B10G10R10:
+        f(std::integral_constant<Format, Format::kA2B10G10R10>{});
         return true;
-    case Format::R5G6B5:
-        f(std::integral_constant<Format, Format::R5G6B5>{});
+    case Format::kR5G6B5:
+        f(std::integral_constant<Format, Format::kR5G6B5>{});
         return true;
-    case Format::X1R5G5B5:
-        f(std::integral_constant<Format, Format::X1R5G5B5>{});
+    case Format::kX1R5G5B5:
+        f(std::integral_constant<Format, Format::kX1R5G5B5>{});
         return true;
-    case Format::A1R5G5B5:
-        f(std::integral_constant<Format, Format::A1R5G5B5>{});
+    case Format::kA1R5G5B5:
+        f(std::integral_constant<Format, Format::kA1R5G5B5>{});
         return true;
-    case Format::A4R4G4B4:
-        f(std::integral_constant<Format, Format::A4R4G4B4>{});
+    case Format::kA4R4G4B4:
+        f(std::integral_constant<Format, Format::kA4R4G4B4>{});
         return true;
-    case Format::A8:
-        f(std::integral_constant<Format, Format::A8>{});
+    case Format::kA8:
+        f(std::integral_constant<Format, Format::kA8>{});
         return true;
-    case Format::L8:
-        f(std::integral_constant<Format, Format::L8>{});
+    case Format::kL8:
+        f(std::integral_constant<Format, Format::kL8>{});
         return true;
-    case Format::A8L8:
-        f(std::integral_constant<Format, Format::A8L8>{});
+    case Format::kA8L8:
+        f(std::integral_constant<Format, Format::kA8L8>{});
         return true;
-    case Format::A16B16G16R16:
-        f(std::integral_constant<Format, Format::A16B16G16R16>{});
+    case Format::kA16B16G16R16:
+        f(std::integral_constant<Format, Format::kA16B16G16R16>{});
         return true;
-    case Format::R16F:
-        f(std::integral_constant<Format, Format::R16F>{});
+    case Format::kR16F:
+        f(std::integral_constant<Format, Format::kR16F>{});
         return true;
-    case Format::G16R16F:
-        f(std::integral_constant<Format, Format::G16R16F>{});
+    case Format::kG16R16F:
+        f(std::integral_constant<Format, Format::kG16R16F>{});
         return true;
-    case Format::A16B16G16R16F:
-        f(std::integral_constant<Format, Format::A16B16G16R16F>{});
+    case Format::kA16B16G16R16F:
+        f(std::integral_constant<Format, Format::kA16B16G16R16F>{});
         return true;
-    case Format::R32F:
-        f(std::integral_constant<Format, Format::R32F>{});
+    case Format::kR32F:
+        f(std::integral_constant<Format, Format::kR32F>{});
         return true;
-    case Format::G32R32F:
-        f(std::integral_constant<Format, Format::G32R32F>{});
+    case Format::kG32R32F:
+        f(std::integral_constant<Format, Format::kG32R32F>{});
         return true;
-    case Format::A32B32G32R32F:
-        f(std::integral_constant<Format, Format::A32B32G32R32F>{});
+    case Format::kA32B32G32R32F:
+        f(std::integral_constant<Format, Format::kA32B32G32R32F>{});
         return true;
     default:
         return false;
@@ -366,51 +366,51 @@ template <typename F> bool WithTexelFormat(Format format, F&& f) {
 
 TexelLayout GetTexelLayout(Format format) {
     switch (format) {
-    case Format::R8G8B8:
+    case Format::kR8G8B8:
         return {3, false, false, true};
-    case Format::A8R8G8B8:
-    case Format::X8R8G8B8:
-    case Format::A2B10G10R10:
-    case Format::A8B8G8R8:
-    case Format::A2R10G10B10:
+    case Format::kA8R8G8B8:
+    case Format::kX8R8G8B8:
+    case Format::kA2B10G10R10:
+    case Format::kA8B8G8R8:
+    case Format::kA2R10G10B10:
         return {4, false, false, true};
-    case Format::R5G6B5:
-    case Format::X1R5G5B5:
-    case Format::A1R5G5B5:
-    case Format::A4R4G4B4:
-    case Format::A8L8:
+    case Format::kR5G6B5:
+    case Format::kX1R5G5B5:
+    case Format::kA1R5G5B5:
+    case Format::kA4R4G4B4:
+    case Format::kA8L8:
         return {2, false, false, true};
-    case Format::A8:
-    case Format::L8:
+    case Format::kA8:
+    case Format::kL8:
         return {1, false, false, true};
-    case Format::A16B16G16R16:
+    case Format::kA16B16G16R16:
         return {8, false, false, true};
-    case Format::DXT1:
+    case Format::kDXT1:
         return {8, true, false, true};
-    case Format::DXT2:
-    case Format::DXT3:
-    case Format::DXT4:
-    case Format::DXT5:
+    case Format::kDXT2:
+    case Format::kDXT3:
+    case Format::kDXT4:
+    case Format::kDXT5:
         return {16, true, false, true};
-    case Format::D16Lockable:
-    case Format::D16:
+    case Format::kD16Lockable:
+    case Format::kD16:
         return {2, false, true, false};
-    case Format::D32:
-    case Format::D24S8:
-    case Format::D24X8:
-    case Format::D32FLockable:
+    case Format::kD32:
+    case Format::kD24S8:
+    case Format::kD24X8:
+    case Format::kD32FLockable:
         return {4, false, true, false};
-    case Format::R16F:
+    case Format::kR16F:
         return {2, false, false, true};
-    case Format::G16R16F:
+    case Format::kG16R16F:
         return {4, false, false, true};
-    case Format::A16B16G16R16F:
+    case Format::kA16B16G16R16F:
         return {8, false, false, true};
-    case Format::R32F:
+    case Format::kR32F:
         return {4, false, false, true};
-    case Format::G32R32F:
+    case Format::kG32R32F:
         return {8, false, false, true};
-    case Format::A32B32G32R32F:
+    case Format::kA32B32G32R32F:
         return {16, false, false, true};
     default:
         return {0, false, false, false};
@@ -485,9 +485,9 @@ bool DecodeImage(Format format, const uint8_t* src, uint32_t pitch, uint32_t wid
         for (uint32_t by = 0; by < (height + 3) / 4; ++by) {
             for (uint32_t bx = 0; bx < (width + 3) / 4; ++bx) {
                 const uint8_t* p = src + by * pitch + bx * l.bytes;
-                if (format == Format::DXT1)
+                if (format == Format::kDXT1)
                     DecodeBlockDxt1(p, block);
-                else if (format == Format::DXT2 || format == Format::DXT3)
+                else if (format == Format::kDXT2 || format == Format::kDXT3)
                     DecodeBlockDxt3(p, block);
                 else
                     DecodeBlockDxt5(p, block);

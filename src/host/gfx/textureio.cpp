@@ -95,9 +95,9 @@ Result FromMemory(Device* device, TextureType type, const void* data, size_t siz
         host::OutputDebugFormat("gfx: picture not read: %s\n", why.c_str());
         return kErrInvalidCall;
     }
-    if (type == TextureType::Cube && img.type != TextureType::Cube) return kErrInvalidCall;
-    uint32_t depth = type == TextureType::Volume ? img.depth : 1;
-    Format target = format == Format::Unknown ? img.format : format;
+    if (type == TextureType::kCube && img.type != TextureType::kCube) return kErrInvalidCall;
+    uint32_t depth = type == TextureType::kVolume ? img.depth : 1;
+    Format target = format == Format::kUnknown ? img.format : format;
     bool sameFormat = target == img.format;
     TexelLayout tl = GetTexelLayout(target);
     if (!tl.colour || (!sameFormat && tl.block)) return kErrInvalidCall;
@@ -111,7 +111,7 @@ Result FromMemory(Device* device, TextureType type, const void* data, size_t siz
     Result r = CreateEmptyTexture(device, type, img.width, img.height, depth, want, 0, target, pool, &t);
     if (r != kOk) return r;
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
-    uint32_t faces = type == TextureType::Cube ? 6 : 1;
+    uint32_t faces = type == TextureType::kCube ? 6 : 1;
     for (uint32_t face = 0; face < faces; ++face) {
         std::vector<uint32_t> argb;
         for (uint32_t level = 0; level < want; ++level) {
@@ -150,26 +150,26 @@ Result FromMemory(Device* device, TextureType type, const void* data, size_t siz
 
 Result CreateTextureFromFileInMemory(Device* device, const void* data, size_t size, uint32_t levels,
                                      Format format, Pool pool, BaseTexture** out) {
-    return FromMemory(device, TextureType::Texture2D, data, size, levels, format, pool, out);
+    return FromMemory(device, TextureType::kTexture2D, data, size, levels, format, pool, out);
 }
 
 Result CreateCubeTextureFromFileInMemory(Device* device, const void* data, size_t size, uint32_t levels,
                                          Format format, Pool pool, BaseTexture** out) {
-    return FromMemory(device, TextureType::Cube, data, size, levels, format, pool, out);
+    return FromMemory(device, TextureType::kCube, data, size, levels, format, pool, out);
 }
 
 Result CreateVolumeTextureFromFileInMemory(Device* device, const void* data, size_t size, uint32_t levels,
                                            Format format, Pool pool, BaseTexture** out) {
-    return FromMemory(device, TextureType::Volume, data, size, levels, format, pool, out);
+    return FromMemory(device, TextureType::kVolume, data, size, levels, format, pool, out);
 }
 
 Result CreateEmptyTexture(Device* device, TextureType type, uint32_t width, uint32_t height, uint32_t depth,
                           uint32_t levels, uint32_t usage, Format format, Pool pool, BaseTexture** out) {
     if (device == nullptr) return kErrInvalidCall;
     switch (type) {
-    case TextureType::Cube:
+    case TextureType::kCube:
         return device->CreateCubeTexture(width, levels, usage, format, pool, out);
-    case TextureType::Volume:
+    case TextureType::kVolume:
         return device->CreateVolumeTexture(width, height, depth, levels, usage, format, pool, out);
     default:
         return device->CreateTexture(width, height, levels, usage, format, pool, out);
@@ -264,20 +264,20 @@ Result SavePixels(const char* path, ImageFileFormat format, const std::vector<ui
                   uint32_t h) {
     std::vector<uint8_t> bytes;
     switch (format) {
-    case ImageFileFormat::Bmp:
-    case ImageFileFormat::Dib:
+    case ImageFileFormat::kBmp:
+    case ImageFileFormat::kDib:
         EncodeBmp(argb.data(), w, h, &bytes);
         break;
-    case ImageFileFormat::Tga:
+    case ImageFileFormat::kTga:
         EncodeTga(argb.data(), w, h, &bytes);
         break;
-    case ImageFileFormat::Png:
+    case ImageFileFormat::kPng:
         EncodePng(argb.data(), w, h, &bytes);
         break;
-    case ImageFileFormat::Dds: {
+    case ImageFileFormat::kDds: {
         std::vector<std::vector<uint8_t>> images(1, std::vector<uint8_t>(size_t(w) * h * 4));
-        EncodeImage(Format::A8R8G8B8, argb.data(), w, h, images[0].data(), w * 4);
-        WriteDds(&bytes, Format::A8R8G8B8, TextureType::Texture2D, w, h, 1, 1, images);
+        EncodeImage(Format::kA8R8G8B8, argb.data(), w, h, images[0].data(), w * 4);
+        WriteDds(&bytes, Format::kA8R8G8B8, TextureType::kTexture2D, w, h, 1, 1, images);
         break;
     }
     default:
@@ -298,15 +298,15 @@ Result SaveSurfaceToFile(const char* path, ImageFileFormat format, Surface* surf
 
 Result SaveTextureToFile(const char* path, ImageFileFormat format, BaseTexture* texture) {
     if (path == nullptr || *path == '\0' || texture == nullptr) return kErrInvalidCall;
-    if (format == ImageFileFormat::Dds) {
+    if (format == ImageFileFormat::kDds) {
         // DDS keeps the texture whole: its format, every level and face.
         std::vector<std::vector<uint8_t>> images;
         Format f = texture->GetFormat();
         bool own = GetTexelLayout(f).colour &&
-                   (GetTexelLayout(f).block || f == Format::A8R8G8B8 || f == Format::X8R8G8B8 ||
-                    f == Format::R5G6B5 || f == Format::A1R5G5B5 || f == Format::X1R5G5B5 ||
-                    f == Format::A4R4G4B4 || f == Format::A8 || f == Format::L8 || f == Format::A8L8 ||
-                    f == Format::R8G8B8 || f == Format::A8B8G8R8);
+                   (GetTexelLayout(f).block || f == Format::kA8R8G8B8 || f == Format::kX8R8G8B8 ||
+                    f == Format::kR5G6B5 || f == Format::kA1R5G5B5 || f == Format::kX1R5G5B5 ||
+                    f == Format::kA4R4G4B4 || f == Format::kA8 || f == Format::kL8 || f == Format::kA8L8 ||
+                    f == Format::kR8G8B8 || f == Format::kA8B8G8R8);
         for (uint32_t face = 0; face < texture->Faces(); ++face) {
             for (uint32_t level = 0; level < texture->GetLevelCount(); ++level) {
                 const BaseTexture::Level& l = texture->At(face, level);
@@ -320,7 +320,7 @@ Result SaveTextureToFile(const char* path, ImageFileFormat format, BaseTexture* 
                     std::vector<uint32_t> argb;
                     if (!ReadImage(texture, face, level, &argb)) return kErrInvalidCall;
                     std::vector<uint8_t> packed(argb.size() * 4);
-                    EncodeImage(Format::A8R8G8B8, argb.data(), l.width, l.height * l.depth, packed.data(),
+                    EncodeImage(Format::kA8R8G8B8, argb.data(), l.width, l.height * l.depth, packed.data(),
                                 l.width * 4);
                     images.push_back(std::move(packed));
                 }
@@ -328,13 +328,13 @@ Result SaveTextureToFile(const char* path, ImageFileFormat format, BaseTexture* 
         }
         const BaseTexture::Level& top = texture->At(0, 0);
         std::vector<uint8_t> bytes;
-        if (!WriteDds(&bytes, own ? f : Format::A8R8G8B8, texture->Type(), top.width, top.height, top.depth,
+        if (!WriteDds(&bytes, own ? f : Format::kA8R8G8B8, texture->Type(), top.width, top.height, top.depth,
                       texture->GetLevelCount(), images)) {
             return kErrInvalidCall;
         }
         return WriteWholeFile(path, bytes) ? kOk : kFail;
     }
-    if (texture->Type() == TextureType::Volume) return kErrInvalidCall;
+    if (texture->Type() == TextureType::kVolume) return kErrInvalidCall;
     std::vector<uint32_t> argb;
     if (!ReadImage(texture, 0, 0, &argb)) return kErrInvalidCall;
     const BaseTexture::Level& top = texture->At(0, 0);
@@ -362,10 +362,10 @@ ConstantTable* GetShaderConstantTable(const Shader* shader) {
         d.registerIndex = reg;
         d.registerCount = count;
         std::string k = n == 4 ? kind : "float";
-        d.registerSet = k == "bool"      ? RegisterSet::Bool
-                        : k == "int"     ? RegisterSet::Int4
-                        : k == "sampler" ? RegisterSet::Sampler
-                                         : RegisterSet::Float4;
+        d.registerSet = k == "bool"      ? RegisterSet::kBool
+                        : k == "int"     ? RegisterSet::kInt4
+                        : k == "sampler" ? RegisterSet::kSampler
+                                         : RegisterSet::kFloat4;
         entries.push_back(std::move(d));
     }
     if (entries.empty()) return nullptr;
@@ -390,18 +390,18 @@ Result ConstantTable::SetFloats(Device* device, ConstantHandle handle, const flo
     if (device == nullptr || handle == 0 || handle > entries_.size()) return kErrInvalidCall;
     const ConstantDesc& d = entries_[handle - 1];
     uint32_t n = std::min(registers, d.registerCount);
-    if (d.registerSet == RegisterSet::Float4) {
+    if (d.registerSet == RegisterSet::kFloat4) {
         return pixel_ ? device->SetPixelShaderConstantF(d.registerIndex, v, n)
                       : device->SetVertexShaderConstantF(d.registerIndex, v, n);
     }
-    if (d.registerSet == RegisterSet::Int4) {
+    if (d.registerSet == RegisterSet::kInt4) {
         int32_t ints[16];
         for (uint32_t i = 0; i < 4 * n && i < 16; ++i)
             ints[i] = static_cast<int32_t>(v[i]);
         return pixel_ ? device->SetPixelShaderConstantI(d.registerIndex, ints, std::min(n, 4u))
                       : device->SetVertexShaderConstantI(d.registerIndex, ints, std::min(n, 4u));
     }
-    if (d.registerSet == RegisterSet::Bool) {
+    if (d.registerSet == RegisterSet::kBool) {
         int32_t b = v[0] != 0.0f;
         return pixel_ ? device->SetPixelShaderConstantB(d.registerIndex, &b, 1)
                       : device->SetVertexShaderConstantB(d.registerIndex, &b, 1);
