@@ -273,6 +273,22 @@ struct BlockSet {
     std::vector<uint32_t> corners;
 };
 
+// The model over `count` points with its polygon sets, centred on the middle of low..high (on the origin
+// when it holds nothing), its radius reaching the farthest point from `first` on.
+MODEL* BoundedModel(VECTOR* points, VECTOR* normals, size_t count, size_t first, MESHSET* meshsets,
+                    MATERIAL* materials, size_t sets, bool empty, VECTOR low, VECTOR high) {
+    const VECTOR centre = empty ? VECTOR{0, 0, 0} : Scale(Add(low, high), 0.5f);
+    float radius = 0.0f;
+    for (size_t i = first; i < count; ++i) {
+        const VECTOR d = Sub(points[i], centre);
+        radius = std::fmax(radius, std::sqrt(Dot(d, d)));
+    }
+    MODEL* model = Make<MODEL>();
+    *model = MODEL{points,         normals,        uint32_t(count), meshsets, materials,
+                   uint16_t(sets), uint16_t(sets), centre,          radius};
+    return model;
+}
+
 } // namespace
 
 MODEL* BuildBlockModel(const ModelBlock* blocks, size_t count, uint32_t seamPoints) {
@@ -346,23 +362,8 @@ MODEL* BuildBlockModel(const ModelBlock* blocks, size_t count, uint32_t seamPoin
                               nullptr,
                               nullptr};
     }
-    const VECTOR centre = count == 0 ? VECTOR{0, 0, 0} : Scale(Add(low, high), 0.5f);
-    float radius = 0.0f;
-    for (size_t i = first; i < pointCount; ++i) {
-        const VECTOR d = Sub(points[i], centre);
-        radius = std::fmax(radius, std::sqrt(Dot(d, d)));
-    }
-    MODEL* model = Make<MODEL>();
-    *model = MODEL{points,
-                   normals,
-                   uint32_t(pointCount),
-                   meshsets,
-                   materials,
-                   uint16_t(sets.size()),
-                   uint16_t(sets.size()),
-                   centre,
-                   radius};
-    return model;
+    return BoundedModel(points, normals, pointCount, first, meshsets, materials, sets.size(), count == 0, low,
+                        high);
 }
 
 void ShiftModel(MODEL* model, VECTOR by) {
@@ -536,22 +537,8 @@ OBJECT* MergeBoxTree(const OBJECT* tree) {
                           nullptr,
                           nullptr};
     }
-    const VECTOR centre = boxes.empty() ? VECTOR{0, 0, 0} : Scale(Add(low, high), 0.5f);
-    float radius = 0.0f;
-    for (size_t i = 0; i < pointCount; ++i) {
-        const VECTOR d = Sub(points[i], centre);
-        radius = std::fmax(radius, std::sqrt(Dot(d, d)));
-    }
-    MODEL* model = Make<MODEL>();
-    *model = MODEL{points,
-                   normals,
-                   uint32_t(pointCount),
-                   sets,
-                   materials,
-                   uint16_t(colours.size()),
-                   uint16_t(colours.size()),
-                   centre,
-                   radius};
+    MODEL* model = BoundedModel(points, normals, pointCount, 0, sets, materials, colours.size(),
+                                boxes.empty(), low, high);
     OBJECT* node = Make<OBJECT>();
     node->model = model;
     node->scl = VECTOR{1.0f, 1.0f, 1.0f};
