@@ -52,6 +52,9 @@ constexpr uint32_t kWallColour = 0xFF707A84u;
 // shaft behind the car (so the rider stays in sight) instead of looking down at the floor over him.
 constexpr float kShaftHalf = 45.0f, kShaftBottom = -1950.0f;
 constexpr uint32_t kShaftColour = 0xFF98A0AAu;
+// Act 1's walls round the car at its start: how far in from its edges they stand (the bars' inner
+// faces) and how high they reach (the cage's roof).
+constexpr float kCarInner = kDrummetCarHalf - 1.0f, kCarWallHeight = 80.0f;
 // Act 2's hall: its floor reaches this far from the car toward -x and -z and this far on its other sides.
 constexpr float kHallReach = 450.0f, kHallBack = 150.0f;
 // Act 2's hall walls stand on its floor's edges: a solid band from a little under the floor to over the
@@ -181,6 +184,13 @@ LANDTABLE* BuildAct(int32_t act) {
         const VECTOR& l = kDrummetLiftAct1;
         AddWalls(quads, l.x - kShaftHalf, l.z - kShaftHalf, l.x + kShaftHalf, l.z + kShaftHalf, kShaftBottom,
                  l.y, kShaftColour, kLandDrawn, kWallPiece);
+        // The car's cage holds its rider at the start: solid, undrawn walls inside its bars on its back
+        // (+z) and sides, the doorway (-z) left to the door leaves. The car leaves them behind going down.
+        const float x0 = l.x - kCarInner, x1 = l.x + kCarInner;
+        const float zBack = l.z + kCarInner, zFront = l.z - kDrummetCarHalf, y1 = l.y + kCarWallHeight;
+        AddWallSide(quads, x0, zFront, x0, zBack, l.y, y1, kShaftColour, kLandSolid, kCarWallHeight);
+        AddWallSide(quads, x0, zBack, x1, zBack, l.y, y1, kShaftColour, kLandSolid, kCarWallHeight);
+        AddWallSide(quads, x1, zBack, x1, zFront, l.y, y1, kShaftColour, kLandSolid, kCarWallHeight);
     }
     if (act == 2) {
         const VECTOR& l = kDrummetLiftAct2;

@@ -373,7 +373,10 @@ bool WriteDrummetLayouts(const std::string& folder) {
         if (!WriteActLayoutFiles(folder, kDrummetLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
     // The lift carries the player into act 2 from act 1: the act's camera comes round behind it there.
-    // Act 0's start faces the way on, and its camera starts behind the player too.
-    return WriteActCamFile(folder, kDrummetLevel, 0, "TO", BuildBehindFollowCamFile()) &&
-           WriteActCamFile(folder, kDrummetLevel, 2, "TO", BuildBehindFollowCamFile());
+    // Act 0's start faces the way on, and its camera starts behind the player too. Act 1 starts in the
+    // car facing its side wall with the camera behind: the stick held forward from the start keeps the
+    // rider against the wall, not out of the doorway, while the doors close.
+    for (const int32_t act : {0, 1, 2})
+        if (!WriteActCamFile(folder, kDrummetLevel, act, "TO", BuildBehindFollowCamFile())) return false;
+    return true;
 }

@@ -194,6 +194,31 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
     }
 }
 
+// Level 10's act 1 starts in the lift's car: the stick held forward from the first frame keeps the rider
+// in the cage until it has gone down into act 2, with no life lost on the way.
+TEST_F(StageEnds, HoldingForwardAtOnceRidesTheLiftDownIntoTheNextAct) {
+    constexpr int kEntry = 31, kLevel = 10, kNextAct = 2, kFrames = 1250;
+    std::string pads = "80 0\n";
+    for (int i = 0; i < kEntry; ++i)
+        pads += "1 20\n10 0\n";
+    Write("pads.txt", pads + "1 8\n3000 0 0 -128\n");
+    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                      "/trace.txt'",
+                  kFrames),
+              0)
+        << Read("err.txt");
+    std::vector<TraceFrame> frames;
+    std::istringstream trace(Read("trace.txt"));
+    for (std::string line; std::getline(trace, line);) {
+        TraceFrame f;
+        if (stageharness::ParseTraceLine(line, &f) && f.level == kLevel && f.player) frames.push_back(f);
+    }
+    ASSERT_FALSE(frames.empty()) << "the level never began";
+    for (const TraceFrame& f : frames)
+        ASSERT_EQ(f.lives, frames.front().lives) << "a life lost: " << f.text;
+    EXPECT_EQ(frames.back().act, kNextAct) << frames.back().text;
+}
+
 } // namespace
 
 // The same pads twice give the same trace, frame for frame (level 8's act 0 into act 1).
