@@ -238,10 +238,13 @@ void BuildLowerCourse(QuadLand& land) {
 // narrows from either edge to a neck about the exit, closed just past it: whoever runs on along the
 // corridor slides along a fence into the exit. Its walls begin well before the exit and bend to the neck
 // only close to it, keeping clear of a way straight to the exit from the corridor's middle.
+// Where the walls bend to the neck they stand this far to either side: a runner pressed along a wall by
+// the stick held toward it comes to rest in that bend, within the exit's reach.
+constexpr float kFunnelBend = 40.0f;
 struct FunnelPoint {
     float along, across; // along the corridor past act 1's exit, and to the side
 };
-constexpr FunnelPoint kFunnel[] = {{-180.0f, 110.0f}, {-5.0f, 52.0f}, {15.0f, 34.0f}, {30.0f, 34.0f}};
+constexpr FunnelPoint kFunnel[] = {{-260.0f, 110.0f}, {-5.0f, kFunnelBend}, {15.0f, 34.0f}, {30.0f, 34.0f}};
 static_assert(kFunnel[std::size(kFunnel) - 1].along + kFenceSecond < kYorrelCorridorOver,
               "the neck closes on the corridor");
 
@@ -274,9 +277,10 @@ void CorridorFunnel(QuadLand& land, const Corridor& c) {
     }
 }
 
-// Rails round act 1's walkways: along both sides and across both ends of the corridor, but where the ramp
-// from the landing comes up onto it; along the ramp's sides; round the landing but where the ramp leaves
-// it. A runner held on a slant slides along them, on the corridor into the funnel about the exit.
+// Rails on act 1's walkways: along both sides and across both ends of the corridor, but where the ramp
+// from the landing comes up onto it, and along the ramp's sides. A runner held on a slant slides along
+// them, on the corridor into the funnel about the exit. The landing itself has none: a fall off it is
+// taken by the sheet under the cave and starts the act again on the corridor.
 void CaveRails(QuadLand& land, const Corridor& c) {
     const float edge = kYorrelCorridorHalf - kRailInset;
     const float first = c.first + kRailInset, last = c.last - kRailInset;
@@ -309,22 +313,12 @@ void CaveRails(QuadLand& land, const Corridor& c) {
     land.Rail(c.At(first, -landingSide * edge), c.At(last, -landingSide * edge));
     land.Rail(c.At(first, landingSide * edge), c.At(gapLo, landingSide * edge));
     land.Rail(c.At(gapHi, landingSide * edge), c.At(last, landingSide * edge));
-    // The landing's three other sides, each closed to the ramp rail's foot on its side.
-    const float h = kYorrelLandingHalf - kRailInset;
-    const VECTOR nw{e.x - h, e.y, e.z + h}, sw{e.x - h, e.y, e.z - h};
-    const VECTOR ne{e.x + kYorrelLandingHalf, e.y, e.z + h}, se{e.x + kYorrelLandingHalf, e.y, e.z - h};
-    land.Rail(sw, nw);
-    land.Rail(nw, ne);
-    land.Rail(sw, se);
-    const VECTOR left = ramp(0.0f, edge), right = ramp(0.0f, -edge);
-    land.Rail(ne, left.z > right.z ? left : right);
-    land.Rail(se, left.z > right.z ? right : left);
 }
 
 // Rails round act 2's platform but where the slope chute leaves its west edge: along the west edge from
 // the chute's top, where the ground beyond falls away to nothing, along the north and east edges, and
 // along the south edge to the chute's first fence, which runs on from there down the slope. A runner
-// held on a slant slides along them; one pressed along the south rail comes to the chute.
+// held on a slant slides along them to the chute.
 void PlatformRails(QuadLand& land) {
     const float y = kYorrelStartAct2.y;
     const float x0 = kYorrelPlatformX0 + kRailInset, x1 = kYorrelPlatformX1 - kRailInset;
