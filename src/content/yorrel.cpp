@@ -277,14 +277,14 @@ void CorridorFunnel(QuadLand& land, const Corridor& c) {
     }
 }
 
-// Rails on act 1's walkways: along both sides and across both ends of the corridor, but where the ramp
-// from the landing comes up onto it, and along the ramp's sides. A runner held on a slant slides along
-// them, on the corridor into the funnel about the exit. The landing itself has none: a fall off it is
-// taken by the sheet under the cave and starts the act again on the corridor.
+// Rails on act 1's walkways: along both sides of the corridor, but where the ramp from the landing comes
+// up onto it, and across its far end; along the ramp's sides. Its near end, behind act 0's exit, stays
+// open: a rail there would stand between the player and the camera as the act begins. A runner held on a
+// slant slides along them, on the corridor into the funnel about the exit. The landing itself has none: a
+// fall off it is taken by the sheet under the cave and starts the act again on the corridor.
 void CaveRails(QuadLand& land, const Corridor& c) {
     const float edge = kYorrelCorridorHalf - kRailInset;
     const float first = c.first + kRailInset, last = c.last - kRailInset;
-    land.Rail(c.At(first, -edge), c.At(first, edge));
     land.Rail(c.At(last, -edge), c.At(last, edge));
     // The ramp from the landing's edge to the join, and its rails' lines kRailInset inside its sides.
     const VECTOR& e = kYorrelDirectEntry;
