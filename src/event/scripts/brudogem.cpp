@@ -99,9 +99,9 @@ void Play091() {
 
     EV_CreateModelSlotAlt(kGem.x, kGem.y, kGem.z, 0, 0, 0, kBrudogemLightScale, kBrudogemLightScale,
                           kBrudogemLightScale,
-                          BrudogemB(EndAct::L1) != nullptr ? BrudogemB(EndAct::L1)->object : nullptr,
+                          BrudogemB(EndAct::kL1) != nullptr ? BrudogemB(EndAct::kL1)->object : nullptr,
                           StoryEndList(kEndListLight), 0);
-    EV_SetModelSlotMotion(0, BrudogemB(EndAct::L1), 0);
+    EV_SetModelSlotMotion(0, BrudogemB(EndAct::kL1), 0);
     EV_PlayModelSlotMotion(0, 0, 1.0f, kEventRepeatEndless);
     EV_PlaySoundSlot(1, 760, 90);
     BrudogemFade(g_091Fade, -0.000000000001f, 0.95f, 1.0f, 1.0f, 1.0f);
@@ -139,7 +139,7 @@ void Play091() {
     EV_WaitVoice();
     EV_Wait(50);
 
-    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_PlayVoice(1113);
     EV_ShowMsg(Line(kEv091, 2));
     EV_WaitVoice();
@@ -176,7 +176,7 @@ void Play091() {
     Subject(Plus(kGem, {0.0f, 2.0f, 0.0f}));
     Cut(Plus(front, {6.0f, 8.0f, 12.0f}));
     MoveTurn(kBrudogemLinear, 90, Plus(front, {5.0f, 7.0f, 9.0f}));
-    Queue(brudo, BrudogemB(EndAct::B2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_Wait(90);
 
     Move(kBrudogemLinear, 100, Plus(front, {8.0f, 10.0f, 14.0f}));
@@ -188,8 +188,8 @@ void Play091() {
     EV_PlaySE(1335, 128, 0, 0);
     EV_Wait(20);
 
-    Queue(brudo, BrudogemB(EndAct::B3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
-    Queue(brudo, BrudogemB(EndAct::B4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::kB3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
+    Queue(brudo, BrudogemB(EndAct::kB4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(25);
     EV_DeleteLightRays();
     EV_Wait(20);
@@ -225,10 +225,10 @@ void Play091() {
     MoveTurn(kBrudogemLinear, 80, Plus(front, {-8.0f, 7.0f, 9.0f}));
     EV_Wait(80);
     EV_DeleteLightRays();
-    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 8);
+    Queue(brudo, BrudogemB(EndAct::kB1), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 8);
     Move(kBrudogemLinear, 10, Plus(front, {-8.0f, 7.0f, 8.0f}));
     EV_Wait(45);
-    Queue(brudo, BrudogemB(EndAct::B5), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 4);
+    Queue(brudo, BrudogemB(EndAct::kB5), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 4);
     EV_Wait(10);
 
     const VECTOR step = Plus(front, {6.0f, 0.0f, 4.0f});
@@ -265,7 +265,7 @@ void Play091() {
     Turn(kBrudogemEased, 8);
     EV_Wait(30);
     Place(brudo, step, 0, 0, 0);
-    Queue(brudo, BrudogemB(EndAct::B6), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 8);
+    Queue(brudo, BrudogemB(EndAct::kB6), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 8);
     Cut(Plus(step, {0.0f, 8.0f, -10.0f}));
     MoveTurn(kBrudogemLinear, 50, Plus(step, {0.0f, 8.0f, -8.0f}));
     EV_PlayVoice(1118);
@@ -304,7 +304,7 @@ void Play091() {
     Turn(kBrudogemEased, 70);
     EV_WaitMove(brudo);
     MoveTurn(kBrudogemEased, 70, Plus(kAltarResume, {9.0f, 7.0f, 9.0f}));
-    Queue(brudo, BrudogemB(EndAct::B7), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB7), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 16);
     EV_PlayVoice(1120);
     EV_ShowMsg(Line(kEv091, 10));
     EV_WaitVoice();
@@ -313,7 +313,7 @@ void Play091() {
 
     EV_ClearActions(brudo);
     Cut(Plus(kAltarResume, {-10.0f, 8.0f, 10.0f}));
-    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 8);
+    Queue(brudo, BrudogemB(EndAct::kB1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 8);
     Move(kBrudogemLinear, 4, Plus(kAltarResume, {-10.0f, 8.0f, 9.0f}));
     EV_Wait(25);
 
@@ -564,14 +564,14 @@ void Play09D() {
     Move(kBrudogemEased, 110, Plus(front, {8.0f, 8.0f, 12.0f}));
     EV_Wait(110);
 
-    Set(brudo, BrudogemB(EndAct::B2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    Set(brudo, BrudogemB(EndAct::kB2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     Place(brudo, front, 0, 49152, 0);
     Subject(Plus(kGem, {0.0f, 2.0f, 0.0f}));
     Cut(Plus(front, {6.0f, 8.0f, 12.0f}));
     MoveTurn(kBrudogemLinear, 90, Plus(front, {5.0f, 7.0f, 10.0f}));
     EV_Wait(90);
     MoveTurn(kBrudogemLinear, 100, Plus(front, {6.0f, 9.0f, 14.0f}));
-    Queue(brudo, BrudogemB(EndAct::B2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_Wait(20);
 
     EV_CreateShardGathering(3);
@@ -580,8 +580,8 @@ void Play09D() {
     EV_Wait(45);
     EV_PlaySE(1335, 128, 0, 0);
     EV_Wait(20);
-    Queue(brudo, BrudogemB(EndAct::B3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
-    Queue(brudo, BrudogemB(EndAct::B4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::kB3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
+    Queue(brudo, BrudogemB(EndAct::kB4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(25);
     EV_DeleteLightRays();
     EV_Wait(20);
@@ -593,8 +593,8 @@ void Play09D() {
     Move(kBrudogemLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
     EV_Wait(40);
     Move(kBrudogemLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
-    Queue(brudo, BrudogemB(EndAct::B3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
-    Queue(brudo, BrudogemB(EndAct::B4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::kB3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
+    Queue(brudo, BrudogemB(EndAct::kB4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(60);
     Turn(kBrudogemLinear, 40);
     EV_Wait(40);
@@ -622,7 +622,7 @@ void Play09D() {
     Subject(Plus(front, kBrudogemHead));
     Cut(Plus(front, {-10.0f, 8.0f, 12.0f}));
     MoveTurn(kBrudogemEased, 100, Plus(front, {-8.0f, 7.0f, 9.0f}));
-    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_SetMouthText(brudo, "CEDC");
     EV_PlayVoice(1161);
     EV_ShowMsg(Line(kEv09D, 0));
@@ -707,7 +707,7 @@ void Play09F() {
     const VECTOR at = {g_09FSpin[0] - 10.0f, g_09FSpin[1] - 55.0f, g_09FSpin[2] - 10.0f};
     Place(brudo, at, 0, 8192, 0);
     EV_ResetCharacter(kBrudogemPlayer);
-    Queue(brudo, BrudogemB(EndAct::B16), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::kB16), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_SetMouthText(brudo, "A");
     SetFieldSceneState(3);
     EV_Wait(1);
@@ -810,9 +810,9 @@ void Play0A0() {
     Subject(Plus(kCityResume, kBrudogemHead));
     Cut(Plus(kCityResume, {-10.0f, 8.0f, 8.0f}));
     EV_ClearActions(brudo);
-    Queue(brudo, BrudogemB(EndAct::B8), BrudogemBrudoList(), 0.5f, kBrudogemOnce, 0);
+    Queue(brudo, BrudogemB(EndAct::kB8), BrudogemBrudoList(), 0.5f, kBrudogemOnce, 0);
     EV_Wait(30);
-    Queue(brudo, BrudogemB(EndAct::B9), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::kB9), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(1);
 
     EV_StopMouth(brudo);

@@ -162,7 +162,7 @@ void Ev00D0Play() {
     // 3. The frog on the Glinder; the landing shakes.
     EV_SetPosition(frog, 1298.76f, 138.75f, -732.75f);
     EV_FrogSetMode(2);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::WakeUp), dunmoTex, 0.3f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kWakeUp), dunmoTex, 0.3f, 0, 16);
     EV_PlaySoundSlot(1, 1334, 240);
     EV_SoundSlotVolume(1, -110, 0);
     EV_SoundSlotVolume(1, -40, 60);

@@ -157,7 +157,7 @@ void Ev00D2Play() {
     EV_SetMouthText(dunmo, EV_PickMouth(kEv00D2MouthJa[1], kEv00D2MouthEn[1]));
     EV_PlayVoice(1327);
     EV_ShowMsgWait(0, EV_SubtitleLine(kEv00D2Subtitles, 1));
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 1, 30);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 1, 30);
     EV_Wait(1);
 
     EV_CameraMove(0, 100, 409.26f, 58.67f, 915.86f);

@@ -149,7 +149,7 @@ void Ev00D3Play() {
 
     // Dunmo lunges after it and lands flat on the ground.
     EV_CameraAimOff();
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 1.0f, 0, 6);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kDespair), dunmoTex, 1.0f, 0, 6);
     EV_MoveToPointEx(dunmo, kEv00D3EndAt.x, kEv00D3EndAt.y, kEv00D3EndAt.z, 1.6f, 0.2f);
     Ev00D3Speak(4);
     EV_ClearMove(dunmo);

@@ -100,12 +100,12 @@ void Ev00D8Play() {
 
     EV_CameraMoveRelative(1, 30, dunmo, kFront.x, kFront.y, kFront.z);
     Ev00D8Speak(dunmo, 2);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Sniff), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kSniff), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00D8Dunmo, kEv00D8Stance), dunmoTex, 1.0f, 1, 16);
     Ev00D8Speak(dunmo, 3);
     EV_Wait(20);
     Ev00D8Speak(dunmo, 4);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 0, 16);
     Ev00D8Speak(dunmo, 5);
     EV_MsgClose();
 

@@ -98,7 +98,7 @@ void Ev00DAPlay() {
     EV_QueueAction(frog, GetFrogAction(false), &g_ev00DAFrogTexList, 1.0f, 1, 8);
     Ev00DASpeak(dunmo, 0);
     EV_MsgTextOut();
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DADunmo, kEv00DAStance), dunmoTex, 1.0f, 1, 16);
     PutFrog(frog, dunmo, kEv00DAFrogAt);
     Ev00DASpeak(dunmo, 1);

@@ -51,7 +51,7 @@ void Ev00DBPlay() {
     EV_PlaySoundSlot(0, kEv00DBGlowSound, kEv00DBGlowFrames);
     EV_CreateScreenFlash(0, 30, 60);
     EV_SoundSlotVolume(0, kSilent, 90);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::WakeUp), dunmoTex, 0.5f, 0, 0);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kWakeUp), dunmoTex, 0.5f, 0, 0);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DBDunmo, kEv00DBStance), dunmoTex, 1.0f, 1, 20);
     EV_Wait(90);
     EV_StopSoundSlot(0);

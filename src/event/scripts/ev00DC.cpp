@@ -175,7 +175,7 @@ void Ev00DCPlay() {
 
     // Gribbo and the danger.
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kDespair), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DCDunmo, kEv00DCStance), dunmoTex, 1.0f, 1, 16);
     Ev00DCSpeak(6);
     EV_CameraAimEntity(0, 20, oanu, 0.0f, 4.0f, 0.0f, 0);

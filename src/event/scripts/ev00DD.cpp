@@ -104,7 +104,7 @@ void Ev00DDPlay() {
         if (i == 1) Ev00DDSpeak(dunmo, 0);
     }
     EV_CameraAimEntity(0, 5, dunmo, kEv00DDFace.x, kEv00DDFace.y, kEv00DDFace.z, 0);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 0.5f, 0, 10);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kDespair), dunmoTex, 0.5f, 0, 10);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DDDunmo, kEv00DDStance), dunmoTex, 1.0f, 1, 16);
     Ev00DDSpeak(dunmo, 1);
     EV_MsgTextOut();

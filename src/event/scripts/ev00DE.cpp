@@ -307,7 +307,7 @@ void Ev00DEPlay() {
     Ev00DESpeak(5, 60);
     EV_MsgTextOut();
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kDespair), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DEDunmo, kEv00DEStance), dunmoTex, 1.0f, 1, 16);
     EV_CameraPerspective(0, 100, 9466);
     EV_Wait(100);

@@ -97,7 +97,7 @@ void Ev00DFPlay() {
     EV_FrogSetMode(2);
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 6.0f, 0.0f, 0);
     Ev00DFSpeak(1);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DFDunmo, kEv00DFStance), dunmoTex, 1.0f, 1, 16);
     Ev00DFSpeak(2);
     EV_MsgTextOut();

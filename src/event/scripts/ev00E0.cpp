@@ -103,7 +103,7 @@ void Ev00E0Play() {
         EV_MsgTextOut();
         EV_Wait(30);
     }
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00E0Dunmo, kEv00E0Stance), dunmoTex, 1.0f, 1, 16);
     Ev00E0Speak(dunmo, 3);
     EV_MsgClose();
