@@ -195,28 +195,43 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
 }
 
 // Level 10's act 1 starts in the lift's car: the stick held forward from the first frame keeps the rider
-// in the cage until it has gone down into act 2, with no life lost on the way.
+// in the cage until it has gone down into act 2, with no life lost on the way. Dunmo, held on in act 2,
+// runs past the guards short of the release box and along the hall's far wall into the up arm's reach:
+// the rings on the way out of the car take those hits, and he ends on the hall's floor with no life lost
+// (the car is still going down at the first row's end).
 TEST_F(StageEnds, HoldingForwardAtOnceRidesTheLiftDownIntoTheNextAct) {
-    constexpr int kEntry = 31, kLevel = 10, kNextAct = 2, kFrames = 1250;
-    std::string pads = "80 0\n";
-    for (int i = 0; i < kEntry; ++i)
-        pads += "1 20\n10 0\n";
-    Write("pads.txt", pads + "1 8\n3000 0 0 -128\n");
-    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
-                      "/trace.txt'",
-                  kFrames),
-              0)
-        << Read("err.txt");
-    std::vector<TraceFrame> frames;
-    std::istringstream trace(Read("trace.txt"));
-    for (std::string line; std::getline(trace, line);) {
-        TraceFrame f;
-        if (stageharness::ParseTraceLine(line, &f) && f.level == kLevel && f.player) frames.push_back(f);
+    constexpr int kEntry = 31, kLevel = 10, kNextAct = 2;
+    constexpr float kHallFloor = -2.0f;
+    struct Rider {
+        int characterSteps, frames;
+    };
+    constexpr int kDunmoSteps = 3; // B presses in the select from character 0
+    const Rider riders[] = {{0, 1250}, {kDunmoSteps, 2200}};
+    for (const Rider& r : riders) {
+        SCOPED_TRACE(testing::Message() << "character steps " << r.characterSteps);
+        std::string pads = "80 0\n";
+        for (int i = 0; i < kEntry; ++i)
+            pads += "1 20\n10 0\n";
+        for (int i = 0; i < r.characterSteps; ++i)
+            pads += "1 2\n10 0\n";
+        Write("pads.txt", pads + "1 8\n3000 0 0 -128\n");
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      r.frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> frames;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f) && f.level == kLevel && f.player) frames.push_back(f);
+        }
+        ASSERT_FALSE(frames.empty()) << "the level never began";
+        for (const TraceFrame& f : frames)
+            ASSERT_EQ(f.lives, frames.front().lives) << "a life lost: " << f.text;
+        EXPECT_EQ(frames.back().act, kNextAct) << frames.back().text;
+        EXPECT_GT(frames.back().pos[1], kHallFloor - 1.0f) << "under the hall: " << frames.back().text;
     }
-    ASSERT_FALSE(frames.empty()) << "the level never began";
-    for (const TraceFrame& f : frames)
-        ASSERT_EQ(f.lives, frames.front().lives) << "a life lost: " << f.text;
-    EXPECT_EQ(frames.back().act, kNextAct) << frames.back().text;
 }
 
 } // namespace
