@@ -290,7 +290,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("C RELEASE", kDrummetReleaseAt, 2.0f));
         for (int32_t i = 0; i < kHallRings; ++i)
             rows.push_back(Row("RING", HallWay(kHallRingsFrom + (kHallRingsTo - kHallRingsFrom) * float(i) /
-                                                                   float(kHallRings - 1),
+                                                                    float(kHallRings - 1),
                                                0.0f, kHallRingAbove)));
         // Reaching the release switch sends the pursuing robot away: a player-remove box about it, a
         // little wider than the switch's goal sphere.
