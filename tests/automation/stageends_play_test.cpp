@@ -135,7 +135,8 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
 // Held forward from an act's start, past its way's end, the run ends on the land: no life is lost and the
 // player never drops below the start (7.2: the terrace's parapet past the release box; 10.0: the rail at
 // the start floor's end, which holds him in its corner while the stick is held and when it is let go; 9.1:
-// the parapet round the lower area, along which he slides off the start floor's side toward the pool; 12.1:
+// the parapet round the lower area, along which he slides off the start floor's side toward the pool, and
+// as Brudo the rail along the pool's edge, which keeps him out of the water he could not climb out of; 12.1:
 // the parapet in the hold's corner; 4.0, 4.2, 5.0, 5.1 and 5.2: the fences along the road, round character
 // 3's square, round act 0's and act 1's start pads and round act 2's floor under the gap; 6.2 as Torvo and
 // as Q408: the fences in the hull floor's far corner, short of its open end over the sky).
@@ -152,6 +153,7 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
         // Over the belt and through the double gate into the rail's corner by frame 1600; let go at 2311.
         {30, 0, 10, 0, 2500, 1500},
         {27, 0, 9, 1, 1700, 3000},
+        {27, kBrudoSteps, 9, 1, 1700, 3000},
         {34, 0, 12, 1, 1700, 3000},
         {18, 0, 6, 2, 1700, 3000},
         {18, kQ408Steps, 6, 2, 1700, 3000},
