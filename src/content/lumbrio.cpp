@@ -30,8 +30,10 @@ constexpr float kLowerHalf = 300.0f;
 constexpr float kLionFloor = 300.0f;
 // The lower area's parapet reaches this far over its floor; its rows are at most kParapetRow high.
 constexpr float kLowerParapetHeight = 60.0f, kParapetRow = 70.0f;
-// The rail along the store's pool reaches this far over the store's floor.
+// The rail along the store's pool reaches this far over the store's floor; it is lighter than the rock, so
+// it shows against the dark water and walls behind it.
 constexpr float kPoolRailHeight = 30.0f;
+constexpr uint32_t kPoolRail = 0xFFB0A080u;
 // The tables slope down along +z (the way their tilted gravity pulls) and end in an open drain.
 struct TableSlope {
     float x0, x1, z0, z1, yHigh, yLow;
@@ -168,7 +170,7 @@ LANDTABLE* BuildAct(int32_t act) {
         // A low rail along the pool's edge, from its bed up past the floor: the store's floor stops short of
         // the water instead of dropping a runner into a pool he cannot climb out of.
         land.Fence(kLowerCentre.x - kLowerHalf, kLumbrioPoolZ1, kLowerCentre.x + kLowerHalf, kLumbrioPoolZ1,
-                   kLumbrioPoolBed, kLowerCentre.y + kPoolRailHeight, kRock);
+                   kLumbrioPoolBed, kLowerCentre.y + kPoolRailHeight, kPoolRail);
         // Round it all, from the pool's bed to over the player's head: a runner who reaches an edge stops
         // there instead of running off into the dark.
         land.Parapet(kLowerCentre.x - kLowerHalf, kLumbrioPoolZ0, kLowerCentre.x + kLowerHalf,
