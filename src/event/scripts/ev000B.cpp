@@ -304,9 +304,6 @@ void GemPlays(Task* gem, int32_t kind, int32_t frames, float speed, uint32_t mod
 void Ev000BPlaceAt(Task* entity, const VECTOR& at) {
     EV_SetPosition(entity, at.x, at.y, at.z);
 }
-VECTOR Ev000BPositionOf(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
-}
 VECTOR Ev000BPlus(const VECTOR& a, const VECTOR& b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
 }
@@ -514,7 +511,7 @@ void Ev000BCapture() {
 
     Ev000BPerspective(kPerspectiveBeam);
     CameraCut(kLinear, kEv000BCamera[14]);
-    Sound3DTimed(1336, 2, 60, Ev000BPositionOf(craft));
+    Sound3DTimed(1336, 2, 60, PositionOf(craft));
     EV_SetAngle(craft, kEv000BCraftStart.ax, kEv000BCraftStart.ay, kEv000BCraftStart.az);
     EV_Wait(10);
     EV_SetCaptureBeamMode(Ev000BSlot(g_ev000BBeam), CaptureBeamOpen);
@@ -547,7 +544,7 @@ void Gloating() {
     Task* brudo = Ev000BBrudo();
     Task* kipo = Ev000BKipo();
     Task* craft = Ev000BCraft();
-    const VECTOR c = Ev000BPositionOf(craft);
+    const VECTOR c = PositionOf(craft);
     const ANGLE3 ca = craft != nullptr ? craft->work->angle : ANGLE3{};
     Ev000BPerspective(kPerspectiveRun);
     CameraCut(kLinear, kEv000BCamera[15]);

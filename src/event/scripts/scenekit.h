@@ -4,6 +4,7 @@
 // word whose task has died reads as empty). Event thread only.
 #pragma once
 #include "event/event.h"
+#include "event/eventactors.h"
 #include "music.h"
 #include "player/charext.h"
 #include "task.h"
@@ -29,6 +30,25 @@ struct Pose {
     int32_t ax, ay, az;
 };
 
+// A recorded path of N points (one a frame at speed 1) along the quadratic curve from `from` towards
+// `bend` to `to`.
+template <int32_t N> struct BentPath {
+    ScriptMovePoint points[N];
+    constexpr BentPath(VECTOR from, VECTOR bend, VECTOR to) : points{} {
+        for (int32_t i = 0; i < N; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(N - 1);
+            const float a = (1.0f - t) * (1.0f - t), b = 2.0f * t * (1.0f - t), c = t * t;
+            points[i] = ScriptMovePoint{0,
+                                        0,
+                                        0,
+                                        0,
+                                        a * from.x + b * bend.x + c * to.x,
+                                        a * from.y + b * bend.y + c * to.y,
+                                        a * from.z + b * bend.z + c * to.z};
+        }
+    }
+};
+
 // The camera moves and turns to the pose over n frames.
 inline void CameraGo(int32_t easing, int32_t frames, const Pose& p) {
     EV_CameraTurn(easing, frames, p.ax, p.ay, p.az);
@@ -38,6 +58,11 @@ inline void CameraGo(int32_t easing, int32_t frames, const Pose& p) {
 // The entity moved from one point to the other over n frames.
 inline void MoveFromTo(Task* entity, const VECTOR& from, const VECTOR& to, int32_t frames) {
     EV_MoveEntity(entity, from.x, from.y, from.z, to.x, to.y, to.z, frames);
+}
+
+// The entity's position, or the origin for null.
+inline VECTOR PositionOf(const Task* entity) {
+    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
 }
 
 inline void Place(Task* entity, const Pose& p) {

@@ -52,6 +52,13 @@ inline TEXLIST* TorvoTexList() {
 inline ACTION* TorvoAction(int32_t entry) {
     return CharacterActionListEntry(kTorvo, entry);
 }
+// The action on Torvo with his texture list: queued, or set (the queue cleared first).
+inline void QueueTorvoAction(ACTION* action, float speed, uint32_t mode, int32_t link) {
+    EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
+}
+inline void SetTorvoAction(ACTION* action, float speed, uint32_t mode, int32_t link) {
+    SetAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
+}
 
 // The lips stopped only when the voice language is the one given.
 inline void LipsOffFor(int32_t voiceLanguage, Task* entity) {
