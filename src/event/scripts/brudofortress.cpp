@@ -13,6 +13,7 @@
 #include "event/eventoanu.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/scripts/brudoevents.h"
 #include "event/scripts/brudoscript.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
@@ -1086,15 +1087,6 @@ const EventTexlistEntry kBrudofortressNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
-extern const EventHeader BrudoEvent094Header;
-extern const EventHeader BrudoEvent095Header;
-extern const EventHeader BrudoEvent096Header;
-extern const EventHeader BrudoEvent097Header;
-extern const EventHeader BrudoEvent098Header;
-extern const EventHeader BrudoEvent099Header;
-extern const EventHeader BrudoEvent09AHeader;
-extern const EventHeader BrudoEvent09BHeader;
-extern const EventHeader BrudoEvent09CHeader;
 const EventHeader BrudoEvent094Header = {ev0094_Main, kBrudofortressNoLists};
 const EventHeader BrudoEvent095Header = {ev0095_Main, kBrudofortressNoLists};
 const EventHeader BrudoEvent096Header = {ev0096_Main, kBrudofortressNoLists};

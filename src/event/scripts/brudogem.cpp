@@ -12,6 +12,7 @@
 #include "event/eventparticles.h"
 #include "event/eventprops.h"
 #include "event/eventshards.h"
+#include "event/scripts/brudoevents.h"
 #include "event/scripts/brudoscript.h"
 #include "lib3d/types.h"
 #include "music.h"
@@ -82,6 +83,45 @@ constexpr VECTOR kLedge = {-1510.0f, -401.1f, 2140.0f};
 constexpr float kBrudogemLightScale = 0.002f;
 constexpr float kLightRise = 21.0f;
 TaskHandle g_091Fade;
+
+// The gem's restoration: the hum stops, chimes (the second at the volume) and rays at the gem, and the
+// scene state set while the fade rises and falls again.
+void RestoreTheGem(const TaskHandle& fade, int32_t chimeVolume, int32_t sceneState) {
+    EV_StopSoundSlot(2);
+    EV_PlaySE(1335, 128, 0, 0);
+    EV_PlaySE(1334, chimeVolume, 0, 0);
+    BrudogemRays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
+    EV_SetFadeStep(Held(fade), 0.028f);
+    EV_Wait(40);
+    SetFieldSceneState(sceneState);
+    EV_Wait(20);
+    EV_SetFadeStep(Held(fade), -0.022f);
+    EV_Wait(20);
+}
+
+// The shards gather on the altar under green rays, Brudo plays end actions 3 and 4, the gem's hum rises
+// and the camera closes in on the gem.
+void GatherTheShards(Task* brudo, int32_t shards) {
+    EV_CreateShardGathering(shards);
+    EV_Wait(15);
+    BrudogemRays(kBrudogemAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
+    EV_Wait(45);
+    EV_PlaySE(1335, 128, 0, 0);
+    EV_Wait(20);
+    Queue(brudo, BrudogemB(EndAct::kB3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
+    Queue(brudo, BrudogemB(EndAct::kB4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    EV_Wait(25);
+    EV_DeleteLightRays();
+    EV_Wait(20);
+
+    EV_PlaySoundSlot(2, 1334, kBrudogemLongSound);
+    EV_SoundSlotVolume(2, -10, 1);
+    EV_Wait(1);
+    EV_SoundSlotVolume(2, 90, 220);
+    Move(kBrudogemLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
+    EV_Wait(40);
+    Move(kBrudogemLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
+}
 
 void Play091() {
     g_091Fade = TaskHandle{};
@@ -181,26 +221,7 @@ void Play091() {
 
     Move(kBrudogemLinear, 100, Plus(front, {8.0f, 10.0f, 14.0f}));
     EV_Wait(20);
-    EV_CreateShardGathering(12);
-    EV_Wait(15);
-    BrudogemRays(kBrudogemAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
-    EV_Wait(45);
-    EV_PlaySE(1335, 128, 0, 0);
-    EV_Wait(20);
-
-    Queue(brudo, BrudogemB(EndAct::kB3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
-    Queue(brudo, BrudogemB(EndAct::kB4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
-    EV_Wait(25);
-    EV_DeleteLightRays();
-    EV_Wait(20);
-
-    EV_PlaySoundSlot(2, 1334, kBrudogemLongSound);
-    EV_SoundSlotVolume(2, -10, 1);
-    EV_Wait(1);
-    EV_SoundSlotVolume(2, 90, 220);
-    Move(kBrudogemLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
-    EV_Wait(40);
-    Move(kBrudogemLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
+    GatherTheShards(brudo, 12);
     EV_Wait(60);
     Turn(kBrudogemLinear, 40);
     EV_Wait(40);
@@ -209,16 +230,7 @@ void Play091() {
     EV_Wait(100);
 
     // The partial restoration.
-    EV_StopSoundSlot(2);
-    EV_PlaySE(1335, 128, 0, 0);
-    EV_PlaySE(1334, 120, 0, 0);
-    BrudogemRays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
-    EV_SetFadeStep(Held(g_091Fade), 0.028f);
-    EV_Wait(40);
-    SetFieldSceneState(2);
-    EV_Wait(20);
-    EV_SetFadeStep(Held(g_091Fade), -0.022f);
-    EV_Wait(20);
+    RestoreTheGem(g_091Fade, 120, 2);
 
     Subject(Plus(front, kBrudogemHead));
     Cut(Plus(front, {-10.0f, 8.0f, 12.0f}));
@@ -574,25 +586,7 @@ void Play09D() {
     Queue(brudo, BrudogemB(EndAct::kB2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_Wait(20);
 
-    EV_CreateShardGathering(3);
-    EV_Wait(15);
-    BrudogemRays(kBrudogemAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
-    EV_Wait(45);
-    EV_PlaySE(1335, 128, 0, 0);
-    EV_Wait(20);
-    Queue(brudo, BrudogemB(EndAct::kB3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
-    Queue(brudo, BrudogemB(EndAct::kB4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
-    EV_Wait(25);
-    EV_DeleteLightRays();
-    EV_Wait(20);
-
-    EV_PlaySoundSlot(2, 1334, kBrudogemLongSound);
-    EV_SoundSlotVolume(2, -10, 1);
-    EV_Wait(1);
-    EV_SoundSlotVolume(2, 90, 220);
-    Move(kBrudogemLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
-    EV_Wait(40);
-    Move(kBrudogemLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
+    GatherTheShards(brudo, 3);
     Queue(brudo, BrudogemB(EndAct::kB3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
     Queue(brudo, BrudogemB(EndAct::kB4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(60);
@@ -606,16 +600,7 @@ void Play09D() {
     EV_Wait(60);
 
     // The gem made whole. (The fade does not exist yet: these steps find nothing.)
-    EV_StopSoundSlot(2);
-    EV_PlaySE(1335, 128, 0, 0);
-    EV_PlaySE(1334, 128, 0, 0);
-    BrudogemRays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
-    EV_SetFadeStep(Held(g_09DFade), 0.028f);
-    EV_Wait(40);
-    SetFieldSceneState(3);
-    EV_Wait(20);
-    EV_SetFadeStep(Held(g_09DFade), -0.022f);
-    EV_Wait(20);
+    RestoreTheGem(g_09DFade, 128, 3);
     EV_DeleteLightRays();
 
     Place(brudo, front, 0, 49152, 0);
@@ -889,11 +874,6 @@ const EventTexlistEntry kBrudogemNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
-extern const EventHeader BrudoEvent091Header;
-extern const EventHeader BrudoEvent092Header;
-extern const EventHeader BrudoEvent09DHeader;
-extern const EventHeader BrudoEvent09FHeader;
-extern const EventHeader BrudoEvent0A0Header;
 const EventHeader BrudoEvent091Header = {ev0091_Main, k091Lists};
 const EventHeader BrudoEvent092Header = {ev0092_Main, k092Lists};
 const EventHeader BrudoEvent09DHeader = {ev009D_Main, kBrudogemNoLists};

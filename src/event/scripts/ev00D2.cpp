@@ -180,8 +180,7 @@ void Ev00D2Finish() {
     EV_ResetCharacter(0);
     EV_FreeObject(&g_ev00D2Frog);
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEv00D2EndAt.x, kEv00D2EndAt.y, kEv00D2EndAt.z);
-    EV_SetAngle(dunmo, 0, kEv00D2EndAngleY, 0);
+    PlaceFacing(dunmo, kEv00D2EndAt, kEv00D2EndAngleY);
     EV_Wait(1);
     EV_CameraEnd();
     EV_ControlOn();

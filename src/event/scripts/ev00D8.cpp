@@ -59,11 +59,8 @@ int32_t g_endAngle = 0;
 bool g_placed = false;
 
 void Ev00D8Speak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00D8MouthJa[line], kEv00D8MouthEn[line]));
-    EV_PlayVoice(kEv00D8Clips[line]);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00D8Subtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00D8MouthJa[line], kEv00D8MouthEn[line], kEv00D8Clips[line], 50,
+                      kEv00D8Subtitles, line);
 }
 
 void Ev00D8Play() {
@@ -122,8 +119,7 @@ void Ev00D8Finish() {
     EV_ResetCharacter(0);
     if (g_placed) {
         Task* dunmo = EV_GetCharacter(0);
-        EV_SetPosition(dunmo, g_endAt.x, g_endAt.y, g_endAt.z);
-        EV_SetAngle(dunmo, 0, g_endAngle, 0);
+        PlaceFacing(dunmo, g_endAt, g_endAngle);
     }
     g_placed = false;
     EV_Wait(1);

@@ -57,11 +57,8 @@ TaskHandle g_ev00DAFrog;
 TaskHandle g_ev00DAGlitter;
 
 void Ev00DASpeak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00DAMouthJa[line], kEv00DAMouthEn[line]));
-    EV_PlayVoice(kEv00DAClips[line]);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00DASubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00DAMouthJa[line], kEv00DAMouthEn[line], kEv00DAClips[line], 60,
+                      kEv00DASubtitles, line);
 }
 
 // The frog put at the offset from Dunmo.

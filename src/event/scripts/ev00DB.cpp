@@ -30,11 +30,7 @@ constexpr const char* kEv00DBMouthJa[] = {"U0Oo0a0Oa0a", "Uioaoeia0a"};
 constexpr const char* kEv00DBMouthEn[] = {"U0ee0eeaI0", "Eeiioo0"};
 
 void Ev00DBSpeak(Task* dunmo, int32_t line, int32_t clip) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00DBMouthJa[line], kEv00DBMouthEn[line]));
-    EV_PlayVoice(clip);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00DBSubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00DBMouthJa[line], kEv00DBMouthEn[line], clip, 60, kEv00DBSubtitles, line);
 }
 
 void Ev00DBPlay() {

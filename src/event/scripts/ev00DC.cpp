@@ -121,11 +121,8 @@ TEXLIST g_waveTexList = {g_ev00DCWaveTextures, kEv00DCListTextures};
 
 void Ev00DCSpeak(int32_t line) {
     Task* speaker = EV_GetCharacter(kEv00DCSpeakers[line]);
-    EV_SetMouthText(speaker, EV_PickMouth(kEv00DCMouthJa[line], kEv00DCMouthEn[line]));
-    EV_PlayVoice(1352 + line);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00DCSubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(speaker);
+    SpeakSubtitleLine(speaker, kEv00DCMouthJa[line], kEv00DCMouthEn[line], 1352 + line, 50, kEv00DCSubtitles,
+                      line);
 }
 
 void Ev00DCPlay() {

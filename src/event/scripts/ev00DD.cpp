@@ -60,11 +60,8 @@ TaskHandle g_ev00DDFade;
 int32_t g_soundOwner = 0; // the rumbles' owner key
 
 void Ev00DDSpeak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00DDMouthJa[line], kEv00DDMouthEn[line]));
-    EV_PlayVoice(kEv00DDClips[line]);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00DDSubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00DDMouthJa[line], kEv00DDMouthEn[line], kEv00DDClips[line], 50,
+                      kEv00DDSubtitles, line);
 }
 
 void Ev00DDPlay() {

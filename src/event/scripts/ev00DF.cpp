@@ -57,11 +57,8 @@ TaskHandle g_ev00DFFade;
 
 void Ev00DFSpeak(int32_t line) {
     Task* speaker = EV_GetCharacter(kEv00DFSpeakers[line]);
-    EV_SetMouthText(speaker, EV_PickMouth(kEv00DFMouthJa[line], kEv00DFMouthEn[line]));
-    EV_PlayVoice(1383 + line);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00DFSubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(speaker);
+    SpeakSubtitleLine(speaker, kEv00DFMouthJa[line], kEv00DFMouthEn[line], 1383 + line, 50, kEv00DFSubtitles,
+                      line);
 }
 
 void Ev00DFPlay() {

@@ -67,11 +67,8 @@ TaskHandle g_ev00E0Frog;
 TaskHandle g_ev00E0Fade;
 
 void Ev00E0Speak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00E0MouthJa[line], kEv00E0MouthEn[line]));
-    EV_PlayVoice(kEv00E0Clips[line]);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00E0Subtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00E0MouthJa[line], kEv00E0MouthEn[line], kEv00E0Clips[line], 60,
+                      kEv00E0Subtitles, line);
 }
 
 void Ev00E0Play() {
