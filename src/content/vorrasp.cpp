@@ -24,7 +24,7 @@ constexpr float kCornerInset = 20.0f, kCornerReach = 1000.0f;
 constexpr float kHullZ0 = -1700.0f, kHullX1 = 600.0f;
 // The deck rails: seen, solid from either side, this high, in pieces this long.
 constexpr uint32_t kRailColour = 0xFFB8B0A0u;
-constexpr float kRailHeight = 40.0f, kRailPiece = 60.0f;
+constexpr float kRailHeight = 20.0f, kRailPiece = 60.0f;
 // The funnel round an act change: its two rails meet this far beyond the change along the way
 // (-1, 0, -1) on each axis and run back from there, each first this far across and rising by kFunnelRise
 // of its run, then on to its far end, so that a player held forward who has turned off the way along -x
@@ -96,9 +96,11 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Rect(211.0f, 3170.0f, 611.0f, 3570.0f, kVorraspStartAct0.y + 80.0f, kRoofColour, kLandDrawn,
                   kSternGroup);
         land.Funnel(kVorraspAct0Change, 300.0f, 3886.0f, -150.0f, 4100.0f);
-        // Rails along the deck's edges toward the way's end.
+        // Rails round the deck's edges.
         land.Rail(-800.0f, 3200.0f, 800.0f, 3200.0f, kVorraspStartAct0.y);
         land.Rail(-800.0f, 3200.0f, -800.0f, 4800.0f, kVorraspStartAct0.y);
+        land.Rail(800.0f, 3200.0f, 800.0f, 4800.0f, kVorraspStartAct0.y);
+        land.Rail(-800.0f, 4800.0f, 800.0f, 4800.0f, kVorraspStartAct0.y);
         return land.Build();
     case 1:
         // The breakable stretch: drawn pieces over solid, undrawn supports, then the deck that holds.
@@ -110,6 +112,7 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Funnel(kVorraspAct1Change, 400.0f, 0.0f, -310.0f, 0.0f);
         land.Rail(-800.0f, -800.0f, 400.0f, -800.0f, kVorraspStartAct1.y);
         land.Rail(-800.0f, -800.0f, -800.0f, 0.0f, kVorraspStartAct1.y);
+        land.Rail(400.0f, -800.0f, 400.0f, 0.0f, kVorraspStartAct1.y);
         return land.Build();
     case 2: {
         // The hull floor with the sky lift's shaft cut out, and the landing beside the car's top.
