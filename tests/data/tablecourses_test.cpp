@@ -132,8 +132,10 @@ struct KindRow {
 };
 constexpr KindRow kStillToPlace[] = {
     // The upgrades stand in the fields; no act of these levels has a place chosen for one yet.
-    {7, "O LevelItem"},
     {10, "O LevelItem"},
+    // Nor is level 7 a place of a lure upgrade (those lie in levels 8, 26 to 28, 32 and 33, each with a
+    // story flag of its own): no upgrade of its list has a place there.
+    {7, "O LevelItem"},
     // No upgrade of the table belongs to the halls (the lures lie in other levels).
     {9, "O LevelItem"},
     // The ship's stories end on the large robot's defeat, on character 5's way out of act 1 and on
