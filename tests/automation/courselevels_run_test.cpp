@@ -162,7 +162,8 @@ TEST_F(CourseLevelsRun, TheCartIsBoardedAndRiddenToTheParkOnLevelThree) {
 struct HeldRow {
     int level, act, entry, turns;
 };
-constexpr HeldRow kHeldForward[] = {{3, 0, 7, 3}, {4, 0, 10, 2}, {4, 1, 11, 1}, {5, 0, 13, 3}};
+constexpr HeldRow kHeldForward[] = {{3, 0, 7, 3},  {4, 0, 10, 2}, {4, 1, 11, 1}, {5, 0, 13, 3},
+                                    {6, 0, 16, 3}, {6, 1, 17, 3}, {7, 0, 19, 2}};
 constexpr int kHeldFrames = 1700;
 
 TEST_F(CourseLevelsRun, SelectOnlyCharactersHeldForwardStayOnTheCourse) {
