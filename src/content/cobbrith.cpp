@@ -74,10 +74,10 @@ class QuadLand {
     void Parapet(float ax, float az, float bx, float bz, float y, uint32_t colour) {
         Wall(ax, az, bx, bz, y, kParapetHeight, colour);
     }
-    // A parapet's wall from y up to `top`, in rows no higher than kParapetHeight.
+    // A parapet's wall from y up to `top`, in rows no higher than kPiece.
     void TallWall(float ax, float az, float bx, float bz, float y, float top, uint32_t colour) {
-        for (float row = y; row < top - 0.5f; row += kParapetHeight)
-            Wall(ax, az, bx, bz, row, std::fmin(kParapetHeight, top - row), colour);
+        for (float row = y; row < top - 0.5f; row += kPiece)
+            Wall(ax, az, bx, bz, row, std::fmin(kPiece, top - row), colour);
     }
     // Parapets round the rectangle's four sides on its floor at y.
     void Ring(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
@@ -114,8 +114,12 @@ LANDTABLE* BuildAct(int32_t act) {
     switch (act) {
     case 0:
         land.Rect(-300.0f, -300.0f, 300.0f, 400.0f, 0.0f, kTankColour);
-        // The tank's floor about its centre, under the water, and its walls.
+        // The tank's floor about its centre, under the water.
         land.Rect(kTankX0, kTankZ0, kTankX1, kTankZ1, kCobbrithTankFloorY, kTankColour);
+        // A walkway from the room's floor down to the tank's island at the low water.
+        land.Steps(kCobbrithWalkwayTop, kCobbrithWalkwayEnd, 28.0f, 16, kTankColour);
+        // The tank's walls, after the floors: the land gathered about a player is capped, and there the
+        // floors must come first.
         land.TallWall(kTankX0, kTankZ1, kTankX0, kTankZ0, kCobbrithTankFloorY, kTankWallTop, kTankColour);
         land.TallWall(kTankX0, kTankZ0, kTankX1, kTankZ0, kCobbrithTankFloorY, kTankWallTop, kTankColour);
         land.TallWall(kTankX1, kTankZ0, kTankX1, kTankZ1, kCobbrithTankFloorY, kTankWallTop, kTankColour);
@@ -123,8 +127,6 @@ LANDTABLE* BuildAct(int32_t act) {
                       kTankColour);
         land.TallWall(kWalkwayGapX0, kTankZ1, kTankX0, kTankZ1, kCobbrithTankFloorY, kTankWallTop,
                       kTankColour);
-        // A walkway from the room's floor down to the tank's island at the low water.
-        land.Steps(kCobbrithWalkwayTop, kCobbrithWalkwayEnd, 28.0f, 16, kTankColour);
         break;
     case 1:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
