@@ -226,7 +226,7 @@ TEST_F(CobbrithPlay, Entry35HeldForwardRidesIntoTheHoldAndTheLiftOntoTheArena) {
     // The platform holds him though the stick is held: he is on its deck until it leaves him in the hold.
     size_t hold = first;
     while (hold < frames.size() && frames[hold].pos[1] < kCargoHoldPoint.y) {
-        EXPECT_GT(frames[hold].pos[1], kCobbrithStartAct2.y - 5.0f) << frames[hold].text;
+        ASSERT_GT(frames[hold].pos[1], kCobbrithStartAct2.y - 5.0f) << frames[hold].text;
         ++hold;
     }
     ASSERT_LT(hold, frames.size()) << "never reached the hold: " << frames.back().text;
