@@ -35,10 +35,10 @@ constexpr float kWalkwayGapX0 = 500.0f, kWalkwayGapX1 = 610.0f;
 // rest, 96 once turned), so the gaps the deck leaves there while it lies out hold a runner.
 constexpr float kBridgeStandBack = 50.0f, kBridgeStandOut = 100.0f, kBridgeStandAlong = 94.0f;
 constexpr float kBridgeStandBelow = 0.5f;
-// Act 2's arena: a floor reaching 1700 round the lift ride's end (-850, -3183) on every side, ringed with
-// parapets. The fall from there drifts along the way the stick holds: about 900 for most, some 1600 for a
-// slow faller (character 5).
-constexpr float kArenaWest = 2600.0f, kArenaEast = 850.0f, kArenaSouth = 1283.0f, kArenaNorth = 2117.0f;
+// Act 2's arena: a floor reaching about 1700 round the lift ride's end (-850, -3183) on every side, ringed
+// with parapets. The fall from there drifts along the way the stick holds: about 900 for most, some 1600
+// for a slow faller (character 5). Its pieces keep to the grid of the fight's floor about the robot.
+constexpr float kArenaWest = 2550.0f, kArenaEast = 850.0f, kArenaSouth = 1300.0f, kArenaNorth = 2117.0f;
 
 class QuadLand {
   public:
