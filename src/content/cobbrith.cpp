@@ -16,6 +16,8 @@ constexpr uint32_t kTankColour = 0xFF3C5A64u;
 constexpr uint32_t kHoldColour = 0xFF6A6460u;
 constexpr uint32_t kSteelColour = 0xFF808890u;
 constexpr uint32_t kCargoColour = 0xFF9A7040u;
+// The walls that keep a runner on the course: pale, since the light from above leaves a wall's face dim.
+constexpr uint32_t kWallColour = 0xFFD8DCE0u;
 constexpr float kHoldFloorHalfX = 400.0f;
 // The rails along the hold floor's two sides (the floor's land and the strip's panels carry them, so they
 // stand wherever the player walks along the hold): thickness and height over the floor.
@@ -120,13 +122,13 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Steps(kCobbrithWalkwayTop, kCobbrithWalkwayEnd, 28.0f, 16, kTankColour);
         // The tank's walls, after the floors: the land gathered about a player is capped, and there the
         // floors must come first.
-        land.TallWall(kTankX0, kTankZ1, kTankX0, kTankZ0, kCobbrithTankFloorY, kTankWallTop, kTankColour);
-        land.TallWall(kTankX0, kTankZ0, kTankX1, kTankZ0, kCobbrithTankFloorY, kTankWallTop, kTankColour);
-        land.TallWall(kTankX1, kTankZ0, kTankX1, kTankZ1, kCobbrithTankFloorY, kTankWallTop, kTankColour);
+        land.TallWall(kTankX0, kTankZ1, kTankX0, kTankZ0, kCobbrithTankFloorY, kTankWallTop, kWallColour);
+        land.TallWall(kTankX0, kTankZ0, kTankX1, kTankZ0, kCobbrithTankFloorY, kTankWallTop, kWallColour);
+        land.TallWall(kTankX1, kTankZ0, kTankX1, kTankZ1, kCobbrithTankFloorY, kTankWallTop, kWallColour);
         land.TallWall(kTankX1, kTankZ1, kWalkwayGapX1, kTankZ1, kCobbrithTankFloorY, kTankWallTop,
-                      kTankColour);
+                      kWallColour);
         land.TallWall(kWalkwayGapX0, kTankZ1, kTankX0, kTankZ1, kCobbrithTankFloorY, kTankWallTop,
-                      kTankColour);
+                      kWallColour);
         break;
     case 1:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
@@ -148,8 +150,8 @@ LANDTABLE* BuildAct(int32_t act) {
             const float z0 = kBridgePivot.z - kBridgeStandBack, z1 = kBridgePivot.z + kBridgeStandAlong;
             const float y = kCobbrithBridgeDeckY - kBridgeStandBelow;
             land.Rect(x0, z0, x1, z1, y, kHoldColour);
-            land.Parapet(x1, z0, x0, z0, y, kHoldColour);
-            land.Parapet(x0, z0, x0, z1, y, kHoldColour);
+            land.Parapet(x1, z0, x0, z0, y, kWallColour);
+            land.Parapet(x0, z0, x0, z1, y, kWallColour);
         }
         land.Rect(380.0f, -1900.0f, 640.0f, -1720.0f, kCobbrithBridgeDeckY, kHoldColour);
         land.Rect(420.0f, -2860.0f, 660.0f, -2480.0f, kCobbrithBoxRoomY, kSteelColour);
@@ -163,7 +165,7 @@ LANDTABLE* BuildAct(int32_t act) {
                   kSteelColour);
         land.Ring(kCobbrithArena.x - kArenaWest, kCobbrithArena.z - kArenaSouth,
                   kCobbrithArena.x + kArenaEast, kCobbrithArena.z + kArenaNorth, kCobbrithArena.y,
-                  kSteelColour);
+                  kWallColour);
         break;
     default:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
