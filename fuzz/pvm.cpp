@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PvmLayout layout;
     const PvmStatus status = ParsePvm(data + 1, size - 1, room, &layout);
     if (layout.textures.size() > layout.count) __builtin_trap();
-    if (status == PvmStatus::Complete && layout.textures.size() != layout.count) __builtin_trap();
+    if (status == PvmStatus::kComplete && layout.textures.size() != layout.count) __builtin_trap();
     for (const PvmTexture& t : layout.textures) {
         if (t.offset >= size - 1) __builtin_trap();
         PvrImage pvr;

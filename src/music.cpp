@@ -277,7 +277,7 @@ std::string VoicePath(const char* prefix, int32_t clip);
 int32_t ClipFileLength(const std::string& path) {
     constexpr size_t kClipFileLimit = 16u << 20;
     std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(RewritePath(path), bytes, kClipFileLimit) != host::ReadResult::Ok) return 0;
+    if (host::ReadFileBytes(RewritePath(path), bytes, kClipFileLimit) != host::ReadResult::kOk) return 0;
     const host::AudioHeaderInfo info = host::ProbeAudioHeader(bytes.data(), bytes.size(), bytes.size());
     if (info.sampleRate <= 0) return 0;
     return static_cast<int32_t>(info.totalSamples * 1000 / info.sampleRate);

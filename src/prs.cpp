@@ -141,11 +141,11 @@ uint8_t* LoadPrsFile(const char* name, uint32_t* size) {
     std::vector<uint8_t> packed;
     std::string path = std::string("SYSTEM\\") + name;
     const host::ReadResult read = host::ReadFileBytes(path, packed, kPrsBufferSize * 2);
-    if (read != host::ReadResult::Ok || packed.empty()) {
+    if (read != host::ReadResult::kOk || packed.empty()) {
         // ReadFileBytes has named the other refusals.
-        if (read == host::ReadResult::Missing || read == host::ReadResult::Ok)
+        if (read == host::ReadResult::kMissing || read == host::ReadResult::kOk)
             host::OutputDebugFormat("LoadPrsFile: %s is %s\n", path.c_str(),
-                                    read == host::ReadResult::Ok ? "empty" : "missing");
+                                    read == host::ReadResult::kOk ? "empty" : "missing");
         return nullptr;
     }
     int32_t n = PrsDecompress(packed.data(), packed.size(), g_prsBuffer, kPrsBufferSize);

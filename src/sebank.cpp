@@ -285,7 +285,7 @@ SoundBank* ParseSoundBank(const uint8_t* data, size_t size, const std::string& p
 SoundBank* LoadSoundBank(const std::string& path, bool whole) {
     std::vector<uint8_t> bytes;
     host::ReadResult r = host::ReadFileBytes(path, bytes, kBankFileLimit);
-    if (r != host::ReadResult::Ok) return nullptr;
+    if (r != host::ReadResult::kOk) return nullptr;
     SoundBank* bank = ParseSoundBank(bytes.data(), bytes.size(), path, whole);
     if (bank == nullptr)
         host::OutputDebugFormat("LoadSoundBank: \"%s\" is not a sound bank or is cut short\n", path.c_str());

@@ -76,7 +76,7 @@ std::string SystemPath(const char* name) {
 // The whole of "SYSTEM\<name>", of at most `limit` bytes; false when it is missing, cannot be read or is
 // larger (every refusal but a missing file is named on the debug log by the reader).
 bool ReadWhole(const char* name, std::vector<uint8_t>& out, size_t limit) {
-    return host::ReadFileBytes(SystemPath(name), out, limit) == host::ReadResult::Ok;
+    return host::ReadFileBytes(SystemPath(name), out, limit) == host::ReadResult::kOk;
 }
 
 // The act-to-slot maps: one nibble per act, low nibble of byte act/2 for even acts.
@@ -290,7 +290,7 @@ int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size) {
 host::ReadResult OpenSystemFile(const char* name, host::ReadOnlyFile& file) {
     SetLoadStallFlag();
     file.Close();
-    if (name == nullptr) return host::ReadResult::Missing;
+    if (name == nullptr) return host::ReadResult::kMissing;
     return file.Open(SystemPath(name), kSystemFileLimit);
 }
 

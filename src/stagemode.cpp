@@ -59,7 +59,7 @@
 
 namespace {
 
-enum class Machine { Stage, Field, Mission };
+enum class Machine { kStage, kField, kMission };
 
 // Pad bits.
 constexpr uint32_t kPadB = 0x2;
@@ -133,13 +133,13 @@ void StopControlTimerPause() {
 
 void FrameStepFor(Machine machine) {
     switch (machine) {
-    case Machine::Stage:
+    case Machine::kStage:
         GameFrameStep();
         break;
-    case Machine::Field:
+    case Machine::kField:
         FieldFrameStep();
         break;
-    case Machine::Mission:
+    case Machine::kMission:
         MissionFrameStep();
         break;
     }
@@ -173,7 +173,7 @@ void CharacterStageSetup() {
 
 void StartLevel(Machine machine) {
     StageStart();
-    if (machine == Machine::Mission) {
+    if (machine == Machine::kMission) {
         MissionStageStart();
         MissionResetTarget();
     } else {
@@ -191,7 +191,7 @@ void GiveControlBack() {
 // The end of a clear once the screen is black (kStageModeClear), or at once after an after-clear cutscene.
 void FinishClear(Machine machine) {
     GameStateWords& gs = State();
-    if (machine == Machine::Field) {
+    if (machine == Machine::kField) {
         ClearStageEndRequest();
         SetMode(kStageModeNextLevel);
         return;
@@ -224,7 +224,7 @@ void ChangeActInStage(Machine machine) {
         SetMode(kStageModeNextLevel);
         return;
     }
-    if (machine != Machine::Stage) {
+    if (machine != Machine::kStage) {
         gs.previousLevel = gs.level;
         gs.previousAct = gs.act;
     }
@@ -243,21 +243,21 @@ void ChangeActInStage(Machine machine) {
 }
 
 void LeaveLevel(Machine machine) {
-    if (machine == Machine::Mission) MissionLeave();
+    if (machine == Machine::kMission) MissionLeave();
 }
 
 // Play: the frame, then the exit request.
 int32_t PlayStep(Machine machine) {
     GameStateWords& gs = State();
     StoryProgress& story = GetStoryProgress();
-    if (machine == Machine::Field) {
+    if (machine == Machine::kField) {
         FieldStoryStep();
         if (story.storyComplete) gs.exitRequest = kStageEndClear;
     }
     if (gs.exitRequest == kStageEndNone) FrameStepFor(machine);
     switch (gs.exitRequest) {
     case kStageEndClear:
-        if (machine == Machine::Field) {
+        if (machine == Machine::kField) {
             if (story.storyComplete) {
                 gs.transition = 1;
                 SetMode(kStageModeClear19);
@@ -296,11 +296,11 @@ int32_t PlayStep(Machine machine) {
         break;
     case kStageEndLifeLost:
         ClearStageEndRequest();
-        if (machine == Machine::Stage && gs.level == 35 && ModeWord == kTopModeMenuStage) ResetLives();
-        if (machine == Machine::Stage && ModeWord == kTopModeMenuStage && IsBoss(gs.level)) {
+        if (machine == Machine::kStage && gs.level == 35 && ModeWord == kTopModeMenuStage) ResetLives();
+        if (machine == Machine::kStage && ModeWord == kTopModeMenuStage && IsBoss(gs.level)) {
             SetMode(kStageModeDeath);
             StartFadeFromCurrentColor();
-        } else if (!NoLivesLeft() || (machine == Machine::Stage && ModeWord == kTopModeMenuStage)) {
+        } else if (!NoLivesLeft() || (machine == Machine::kStage && ModeWord == kTopModeMenuStage)) {
             SetMode(kStageModeDeath);
             StartFadeFromCurrentColor();
         } else {
@@ -313,7 +313,7 @@ int32_t PlayStep(Machine machine) {
     case kStageEndChangeLevel:
         ClearStageEndRequest();
         SetMode(kStageModeChangeAct);
-        if (machine != Machine::Stage && gs.afterClearEvent) {
+        if (machine != Machine::kStage && gs.afterClearEvent) {
             ChangeActInStage(machine);
             break;
         }
@@ -339,7 +339,7 @@ int32_t PlayStep(Machine machine) {
         break;
     case kStageEndLeave:
         ClearStageEndRequest();
-        if (machine == Machine::Field || (gs.level > 14 && gs.level != 35 && gs.level != 38) ||
+        if (machine == Machine::kField || (gs.level > 14 && gs.level != 35 && gs.level != 38) ||
             gs.demoPlaying) {
             SetMode(kStageModeLeave);
         } else {
@@ -379,12 +379,12 @@ int32_t PlayStep(Machine machine) {
 int32_t QuitRow(Machine machine) {
     const int32_t level = State().level;
     switch (machine) {
-    case Machine::Field:
+    case Machine::kField:
         return kConfirmRowQuitToTitle;
-    case Machine::Mission:
+    case Machine::kMission:
         return (level >= 26 && level <= 34) || (level >= 39 && level <= 41) ? kConfirmRowCharacterSelect
                                                                             : kConfirmRowBackToField;
-    case Machine::Stage:
+    case Machine::kStage:
     default:
         if (ModeWord == kTopModeMenuStage) return kConfirmRowCharacterSelect;
         if (IsActionLevel(level) || level == 35 || level == 38) return kConfirmRowBackToField;
@@ -412,7 +412,7 @@ void PauseModeStep(Machine machine) {
                 SetMode(kStageModePlay);
                 break;
             case PauseItemRestart:
-                if (machine == Machine::Field) {
+                if (machine == Machine::kField) {
                     RestoreSEChannels();
                     SetMode(kStageModePlay);
                     RequestStageRestart();
@@ -440,7 +440,7 @@ void PauseModeStep(Machine machine) {
         }
         return;
     }
-    if (r == kPauseStepMapLeft && machine != Machine::Stage) {
+    if (r == kPauseStepMapLeft && machine != Machine::kStage) {
         RestoreSEChannels();
         SetMode(kStageModePlay);
         return;
@@ -465,7 +465,7 @@ void PauseModeStep(Machine machine) {
         SkipPresentFrames(1);
         return;
     }
-    if (machine == Machine::Field && IsGardenLevel()) {
+    if (machine == Machine::kField && IsGardenLevel()) {
         RestoreSEChannels();
         SetMode(kStageModePlay);
         al_leavegardennow();
@@ -568,12 +568,12 @@ int32_t MachineStep(Machine machine) {
     case kStageModeRestart:
         CreateBGMTask();
         if (UpdateScreenFade() != 0) return kStageStepGoOn;
-        if (machine == Machine::Mission) ReleaseMissionData();
+        if (machine == Machine::kMission) ReleaseMissionData();
         StartLevel(machine);
         SetMode(kStageModeStartPlay);
         return kStageStepGoOn;
     case kStageModeStartPlay: {
-        if (machine == Machine::Field) FieldStoryStep();
+        if (machine == Machine::kField) FieldStoryStep();
         int32_t fade = UpdateScreenFade();
         FrameStepFor(machine);
         if (fade == -1 && gs.stageMode == kStageModeStartPlay) {
@@ -588,7 +588,7 @@ int32_t MachineStep(Machine machine) {
         PauseModeStep(machine);
         return kStageStepGoOn;
     case kStageModeClear:
-        if (machine == Machine::Field) FieldStoryStep();
+        if (machine == Machine::kField) FieldStoryStep();
         FrameStepFor(machine);
         if (UpdateFadeToBlack() != 0) FinishClear(machine);
         return kStageStepGoOn;
@@ -601,7 +601,7 @@ int32_t MachineStep(Machine machine) {
         if (UpdateFadeToBlack() == 0) return kStageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
-        if (machine == Machine::Field) {
+        if (machine == Machine::kField) {
             LoseLife();
             SetMode(kStageModeRestartFade);
         } else if (ModeWord == kTopModeMenuStage && IsBoss(gs.level)) {
@@ -612,7 +612,7 @@ int32_t MachineStep(Machine machine) {
             LoseLife();
             SetMode(kStageModeRestartFade);
         }
-        if (machine == Machine::Mission) MissionResetTarget();
+        if (machine == Machine::kMission) MissionResetTarget();
         ++gs.retryCount;
         ResetRings();
         return kStageStepGoOn;
@@ -625,7 +625,7 @@ int32_t MachineStep(Machine machine) {
         ResetRings();
         return kStageStepGoOn;
     case kStageModeChangeAct:
-        if (machine == Machine::Field) FieldStoryStep();
+        if (machine == Machine::kField) FieldStoryStep();
         if (UpdateFadeToBlack() != 0) ChangeActInStage(machine);
         return kStageStepGoOn;
     case kStageModeActFadeIn:
@@ -635,7 +635,7 @@ int32_t MachineStep(Machine machine) {
         if (UpdateFadeToBlack() == 0) return kStageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
-        if (machine == Machine::Field) {
+        if (machine == Machine::kField) {
             // A field restarts in the act it was entered in.
             SetMode(kStageModeRestartFade);
             // A garden place change starts the next place on a fresh heap and task pool; the garden block
@@ -656,7 +656,7 @@ int32_t MachineStep(Machine machine) {
         }
         ResetRings();
         if (gs.level == 9) ClearLevel9TableState();
-        if (machine == Machine::Mission) MissionResetTarget();
+        if (machine == Machine::kMission) MissionResetTarget();
         SetMode(kStageModeRestartFade);
         return kStageStepGoOn;
     case kStageModeRetry:
@@ -687,7 +687,7 @@ int32_t MachineStep(Machine machine) {
         RecordStageExit();
         BlackOutFrame();
         ClearStageEndRequest();
-        SetMode(machine == Machine::Field || gs.demoPlaying ? kStageModeToMenus : kStageModeGameOverPrepare);
+        SetMode(machine == Machine::kField || gs.demoPlaying ? kStageModeToMenus : kStageModeGameOverPrepare);
         return kStageStepGoOn;
     case kStageModeClear19:
         RecordStageExit();
@@ -700,7 +700,7 @@ int32_t MachineStep(Machine machine) {
         ReleasePauseScreens();
         ReleaseStage();
         EnterNextLevelAct();
-        if (machine == Machine::Stage) {
+        if (machine == Machine::kStage) {
             SetMode(kStageModeAfterLeave);
             return kStageStepGoOn;
         }
@@ -728,7 +728,7 @@ int32_t MachineStep(Machine machine) {
                 ResetLives();
                 gs.level = gs.loadLevel;
                 gs.act = gs.loadAct;
-                if (machine == Machine::Field) {
+                if (machine == Machine::kField) {
                     ResetRingsAndTimes();
                     ResetStoryProgress();
                     if (ReadSaveFile() == 0) UnpackSaveData();
@@ -780,13 +780,13 @@ int32_t MachineStep(Machine machine) {
 } // namespace
 
 int32_t StageModeStep() {
-    return MachineStep(Machine::Stage);
+    return MachineStep(Machine::kStage);
 }
 int32_t FieldModeStep() {
-    return MachineStep(Machine::Field);
+    return MachineStep(Machine::kField);
 }
 int32_t MissionModeStep() {
-    return MachineStep(Machine::Mission);
+    return MachineStep(Machine::kMission);
 }
 
 int32_t GetInStageState() {

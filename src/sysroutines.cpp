@@ -174,7 +174,7 @@ int32_t ReadSystemFile(const char* name, void* buffer, size_t capacity, uint32_t
     // folder.
     std::vector<uint8_t> bytes;
     if (host::ReadFileBytes(GameOpenPath(std::string("SYSTEM\\") + name), bytes,
-                            std::min<size_t>(capacity, UINT32_MAX)) != host::ReadResult::Ok)
+                            std::min<size_t>(capacity, UINT32_MAX)) != host::ReadResult::kOk)
         return -1;
     if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
     if (size != nullptr) *size = static_cast<uint32_t>(bytes.size());

@@ -65,7 +65,7 @@ class Speaker {
             return false;
         }
         std::vector<uint8_t> bytes;
-        if (host::ReadFileBytes(wavPath_, bytes, 64u << 20) != host::ReadResult::Ok) return false;
+        if (host::ReadFileBytes(wavPath_, bytes, 64u << 20) != host::ReadResult::kOk) return false;
         host::WavInfo info;
         if (!host::ParseWavFile(bytes.data(), bytes.size(), &info) || info.formatTag != 1 ||
             info.bitsPerSample != 16 || info.channels != 1)

@@ -144,11 +144,11 @@ void InsertNode(FileSelNode* node) {
 bool ReadCandidate(const std::string& path, FileSelNode& node) {
     std::vector<uint8_t> bytes;
     const host::ReadResult result = host::ReadFileBytes(path, bytes, kSaveDataSize);
-    if (result == host::ReadResult::TooLarge) {
+    if (result == host::ReadResult::kTooLarge) {
         node.damaged = true; // more than a record: only its deletion is offered
         return true;
     }
-    if (result != host::ReadResult::Ok) return false;
+    if (result != host::ReadResult::kOk) return false;
     if (bytes.size() < kSaveDataSize) {
         host::OutputDebugFormat("FileSelListSaves: %s holds %zu bytes, not a save file\n", path.c_str(),
                                 bytes.size());

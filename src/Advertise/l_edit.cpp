@@ -176,7 +176,7 @@ int32_t ReadSaveFile() {
     if (name.empty()) return -1;
     std::vector<uint8_t> bytes;
     std::string path = folder + "\\" + name;
-    if (host::ReadFileBytes(path, bytes, kSaveDataSize) != host::ReadResult::Ok) return -1;
+    if (host::ReadFileBytes(path, bytes, kSaveDataSize) != host::ReadResult::kOk) return -1;
     if (bytes.size() != kSaveDataSize) {
         host::OutputDebugFormat("ReadSaveFile: %s is not a save file (%zu bytes)\n", DiskPath(path).c_str(),
                                 bytes.size());

@@ -340,14 +340,14 @@ void LoadMessageFonts() {
     load(kConsole1, &console1, &console1Size);
     // Of the two-byte console font only its presence counts; it is opened, not read.
     host::ReadOnlyFile console0;
-    if (OpenSystemFile(kConsole0, console0) != host::ReadResult::Ok) sayMissing(kConsole0);
+    if (OpenSystemFile(kConsole0, console0) != host::ReadResult::kOk) sayMissing(kConsole0);
     static constexpr uint8_t kPresent = 0;
     const bool twoByteCodes = console0.IsOpen() && console0.Size() > 0;
     console0.Close();
     load(kDraw1, &draw1, &draw1Size);
     LoadMessageFontImages(console1, console1Size, twoByteCodes ? &kPresent : nullptr, twoByteCodes ? 1 : 0,
                           draw1, draw1Size, nullptr, 0);
-    if (OpenSystemFile(kDraw0, g_fonts.draw0.file) != host::ReadResult::Ok) sayMissing(kDraw0);
+    if (OpenSystemFile(kDraw0, g_fonts.draw0.file) != host::ReadResult::kOk) sayMissing(kDraw0);
     for (uint8_t* p : {console1, draw1})
         if (p != nullptr) SysFree(p);
 }

@@ -188,9 +188,9 @@ bool ReadStaffRollFile(StaffRollLines* out) {
     const host::ReadResult read =
         host::ReadFileBytes(GameOpenPath(kStaffRollFile), bytes, kStaffRollFileLimit);
     // The reader names every refusal but a missing file.
-    if (read == host::ReadResult::Missing)
+    if (read == host::ReadResult::kMissing)
         host::OutputDebugFormat("ReadStaffRollFile: %s is missing\n", kStaffRollFile);
-    if (read != host::ReadResult::Ok) return false;
+    if (read != host::ReadResult::kOk) return false;
     if (bytes.size() < 2) {
         host::OutputDebugFormat("ReadStaffRollFile: %s holds no text\n", kStaffRollFile);
         return false;

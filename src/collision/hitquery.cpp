@@ -14,20 +14,20 @@ namespace {
 
 // Identity of the query that last used the iterator.
 enum class Query {
-    None,
-    PlayerWork,
-    Kind1,
-    Kind2or3,
-    Kind3,
-    Kind4or5,
-    PlayerWorkByShape,
-    PlayerOwnerByShape,
-    Kind4or5ByShape,
-    ByOwnShape,
-    TaskByOwnShape,
-    TaskByShapeAndAttr,
-    WorkByPartnerShapeKind,
-    TaskByPartnerShapeKind,
+    kNone,
+    kPlayerWork,
+    kKind1,
+    kKind2or3,
+    kKind3,
+    kKind4or5,
+    kPlayerWorkByShape,
+    kPlayerOwnerByShape,
+    kKind4or5ByShape,
+    kByOwnShape,
+    kTaskByOwnShape,
+    kTaskByShapeAndAttr,
+    kWorkByPartnerShapeKind,
+    kTaskByPartnerShapeKind,
 };
 
 // No routine stores a key, so every keyed query restarts the iteration.
@@ -36,7 +36,7 @@ constexpr float kNoNearestYet = 1000000.0f;
 
 struct HitIterator {
     const TaskWork* object = nullptr;
-    Query query = Query::None;
+    Query query = Query::kNone;
     int32_t key = kNoKey;
     int32_t index = -1;
 };
@@ -46,7 +46,7 @@ HitIterator g_iter;
 int32_t NextHitIndex(const TaskWork* object, Query query) {
     if (object != g_iter.object) {
         g_iter.object = object;
-        g_iter.query = Query::None;
+        g_iter.query = Query::kNone;
         g_iter.key = kNoKey;
         g_iter.index = -1;
     }
@@ -131,71 +131,71 @@ bool IsKind4or5(const CollisionHit& h) {
 
 TaskWork* GetHitPlayerWork(TaskWork* work) {
     return PartnerOf(
-        Iterate(work, Query::PlayerWork, [](const CollisionHit& h) { return PartnerKind(h) == 0; }));
+        Iterate(work, Query::kPlayerWork, [](const CollisionHit& h) { return PartnerKind(h) == 0; }));
 }
 
 Task* GetHitPlayerTask(TaskWork* work) {
     return OwnerOf(
-        Iterate(work, Query::PlayerWork, [](const CollisionHit& h) { return PartnerKind(h) == 0; }));
+        Iterate(work, Query::kPlayerWork, [](const CollisionHit& h) { return PartnerKind(h) == 0; }));
 }
 
 TaskWork* GetHitWorkKind1(TaskWork* work) {
-    return PartnerOf(Iterate(work, Query::Kind1, [](const CollisionHit& h) { return PartnerKind(h) == 1; }));
+    return PartnerOf(Iterate(work, Query::kKind1, [](const CollisionHit& h) { return PartnerKind(h) == 1; }));
 }
 
 TaskWork* GetHitWorkKind2or3(TaskWork* work) {
-    return PartnerOf(Iterate(work, Query::Kind2or3, [](const CollisionHit& h) {
+    return PartnerOf(Iterate(work, Query::kKind2or3, [](const CollisionHit& h) {
         const int32_t k = PartnerKind(h);
         return k == 2 || k == 3;
     }));
 }
 
 TaskWork* GetHitWorkKind3(TaskWork* work) {
-    return PartnerOf(Iterate(work, Query::Kind3, [](const CollisionHit& h) { return PartnerKind(h) == 3; }));
+    return PartnerOf(Iterate(work, Query::kKind3, [](const CollisionHit& h) { return PartnerKind(h) == 3; }));
 }
 
 TaskWork* GetHitWorkKind4or5(TaskWork* work) {
-    return PartnerOf(Iterate(work, Query::Kind4or5, IsKind4or5));
+    return PartnerOf(Iterate(work, Query::kKind4or5, IsKind4or5));
 }
 
 TaskWork* GetHitPlayerWorkByShape(TaskWork* work, int32_t n) {
-    return PartnerOf(Iterate(work, Query::PlayerWorkByShape,
+    return PartnerOf(Iterate(work, Query::kPlayerWorkByShape,
                              [n](const CollisionHit& h) { return h.ownShape == n && PartnerKind(h) == 0; }));
 }
 
 Task* GetHitPlayerOwnerByShape(TaskWork* work, int32_t n) {
-    return OwnerOf(Iterate(work, Query::PlayerOwnerByShape,
+    return OwnerOf(Iterate(work, Query::kPlayerOwnerByShape,
                            [n](const CollisionHit& h) { return h.ownShape == n && PartnerKind(h) == 0; }));
 }
 
 TaskWork* GetHitWorkKind4or5ByShape(TaskWork* work, int32_t n) {
-    return PartnerOf(Iterate(work, Query::Kind4or5ByShape,
+    return PartnerOf(Iterate(work, Query::kKind4or5ByShape,
                              [n](const CollisionHit& h) { return h.ownShape == n && IsKind4or5(h); }));
 }
 
 TaskWork* GetHitWorkByOwnShape(TaskWork* work, int32_t n) {
-    return PartnerOf(Iterate(work, Query::ByOwnShape,
+    return PartnerOf(Iterate(work, Query::kByOwnShape,
                              [n](const CollisionHit& h) { return h.ownShape == n && PartnerKind(h) >= 0; }));
 }
 
 Task* GetHitTaskByOwnShape(TaskWork* work, int32_t n) {
-    return OwnerOf(Iterate(work, Query::TaskByOwnShape,
+    return OwnerOf(Iterate(work, Query::kTaskByOwnShape,
                            [n](const CollisionHit& h) { return h.ownShape == n && PartnerKind(h) >= 0; }));
 }
 
 Task* GetHitTaskByShapeAndAttr(TaskWork* work, int32_t n, int32_t attr) {
-    return OwnerOf(Iterate(work, Query::TaskByShapeAndAttr, [n, attr](const CollisionHit& h) {
+    return OwnerOf(Iterate(work, Query::kTaskByShapeAndAttr, [n, attr](const CollisionHit& h) {
         return h.ownShape == n && HasPartnerAttr(h, attr);
     }));
 }
 
 TaskWork* GetHitWorkByPartnerShapeKind(TaskWork* work, int32_t attr) {
-    return PartnerOf(Keyed(work, Query::WorkByPartnerShapeKind, attr,
+    return PartnerOf(Keyed(work, Query::kWorkByPartnerShapeKind, attr,
                            [attr](const CollisionHit& h) { return HasPartnerAttr(h, attr); }));
 }
 
 Task* GetHitTaskByPartnerShapeKind(TaskWork* work, int32_t attr) {
-    return OwnerOf(Keyed(work, Query::TaskByPartnerShapeKind, attr,
+    return OwnerOf(Keyed(work, Query::kTaskByPartnerShapeKind, attr,
                          [attr](const CollisionHit& h) { return HasPartnerAttr(h, attr); }));
 }
 

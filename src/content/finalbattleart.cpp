@@ -120,14 +120,14 @@ VECTOR FaceNormal(const VECTOR& a, const VECTOR& b, const VECTOR& c) {
 }
 
 // The axis a lathed shape turns about.
-enum class Axis { Y, X, Z };
+enum class Axis { kY, kX, kZ };
 
 // A point of the lathe's own frame (turning about y) in the shape's frame.
 VECTOR OnAxis(Axis axis, float x, float y, float z) {
     switch (axis) {
-    case Axis::X:
+    case Axis::kX:
         return {y, z, x};
-    case Axis::Z:
+    case Axis::kZ:
         return {z, x, y};
     default:
         return {x, y, z};
@@ -222,7 +222,7 @@ MODEL* EllipsoidFor(const MODEL* box, uint32_t texture) {
     }
     const VECTOR half{(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f, (hi.z - lo.z) * 0.5f};
     const VECTOR centre{(hi.x + lo.x) * 0.5f, (hi.y + lo.y) * 0.5f, (hi.z + lo.z) * 0.5f};
-    return LatheModel(SphereProfile(6, 1.0f, half.y), 10, Axis::Y, centre, half.x, half.z,
+    return LatheModel(SphereProfile(6, 1.0f, half.y), 10, Axis::kY, centre, half.x, half.z,
                       box->materials[0].diffuse, texture);
 }
 
@@ -301,19 +301,19 @@ Nyru7Art* Build() {
     a->surface = Tiled(0.5f, 0x80C0E0F0u);
     // The attacks: a beam segment along x with its rounded end cap, a spear pointing along x, the orb,
     // the rings facing +z and the glow.
-    a->beam = Node(
-        LatheModel({{10.0f, 0.0f}, {10.0f, kNyru7BeamSegment}}, 12, Axis::X, {}, 1.0f, 1.0f, 0xC0C0F0FFu, 0));
-    a->beamCap = Node(LatheModel({{10.0f, 0.0f}, {8.0f, 6.0f}, {4.5f, 10.0f}, {0.0f, 12.0f}}, 12, Axis::X, {},
-                                 1.0f, 1.0f, 0xC0C0F0FFu, 0));
-    a->spear = Node(LatheModel({{0.5f, 0.0f}, {3.0f, 10.0f}, {2.5f, 45.0f}, {0.0f, 60.0f}}, 8, Axis::X, {},
+    a->beam = Node(LatheModel({{10.0f, 0.0f}, {10.0f, kNyru7BeamSegment}}, 12, Axis::kX, {}, 1.0f, 1.0f,
+                              0xC0C0F0FFu, 0));
+    a->beamCap = Node(LatheModel({{10.0f, 0.0f}, {8.0f, 6.0f}, {4.5f, 10.0f}, {0.0f, 12.0f}}, 12, Axis::kX,
+                                 {}, 1.0f, 1.0f, 0xC0C0F0FFu, 0));
+    a->spear = Node(LatheModel({{0.5f, 0.0f}, {3.0f, 10.0f}, {2.5f, 45.0f}, {0.0f, 60.0f}}, 8, Axis::kX, {},
                                1.0f, 1.0f, 0xE0A0E0FFu, 0));
-    a->orb = Node(LatheModel(SphereProfile(8, 30.0f, 30.0f), 14, Axis::Y, {}, 1.0f, 1.0f, 0xC080C0FFu, 0));
-    a->ring = Node(TorusModel(40.0f, 4.0f, 20, Axis::Z, 0xC0E0F0FFu, 0));
-    a->glow = Node(LatheModel(SphereProfile(6, 8.0f, 8.0f), 10, Axis::Y, {}, 1.0f, 1.0f, 0xC0FFFFFFu, 0));
+    a->orb = Node(LatheModel(SphereProfile(8, 30.0f, 30.0f), 14, Axis::kY, {}, 1.0f, 1.0f, 0xC080C0FFu, 0));
+    a->ring = Node(TorusModel(40.0f, 4.0f, 20, Axis::kZ, 0xC0E0F0FFu, 0));
+    a->glow = Node(LatheModel(SphereProfile(6, 8.0f, 8.0f), 10, Axis::kY, {}, 1.0f, 1.0f, 0xC0FFFFFFu, 0));
     a->panel = BuildBoxObject({0.0f, 2.0f, 0.0f}, {10.0f, 2.0f, 14.0f}, 0xFFE0C020u);
     a->panelAction = BuildAction(a->panel, BuildSwayMotion(1, 0, 30));
     a->fall = BuildBoxObject({0.0f, 60.0f, 0.0f}, {40.0f, 60.0f, 4.0f}, 0xA080C0E0u);
-    a->splash = Node(LatheModel({{12.0f, 0.0f}, {14.0f, 5.0f}, {11.0f, 10.0f}}, 14, Axis::Y, {}, 1.0f, 1.0f,
+    a->splash = Node(LatheModel({{12.0f, 0.0f}, {14.0f, 5.0f}, {11.0f, 10.0f}}, 14, Axis::kY, {}, 1.0f, 1.0f,
                                 0xA0E0F0FFu, kNyru7SurfaceTexture));
     constexpr uint32_t kCars[3] = {0xFFC02020u, 0xFFE0C020u, 0xFF2040C0u};
     for (int32_t i = 0; i < 3; ++i) {
@@ -323,7 +323,7 @@ Nyru7Art* Build() {
         car->child = cabin;
         OBJECT* last = cabin;
         for (int32_t w = 0; w < 4; ++w) {
-            OBJECT* wheel = Node(TorusModel(3.5f, 2.5f, 12, Axis::X, 0xFF202020u, kNyru7RoadTexture),
+            OBJECT* wheel = Node(TorusModel(3.5f, 2.5f, 12, Axis::kX, 0xFF202020u, kNyru7RoadTexture),
                                  {(w & 1) != 0 ? 12.0f : -12.0f, -4.7f, (w & 2) != 0 ? 17.0f : -17.0f});
             last->sibling = wheel;
             last = wheel;
@@ -338,12 +338,12 @@ Nyru7Art* Build() {
     for (int32_t i = 0; i < 6; ++i)
         a->props[i] =
             Node(LatheModel({{0.0f, 0.0f}, {6.0f, 0.0f}, {6.0f, 1.0f}, {0.8f, 12.0f}, {0.0f, 12.0f}}, 12,
-                            Axis::Y, {}, 1.0f, 1.0f, 0xFFE08020u + uint32_t(i) * 0x1000u, kNyru7CarTexture));
-    a->props[6] = Node(LatheModel({{1.2f, 0.0f}, {1.2f, 60.0f}, {0.0f, 60.0f}}, 8, Axis::Y, {}, 1.0f, 1.0f,
+                            Axis::kY, {}, 1.0f, 1.0f, 0xFFE08020u + uint32_t(i) * 0x1000u, kNyru7CarTexture));
+    a->props[6] = Node(LatheModel({{1.2f, 0.0f}, {1.2f, 60.0f}, {0.0f, 60.0f}}, 8, Axis::kY, {}, 1.0f, 1.0f,
                                   0xFF707070u, kNyru7ConcreteTexture));
     a->props[6]->child = BuildBoxObject({0.0f, 66.0f, 2.0f}, {3.0f, 8.0f, 2.0f}, 0xFF303030u);
     a->props[7] =
-        Node(TorusModel(6.0f, 3.0f, 16, Axis::Y, 0xFF202020u, kNyru7RoadTexture), {0.0f, 3.0f, 0.0f});
+        Node(TorusModel(6.0f, 3.0f, 16, Axis::kY, 0xFF202020u, kNyru7RoadTexture), {0.0f, 3.0f, 0.0f});
     constexpr VECTOR kBuildings[3] = {
         {140.7f, 70.7f, 158.4f}, {250.5f, 102.0f, 226.4f}, {308.5f, 140.2f, 245.0f}};
     constexpr uint32_t kBuildingColours[3] = {0xFF808080u, 0xFF806040u, 0xFFA04030u};
@@ -357,7 +357,7 @@ Nyru7Art* Build() {
     }
     a->tentacle =
         Node(LatheModel({{12.0f, 0.0f}, {11.0f, 40.0f}, {8.0f, 90.0f}, {4.0f, 125.0f}, {0.0f, 140.0f}}, 10,
-                        Axis::Y, {}, 1.0f, 1.0f, 0xC060A0E0u, kNyru7TentacleTexture));
+                        Axis::kY, {}, 1.0f, 1.0f, 0xC060A0E0u, kNyru7TentacleTexture));
     a->tentacleFrames = 20.0f;
     // The looks: the body's nodes run through its twelve textures (four of them animated); the sea, the
     // surface and the city's objects take theirs from the objects' list.

@@ -536,7 +536,7 @@ bool WriteHandheldTitles(const std::string& folder, const std::string& cartridge
                 continue; // the same file in both lists
             std::vector<uint8_t> image;
             const std::string from = cartridgeFolder + "/" + t.cartridges[list] + ".bin";
-            if (host::ReadFileBytes(from, image, kHandheldImageLimit) != host::ReadResult::Ok ||
+            if (host::ReadFileBytes(from, image, kHandheldImageLimit) != host::ReadResult::kOk ||
                 image.empty())
                 return false;
             std::vector<uint8_t> packed = PrsCompress(image);

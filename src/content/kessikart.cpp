@@ -32,15 +32,15 @@ constexpr Group kGroups[] = {
     {68, 3, "%02d_ertx_32x%d", 1},
 };
 
-enum class Look { Blast, Bolt, Flame, Shock, Spark, Metal };
+enum class Look { kBlast, kBolt, kFlame, kShock, kSpark, kMetal };
 
 Look LookOf(int32_t i) {
-    if (i < 9) return Look::Blast;
-    if (i < 17 || (i >= 28 && i < 34)) return Look::Bolt;
-    if (i < 28) return Look::Flame;
-    if (i < 36) return Look::Shock;
-    if (i < 42) return Look::Spark;
-    return Look::Metal;
+    if (i < 9) return Look::kBlast;
+    if (i < 17 || (i >= 28 && i < 34)) return Look::kBolt;
+    if (i < 28) return Look::kFlame;
+    if (i < 36) return Look::kShock;
+    if (i < 42) return Look::kSpark;
+    return Look::kMetal;
 }
 
 uint32_t Argb(float a, float r, float g, float b) {
@@ -63,30 +63,30 @@ pw::Picture Picture(int32_t i) {
             float a = 0.0f;
             uint32_t colour = 0;
             switch (look) {
-            case Look::Blast:
+            case Look::kBlast:
                 a = 1.0f - r;
                 colour = Argb(a, 1.0f, 0.9f - 0.5f * r, 0.4f - 0.4f * r);
                 break;
-            case Look::Bolt: {
+            case Look::kBolt: {
                 const float half = v < 0.0f ? v + 0.5f : v - 0.5f;
                 const float path = 0.18f * std::sin(u * 9.0f + phase) + 0.08f * std::sin(u * 23.0f + phase);
                 a = std::max(0.0f, 1.0f - std::fabs(half - path) * 9.0f);
                 colour = Argb(a, 0.7f + 0.3f * a, 0.8f + 0.2f * a, 1.0f);
                 break;
             }
-            case Look::Flame:
+            case Look::kFlame:
                 a = std::max(0.0f, 1.0f - std::sqrt(u * u * 2.5f + (v + 0.3f) * (v + 0.3f)));
                 colour = Argb(a, 1.0f, 0.6f + 0.4f * a, 0.2f + 0.6f * a);
                 break;
-            case Look::Shock:
+            case Look::kShock:
                 a = std::max(0.0f, 1.0f - std::fabs(r - 0.75f) * 6.0f);
                 colour = Argb(a, 0.8f, 0.9f, 1.0f);
                 break;
-            case Look::Spark:
+            case Look::kSpark:
                 a = std::max(0.0f, 1.0f - std::min(std::fabs(u), std::fabs(v)) * 8.0f - r * 0.6f);
                 colour = Argb(a, 1.0f, 1.0f, 0.7f + 0.3f * a);
                 break;
-            case Look::Metal: {
+            case Look::kMetal: {
                 const float shade = 0.45f + 0.08f * static_cast<float>(i % 5) +
                                     0.05f * std::sin(static_cast<float>(y) * 1.3f + phase);
                 colour = Argb(1.0f, shade, shade, shade + 0.04f);
@@ -140,7 +140,7 @@ bool WriteKessikArchive(const std::string& folder) {
     if (!host::MakeFolders(folder)) return false;
     std::vector<pw::ArchiveTexture> textures;
     for (int32_t i = 0; i < static_cast<int32_t>(kKessikTextures); ++i) {
-        const uint8_t format = LookOf(i) == Look::Metal ? pw::kRgb565 : pw::kArgb4444;
+        const uint8_t format = LookOf(i) == Look::kMetal ? pw::kRgb565 : pw::kArgb4444;
         textures.push_back(
             {KessikTextureName(i), KessikTextureGlobalIndex(i),
              pw::PvrtChunk(format, pw::kTwiddled, kSide, kSide, pw::Texels16(Picture(i), format, true))});

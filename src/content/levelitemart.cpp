@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kArtCount = static_cast<int32_t>(LevelItemArt::Base) + 1;
+constexpr int32_t kArtCount = static_cast<int32_t>(LevelItemArt::kBase) + 1;
 constexpr int32_t kRingFrames = 40;
 constexpr int32_t kRingVariant = 7;
 constexpr uint32_t kGlowColour = 0xC0FFF0A0u;
@@ -17,9 +17,9 @@ constexpr uint32_t kRingColour = 0xA0FFFFFFu;
 
 OBJECT* Build(LevelItemArt which) {
     switch (which) {
-    case LevelItemArt::Glow:
+    case LevelItemArt::kGlow:
         return BuildBoxObject(VECTOR{0, 2.2f, 0}, VECTOR{5.0f, 0.2f, 5.0f}, kGlowColour);
-    case LevelItemArt::Base:
+    case LevelItemArt::kBase:
         return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kBaseColour);
     }
     return nullptr;

@@ -8,8 +8,8 @@ struct ACTION;
 struct OBJECT;
 
 enum class LevelItemArt : int32_t {
-    Glow, // the plate over the base; its texture is set per frame
-    Base,
+    kGlow, // the plate over the base; its texture is set per frame
+    kBase,
 };
 
 // The model tree, never null.

@@ -22,7 +22,7 @@ constexpr size_t kJapaneseFaceLimit = 32u << 20;
 const std::vector<uint8_t>& JapaneseFace() {
     static const std::vector<uint8_t> bytes = [] {
         std::vector<uint8_t> b;
-        if (host::ReadFileBytes(kJapaneseFaceFile, b, kJapaneseFaceLimit) != host::ReadResult::Ok) b.clear();
+        if (host::ReadFileBytes(kJapaneseFaceFile, b, kJapaneseFaceLimit) != host::ReadResult::kOk) b.clear();
         return b;
     }();
     return bytes;

@@ -64,16 +64,16 @@ const PinballArt& GetPinballArt();
 // The first table's ramp lifts' paths: up the ramp, then the long way back to the felt.
 // The second table's four transport paths follow (ids 0-3).
 enum class PinballPath : int32_t {
-    RampLeft,
-    RampRight,
-    ReturnLeft,
-    ReturnRight,
-    Transport0,
-    Transport1,
-    Transport2,
-    Transport3,
-    EggLower,
-    EggUpper
+    kRampLeft,
+    kRampRight,
+    kReturnLeft,
+    kReturnRight,
+    kTransport0,
+    kTransport1,
+    kTransport2,
+    kTransport3,
+    kEggLower,
+    kEggUpper
 };
 inline constexpr float kEggLoopLengths[2] = {1114.0f, 1844.0f};
 inline constexpr float kTransportLengths[4] = {1.0f, 7708.0f, 7652.0f, 367.0f};

@@ -19,14 +19,14 @@ constexpr int32_t kFirstFlameEntry = 20, kFlameEntries = 3;
 constexpr int32_t kFirstGlowEntry = 23, kGlowEntries = 4;
 constexpr uint32_t kFirstFlameTexture = 6260, kFirstGlowTexture = 6345;
 
-enum class Look { Glow, Flame, Sea, Trail, Plain };
+enum class Look { kGlow, kFlame, kSea, kTrail, kPlain };
 
 Look LookOf(int32_t i) {
-    if (i == kQ407Mk2SeaLowerEntry || i == kQ407Mk2SeaUpperEntry) return Look::Sea;
-    if (i == kQ407Mk2TrailEntry) return Look::Trail;
-    if (i >= kFirstFlameEntry && i < kFirstGlowEntry + kGlowEntries) return Look::Flame;
-    if (i < kFirstFlameEntry) return Look::Glow;
-    return Look::Plain;
+    if (i == kQ407Mk2SeaLowerEntry || i == kQ407Mk2SeaUpperEntry) return Look::kSea;
+    if (i == kQ407Mk2TrailEntry) return Look::kTrail;
+    if (i >= kFirstFlameEntry && i < kFirstGlowEntry + kGlowEntries) return Look::kFlame;
+    if (i < kFirstFlameEntry) return Look::kGlow;
+    return Look::kPlain;
 }
 
 // A round glow (effects), a hot flame, a wavy blue sea, a band across v (the trail) or a flat grey, all
@@ -41,13 +41,13 @@ pw::Picture Picture(int32_t i) {
             const float v = (static_cast<float>(y) + 0.5f) / kSide * 2.0f - 1.0f;
             const float r = std::fmin(1.0f, std::sqrt(u * u + v * v));
             uint32_t argb = 0xFF808080u;
-            if (look == Look::Glow || look == Look::Flame) {
+            if (look == Look::kGlow || look == Look::kFlame) {
                 const auto a = static_cast<uint32_t>(255.0f * (1.0f - r));
-                argb = a << 24 | (look == Look::Flame ? 0xFFA040u : 0xC0E0FFu);
-            } else if (look == Look::Trail) {
+                argb = a << 24 | (look == Look::kFlame ? 0xFFA040u : 0xC0E0FFu);
+            } else if (look == Look::kTrail) {
                 const auto a = static_cast<uint32_t>(255.0f * (1.0f - std::fabs(v)));
                 argb = a << 24 | 0xFFFFFFu;
-            } else if (look == Look::Sea) {
+            } else if (look == Look::kSea) {
                 const float w =
                     0.5f + 0.5f * std::sin((u + (i == kQ407Mk2SeaUpperEntry ? 0.5f : 0.0f)) * 6.0f);
                 const auto b = static_cast<uint32_t>(120.0f + 100.0f * w);

@@ -37,21 +37,21 @@ namespace {
 
 // Where each action's model comes from.
 enum class Model {
-    Brudo,
-    Oanu,
-    GemWhite,
-    GemBlue,
-    GemGreen,
-    GemPurple,
-    Light,
-    Q408,
-    Torvo,
-    Kipo,
-    Lirra,
-    Wreck,
-    WingT,
-    WingP,
-    Ver1
+    kBrudo,
+    kOanu,
+    kGemWhite,
+    kGemBlue,
+    kGemGreen,
+    kGemPurple,
+    kLight,
+    kQ408,
+    kTorvo,
+    kKipo,
+    kLirra,
+    kWreck,
+    kWingT,
+    kWingP,
+    kVer1
 };
 
 struct ActDef {
@@ -61,70 +61,70 @@ struct ActDef {
 
 constexpr ActDef kActs[int32_t(EndAct::kCount)] = {
     // B1-B16
-    {Model::Brudo, 30},
-    {Model::Brudo, 30},
-    {Model::Brudo, 60},
-    {Model::Brudo, 30},
-    {Model::Brudo, 30},
-    {Model::Brudo, 60},
-    {Model::Brudo, 30},
-    {Model::Brudo, 30},
-    {Model::Brudo, 30},
-    {Model::Brudo, 30},
-    {Model::Brudo, 30},
-    {Model::Brudo, 30},
-    {Model::Brudo, 30},
-    {Model::Brudo, 60},
-    {Model::Brudo, 30},
-    {Model::Brudo, 30},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 60},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 60},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 60},
+    {Model::kBrudo, 30},
+    {Model::kBrudo, 30},
     // O1-O5, J1-J4, L1
-    {Model::Oanu, 40},
-    {Model::Oanu, 60},
-    {Model::Oanu, 60},
-    {Model::Oanu, 36},
-    {Model::Oanu, 32},
-    {Model::GemWhite, 5},
-    {Model::GemBlue, 5},
-    {Model::GemGreen, 5},
-    {Model::GemPurple, 5},
-    {Model::Light, 30},
+    {Model::kOanu, 40},
+    {Model::kOanu, 60},
+    {Model::kOanu, 60},
+    {Model::kOanu, 36},
+    {Model::kOanu, 32},
+    {Model::kGemWhite, 5},
+    {Model::kGemBlue, 5},
+    {Model::kGemGreen, 5},
+    {Model::kGemPurple, 5},
+    {Model::kLight, 30},
     // Q408
-    {Model::Q408, 16},
-    {Model::Q408, 16},
-    {Model::Q408, 30},
-    {Model::Q408, 30},
-    {Model::Q408, 30},
-    {Model::Q408, 32},
-    {Model::Q408, 40},
-    {Model::Q408, 40},
-    {Model::Q408, 60},
-    {Model::Q408, 160},
-    {Model::Q408, 160},
-    {Model::Q408, 3},
+    {Model::kQ408, 16},
+    {Model::kQ408, 16},
+    {Model::kQ408, 30},
+    {Model::kQ408, 30},
+    {Model::kQ408, 30},
+    {Model::kQ408, 32},
+    {Model::kQ408, 40},
+    {Model::kQ408, 40},
+    {Model::kQ408, 60},
+    {Model::kQ408, 160},
+    {Model::kQ408, 160},
+    {Model::kQ408, 3},
     // Torvo, Kipo, Lirra
-    {Model::Torvo, 8},
-    {Model::Torvo, 15},
-    {Model::Torvo, 15},
-    {Model::Torvo, 15},
-    {Model::Torvo, 16},
-    {Model::Torvo, 60},
-    {Model::Kipo, 30},
-    {Model::Kipo, 32},
-    {Model::Lirra, 25},
-    {Model::Lirra, 30},
-    {Model::Lirra, 30},
-    {Model::Lirra, 32},
-    {Model::Lirra, 32},
-    {Model::Lirra, 32},
-    {Model::Lirra, 32},
+    {Model::kTorvo, 8},
+    {Model::kTorvo, 15},
+    {Model::kTorvo, 15},
+    {Model::kTorvo, 15},
+    {Model::kTorvo, 16},
+    {Model::kTorvo, 60},
+    {Model::kKipo, 30},
+    {Model::kKipo, 32},
+    {Model::kLirra, 25},
+    {Model::kLirra, 30},
+    {Model::kLirra, 30},
+    {Model::kLirra, 32},
+    {Model::kLirra, 32},
+    {Model::kLirra, 32},
+    {Model::kLirra, 32},
     // Q-407's wreck, the birds
-    {Model::Wreck, 29},
-    {Model::Wreck, 59},
-    {Model::Wreck, 90},
-    {Model::WingT, 60},
-    {Model::WingT, 30},
-    {Model::WingP, 30},
-    {Model::Ver1, 32},
+    {Model::kWreck, 29},
+    {Model::kWreck, 59},
+    {Model::kWreck, 90},
+    {Model::kWingT, 60},
+    {Model::kWingT, 30},
+    {Model::kWingP, 30},
+    {Model::kVer1, 32},
 };
 // A motion needs at least three frames; Q408's two-frame pose is played at that.
 constexpr int32_t kQ2Frames = 2;
@@ -143,52 +143,52 @@ OBJECT* ModelOf(Model m) {
     constexpr int32_t kFigureNodes = 24, kOanuFigure = 7400;
     constexpr int32_t kBirdNodes = 10;
     switch (m) {
-    case Model::Brudo:
+    case Model::kBrudo:
         return CharacterRoot("___BRUDO_OBJECTS");
-    case Model::Oanu:
+    case Model::kOanu:
         return GetLinkedFigure(kFigureNodes, kOanuFigure);
-    case Model::GemWhite: {
+    case Model::kGemWhite: {
         static OBJECT* o = Box({0, 1.5f, 0}, {1.2f, 1.5f, 1.2f}, 0xFFF0F0F8u);
         return o;
     }
-    case Model::GemBlue: {
+    case Model::kGemBlue: {
         static OBJECT* o = Box({0, 1.5f, 0}, {1.2f, 1.5f, 1.2f}, 0xFF4060F0u);
         return o;
     }
-    case Model::GemGreen: {
+    case Model::kGemGreen: {
         static OBJECT* o = Box({0, 1.5f, 0}, {1.2f, 1.5f, 1.2f}, 0xFF40E060u);
         return o;
     }
-    case Model::GemPurple: {
+    case Model::kGemPurple: {
         static OBJECT* o = Box({0, 1.5f, 0}, {1.2f, 1.5f, 1.2f}, 0xFFA040D0u);
         return o;
     }
-    case Model::Light: {
+    case Model::kLight: {
         // A tall pale shaft standing on the altar.
         static OBJECT* o = Box({0, 2000.0f, 0}, {300.0f, 2000.0f, 300.0f}, 0x80F0FFF0u);
         return o;
     }
-    case Model::Q408:
+    case Model::kQ408:
         return CharacterRoot("___Q408_OBJECTS");
-    case Model::Torvo:
+    case Model::kTorvo:
         return CharacterRoot("___TORVO_OBJECTS");
-    case Model::Kipo:
+    case Model::kKipo:
         return CharacterRoot("___KIPO_OBJECTS");
-    case Model::Lirra:
+    case Model::kLirra:
         return CharacterRoot("___LIRRA_OBJECTS");
-    case Model::Wreck: {
+    case Model::kWreck: {
         static OBJECT* o = BuildFigure(kFigureNodes, 0xFF584840u, 14.0f);
         return o;
     }
-    case Model::WingT: {
+    case Model::kWingT: {
         static OBJECT* o = BuildFigure(kBirdNodes, 0xFF60C0F0u, 3.0f);
         return o;
     }
-    case Model::WingP: {
+    case Model::kWingP: {
         static OBJECT* o = BuildFigure(kBirdNodes, 0xFFF090C0u, 3.0f);
         return o;
     }
-    case Model::Ver1: {
+    case Model::kVer1: {
         static OBJECT* o = BuildFigure(kBirdNodes, 0xFF70B0E0u, 3.0f);
         return o;
     }

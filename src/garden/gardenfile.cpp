@@ -83,16 +83,16 @@ enum class Candidate { kGood, kMissing, kUnreadable, kDamaged };
 Candidate ReadCandidate(const std::string& path, GardenData& scratch) {
     std::vector<uint8_t> bytes;
     switch (host::ReadFileBytes(path, bytes, kGardenDataSize)) {
-    case host::ReadResult::Ok:
+    case host::ReadResult::kOk:
         break;
-    case host::ReadResult::Missing:
+    case host::ReadResult::kMissing:
         return Candidate::kMissing;
-    case host::ReadResult::TooLarge:
+    case host::ReadResult::kTooLarge:
         host::OutputDebugFormat("Garden file: %s is larger than a garden block\n", path.c_str());
         return Candidate::kDamaged;
-    case host::ReadResult::NotAFile:
-    case host::ReadResult::Unreadable:
-    case host::ReadResult::Error:
+    case host::ReadResult::kNotAFile:
+    case host::ReadResult::kUnreadable:
+    case host::ReadResult::kError:
     default:
         return Candidate::kUnreadable;
     }
@@ -139,7 +139,7 @@ int32_t IndicatorMs(int32_t elapsed) {
 void RefreshBackup() {
     if (!g_fileKnownGood) return;
     std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(GardenFilePath(), bytes, kGardenDataSize) != host::ReadResult::Ok ||
+    if (host::ReadFileBytes(GardenFilePath(), bytes, kGardenDataSize) != host::ReadResult::kOk ||
         bytes.size() != kGardenDataSize)
         return;
     GardenData old;
@@ -409,12 +409,12 @@ int32_t al_cardreadgarden(int32_t slot, void* buffer, size_t size) {
     CardSlot& card = g_cards[slot == 1 ? 1 : 0];
     std::vector<uint8_t> bytes;
     host::ReadResult r = host::ReadFileBytes(GardenFilePath(), bytes, size);
-    if (r == host::ReadResult::Missing || r == host::ReadResult::Unreadable ||
-        r == host::ReadResult::NotAFile) {
+    if (r == host::ReadResult::kMissing || r == host::ReadResult::kUnreadable ||
+        r == host::ReadResult::kNotAFile) {
         card.error = 1;
         return 0;
     }
-    if (r != host::ReadResult::Ok || bytes.size() != size) return 0;
+    if (r != host::ReadResult::kOk || bytes.size() != size) return 0;
     std::memcpy(buffer, bytes.data(), size);
     card.error = 0;
     card.errorDetail = 0;

@@ -40,7 +40,7 @@ std::string FromUserDirs(const std::string& home) {
         config = home + "/.config";
     }
     std::vector<uint8_t> bytes;
-    if (ReadFileBytes(config + "/user-dirs.dirs", bytes, kUserDirsLimit) != ReadResult::Ok)
+    if (ReadFileBytes(config + "/user-dirs.dirs", bytes, kUserDirsLimit) != ReadResult::kOk)
         return std::string();
     return DocumentsFolderFromUserDirs(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), home);

@@ -64,29 +64,29 @@ ReadResult OpenRegular(const char* who, std::string_view gamePath, size_t limit,
                        size_t& size) {
     fd = -1;
     size = 0;
-    if (!ResolvePath(gamePath, path)) return ReadResult::Missing;
+    if (!ResolvePath(gamePath, path)) return ReadResult::kMissing;
     // Opened without blocking: a FIFO or a device in the file's place must not stall the caller.
     const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (opened < 0) {
-        if (IsAbsence(errno)) return ReadResult::Missing;
+        if (IsAbsence(errno)) return ReadResult::kMissing;
         OutputDebugFormat("%s: %s cannot be opened (%s); it is ignored\n", who, path.c_str(),
                           std::strerror(errno));
-        return ReadResult::Unreadable;
+        return ReadResult::kUnreadable;
     }
     struct stat st;
     if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(opened);
         OutputDebugFormat("%s: %s is not a regular file; it is ignored\n", who, path.c_str());
-        return ReadResult::NotAFile;
+        return ReadResult::kNotAFile;
     }
     if (static_cast<uint64_t>(st.st_size) > limit) {
         ::close(opened);
         OutputDebugFormat("%s: %s is larger than %zu bytes; it is ignored\n", who, path.c_str(), limit);
-        return ReadResult::TooLarge;
+        return ReadResult::kTooLarge;
     }
     fd = opened;
     size = static_cast<size_t>(st.st_size);
-    return ReadResult::Ok;
+    return ReadResult::kOk;
 }
 
 } // namespace
@@ -97,7 +97,7 @@ ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, s
     int fd = -1;
     size_t size = 0;
     const ReadResult opened = OpenRegular("ReadFileBytes", gamePath, limit, path, fd, size);
-    if (opened != ReadResult::Ok) return opened;
+    if (opened != ReadResult::kOk) return opened;
     // Read to the end rather than trusting the size: the file may change under us. (Room for the size
     // it has now is made at once, so a large file is not copied again at every doubling.)
     out.reserve(size);
@@ -109,19 +109,19 @@ ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, s
             OutputDebugFormat("ReadFileBytes: reading %s failed (%s)\n", path.c_str(), std::strerror(errno));
             ::close(fd);
             out.clear();
-            return ReadResult::Error;
+            return ReadResult::kError;
         }
         if (n == 0) break;
         if (out.size() + static_cast<size_t>(n) > limit) {
             ::close(fd);
             out.clear();
             OutputDebugFormat("ReadFileBytes: %s grew past %zu bytes; it is ignored\n", path.c_str(), limit);
-            return ReadResult::TooLarge;
+            return ReadResult::kTooLarge;
         }
         out.insert(out.end(), chunk, chunk + n);
     }
     ::close(fd);
-    return ReadResult::Ok;
+    return ReadResult::kOk;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {
@@ -132,7 +132,7 @@ ReadResult ReadOnlyFile::Open(std::string_view gamePath, size_t limit) {
     Close();
     std::string path;
     const ReadResult opened = OpenRegular("ReadOnlyFile", gamePath, limit, path, fd_, size_);
-    if (opened == ReadResult::Ok) path_ = path;
+    if (opened == ReadResult::kOk) path_ = path;
     return opened;
 }
 

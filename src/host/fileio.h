@@ -9,7 +9,7 @@
 
 namespace host {
 
-enum class ReadResult { Ok, Missing, Unreadable, NotAFile, TooLarge, Error };
+enum class ReadResult { kOk, kMissing, kUnreadable, kNotAFile, kTooLarge, kError };
 
 // Reads the whole file into `out`. Missing when nothing is at the path, Unreadable when something is there
 // but cannot be opened (no read permission, a loop of links, ...), NotAFile when the path names a folder,

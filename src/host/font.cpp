@@ -27,7 +27,7 @@ constexpr size_t kFaceFileLimit = 32u << 20;
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     std::vector<uint8_t> bytes;
-    if (ReadFileBytes(path, bytes, kFaceFileLimit) != ReadResult::Ok || bytes.empty()) return false;
+    if (ReadFileBytes(path, bytes, kFaceFileLimit) != ReadResult::kOk || bytes.empty()) return false;
     out = std::move(bytes);
     return true;
 }

@@ -11,7 +11,7 @@ namespace host {
 namespace {
 int g_lockFd = -1;
 bool g_tried = false;
-InstanceState g_state = InstanceState::Unavailable;
+InstanceState g_state = InstanceState::kUnavailable;
 } // namespace
 
 std::string InstanceLockPath(const std::string& product) {
@@ -30,16 +30,16 @@ InstanceState AcquireInstanceLock(const std::string& product) {
     const std::string path = InstanceLockPath(product);
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        g_state = InstanceState::Unavailable;
+        g_state = InstanceState::kUnavailable;
         return g_state;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        g_state = errno == EWOULDBLOCK ? InstanceState::HeldElsewhere : InstanceState::Unavailable;
+        g_state = errno == EWOULDBLOCK ? InstanceState::kHeldElsewhere : InstanceState::kUnavailable;
         close(fd);
         return g_state;
     }
     g_lockFd = fd; // kept open (and locked) until the process ends
-    g_state = InstanceState::Acquired;
+    g_state = InstanceState::kAcquired;
     return g_state;
 }
 

@@ -7,9 +7,9 @@
 namespace host {
 
 enum class InstanceState {
-    Acquired,      // this process now holds the lock
-    HeldElsewhere, // another running copy holds it
-    Unavailable,   // the lock file could not be opened; treated as "no other copy"
+    kAcquired,      // this process now holds the lock
+    kHeldElsewhere, // another running copy holds it
+    kUnavailable,   // the lock file could not be opened; treated as "no other copy"
 };
 
 // Tries to take the lock of `product`. Called once at start; further calls answer the first result.

@@ -20,7 +20,7 @@ void ShowMessageBox(const char* caption, const char* text, MessageBoxKind kind) 
     std::fprintf(stderr, "%s\n%s\n", caption, text);
     std::fflush(stderr);
     if (!DisplayAvailable()) return;
-    const Uint32 flags = kind == MessageBoxKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    const Uint32 flags = kind == MessageBoxKind::kError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
     SDL_ShowSimpleMessageBox(flags, caption, text, GetSdlWindow());
 }
 

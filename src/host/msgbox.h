@@ -4,7 +4,7 @@
 
 namespace host {
 
-enum class MessageBoxKind { Warning, Error };
+enum class MessageBoxKind { kWarning, kError };
 
 // Writes "<caption>\n<text>\n" to standard error, then shows a modal box when a display is reachable
 // (not under SDL's headless drivers). Returns when the player has closed the box.

@@ -63,7 +63,7 @@ void LoadFile() {
     StatsState& s = State();
     std::vector<uint8_t> bytes;
     ReadResult r = ReadFileBytes(SteamStatsFilePath(), bytes, kStatsFileLimit);
-    s.readable = r == ReadResult::Ok || r == ReadResult::Missing;
+    s.readable = r == ReadResult::kOk || r == ReadResult::kMissing;
     const std::map<std::string, bool> marks =
         ParseStatsText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     for (const auto& [name, achieved] : marks) {

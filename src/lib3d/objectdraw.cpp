@@ -15,7 +15,7 @@ constexpr uint32_t kNoTransform = kObjNoTranslate | kObjNoRotate | kObjNoScale;
 DrawNodeHook g_nodeHook = nullptr;
 
 // What a walk does with each node's model.
-enum class ModelAction { Now, Late, MaterialSorted, MeshSorted, PolySorted };
+enum class ModelAction { kNow, kLate, kMaterialSorted, kMeshSorted, kPolySorted };
 
 bool Blocked() {
     return DrawsSkipped() || TexListNotReady(GetDrawState().texList) == 1;
@@ -23,19 +23,19 @@ bool Blocked() {
 
 void Act(ModelAction action, MODEL* model, int32_t flags) {
     switch (action) {
-    case ModelAction::Now:
+    case ModelAction::kNow:
         hxDrawModelDirect(model);
         break;
-    case ModelAction::Late:
+    case ModelAction::kLate:
         LateDrawModelEntry(model, flags);
         break;
-    case ModelAction::MaterialSorted:
+    case ModelAction::kMaterialSorted:
         DrawModelMaterialSorted(model, flags);
         break;
-    case ModelAction::MeshSorted:
+    case ModelAction::kMeshSorted:
         DrawModelByMesh(model, flags);
         break;
-    case ModelAction::PolySorted:
+    case ModelAction::kPolySorted:
         DrawModelByPolygon(model, flags);
         break;
     }
@@ -108,7 +108,7 @@ void RunDrawNodeHook(const OBJECT* node) {
 }
 
 void DrawModel(MODEL* model) {
-    ModelEntry(model, ModelAction::Now, 0, 0.0f);
+    ModelEntry(model, ModelAction::kNow, 0, 0.0f);
 }
 
 void DrawObject(const OBJECT* object) {
@@ -117,11 +117,11 @@ void DrawObject(const OBJECT* object) {
 }
 
 void DrawModelClip(MODEL* model, float scale) {
-    ModelEntry(model, ModelAction::Now, 0, scale);
+    ModelEntry(model, ModelAction::kNow, 0, scale);
 }
 
 void DrawObjectClip(const OBJECT* object, float scale) {
-    ObjectEntry(object, ModelAction::Now, 0, scale);
+    ObjectEntry(object, ModelAction::kNow, 0, scale);
 }
 
 void DrawModelBySize(MODEL* model) {
@@ -133,19 +133,19 @@ void DrawModelBySize(MODEL* model) {
 }
 
 void LateDrawModelClip(MODEL* model, int32_t flags, float scale) {
-    ModelEntry(model, ModelAction::Late, flags, scale);
+    ModelEntry(model, ModelAction::kLate, flags, scale);
 }
 
 void LateDrawModel(MODEL* model, int32_t flags) {
-    ModelEntry(model, ModelAction::Late, flags, 0.0f);
+    ModelEntry(model, ModelAction::kLate, flags, 0.0f);
 }
 
 void LateDrawObjectClip(const OBJECT* object, int32_t flags, float scale) {
-    ObjectEntry(object, ModelAction::Late, flags, scale);
+    ObjectEntry(object, ModelAction::kLate, flags, scale);
 }
 
 void LateDrawObject(const OBJECT* object, int32_t flags) {
-    ObjectEntry(object, ModelAction::Late, flags, 0.0f);
+    ObjectEntry(object, ModelAction::kLate, flags, 0.0f);
 }
 
 void LateDrawObjectClipBias(const OBJECT* object, float scale) {
@@ -165,51 +165,51 @@ void LateDrawModelClipBias(MODEL* model, float scale) {
 }
 
 void DrawModelSortedClip(MODEL* model, int32_t flags, float scale) {
-    ModelEntry(model, ModelAction::MaterialSorted, flags, scale);
+    ModelEntry(model, ModelAction::kMaterialSorted, flags, scale);
 }
 
 void DrawModelSorted(MODEL* model, int32_t flags) {
-    ModelEntry(model, ModelAction::MaterialSorted, flags, 0.0f);
+    ModelEntry(model, ModelAction::kMaterialSorted, flags, 0.0f);
 }
 
 void DrawObjectSortedClip(const OBJECT* object, int32_t flags, float scale) {
-    ObjectEntry(object, ModelAction::MaterialSorted, flags, scale);
+    ObjectEntry(object, ModelAction::kMaterialSorted, flags, scale);
 }
 
 void DrawObjectSorted(const OBJECT* object, int32_t flags) {
-    ObjectEntry(object, ModelAction::MaterialSorted, flags, 0.0f);
+    ObjectEntry(object, ModelAction::kMaterialSorted, flags, 0.0f);
 }
 
 void DrawModelMeshSortedClip(MODEL* model, int32_t flags, float scale) {
-    ModelEntry(model, ModelAction::MeshSorted, flags, scale);
+    ModelEntry(model, ModelAction::kMeshSorted, flags, scale);
 }
 
 void DrawModelMeshSorted(MODEL* model, int32_t flags) {
-    ModelEntry(model, ModelAction::MeshSorted, flags, 0.0f);
+    ModelEntry(model, ModelAction::kMeshSorted, flags, 0.0f);
 }
 
 void DrawObjectMeshSortedClip(const OBJECT* object, int32_t flags, float scale) {
-    ObjectEntry(object, ModelAction::MeshSorted, flags, scale);
+    ObjectEntry(object, ModelAction::kMeshSorted, flags, scale);
 }
 
 void DrawObjectMeshSorted(const OBJECT* object, int32_t flags) {
-    ObjectEntry(object, ModelAction::MeshSorted, flags, 0.0f);
+    ObjectEntry(object, ModelAction::kMeshSorted, flags, 0.0f);
 }
 
 void DrawModelPolySortedClip(MODEL* model, int32_t flags, float scale) {
-    ModelEntry(model, ModelAction::PolySorted, flags, scale);
+    ModelEntry(model, ModelAction::kPolySorted, flags, scale);
 }
 
 void DrawModelPolySorted(MODEL* model, int32_t flags) {
-    ModelEntry(model, ModelAction::PolySorted, flags, 0.0f);
+    ModelEntry(model, ModelAction::kPolySorted, flags, 0.0f);
 }
 
 void DrawObjectPolySortedClip(const OBJECT* object, int32_t flags, float scale) {
-    ObjectEntry(object, ModelAction::PolySorted, flags, scale);
+    ObjectEntry(object, ModelAction::kPolySorted, flags, scale);
 }
 
 void DrawObjectPolySorted(const OBJECT* object, int32_t flags) {
-    ObjectEntry(object, ModelAction::PolySorted, flags, 0.0f);
+    ObjectEntry(object, ModelAction::kPolySorted, flags, 0.0f);
 }
 
 float GetMaxScale(float x, float y, float z) {

@@ -317,7 +317,7 @@ float RingAlpha(float phase, float last) {
 void AnimateLevelItem(uint8_t mode, LevelItemRecord* r) {
     const uint32_t frame = FrameCount();
     if (mode == kItemWaiting)
-        SetModelTexture(GetLevelItemArt(LevelItemArt::Glow),
+        SetModelTexture(GetLevelItemArt(LevelItemArt::kGlow),
                         kGlowFirstTexture + static_cast<int32_t>(frame % kGlowTextures));
     if (mode == kItemCollected) {
         const int32_t first = IsLure(r->item) ? kLureRingFirstTexture : kRingFirstTexture;
@@ -381,8 +381,8 @@ void DrawLevelItemBase(const TaskWork* w) {
     hxRotateX(nullptr, w->angle.x);
     hxRotateY(nullptr, w->angle.y);
     SetCommonTexList();
-    LateDrawObjectClip(GetLevelItemArt(LevelItemArt::Glow), 0, 1.0f);
-    LateDrawObjectClip(GetLevelItemArt(LevelItemArt::Base), 0, 1.0f);
+    LateDrawObjectClip(GetLevelItemArt(LevelItemArt::kGlow), 0, 1.0f);
+    LateDrawObjectClip(GetLevelItemArt(LevelItemArt::kBase), 0, 1.0f);
     hxPopMatrix1();
 }
 
@@ -403,7 +403,7 @@ void DrawLevelItemRings(const TaskWork* w, const LevelItemRecord* r) {
     const bool lure = IsLure(r->item);
     const float d = fading ? c : 1.0f;
     SetMaterialARGB(d - 1.0f, 0.0f, lure ? 0.0f : counter / 180.0f, lure ? counter / 180.0f : 0.0f);
-    LateDrawObject(GetLevelItemArt(LevelItemArt::Base), kLateFlags);
+    LateDrawObject(GetLevelItemArt(LevelItemArt::kBase), kLateFlags);
     ResetMaterialColor();
     hxPopMatrix1();
 }

@@ -107,7 +107,7 @@ void PutLine(const char* line) {
 
 // A second copy of the game is running (the lock of the first is held).
 bool AnotherCopyRunning() {
-    return host::AcquireInstanceLock(g_setup.productName) == host::InstanceState::HeldElsewhere;
+    return host::AcquireInstanceLock(g_setup.productName) == host::InstanceState::kHeldElsewhere;
 }
 
 // The file layer's work area: 8 handles and 712 directory entries of 44 bytes after a 16-byte header.
@@ -201,7 +201,7 @@ void DestroyInstanceMutex() {
 void ShutdownAndExit(int32_t exitCode, const char* reason) {
     host::OutputDebugFormat("ShutdownAndExit::%s\n", reason != nullptr ? reason : "fatal error");
     host::ShowMessageBox(g_setup.productName, reason != nullptr ? reason : "A fatal error ended the game.",
-                         host::MessageBoxKind::Error);
+                         host::MessageBoxKind::kError);
     QuitPump();
     delete g_instanceMutex;
     g_instanceMutex = nullptr;
@@ -394,7 +394,7 @@ int32_t WinMain(int32_t instance, int32_t previousInstance, const char* commandL
     (void)showCommand;
     const bool skipCheck = commandLine != nullptr && commandLine[0] == 'L';
     if (!skipCheck && AnotherCopyRunning()) {
-        host::ShowMessageBox(kRunningCaption, kRunningText, host::MessageBoxKind::Warning);
+        host::ShowMessageBox(kRunningCaption, kRunningText, host::MessageBoxKind::kWarning);
         return 0;
     }
     // A copy started with 'L' still takes the lock when it is free, so later copies see it.

@@ -99,7 +99,7 @@ bool LoadSettingsDocument(const char* name, tinyxml2::XMLDocument& doc, size_t l
     std::string path = NormalizePath(GetModuleFolder() + "\\" + name);
     std::vector<uint8_t> bytes;
     // ReadFileBytes names every refusal but a missing file itself; the defaults stand either way.
-    if (host::ReadFileBytes(path, bytes, limit) != host::ReadResult::Ok) return false;
+    if (host::ReadFileBytes(path, bytes, limit) != host::ReadResult::kOk) return false;
     if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == tinyxml2::XML_SUCCESS)
         return true;
     host::OutputDebugFormat("ConfigManager: %s is malformed (%s); the defaults stand\n", path.c_str(),

@@ -113,7 +113,7 @@ IniFile::~IniFile() {
 int32_t IniFile::Load(const std::string& path) {
     if (path.empty() || loaded_) return kIniLoadFailed;
     std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(path, bytes, kIniLimit) != host::ReadResult::Ok) return kIniLoadFailed;
+    if (host::ReadFileBytes(path, bytes, kIniLimit) != host::ReadResult::kOk) return kIniLoadFailed;
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     ParseIniText(WholeLines(text, path), map_);
     // The parser stops at a 0 byte; a rewrite would lose everything after it, so such a file is only read.

@@ -43,7 +43,7 @@ bool ReadRegistrySettings() {
     std::memset(SaveLocation, 0, sizeof SaveLocation);
 
     std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(RegistryFilePath(), bytes, kRegistryFileLimit) != host::ReadResult::Ok)
+    if (host::ReadFileBytes(RegistryFilePath(), bytes, kRegistryFileLimit) != host::ReadResult::kOk)
         return true;
     ApplyRegistryText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return true;

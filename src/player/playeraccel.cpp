@@ -177,13 +177,13 @@ float BandDrive(const PlayerWork* player, float m) {
     return d;
 }
 
-enum class RunKind { Ground, Wall };
+enum class RunKind { kGround, kWall };
 
 // The running model on ground or wall.
 void AccelRunCommon(TaskWork* work, MotionWork* motion, PlayerWork* player, RunKind kind) {
     const PhysicsParams& p = player->params;
     VECTOR a;
-    if (kind == RunKind::Wall) {
+    if (kind == RunKind::kWall) {
         VECTOR v{motion->push.x - player->groundNormal.x * p.gravity,
                  motion->push.y - player->groundNormal.y * p.gravity,
                  motion->push.z - player->groundNormal.z * p.gravity};
@@ -197,7 +197,7 @@ void AccelRunCommon(TaskWork* work, MotionWork* motion, PlayerWork* player, RunK
     const float s = player->localSpeed.x;
     const float t = player->surfaceUpDot;
 
-    if (kind == RunKind::Ground) {
+    if (kind == RunKind::kGround) {
         const VECTOR up = player->groundInfo != nullptr ? player->groundInfo->up : VECTOR{0.0f, 1.0f, 0.0f};
         const VECTOR& w = motion->speed;
         const float cy = up.z * w.x - up.x * w.z;
@@ -243,12 +243,12 @@ void AccelRunCommon(TaskWork* work, MotionWork* motion, PlayerWork* player, RunK
         } else if (t < 0.94f && (player->surfaceFlags & SurfaceAccelerating)) {
             PlayerTurnDownhillFast(work, motion, player);
         }
-        if (kind == RunKind::Wall) stick.heading = WallRunStickHeading(work, player);
+        if (kind == RunKind::kWall) stick.heading = WallRunStickHeading(work, player);
         d = BandDrive(player, stick.m);
         const int32_t diff = DiffAngleAbs(work->angle.y, stick.heading);
         WantedHeading(motion) = stick.heading;
         const float sNow = player->localSpeed.x;
-        if (kind == RunKind::Wall) {
+        if (kind == RunKind::kWall) {
             if (sNow == 0.0f && diff > kSmallTurn) {
                 d = 0.0f;
                 PlayerTurnFast(work, motion, player, stick.heading);
@@ -273,14 +273,14 @@ void AccelRunCommon(TaskWork* work, MotionWork* motion, PlayerWork* player, RunK
         }
         Drive(motion) = d;
     } else {
-        if (kind == RunKind::Ground && t < 0.71f)
+        if (kind == RunKind::kGround && t < 0.71f)
             PlayerTurnDownhill(work, motion, player);
         else
             d = s > 0.0f ? p.brakeAccel : s < 0.0f ? -p.brakeAccel : 0.0f;
         Drive(motion) = 0.0f;
     }
 
-    if (kind == RunKind::Ground && t < 0.71f && s > -p.walkSpeed && s < p.walkSpeed && !stick.input) {
+    if (kind == RunKind::kGround && t < 0.71f && s > -p.walkSpeed && s < p.walkSpeed && !stick.input) {
         gx *= 10.0f;
         gz *= 10.0f;
     } else {
@@ -433,11 +433,11 @@ void PlayerAccelRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerAccelRunSurface(work, motion, player);
         return;
     }
-    AccelRunCommon(work, motion, player, RunKind::Ground);
+    AccelRunCommon(work, motion, player, RunKind::kGround);
 }
 
 void PlayerAccelRunWall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    AccelRunCommon(work, motion, player, RunKind::Wall);
+    AccelRunCommon(work, motion, player, RunKind::kWall);
 }
 
 void PlayerAccelRunSurface(TaskWork* work, MotionWork* motion, PlayerWork* player) {

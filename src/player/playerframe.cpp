@@ -15,7 +15,7 @@ constexpr float kAirDrift = 0.001f;
 constexpr float kStandingDriftZScale = 0.9f;
 
 // One rotation step of a transform; a zero angle is skipped.
-enum class Axis { X, Y, Z };
+enum class Axis { kX, kY, kZ };
 struct Turn {
     Axis axis;
     int32_t angle;
@@ -27,9 +27,9 @@ void Rotate(const Turn (&turns)[3], VECTOR* v) {
     hxUnitMatrix(m);
     for (const Turn& t : turns) {
         if (t.angle == 0) continue;
-        if (t.axis == Axis::X) hxRotateX(m, t.angle);
-        if (t.axis == Axis::Y) hxRotateY(m, t.angle);
-        if (t.axis == Axis::Z) hxRotateZ(m, t.angle);
+        if (t.axis == Axis::kX) hxRotateX(m, t.angle);
+        if (t.axis == Axis::kY) hxRotateY(m, t.angle);
+        if (t.axis == Axis::kZ) hxRotateZ(m, t.angle);
     }
     const VECTOR in = *v;
     hxTransformVector(m, &in, v);
@@ -44,24 +44,24 @@ bool OnGround(const TaskWork* work) {
 
 void LocalToWorldVector(const TaskWork* work, VECTOR* v) {
     if (work == nullptr) return;
-    Rotate({{Axis::Z, work->angle.z}, {Axis::X, work->angle.x}, {Axis::Y, -work->angle.y}}, v);
+    Rotate({{Axis::kZ, work->angle.z}, {Axis::kX, work->angle.x}, {Axis::kY, -work->angle.y}}, v);
 }
 
 void WorldToLocalVector(const TaskWork* work, VECTOR* v) {
     if (work == nullptr) return;
-    Rotate({{Axis::Y, work->angle.y}, {Axis::X, -work->angle.x}, {Axis::Z, -work->angle.z}}, v);
+    Rotate({{Axis::kY, work->angle.y}, {Axis::kX, -work->angle.x}, {Axis::kZ, -work->angle.z}}, v);
 }
 
 void SurfaceToWorldVector(const VECTOR* normal, VECTOR* v, int32_t angleY) {
     int32_t ax = 0, az = 0;
     DirectionToAngles(normal->x, normal->y, normal->z, &ax, &az);
-    Rotate({{Axis::Z, az}, {Axis::X, ax}, {Axis::Y, -angleY}}, v);
+    Rotate({{Axis::kZ, az}, {Axis::kX, ax}, {Axis::kY, -angleY}}, v);
 }
 
 void SurfaceToLocalVector(const VECTOR* normal, VECTOR* v, int32_t angleY) {
     int32_t ax = 0, az = 0;
     DirectionToAngles(normal->x, normal->y, normal->z, &ax, &az);
-    Rotate({{Axis::Y, angleY}, {Axis::X, -ax}, {Axis::Z, -az}}, v);
+    Rotate({{Axis::kY, angleY}, {Axis::kX, -ax}, {Axis::kZ, -az}}, v);
 }
 
 void UpdatePlayerLocalSpeed(TaskWork* work, MotionWork* motion, PlayerWork* player) {

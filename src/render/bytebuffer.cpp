@@ -59,7 +59,7 @@ bool ReadWholeFile(ByteBuffer** holder, const std::string& path, size_t limit) {
     DeleteByteBuffer(holder);
     *holder = new ByteBuffer();
     std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(NormalizePath(path), bytes, limit) != host::ReadResult::Ok) return false;
+    if (host::ReadFileBytes(NormalizePath(path), bytes, limit) != host::ReadResult::kOk) return false;
     // A failed growth leaves part of the file: reported as a failure, not as the whole file.
     return bytes.empty() || (*holder)->Append(bytes.data(), bytes.size());
 }

@@ -56,7 +56,7 @@ bool ParsePvr(const uint8_t* image, size_t size, uint32_t defaultIndex, PvrImage
 
 PvmStatus ParsePvm(const uint8_t* image, size_t size, uint32_t capacity, PvmLayout* out) {
     *out = PvmLayout{};
-    if (image == nullptr) return PvmStatus::Incomplete;
+    if (image == nullptr) return PvmStatus::kIncomplete;
     bool header = false;
     uint16_t flags = 0;
     uint64_t entries = 0; // offset of the header's first entry
@@ -66,27 +66,27 @@ PvmStatus ParsePvm(const uint8_t* image, size_t size, uint32_t capacity, PvmLayo
         const uint32_t tag = U32(chunk);
         const uint64_t next = NextChunk(at, chunk);
         if (tag == kTagPvmh && !header) {
-            if (at + 12 > size || next > size || U32(chunk + 4) < 4) return PvmStatus::NoHeader;
+            if (at + 12 > size || next > size || U32(chunk + 4) < 4) return PvmStatus::kNoHeader;
             flags = U16(chunk + 8);
             out->count = U16(chunk + 10);
             entrySize = 2 + ((flags & 1) != 0 ? 28 : 0) + ((flags & 2) != 0 ? 2 : 0) +
                         ((flags & 4) != 0 ? 2 : 0) + ((flags & 8) != 0 ? 4 : 0);
             entries = at + 12;
-            if (entries + static_cast<uint64_t>(out->count) * entrySize > next) return PvmStatus::NoHeader;
-            if (out->count > capacity) return PvmStatus::TooMany;
+            if (entries + static_cast<uint64_t>(out->count) * entrySize > next) return PvmStatus::kNoHeader;
+            if (out->count > capacity) return PvmStatus::kTooMany;
             header = true;
-            if (out->count == 0) return PvmStatus::Complete;
+            if (out->count == 0) return PvmStatus::kComplete;
         } else if (tag == kTagPvrt) {
-            if (!header) return PvmStatus::NoHeader;
+            if (!header) return PvmStatus::kNoHeader;
             const uint32_t i = static_cast<uint32_t>(out->textures.size());
             uint32_t index = kNoGlobalIndex;
             if ((flags & 8) != 0) index = U32(image + entries + static_cast<uint64_t>(i + 1) * entrySize - 4);
             out->textures.push_back({static_cast<size_t>(at), index});
-            if (out->textures.size() == out->count) return PvmStatus::Complete;
+            if (out->textures.size() == out->count) return PvmStatus::kComplete;
         }
         at = next;
     }
-    return header ? PvmStatus::Incomplete : PvmStatus::NoHeader;
+    return header ? PvmStatus::kIncomplete : PvmStatus::kNoHeader;
 }
 
 bool ParsePvp(const uint8_t* image, size_t size, PvpPalette* out) {

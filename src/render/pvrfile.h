@@ -45,10 +45,10 @@ struct PvmLayout {
 };
 
 enum class PvmStatus {
-    Complete,   // every counted texture was found
-    Incomplete, // the chunks ran out first; `textures` holds those found
-    NoHeader,   // no "PVMH" before the first "PVRT", or a header whose entries overrun it
-    TooMany,    // the header counts more textures than `capacity`
+    kComplete,   // every counted texture was found
+    kIncomplete, // the chunks ran out first; `textures` holds those found
+    kNoHeader,   // no "PVMH" before the first "PVRT", or a header whose entries overrun it
+    kTooMany,    // the header counts more textures than `capacity`
 };
 
 // Lays the archive out. `capacity` is the largest count the caller can take.

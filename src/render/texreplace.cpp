@@ -319,7 +319,7 @@ void DrawRecord(const Surface& s, const TextureReplacement& rec, const KeyCapEnt
     }
 }
 
-enum class CapSource { Keyboard, Pad, Device };
+enum class CapSource { kKeyboard, kPad, kDevice };
 
 // Draws the key caps of every matching table record into one copy: the keyboard's, the pad's, or those
 // of the device with `guid`.
@@ -338,9 +338,9 @@ void CompositeInto(RenderTexture* texture, const ReplacedTexture& r, CapSource s
         const KeyCapEntry* cap = FindKeyCapEntry(rec.keyCapId);
         if (cap == nullptr) continue;
         const std::vector<uint8_t>* image = nullptr;
-        if (source == CapSource::Keyboard) {
+        if (source == CapSource::kKeyboard) {
             image = &cap->keyboardImage;
-        } else if (source == CapSource::Pad) {
+        } else if (source == CapSource::kPad) {
             image = &cap->xinputImage;
         } else {
             const int32_t n = cap->FindDeviceImage(guid);
@@ -353,10 +353,10 @@ void CompositeInto(RenderTexture* texture, const ReplacedTexture& r, CapSource s
 }
 
 void CompositeKeyCaps(ReplacedTexture& r) {
-    CompositeInto(r.keyboard, r, CapSource::Keyboard, KeyboardGuid);
-    CompositeInto(r.pad, r, CapSource::Pad, XInputProductGuid);
+    CompositeInto(r.keyboard, r, CapSource::kKeyboard, KeyboardGuid);
+    CompositeInto(r.pad, r, CapSource::kPad, XInputProductGuid);
     for (const ReplacementDeviceTexture& d : r.devices)
-        CompositeInto(d.texture, r, CapSource::Device, d.guid);
+        CompositeInto(d.texture, r, CapSource::kDevice, d.guid);
     // Only level 0 is composed; the lower levels follow it.
     for (RenderTexture* t : {r.keyboard, r.pad})
         if (t != nullptr && t->GetLevelCount() > 1) t->GenerateMipmaps();

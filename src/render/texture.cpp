@@ -554,18 +554,18 @@ int32_t ParsePvmArchive(const uint8_t* image, size_t size, TEXLIST* list) {
     if (image == nullptr || list == nullptr || list->textures == nullptr) return -1;
     PvmLayout layout;
     const PvmStatus status = ParsePvm(image, size, list->nbTexture, &layout);
-    if (status == PvmStatus::TooMany) {
+    if (status == PvmStatus::kTooMany) {
         host::OutputDebugFormat("texture archive of %u textures refused: room for %u\n", layout.count,
                                 list->nbTexture);
         return -1;
     }
-    if (status == PvmStatus::NoHeader) return -1;
+    if (status == PvmStatus::kNoHeader) return -1;
     list->nbTexture = layout.count;
     for (size_t i = 0; i < layout.textures.size(); ++i) {
         const PvmTexture& t = layout.textures[i];
         list->textures[i].texaddr = hxCreateTextureFromPvr(image + t.offset, size - t.offset, t.globalIndex);
     }
-    return status == PvmStatus::Complete ? 1 : -1;
+    return status == PvmStatus::kComplete ? 1 : -1;
 }
 
 int32_t hxReleaseTexList(TEXLIST* list) {

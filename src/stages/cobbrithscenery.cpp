@@ -31,8 +31,8 @@ constexpr VECTOR kSmokeVelocity{0.0f, 0.0f, -3.0f};
 constexpr float kSmokeSize = 5.0f;
 enum : uint8_t { kSetup = 0, kRunning = 1 };
 
-enum class Draw : uint8_t { Clip, Sorted, PolySorted, Propeller, Spark };
-enum class Bias : uint8_t { None, Always, Light1 };
+enum class Draw : uint8_t { kClip, kSorted, kPolySorted, kPropeller, kSpark };
+enum class Bias : uint8_t { kNone, kAlways, kLight1 };
 
 struct Member {
     int32_t model; // CobbrithSceneryModel; the propeller draws its action
@@ -67,27 +67,27 @@ enum MemberId : int32_t {
     MemberCount
 };
 const Member kMembers[MemberCount] = {
-    {SceneryLamp, Draw::Clip, 0, Bias::None, false, kNoShape},
-    {SceneryOrnament2, Draw::Sorted, 4, Bias::Always, true, Cylinder(8.0f, 14.5f, {0.0f, 14.5f, 0.0f})},
-    {SceneryOrnament1, Draw::PolySorted, 0, Bias::Always, true, Cylinder(9.0f, 14.5f, {0.0f, 14.5f, 0.0f})},
-    {SceneryDrum, Draw::Clip, 0, Bias::None, true, Cylinder(8.5f, 8.5f, {0.0f, 8.0f, 0.0f})},
-    {0, Draw::Propeller, 0, Bias::None, false, kNoShape},
+    {SceneryLamp, Draw::kClip, 0, Bias::kNone, false, kNoShape},
+    {SceneryOrnament2, Draw::kSorted, 4, Bias::kAlways, true, Cylinder(8.0f, 14.5f, {0.0f, 14.5f, 0.0f})},
+    {SceneryOrnament1, Draw::kPolySorted, 0, Bias::kAlways, true, Cylinder(9.0f, 14.5f, {0.0f, 14.5f, 0.0f})},
+    {SceneryDrum, Draw::kClip, 0, Bias::kNone, true, Cylinder(8.5f, 8.5f, {0.0f, 8.0f, 0.0f})},
+    {0, Draw::kPropeller, 0, Bias::kNone, false, kNoShape},
     {SceneryHatch,
-     Draw::Clip,
+     Draw::kClip,
      0,
-     Bias::None,
+     Bias::kNone,
      true,
      {0, ShapeBox, kPush, 0, 0, {0.0f, -3.0f, 0.0f}, 6.0f, 6.0f, 1.0f, 0.0f, {}}},
-    {ScenerySupportA, Draw::Clip, 0, Bias::None, true, Cylinder(17.0f, 1.5f, {})},
-    {ScenerySupportB, Draw::Clip, 0, Bias::None, true, Cylinder(17.0f, 1.5f, {})},
-    {ScenerySupportC, Draw::Clip, 0, Bias::None, true, Cylinder(17.0f, 1.5f, {})},
-    {ScenerySupportD, Draw::Clip, 0, Bias::None, true, Cylinder(17.0f, 1.5f, {})},
-    {ScenerySparkBody, Draw::Spark, 0, Bias::None, true, Cylinder(3.0f, 2.0f, {2.0f, 2.0f, 0.0f})},
-    {SceneryLight3, Draw::Sorted, kSortedFlags, Bias::None, false, kNoShape},
-    {SceneryLight2, Draw::Sorted, kSortedFlags, Bias::None, false, kNoShape},
-    {SceneryLight1, Draw::PolySorted, kSortedFlags, Bias::Light1, true,
+    {ScenerySupportA, Draw::kClip, 0, Bias::kNone, true, Cylinder(17.0f, 1.5f, {})},
+    {ScenerySupportB, Draw::kClip, 0, Bias::kNone, true, Cylinder(17.0f, 1.5f, {})},
+    {ScenerySupportC, Draw::kClip, 0, Bias::kNone, true, Cylinder(17.0f, 1.5f, {})},
+    {ScenerySupportD, Draw::kClip, 0, Bias::kNone, true, Cylinder(17.0f, 1.5f, {})},
+    {ScenerySparkBody, Draw::kSpark, 0, Bias::kNone, true, Cylinder(3.0f, 2.0f, {2.0f, 2.0f, 0.0f})},
+    {SceneryLight3, Draw::kSorted, kSortedFlags, Bias::kNone, false, kNoShape},
+    {SceneryLight2, Draw::kSorted, kSortedFlags, Bias::kNone, false, kNoShape},
+    {SceneryLight1, Draw::kPolySorted, kSortedFlags, Bias::kLight1, true,
      Cylinder(8.0f, 2.5f, {0.0f, 2.5f, 0.0f})},
-    {SceneryChimney, Draw::Clip, 0, Bias::None, false, kNoShape},
+    {SceneryChimney, Draw::kClip, 0, Bias::kNone, false, kNoShape},
 };
 
 // Word use: userWord the member; user1 the propeller's frame; userByte the spark's frame or the
@@ -99,9 +99,9 @@ const Member& MemberOf(const TaskWork* w) {
 
 bool BiasOn(const Member& m, const TaskWork* w) {
     switch (m.bias) {
-    case Bias::Always:
+    case Bias::kAlways:
         return true;
-    case Bias::Light1:
+    case Bias::kLight1:
         return Light1Biased(GetGameState().act, w->position);
     default:
         return false;
@@ -114,16 +114,16 @@ void DrawModelOf(const Member& m, const TaskWork* w) {
     const bool biased = BiasOn(m, w);
     if (biased) GetDrawState().sortBias = kScenerySortBias;
     switch (m.draw) {
-    case Draw::Sorted:
+    case Draw::kSorted:
         DrawObjectSortedClip(model, m.drawFlags, 1.0f);
         break;
-    case Draw::PolySorted:
+    case Draw::kPolySorted:
         DrawObjectPolySortedClip(model, m.drawFlags, 1.0f);
         break;
-    case Draw::Propeller:
+    case Draw::kPropeller:
         DrawActionEx(art.propeller, w->user1.f, 0);
         break;
-    case Draw::Spark:
+    case Draw::kSpark:
         DrawObjectClip(model, 1.0f);
         SetBlendMode(0, kBlendSource);
         SetBlendMode(1, kBlendAdd);
@@ -146,7 +146,7 @@ void SceneryDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (m.draw == Draw::Propeller && w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (m.draw == Draw::kPropeller && w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     DrawModelOf(m, w);
     hxPopMatrix1();
 }

@@ -68,7 +68,7 @@ const CollisionShape kRails[] = {
     {0, ShapeBox, 0x77, 0, 0, {-22.6f, 0.0f, 57.0f}, 1.5f, 2.8f, 57.0f, 0.0f, {0, 0, 0}},
 };
 
-enum class RockKind { Plain, Blast, Pole };
+enum class RockKind { kPlain, kBlast, kPole };
 
 float Random() {
     return StageRandomUnit();
@@ -81,9 +81,9 @@ int32_t ModelIndex(float parameter, int32_t count) {
 
 VECTOR RockSize(const TaskWork* w, RockKind kind) {
     switch (kind) {
-    case RockKind::Plain:
+    case RockKind::kPlain:
         return {w->scale.x + kSizeBase, w->scale.y + kSizeBase, w->scale.x + kSizeBase};
-    case RockKind::Blast: {
+    case RockKind::kBlast: {
         const float s = w->scale.y + kSizeBase;
         return {s, s, s};
     }
@@ -94,13 +94,13 @@ VECTOR RockSize(const TaskWork* w, RockKind kind) {
 
 const OBJECT* ModelOf(const TaskWork* w, RockKind kind) {
     const KaldrethMachineArt& art = GetKaldrethMachineArt();
-    return kind == RockKind::Pole ? art.poles[w->userByte % kPoleModels]
-                                  : art.rocks[w->userByte % kRockModels];
+    return kind == RockKind::kPole ? art.poles[w->userByte % kPoleModels]
+                                   : art.rocks[w->userByte % kRockModels];
 }
 
 float RadiusOf(const TaskWork* w, RockKind kind) {
-    return kind == RockKind::Pole ? kPoleRadii[w->userByte % kPoleModels]
-                                  : kRockRadii[w->userByte % kRockModels];
+    return kind == RockKind::kPole ? kPoleRadii[w->userByte % kPoleModels]
+                                   : kRockRadii[w->userByte % kRockModels];
 }
 
 void CreateLand(Task* task, RockKind kind) {
@@ -111,7 +111,7 @@ void CreateLand(Task* task, RockKind kind) {
     node->flags = kRockNodeFlags;
     node->scl = RockSize(w, kind);
     PlaceLandNodeAtWork(node, w, model);
-    AddDynamicLand(kind == RockKind::Pole ? kPoleLandFlags : RockLandFlags(RadiusOf(w, kind)), task, node);
+    AddDynamicLand(kind == RockKind::kPole ? kPoleLandFlags : RockLandFlags(RadiusOf(w, kind)), task, node);
 }
 
 void UpdateLand(Task* task, RockKind kind) {
@@ -122,8 +122,8 @@ void UpdateLand(Task* task, RockKind kind) {
     node->ang = w->angle;
     const float r = RadiusOf(w, kind);
     float range = r + kNearMargin;
-    if (kind == RockKind::Plain) range = r * std::max(w->scale.x, w->scale.y) + kNearMargin;
-    if (kind == RockKind::Blast) range = r * w->scale.y + kNearMargin;
+    if (kind == RockKind::kPlain) range = r * std::max(w->scale.x, w->scale.y) + kNearMargin;
+    if (kind == RockKind::kBlast) range = r * w->scale.y + kNearMargin;
     if (IsPlayerInSphere(&w->position, range) != 0)
         w->flags |= kTaskWorkLandActive;
     else
@@ -139,7 +139,7 @@ void Draw(Task* task, RockKind kind) {
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (kind == RockKind::Pole) {
+    if (kind == RockKind::kPole) {
         DrawObjectClip(ModelOf(w, kind), 1.0f);
     } else {
         const VECTOR s = RockSize(w, kind);
@@ -215,18 +215,18 @@ uint32_t RockLandFlags(float radius) {
 
 void RockExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
-    if (SetUp(task, RockKind::Plain, DrawRock, kRockModels)) return;
+    if (SetUp(task, RockKind::kPlain, DrawRock, kRockModels)) return;
     DrawRock(task);
     UpdateRockLand(task);
 }
 void DrawRock(Task* task) {
-    Draw(task, RockKind::Plain);
+    Draw(task, RockKind::kPlain);
 }
 void CreateRockLand(Task* task) {
-    CreateLand(task, RockKind::Plain);
+    CreateLand(task, RockKind::kPlain);
 }
 void UpdateRockLand(Task* task) {
-    UpdateLand(task, RockKind::Plain);
+    UpdateLand(task, RockKind::kPlain);
 }
 
 void BlastRockExec(Task* task) {
@@ -235,7 +235,7 @@ void BlastRockExec(Task* task) {
         DeleteSetObject(task); // placed without the record its flight needs
         return;
     }
-    if (SetUp(task, RockKind::Blast, DrawBlastRock, kRockModels)) return;
+    if (SetUp(task, RockKind::kBlast, DrawBlastRock, kRockModels)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
     case kBlastRockStanding:
@@ -279,29 +279,29 @@ void BlastRockExec(Task* task) {
     DrawBlastRock(task);
 }
 void DrawBlastRock(Task* task) {
-    Draw(task, RockKind::Blast);
+    Draw(task, RockKind::kBlast);
 }
 void CreateBlastRockLand(Task* task) {
-    CreateLand(task, RockKind::Blast);
+    CreateLand(task, RockKind::kBlast);
 }
 void UpdateBlastRockLand(Task* task) {
-    UpdateLand(task, RockKind::Blast);
+    UpdateLand(task, RockKind::kBlast);
 }
 
 void PoleExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
-    if (SetUp(task, RockKind::Pole, DrawPole, kPoleModels)) return;
+    if (SetUp(task, RockKind::kPole, DrawPole, kPoleModels)) return;
     DrawPole(task);
     UpdatePoleLand(task);
 }
 void DrawPole(Task* task) {
-    Draw(task, RockKind::Pole);
+    Draw(task, RockKind::kPole);
 }
 void CreatePoleLand(Task* task) {
-    CreateLand(task, RockKind::Pole);
+    CreateLand(task, RockKind::kPole);
 }
 void UpdatePoleLand(Task* task) {
-    UpdateLand(task, RockKind::Pole);
+    UpdateLand(task, RockKind::kPole);
 }
 
 void RemovePlaceholder(Task* task) {

@@ -58,19 +58,19 @@ const CollisionShape kS13[] = {Shape(ShapeCapsule, {0.0f, 0.1f, 1.5f}, 1.8f)};
 const CollisionShape kS14[] = {Shape(ShapeCapsule, {0.0f, 0.0f, 2.35f}, 1.5f, 1.15f, 0.0f, {kQuarter, 0, 0})};
 
 enum class Family : uint8_t {
-    Light,
-    Land,
-    Plain,
-    Scaled,
-    LightIgnore,
-    Touch,
-    Spin,
-    UvAnim,
-    UvLand,
-    UvHit,
-    UvLate,
-    TexSpin,
-    Scroll
+    kLight,
+    kLand,
+    kPlain,
+    kScaled,
+    kLightIgnore,
+    kTouch,
+    kSpin,
+    kUvAnim,
+    kUvLand,
+    kUvHit,
+    kUvLate,
+    kTexSpin,
+    kScroll
 };
 
 struct RowSpec {
@@ -84,43 +84,43 @@ struct RowSpec {
 constexpr float kNear = 62500.0f, kMid = 160000.0f, kFar = 360010.0f, kMap = 360000.0f;
 constexpr int32_t kSpinStep = 364, kWaterSound = 267;
 const RowSpec kRows[HallRowCount] = {
-    {Family::Light, kFar, nullptr, 0, 0, 0, 0},
-    {Family::Light, kFar, nullptr, 0, 0, 0, 0},
-    {Family::Land, kFar, nullptr, 0, 0, 0, 0},
-    {Family::Land, kFar, nullptr, 0, 0, 0, 0},
-    {Family::Plain, kNear, kS1, 1, 0, 0, 0},
-    {Family::Scaled, kMid, kS2, 1, 0, 0, 0},
-    {Family::Plain, kMid, kS3, 1, 0, 0, 0},
-    {Family::Plain, kMid, kS4, 1, 0, 0, 0},
-    {Family::LightIgnore, kMid, kS3, 1, 0, 0, 0},
-    {Family::LightIgnore, kMid, kS4, 1, 0, 0, 0},
-    {Family::Plain, kMid, kS5, 2, 0, 0, 0},
-    {Family::Plain, kMid, kS6, 1, 0, 0, 0},
-    {Family::Plain, kMid, kS7, 1, 0, 0, 0},
-    {Family::Plain, kMid, kS7, 1, 0, 0, 0},
-    {Family::Touch, kFar, kS8, 1, 0, 0, 0},
-    {Family::Touch, kFar, kS8, 1, 0, 0, 0},
-    {Family::Spin, kFar, nullptr, 0, 0, 0, kSpinStep},
-    {Family::UvAnim, kFar, nullptr, 0, 1, 3, 0},
-    {Family::UvAnim, kFar, nullptr, 0, 3, 3, 0},
-    {Family::UvLand, kFar, nullptr, 0, 2, 3, 0},
-    {Family::UvLand, kFar, nullptr, 0, 2, 3, 0},
-    {Family::UvHit, kFar, kS9, 1, 1, 1, 0},
-    {Family::UvHit, kFar, kS9, 1, 1, 1, 0},
-    {Family::UvHit, kFar, kS9, 1, 1, 1, 0},
-    {Family::UvHit, kFar, kS9, 1, 1, 1, 0},
-    {Family::UvLate, kFar, nullptr, 0, 1, 1, 0},
-    {Family::UvHit, kFar, kS10, 1, 1, 3, 0},
-    {Family::UvHit, kFar, kS10, 1, 1, 3, 0},
-    {Family::Scaled, kMap, kS11, 1, 0, 0, 0},
-    {Family::TexSpin, kFar, nullptr, 0, 1, 8, 0},
-    {Family::Scroll, kFar, nullptr, 0, 2, 0, kWaterSound},
-    {Family::Scroll, kFar, nullptr, 0, 1, 0, kWaterSound},
-    {Family::Plain, kMid, kS12, 2, 0, 0, 0},
-    {Family::Plain, kMid, kS12, 2, 0, 0, 0},
-    {Family::Plain, kNear, kS13, 1, 0, 0, 0},
-    {Family::Plain, kNear, kS14, 1, 0, 0, 0},
-    {Family::UvAnim, kFar, nullptr, 0, 2, 3, 0},
+    {Family::kLight, kFar, nullptr, 0, 0, 0, 0},
+    {Family::kLight, kFar, nullptr, 0, 0, 0, 0},
+    {Family::kLand, kFar, nullptr, 0, 0, 0, 0},
+    {Family::kLand, kFar, nullptr, 0, 0, 0, 0},
+    {Family::kPlain, kNear, kS1, 1, 0, 0, 0},
+    {Family::kScaled, kMid, kS2, 1, 0, 0, 0},
+    {Family::kPlain, kMid, kS3, 1, 0, 0, 0},
+    {Family::kPlain, kMid, kS4, 1, 0, 0, 0},
+    {Family::kLightIgnore, kMid, kS3, 1, 0, 0, 0},
+    {Family::kLightIgnore, kMid, kS4, 1, 0, 0, 0},
+    {Family::kPlain, kMid, kS5, 2, 0, 0, 0},
+    {Family::kPlain, kMid, kS6, 1, 0, 0, 0},
+    {Family::kPlain, kMid, kS7, 1, 0, 0, 0},
+    {Family::kPlain, kMid, kS7, 1, 0, 0, 0},
+    {Family::kTouch, kFar, kS8, 1, 0, 0, 0},
+    {Family::kTouch, kFar, kS8, 1, 0, 0, 0},
+    {Family::kSpin, kFar, nullptr, 0, 0, 0, kSpinStep},
+    {Family::kUvAnim, kFar, nullptr, 0, 1, 3, 0},
+    {Family::kUvAnim, kFar, nullptr, 0, 3, 3, 0},
+    {Family::kUvLand, kFar, nullptr, 0, 2, 3, 0},
+    {Family::kUvLand, kFar, nullptr, 0, 2, 3, 0},
+    {Family::kUvHit, kFar, kS9, 1, 1, 1, 0},
+    {Family::kUvHit, kFar, kS9, 1, 1, 1, 0},
+    {Family::kUvHit, kFar, kS9, 1, 1, 1, 0},
+    {Family::kUvHit, kFar, kS9, 1, 1, 1, 0},
+    {Family::kUvLate, kFar, nullptr, 0, 1, 1, 0},
+    {Family::kUvHit, kFar, kS10, 1, 1, 3, 0},
+    {Family::kUvHit, kFar, kS10, 1, 1, 3, 0},
+    {Family::kScaled, kMap, kS11, 1, 0, 0, 0},
+    {Family::kTexSpin, kFar, nullptr, 0, 1, 8, 0},
+    {Family::kScroll, kFar, nullptr, 0, 2, 0, kWaterSound},
+    {Family::kScroll, kFar, nullptr, 0, 1, 0, kWaterSound},
+    {Family::kPlain, kMid, kS12, 2, 0, 0, 0},
+    {Family::kPlain, kMid, kS12, 2, 0, 0, 0},
+    {Family::kPlain, kNear, kS13, 1, 0, 0, 0},
+    {Family::kPlain, kNear, kS14, 1, 0, 0, 0},
+    {Family::kUvAnim, kFar, nullptr, 0, 2, 3, 0},
 };
 
 // --- waypoints ---
@@ -315,43 +315,43 @@ void LumbrioHallRowLoad(Task* task) {
     const RowSpec& r = kRows[row];
     const LumbrioHallRowArt& art = GetLumbrioArt().hallRows[row];
     switch (r.family) {
-    case Family::Light:
+    case Family::kLight:
         InitLumbrioLight(task, art.model);
         break;
-    case Family::Land:
+    case Family::kLand:
         InitLumbrioLandScenery(task, art.model);
         break;
-    case Family::Plain:
+    case Family::kPlain:
         InitLumbrioScenery(task, r.range, art.model, r.shapes, r.shapeCount);
         break;
-    case Family::Scaled:
+    case Family::kScaled:
         InitLumbrioScaledScenery(task, r.range, art.model, r.shapes, r.shapeCount);
         break;
-    case Family::LightIgnore:
+    case Family::kLightIgnore:
         InitLumbrioLightIgnore(task, r.range, art.model, r.shapes, r.shapeCount);
         break;
-    case Family::Touch:
+    case Family::kTouch:
         InitLumbrioTouchAnim(task, art.model, r.shapes, art.action);
         break;
-    case Family::Spin:
+    case Family::kSpin:
         InitLumbrioSpin(task, art.model, r.extra);
         break;
-    case Family::UvAnim:
+    case Family::kUvAnim:
         InitLumbrioUvAnim(task, art.model, art.frames, r.perPicture, r.pictures);
         break;
-    case Family::UvLand:
+    case Family::kUvLand:
         InitLumbrioUvAnimLand(task, art.model, art.frames, r.perPicture, r.pictures);
         break;
-    case Family::UvHit:
+    case Family::kUvHit:
         InitLumbrioUvAnimHit(task, art.model, r.shapes, r.shapeCount, art.frames, r.perPicture, r.pictures);
         break;
-    case Family::UvLate:
+    case Family::kUvLate:
         InitLumbrioUvAnimLate(task, art.model, art.frames, r.perPicture, r.pictures);
         break;
-    case Family::TexSpin:
+    case Family::kTexSpin:
         InitLumbrioTexSpin(task, art.model, art.swaps, r.pictures, r.perPicture);
         break;
-    case Family::Scroll:
+    case Family::kScroll:
         InitLumbrioScroll(task, art.model, art.scroll, r.perPicture, r.extra);
         break;
     }

@@ -88,7 +88,7 @@ void LoadNeonKind(Task* task, int32_t kind) {
 
 // Egg work: the loop in userByte, distance in user1, frame in user0.
 const PathRecord* EggLoop(const TaskWork* w) {
-    return GetPinballPath(w->userByte != 0 ? PinballPath::EggUpper : PinballPath::EggLower);
+    return GetPinballPath(w->userByte != 0 ? PinballPath::kEggUpper : PinballPath::kEggLower);
 }
 
 void EggDisplay(Task* task) {

@@ -120,7 +120,7 @@ void Enter(Task* t) {
     ForcePlayerAction(0, kHoldAction);
     w->user1.f = 0.0f;
     w->user0.p = const_cast<PathRecord*>(
-        GetPinballPath(static_cast<PinballPath>(int32_t(PinballPath::Transport0) + id)));
+        GetPinballPath(static_cast<PinballPath>(int32_t(PinballPath::kTransport0) + id)));
     if (desc.cameraAdjust >= 0) CameraSetMode(kCameraMode, desc.cameraAdjust);
     if (desc.sound >= 0) PlaySE(desc.sound, t, 0, 0);
     w->subMode = desc.modelMode;

@@ -141,7 +141,7 @@ void Step(Task* task) {
         if (PinballNewContact(w)) {
             w->scale.x = GetBallForwardSpeed();
             ForcePlayerAction(0, kHoldAction);
-            SetPath(w, side == 0 ? PinballPath::RampLeft : PinballPath::RampRight);
+            SetPath(w, side == 0 ? PinballPath::kRampLeft : PinballPath::kRampRight);
             Distance(w) = NearestDistance(CurrentPath(w));
             w->mode = static_cast<uint8_t>(RampLiftMode::kClimbing);
         }
@@ -165,7 +165,7 @@ void Step(Task* task) {
         w->angle.x += kFlapStep;
         if (w->angle.x < kFlapOpen) {
             w->angle.x = kFlapOpen;
-            SetPath(w, side == 0 ? PinballPath::ReturnLeft : PinballPath::ReturnRight);
+            SetPath(w, side == 0 ? PinballPath::kReturnLeft : PinballPath::kReturnRight);
             Distance(w) = NearestDistance(CurrentPath(w));
             PinballState.cameraPreset &= static_cast<uint8_t>(~kEaseBit);
             w->mode = static_cast<uint8_t>(RampLiftMode::kRiding);
@@ -222,7 +222,7 @@ void LoadLift(Task* task, bool right) {
     w->mode = static_cast<uint8_t>(RampLiftMode::kWaiting);
     w->angle.x = 0;
     w->scale = {};
-    SetPath(w, right ? PinballPath::RampRight : PinballPath::RampLeft);
+    SetPath(w, right ? PinballPath::kRampRight : PinballPath::kRampLeft);
     CreateCollision(task, &kGateBox, 1, kCollisionKind);
     if (Task* sensor = CreateChildTask(kTaskFlagTaskWork, SensorExec, task)) {
         const VECTOR& end = right ? kReturnEndRight : kReturnEndLeft;

@@ -91,7 +91,7 @@ PathBlock* Block(const TaskWork* w) {
 }
 
 // How a path object's local points turn: about Y only; about X by the z angle, then Y; about Z, then Y.
-enum class Turn { Y, XThenY, ZThenY };
+enum class Turn { kY, kXThenY, kZThenY };
 
 struct PathShape {
     int32_t count;
@@ -101,20 +101,20 @@ struct PathShape {
     TaskFunc tagExec;
 };
 
-constexpr PathShape kFenceL{41,      {-120.0f, 8.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, 6.0f, 240.0f,
-                            Turn::Y, PathTagCatchPlayer};
-constexpr PathShape kFenceM{31,      {-90.0f, 8.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, 6.0f, 180.0f,
-                            Turn::Y, PathTagCatchPlayer};
-constexpr PathShape kFenceS{18,      {-54.0f, 8.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, 6.0f, 102.0f,
-                            Turn::Y, PathTagCatchPlayer};
+constexpr PathShape kFenceL{41,       {-120.0f, 8.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, 6.0f, 240.0f,
+                            Turn::kY, PathTagCatchPlayer};
+constexpr PathShape kFenceM{31,       {-90.0f, 8.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, 6.0f, 180.0f,
+                            Turn::kY, PathTagCatchPlayer};
+constexpr PathShape kFenceS{18,       {-54.0f, 8.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, 6.0f, 102.0f,
+                            Turn::kY, PathTagCatchPlayer};
 constexpr PathShape kHangC{8,     {0.0f, 0.0f, -117.0f}, {0.0f, 0.0f, -6.0f}, 6.0f,
-                           42.0f, Turn::XThenY,          PathTagCatchPlayer};
-constexpr PathShape kUntei{35,      {0.0f, 0.0f, -99.0f}, {0.0f, 0.0f, 6.0f}, 6.0f, 204.0f,
-                           Turn::Y, PathTagCatchPlayer};
-constexpr PathShape kRadder{31,           {-5.45f, -87.05f, 0.0f}, {0.0f, 3.0f, 0.0f}, 3.0f, 90.0f,
-                            Turn::ZThenY, PathTagCatchPlayerMove};
+                           42.0f, Turn::kXThenY,         PathTagCatchPlayer};
+constexpr PathShape kUntei{35,       {0.0f, 0.0f, -99.0f}, {0.0f, 0.0f, 6.0f}, 6.0f, 204.0f,
+                           Turn::kY, PathTagCatchPlayer};
+constexpr PathShape kRadder{31,    {-5.45f, -87.05f, 0.0f}, {0.0f, 3.0f, 0.0f},    3.0f,
+                            90.0f, Turn::kZThenY,           PathTagCatchPlayerMove};
 constexpr PathShape kDuct{2,    {0.0f, -3.0f, -8.0f}, {0.0f, 3.0f, 0.0f},    3.0f,
-                          3.0f, Turn::ZThenY,         PathTagCatchPlayerMove};
+                          3.0f, Turn::kZThenY,        PathTagCatchPlayerMove};
 constexpr float kHangAFirstZ = 129.0f, kHangAStep = 6.0f;
 
 // Fences: their boxes.
@@ -151,8 +151,8 @@ void PathMatrix(MATRIX* m, Turn turn, int32_t y, int32_t first) {
     hxUnitMatrix(m);
     if ((y & 0xFFFF) != 0) hxRotateY(m, y);
     if ((first & 0xFFFF) == 0) return;
-    if (turn == Turn::XThenY) hxRotateX(m, first);
-    if (turn == Turn::ZThenY) hxRotateZ(m, first);
+    if (turn == Turn::kXThenY) hxRotateX(m, first);
+    if (turn == Turn::kZThenY) hxRotateZ(m, first);
 }
 
 void FillPoints(TaskWork* w, PathBlock* b, const PathShape& s, int32_t first, int16_t ax, int16_t az) {
@@ -218,7 +218,7 @@ void BuildHangAPoints(TaskWork* w, PathBlock* b) {
                       {0.0f, 0.0f, -kHangAStep},
                       kHangAStep,
                       kHangAStep * float(count - 1),
-                      Turn::XThenY,
+                      Turn::kXThenY,
                       w->angle.z < kSwingMove ? PathTagCatchPlayerMove : PathTagCatchPlayer};
     FillPoints(w, b, s, w->angle.z, 0, 0);
 }

@@ -223,7 +223,7 @@ TEST_F(MessageWindowTest, TheShippedTwoByteFontDrawsKanaAndKanji) {
     EXPECT_GE(FirstInk(w, 12), 0) << "the kana reaches the window";
     // Glyphs read one at a time from the file are the file's bytes; past its last glyph there is none.
     std::vector<uint8_t> whole;
-    ASSERT_EQ(host::ReadFileBytes("SYSTEM\\ORV_fontdata0.bin", whole, 32u << 20), host::ReadResult::Ok);
+    ASSERT_EQ(host::ReadFileBytes("SYSTEM\\ORV_fontdata0.bin", whole, 32u << 20), host::ReadResult::kOk);
     const size_t glyphs = whole.size() / kDrawGlyph;
     ASSERT_GT(glyphs, 188u);
     const auto codeOf = [](size_t index) {

@@ -41,7 +41,7 @@ class SoundContent : public ::testing::Test {
 
     static std::vector<uint8_t> Bytes(const std::string& gamePath) {
         std::vector<uint8_t> bytes;
-        EXPECT_EQ(host::ReadFileBytes(gamePath, bytes, 64u << 20), host::ReadResult::Ok) << gamePath;
+        EXPECT_EQ(host::ReadFileBytes(gamePath, bytes, 64u << 20), host::ReadResult::kOk) << gamePath;
         return bytes;
     }
     static std::string Rewritten(const std::string& path, const char* extension) {

@@ -93,7 +93,7 @@ TEST(MainSequence, SecondCopyWarnsAndExitsAtOnceUnlessTheCommandLineStartsWithL)
     const std::string dir = MakeRuntimeDir();
     // This process stands for the running copy: it holds the lock in the same runtime folder.
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    ASSERT_EQ(host::AcquireInstanceLock("Brakmoor"), host::InstanceState::Acquired);
+    ASSERT_EQ(host::AcquireInstanceLock("Brakmoor"), host::InstanceState::kAcquired);
 
     struct Case {
         const char* args;

@@ -38,7 +38,7 @@ Picture ReadPicture(const std::filesystem::path& folder, const std::string& arch
     std::ifstream in(folder / (archive + ".PVM"), std::ios::binary);
     const std::vector<uint8_t> image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     PvmLayout layout;
-    if (ParsePvm(image.data(), image.size(), 1024, &layout) != PvmStatus::Complete ||
+    if (ParsePvm(image.data(), image.size(), 1024, &layout) != PvmStatus::kComplete ||
         layout.textures.size() <= texture)
         return out;
     const PvmTexture& t = layout.textures[texture];

@@ -100,7 +100,7 @@ TEST(FileIo, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     Touch(path, "old contents");
     ASSERT_TRUE(host::WriteFileAtomic(path, "new", 3));
     std::vector<uint8_t> bytes;
-    ASSERT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::Ok);
+    ASSERT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::kOk);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "new");
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
@@ -114,7 +114,7 @@ TEST(FileIo, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
         EXPECT_FALSE(host::WriteFileAtomic(path, "lost bytes", 10));
     }
     std::vector<uint8_t> bytes;
-    ASSERT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::Ok);
+    ASSERT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::kOk);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "keep me");
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
 }
@@ -127,9 +127,9 @@ TEST(FileIo, AtomicWriteUsesAFreshTemporaryAndNeverFollowsALinkThere) {
     fs::create_symlink(root / "victim", path + ".tmp");
     ASSERT_TRUE(host::WriteFileAtomic(path, "new", 3));
     std::vector<uint8_t> bytes;
-    ASSERT_EQ(host::ReadFileBytes((root / "victim").string(), bytes, 100), host::ReadResult::Ok);
+    ASSERT_EQ(host::ReadFileBytes((root / "victim").string(), bytes, 100), host::ReadResult::kOk);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "untouched");
-    ASSERT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::Ok);
+    ASSERT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::kOk);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "new");
 }
 
@@ -155,7 +155,7 @@ TEST(FileIo, FoldersFifosAndDevicesAreRefusedWithoutBlocking) {
     fs::create_directory(root / "folder");
     for (const std::string& path : {fifo, (root / "folder").string(), std::string("/dev/zero")}) {
         std::vector<uint8_t> bytes;
-        EXPECT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::NotAFile) << path;
+        EXPECT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::kNotAFile) << path;
         for (const char* mode : {"rb", "rb+", "ab+", "wb"})
             EXPECT_EQ(host::OpenResolved(path, mode), nullptr) << path << " " << mode;
     }
@@ -174,9 +174,9 @@ TEST(FileIo, ReadRefusesFilesOverTheLimit) {
     fs::path root = FreshFolder("limit");
     Touch(root / "big", std::string(101, 'b'));
     std::vector<uint8_t> bytes;
-    EXPECT_EQ(host::ReadFileBytes((root / "big").string(), bytes, 100), host::ReadResult::TooLarge);
+    EXPECT_EQ(host::ReadFileBytes((root / "big").string(), bytes, 100), host::ReadResult::kTooLarge);
     EXPECT_TRUE(bytes.empty());
-    EXPECT_EQ(host::ReadFileBytes((root / "none").string(), bytes, 100), host::ReadResult::Missing);
+    EXPECT_EQ(host::ReadFileBytes((root / "none").string(), bytes, 100), host::ReadResult::kMissing);
 }
 
 // Nothing at the path is Missing and said by nobody here; something there that cannot be opened (a loop of
@@ -191,9 +191,9 @@ TEST(FileIo, AFileThatCannotBeOpenedIsToldFromAMissingOneAndNamed) {
         host::ReadResult want;
         int lines;
     } cases[] = {
-        {root / "none", host::ReadResult::Missing, 0},
-        {root / "none" / "deeper", host::ReadResult::Missing, 0},
-        {loop, host::ReadResult::Unreadable, 1},
+        {root / "none", host::ReadResult::kMissing, 0},
+        {root / "none" / "deeper", host::ReadResult::kMissing, 0},
+        {loop, host::ReadResult::kUnreadable, 1},
     };
     for (const Case& c : cases) {
         for (int reader = 0; reader < 2; ++reader) {
@@ -219,11 +219,11 @@ TEST(FileIo, ReadOnlyFileReadsRangesWithinItsSizeOnly) {
     const std::string path = (root / "Data.bin").string();
     Touch(path, "0123456789");
     host::ReadOnlyFile file;
-    EXPECT_EQ(file.Open((root / "none.bin").string(), 100), host::ReadResult::Missing);
-    EXPECT_EQ(file.Open(root.string(), 100), host::ReadResult::NotAFile);
-    EXPECT_EQ(file.Open(path, 9), host::ReadResult::TooLarge);
+    EXPECT_EQ(file.Open((root / "none.bin").string(), 100), host::ReadResult::kMissing);
+    EXPECT_EQ(file.Open(root.string(), 100), host::ReadResult::kNotAFile);
+    EXPECT_EQ(file.Open(path, 9), host::ReadResult::kTooLarge);
     EXPECT_FALSE(file.IsOpen());
-    ASSERT_EQ(file.Open((root / "DATA.BIN").string(), 10), host::ReadResult::Ok) << "resolved ignoring case";
+    ASSERT_EQ(file.Open((root / "DATA.BIN").string(), 10), host::ReadResult::kOk) << "resolved ignoring case";
     EXPECT_EQ(file.Size(), 10u);
     const struct {
         size_t offset, count;

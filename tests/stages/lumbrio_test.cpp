@@ -625,7 +625,7 @@ TEST(LumbrioRoutines, ABallOffEitherReturnLandsOnTheFeltAndRollsOn) {
         Task* lift = LiftAt(liftAt);
         ASSERT_NE(lift, nullptr) << liftAt.x;
         const PathRecord* ramp =
-            GetPinballPath(liftAt.x == kRampLiftLeft.x ? PinballPath::RampLeft : PinballPath::RampRight);
+            GetPinballPath(liftAt.x == kRampLiftLeft.x ? PinballPath::kRampLeft : PinballPath::kRampRight);
         const VECTOR& gate = ramp->points[0].position;
         SetPlayerPosition(0, gate.x, gate.y, gate.z);
         PinballKick(8.0f, 0);

@@ -299,12 +299,12 @@ TEST_F(PinballScoring, TheDoubleModeReplaysThreeTimesThenCompletes) {
 
 TEST_F(PinballScoring, AFastBallRidesTheLiftAndAnotherRollsBack) {
     Task* lift = Make(LoadRampLiftL, kRampLiftLeft);
-    const PathRecord* ramp = GetPinballPath(PinballPath::RampLeft);
-    const PathRecord* back = GetPinballPath(PinballPath::ReturnLeft);
+    const PathRecord* ramp = GetPinballPath(PinballPath::kRampLeft);
+    const PathRecord* back = GetPinballPath(PinballPath::kReturnLeft);
     EXPECT_NEAR(ramp->total, 78.0f, 1e-3f);
-    EXPECT_NEAR(GetPinballPath(PinballPath::RampRight)->total, 76.0f, 1e-3f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::kRampRight)->total, 76.0f, 1e-3f);
     EXPECT_NEAR(back->total, 1243.0f, 0.05f);
-    EXPECT_NEAR(GetPinballPath(PinballPath::ReturnRight)->total, 1285.0f, 0.05f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::kReturnRight)->total, 1285.0f, 0.05f);
     // Slow: up a little, then back down with the speed it has left.
     SetPlayerPosition(0, ramp->points[0].position.x, ramp->points[0].position.y, ramp->points[0].position.z);
     PinballKick(1.0f, 0);
@@ -350,7 +350,7 @@ TEST_F(PinballScoring, BothJackpotSensorsInTheSymbol0ModePayTheJackpot) {
     ASSERT_NE(sensors[1], nullptr);
     // Each sensor stands in the fall from its return's end (the ball rides 4 below the path) to the
     // felt height where the falling mode ends.
-    const PinballPath returns[2] = {PinballPath::ReturnLeft, PinballPath::ReturnRight};
+    const PinballPath returns[2] = {PinballPath::kReturnLeft, PinballPath::kReturnRight};
     for (int side = 0; side < 2; ++side) {
         const PathRecord* back = GetPinballPath(returns[side]);
         const VECTOR& end = back->points[back->count - 1].position;
@@ -786,9 +786,9 @@ TEST_F(PinballCards, Path0EndsOnItsFirstFrameAtItsExit) {
 
 TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
     Task* path = Make(LoadTransport, kPinballscoringAside, kTaskFlagTaskWork | kTaskFlagWork3);
-    EXPECT_NEAR(GetPinballPath(PinballPath::Transport1)->total, 7708.0f, 0.5f);
-    EXPECT_NEAR(GetPinballPath(PinballPath::Transport2)->total, 7652.0f, 0.5f);
-    EXPECT_NEAR(GetPinballPath(PinballPath::Transport3)->total, 367.0f, 0.05f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::kTransport1)->total, 7708.0f, 0.5f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::kTransport2)->total, 7652.0f, 0.5f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::kTransport3)->total, 367.0f, 0.05f);
     PinballState.flags = 0x4000u | 0x2000u;
     PinballState.vessipCount = 4;
     PinballState.specialCards = 3;
@@ -884,8 +884,8 @@ TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
     }
     EXPECT_EQ(states, (std::vector<int>{0, 1, 1, 2, 2, 0, 0, 1})) << "a new state every second frame";
     Task* egg = Make(LoadLowerEgg, kPinballscoringAside);
-    EXPECT_NEAR(GetPinballPath(PinballPath::EggLower)->total, 1114.0f, 0.05f);
-    EXPECT_NEAR(GetPinballPath(PinballPath::EggUpper)->total, 1844.0f, 0.05f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::kEggLower)->total, 1114.0f, 0.05f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::kEggUpper)->total, 1844.0f, 0.05f);
     for (int frame = 0; frame < 1114; ++frame)
         egg->exec(egg);
     EXPECT_FLOAT_EQ(EggDistance(egg), 0.0f) << "back at the start after 1114 frames";

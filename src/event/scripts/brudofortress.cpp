@@ -48,7 +48,7 @@ Task* BrudofortressBrudo() {
 }
 
 TEXLIST* BrudofortressBrudoList() {
-    return TexListOf(Cast::Brudo);
+    return TexListOf(Cast::kBrudo);
 }
 
 ACTION* BrudofortressB(EndAct a) {
@@ -526,7 +526,7 @@ void Play099() {
     Set(brudo, BrudofortressEntry(82), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
     Set(torvo, TorvoListAction(123), BrudofortressTorvoList(), 1.0f, kBrudofortressLoop, 0);
     Task* craft = EV_GetHovercraft();
-    Set(craft, EvAction(Cast::Hovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kBrudofortressLoop, 0);
+    Set(craft, EvAction(Cast::kHovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kBrudofortressLoop, 0);
     EV_Wait(1);
     EV_HovercraftSetBob(0.5f, 256);
 
@@ -551,7 +551,7 @@ void Play099() {
     Set(brudo, BrudofortressEntry(56), BrudofortressBrudoList(), 2.5f, kBrudofortressLoop, 0);
     EV_PlayVoice(1146);
     EV_ShowMsg(Line(kEv099, 0));
-    Queue(craft, EvAction(Cast::Hovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kBrudofortressLoop, 0);
+    Queue(craft, EvAction(Cast::kHovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kBrudofortressLoop, 0);
     EV_Wait(100);
     EV_MsgClose();
 

@@ -41,7 +41,7 @@ Task* BrudogemBrudo() {
 }
 
 TEXLIST* BrudogemBrudoList() {
-    return TexListOf(Cast::Brudo);
+    return TexListOf(Cast::kBrudo);
 }
 
 ACTION* BrudogemB(EndAct a) {

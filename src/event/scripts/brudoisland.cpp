@@ -45,11 +45,11 @@ Task* BrudoislandBrudo() {
 }
 
 ACTION* BrudoislandB(int32_t n) {
-    return EvAction(Cast::Brudo, n);
+    return EvAction(Cast::kBrudo, n);
 }
 
 TEXLIST* BrudoislandBrudoList() {
-    return TexListOf(Cast::Brudo);
+    return TexListOf(Cast::kBrudo);
 }
 
 // Event 0x080 ---------------------------------------------------------------------------------------------
@@ -734,10 +734,10 @@ void Play085() {
     const VECTOR chiefAt = Plus(PositionOf(oanu), {-10.0f, 7.0f, 10.0f});
     EV_CreateObject(&g_085Chief, chiefAt.x, chiefAt.y, chiefAt.z, 0, 0x3800, 0);
     Task* chief = EV_ObjectOf(&g_085Chief);
-    Queue(chief, EvAction(Cast::Chief, 1), TexListOf(Cast::Chief), 1.0f, kBrudoislandLoop, 4);
+    Queue(chief, EvAction(Cast::kChief, 1), TexListOf(Cast::kChief), 1.0f, kBrudoislandLoop, 4);
     EV_SetGroundMode(chief, 0);
     EV_SetShadowSize(chief, 1.0f);
-    Queue(oanu, EvAction(Cast::Oanu, 1), TexListOf(Cast::Oanu), 1.0f, kBrudoislandLoop, 4);
+    Queue(oanu, EvAction(Cast::kOanu, 1), TexListOf(Cast::kOanu), 1.0f, kBrudoislandLoop, 4);
     EV_Wait(1);
 
     const VECTOR mid = Plus(oanuAt, {-5.0f, 4.0f, 5.0f});
@@ -777,8 +777,8 @@ void Play085() {
     EV_WaitVoice();
     EV_StopMouth(oanu);
     EV_MsgClose();
-    Set(oanu, EvAction(Cast::Oanu, 2), TexListOf(Cast::Oanu), 0.4f, kBrudoislandOnce, 0);
-    Queue(oanu, EvAction(Cast::Oanu, 3), TexListOf(Cast::Oanu), 1.0f, kBrudoislandLoop, 0);
+    Set(oanu, EvAction(Cast::kOanu, 2), TexListOf(Cast::kOanu), 0.4f, kBrudoislandOnce, 0);
+    Queue(oanu, EvAction(Cast::kOanu, 3), TexListOf(Cast::kOanu), 1.0f, kBrudoislandLoop, 0);
     Subject(Plus(oanuAt, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(oanuAt, {10.0f, 5.0f, 20.0f}));
     EV_SetAngle(oanu, 0, 0xE800, 0);
@@ -806,8 +806,8 @@ void Play085() {
     EV_SetMouthText(oanu, "FCFC");
     EV_ShowMsg(Line(kEv085, 6));
     EV_Wait(1);
-    Queue(chief, EvAction(Cast::Chief, 2), TexListOf(Cast::Chief), 0.5f, kBrudoislandOnce, 4);
-    Queue(chief, EvAction(Cast::Chief, 1), TexListOf(Cast::Chief), 1.0f, kBrudoislandLoop, 4);
+    Queue(chief, EvAction(Cast::kChief, 2), TexListOf(Cast::kChief), 0.5f, kBrudoislandOnce, 4);
+    Queue(chief, EvAction(Cast::kChief, 1), TexListOf(Cast::kChief), 1.0f, kBrudoislandLoop, 4);
     EV_WaitVoice();
     EV_StopMouth(oanu);
 
@@ -941,15 +941,15 @@ TEXNAME g_gemNames[4] = {};
 TEXLIST g_brudoislandGemList = {g_gemNames, 4};
 
 ACTION* G(int32_t n) {
-    return EvAction(Cast::Grauvik, n);
+    return EvAction(Cast::kGrauvik, n);
 }
 
 TEXLIST* GrauvikList() {
-    return TexListOf(Cast::Grauvik);
+    return TexListOf(Cast::kGrauvik);
 }
 
 ACTION* BrudoislandGem(int32_t n) {
-    return EvAction(Cast::GemWhite, n);
+    return EvAction(Cast::kGemWhite, n);
 }
 
 void StopCreatureSounds() {
@@ -1292,7 +1292,7 @@ struct BodyRecord {
     uint8_t alpha;
 };
 
-enum class BodyMode : uint8_t { Waver = 0, Glide = 1 };
+enum class BodyMode : uint8_t { kWaver = 0, kGlide = 1 };
 
 // The helper task's work: mode byte, wave phase (degrees) in user0, the frame counter in angle x, the record
 // in user1, the form in value, position and scale.
@@ -1320,9 +1320,9 @@ void ev0088_BodyExec(Task* task) {
     TaskWork* w = task->work;
     BodyRecord* r = BrudoislandRecordOf(task);
     float& phase = w->user0.f;
-    if (r != nullptr && BodyMode(w->mode) == BodyMode::Glide) {
+    if (r != nullptr && BodyMode(w->mode) == BodyMode::kGlide) {
         w->position = Plus(w->position, r->step);
-        if (++w->angle.x > r->frames) w->mode = uint8_t(BodyMode::Waver);
+        if (++w->angle.x > r->frames) w->mode = uint8_t(BodyMode::kWaver);
         phase += kPhaseStep;
         w->scale.y = 1.5f + 0.5f * std::cos(phase * kDegree);
     } else {
@@ -1346,7 +1346,7 @@ void ev0088_CreateBody(int32_t form, float x, float y, float z) {
     auto* r = static_cast<BodyRecord*>(GameCalloc(1, sizeof(BodyRecord)));
     task->work->user1.p = r;
     TaskWork* w = task->work;
-    w->mode = uint8_t(BodyMode::Waver);
+    w->mode = uint8_t(BodyMode::kWaver);
     w->user0.f = 0.0f;
     w->value = uint32_t(form);
     w->position = {x, y, z};
@@ -1371,7 +1371,7 @@ void ev0088_BodyMoveTo(float x, float y, float z, int32_t frames) {
     r->frames = frames;
     w->angle.x = 0;
     w->scale = {1.0f, 1.0f, 1.0f};
-    w->mode = uint8_t(BodyMode::Glide);
+    w->mode = uint8_t(BodyMode::kGlide);
 }
 
 void ev0088_DeleteBody() {

@@ -44,11 +44,11 @@ Task* BrudojundrelBrudo() {
 }
 
 TEXLIST* BrudojundrelBrudoList() {
-    return TexListOf(Cast::Brudo);
+    return TexListOf(Cast::kBrudo);
 }
 
 ACTION* BrudojundrelB(int32_t n) {
-    return EvAction(Cast::Brudo, n);
+    return EvAction(Cast::kBrudo, n);
 }
 
 // Event 0x089 ---------------------------------------------------------------------------------------------
@@ -142,7 +142,7 @@ constexpr Swings kSwings;
 constexpr EventPadRecord kSwingRecord = {kSwings.entries, 49};
 
 ACTION* BrudojundrelT(int32_t n) {
-    return EvAction(Cast::Torvo, n);
+    return EvAction(Cast::kTorvo, n);
 }
 
 void AimAt(Task* entity, int32_t frames, int32_t roll = 0) {
@@ -170,12 +170,12 @@ void Play08A() {
     Task* gem = EV_ObjectOf(&g_08AGem);
     EV_Wait(1);
     Set(brudo, BrudoListAction(56), BrudojundrelBrudoList(), 2.0f, kBrudojundrelLoop, 0);
-    Set(torvo, BrudojundrelT(1), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 16);
-    Set(kipo, KipoListAction(79), TexListOf(Cast::Kipo), 1.0f, kBrudojundrelLoop, 0);
+    Set(torvo, BrudojundrelT(1), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 16);
+    Set(kipo, KipoListAction(79), TexListOf(Cast::kKipo), 1.0f, kBrudojundrelLoop, 0);
     EV_SetGroundMode(gem, 0);
     Place(gem, Plus(PositionOf(torvo), {-1.2f, 3.6f, 2.0f}), 0, 0, 0);
     EV_Wait(1);
-    Queue(gem, EvAction(Cast::GemGreen, 1), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
+    Queue(gem, EvAction(Cast::kGemGreen, 1), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
     SetBGM(92);
 
     EV_CameraPerspective(kBrudojundrelLinear, 1, 9102);
@@ -250,7 +250,7 @@ void Play08A() {
     Move(kBrudojundrelLinear, 45, Plus(stop, {-6.0f, 9.0f, 8.0f}));
     AimAt(torvo, 35);
     EV_Wait(15);
-    Queue(torvo, BrudojundrelT(2), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 16);
+    Queue(torvo, BrudojundrelT(2), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 16);
     EV_Wait(30);
     EV_CameraAimOff();
     Turn(kBrudojundrelLinear, 10);
@@ -267,7 +267,7 @@ void Play08A() {
     EV_Wait(10);
     Place(torvo, PositionOf(torvo), 65390, 24588, 65442);
     EV_Wait(10);
-    Set(torvo, TorvoListAction(1), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 0);
+    Set(torvo, TorvoListAction(1), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 0);
     EV_Wait(10);
     Place(kipo, PositionOf(kipo), 65390, 24588, 65442);
     EV_Wait(10);
@@ -283,7 +283,7 @@ void Play08A() {
     EV_Wait(20);
     EV_CameraPerspective(kBrudojundrelLinear, 1, 1820);
     EV_Wait(10);
-    Queue(torvo, BrudojundrelT(3), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelOnce, 0);
+    Queue(torvo, BrudojundrelT(3), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelOnce, 0);
     const VECTOR t = PositionOf(torvo);
     EV_MoveEntity(torvo, t.x, t.y, t.z, t.x - 25.0f, t.y, t.z - 25.0f, 35);
     EV_Wait(7);
@@ -300,12 +300,12 @@ void Play08A() {
                     kBrudojundrelLookHeight.z);
     EV_LookAtEntity(kipo, brudo, kBrudojundrelLookHeight.x, kBrudojundrelLookHeight.y,
                     kBrudojundrelLookHeight.z);
-    Queue(torvo, BrudojundrelT(4), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelOnce, 0);
+    Queue(torvo, BrudojundrelT(4), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelOnce, 0);
     Place(torvo, PositionOf(torvo), 65390, 3314, 65442);
     const VECTOR k = PositionOf(kipo);
     EV_SetPosition(kipo, k.x - 20.0f, k.y, k.z + 20.0f);
     EV_WaitActions(torvo);
-    Queue(torvo, BrudojundrelT(5), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 4);
+    Queue(torvo, BrudojundrelT(5), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 4);
     EV_SetAngle(torvo, 65390, 3314, 65442);
     EV_Wait(30);
 
@@ -328,7 +328,7 @@ void Play08A() {
     Subject(Plus(PositionOf(brudo), kBrudojundrelLookHeight));
     Cut(Plus(PositionOf(brudo), {10.0f, 7.0f, 12.0f}));
     Move(kBrudojundrelLinear, 130, Plus(PositionOf(brudo), {8.0f, 7.0f, 9.0f}));
-    Queue(torvo, BrudojundrelT(6), TexListOf(Cast::Torvo), 0.5f, kBrudojundrelLoop, 16);
+    Queue(torvo, BrudojundrelT(6), TexListOf(Cast::kTorvo), 0.5f, kBrudojundrelLoop, 16);
     Mouth(brudo, "FCD", "FBBBBF");
     EV_Wait(5);
     EV_PlayVoice(1068);
@@ -420,15 +420,15 @@ void Play08C() {
     const VECTOR fortressFrom = Plus(at, {-600.0f, 300.0f, -900.0f});
     EV_CreateModelSlotAlt(fortressFrom.x, fortressFrom.y, fortressFrom.z, 0, 0x8000, 0,
                           kBrudojundrelFortressScale, kBrudojundrelFortressScale, kBrudojundrelFortressScale,
-                          EvAction(Cast::Fortress, 1)->object, &g_brudojundrelFortressList,
+                          EvAction(Cast::kFortress, 1)->object, &g_brudojundrelFortressList,
                           kBrudojundrelFortressSlot);
-    EV_SetModelSlotMotion(kBrudojundrelFortressSlot, EvAction(Cast::Fortress, 1), 0);
+    EV_SetModelSlotMotion(kBrudojundrelFortressSlot, EvAction(Cast::kFortress, 1), 0);
     g_08CBeam = MakeTaskHandle(EV_CreateCaptureBeam(craftAt.x, craftAt.y, craftAt.z, 0x1700, 0, 0xF790));
     EV_Wait(1);
-    Set(torvo, TorvoListAction(123), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 0);
+    Set(torvo, TorvoListAction(123), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 0);
     Set(brudo, BrudoListAction(82), BrudojundrelBrudoList(), 1.0f, kBrudojundrelLoop, 0);
-    Set(kipo, EvAction(Cast::Kipo, 1), TexListOf(Cast::Kipo), 1.0f, kBrudojundrelLoop, 0);
-    Set(craft, EvAction(Cast::Hovrik, 1), &g_hovrikList, 1.0f, kBrudojundrelLoop, 0);
+    Set(kipo, EvAction(Cast::kKipo, 1), TexListOf(Cast::kKipo), 1.0f, kBrudojundrelLoop, 0);
+    Set(craft, EvAction(Cast::kHovrik, 1), &g_hovrikList, 1.0f, kBrudojundrelLoop, 0);
     EV_Wait(1);
     EV_HovercraftSetBob(0.5f, 256);
     EV_PlayModelSlotMotion(kBrudojundrelFortressSlot, 0, 1.0f, kEventRepeatEndless);
@@ -525,7 +525,7 @@ void Play08C() {
     LineFor(kEv08C, 5, 40);
     EV_WaitVoice();
     EV_LookOff(torvo);
-    Queue(torvo, BrudojundrelT(10), TexListOf(Cast::Torvo), 0.4f, kBrudojundrelOnce, 4);
+    Queue(torvo, BrudojundrelT(10), TexListOf(Cast::kTorvo), 0.4f, kBrudojundrelOnce, 4);
     EV_StopMouth(torvo);
     EV_SetMouthText(torvo, "CDCD");
     EV_Wait(5);
@@ -545,7 +545,7 @@ void Play08C() {
     MoveTurn(kBrudojundrelEased, 65, Plus(at, {12.0f, 7.0f, 12.0f}));
     EV_ShowMsg(Line(kEv08C, 7));
     EV_Wait(10);
-    Set(torvo, TorvoListAction(1), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 8);
+    Set(torvo, TorvoListAction(1), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 8);
     EV_LookOff(torvo);
     EV_LookAtEntity(torvo, brudo, 0.0f, 6.0f, 0.0f);
     EV_Wait(55);
@@ -680,10 +680,10 @@ void Play08B() {
         if (Held(s) == nullptr) s = MakeTaskHandle(EV_CreateSmokeEmitter());
     EV_Wait(1);
     Set(brudo, BrudoListAction(57), BrudojundrelBrudoList(), 2.0f, kBrudojundrelLoop, 0);
-    Set(torvo, TorvoListAction(6), TexListOf(Cast::Torvo), 2.0f, kBrudojundrelLoop, 0);
-    Set(kipo, EvAction(Cast::Kipo, 1), TexListOf(Cast::Kipo), 1.0f, kBrudojundrelLoop, 0);
+    Set(torvo, TorvoListAction(6), TexListOf(Cast::kTorvo), 2.0f, kBrudojundrelLoop, 0);
+    Set(kipo, EvAction(Cast::kKipo, 1), TexListOf(Cast::kKipo), 1.0f, kBrudojundrelLoop, 0);
     EV_Wait(1);
-    Set(craft, EvAction(Cast::Hovrik, 1), &g_hovrikList, 1.0f, kBrudojundrelLoop, 0);
+    Set(craft, EvAction(Cast::kHovrik, 1), &g_hovrikList, 1.0f, kBrudojundrelLoop, 0);
     EV_Wait(1);
     EV_HovercraftSetBob(0.5f, 256);
     EV_HovercraftSetMode(kHovercraftMode5);
@@ -726,9 +726,9 @@ void Play08B() {
     Subject(Plus(meet, {0.0f, 30.0f, 0.0f}));
     Cut(Plus(meet, {40.0f, 20.0f, 0.0f}));
     Move(kBrudojundrelLinear, 15, Plus(meet, {45.0f, 40.0f, 0.0f}));
-    Set(torvo, BrudojundrelT(7), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelOnce, 0);
-    Queue(torvo, BrudojundrelT(8), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelOnce, 0);
-    Queue(torvo, BrudojundrelT(9), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 0);
+    Set(torvo, BrudojundrelT(7), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelOnce, 0);
+    Queue(torvo, BrudojundrelT(8), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelOnce, 0);
+    Queue(torvo, BrudojundrelT(9), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 0);
     const VECTOR torvoUp = {torvoEnd.x, kClashHeight, torvoEnd.z + 48.0f};
     EV_MoveEntity(torvo, torvoEnd.x, torvoEnd.y, torvoEnd.z, torvoUp.x, torvoUp.y, torvoUp.z, 15);
     Set(brudo, BrudojundrelB(18), BrudojundrelBrudoList(), 1.0f, kBrudojundrelOnce, 0);
@@ -762,8 +762,8 @@ void Play08B() {
     EV_Wait(10);
     const VECTOR blueFrom = Plus(meet, {0.0f, 40.0f, 0.0f}), blueLand = Plus(meet, {-20.0f, 1.0f, 10.0f});
     Place(blue, blueFrom, 0, 0, 0);
-    Queue(blue, EvAction(Cast::GemBlue, 1), &g_brudojundrelBlueList, 1.0f, kBrudojundrelOnce, 0);
-    Queue(blue, EvAction(Cast::GemBlue, 2), &g_brudojundrelBlueList, 1.0f, kBrudojundrelLoop, 0);
+    Queue(blue, EvAction(Cast::kGemBlue, 1), &g_brudojundrelBlueList, 1.0f, kBrudojundrelOnce, 0);
+    Queue(blue, EvAction(Cast::kGemBlue, 2), &g_brudojundrelBlueList, 1.0f, kBrudojundrelLoop, 0);
     EV_MoveEntity(blue, blueFrom.x, blueFrom.y, blueFrom.z, blueLand.x, blueLand.y, blueLand.z, 30);
     PlaySE3D(1334, nullptr, 0, 120, blueLand.x, blueLand.y, blueLand.z);
     SmokeBoth(5);
@@ -771,8 +771,8 @@ void Play08B() {
     PlaySE3D(1334, nullptr, 0, 120, blueLand.x, blueLand.y, blueLand.z);
     const VECTOR greenFrom = Plus(meet, {1.0f, 40.0f, 0.0f}), greenLand = Plus(meet, {-14.0f, 1.0f, 16.0f});
     Place(green, greenFrom, 0, 0, 0);
-    Queue(green, EvAction(Cast::GemGreen, 2), &g_brudojundrelGreenList, 1.0f, kBrudojundrelOnce, 0);
-    Queue(green, EvAction(Cast::GemGreen, 3), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
+    Queue(green, EvAction(Cast::kGemGreen, 2), &g_brudojundrelGreenList, 1.0f, kBrudojundrelOnce, 0);
+    Queue(green, EvAction(Cast::kGemGreen, 3), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
     EV_MoveEntity(green, greenFrom.x, greenFrom.y, greenFrom.z, greenLand.x, greenLand.y, greenLand.z, 30);
     EV_Wait(5);
 
@@ -868,9 +868,9 @@ void Play08B() {
     StopSE(1336);
     EV_Wait(5);
 
-    Set(craft, EvAction(Cast::Hovrik, 2), &g_hovrikList, 1.0f, kBrudojundrelLoop, 0);
-    Set(green, EvAction(Cast::GemGreen, 4), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
-    Set(blue, EvAction(Cast::GemBlue, 3), &g_brudojundrelBlueList, 1.0f, kBrudojundrelLoop, 0);
+    Set(craft, EvAction(Cast::kHovrik, 2), &g_hovrikList, 1.0f, kBrudojundrelLoop, 0);
+    Set(green, EvAction(Cast::kGemGreen, 4), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
+    Set(blue, EvAction(Cast::kGemBlue, 3), &g_brudojundrelBlueList, 1.0f, kBrudojundrelLoop, 0);
     EV_Wait(10);
     BrudojundrelPerspective(1, 9102);
     Cut(Plus(overGems, {20.0f, -12.0f, 30.0f}));
@@ -881,7 +881,7 @@ void Play08B() {
     Place(blue, Plus(c, {0.0f, -9.2f, 0.0f}), ca.x, ca.y, ca.z);
     EV_SetPosition(kipo, kipoAt.x + 10.0f, kipoAt.y, kipoAt.z + 20.0f);
     EV_LookOff(torvo);
-    Set(torvo, TorvoListAction(123), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 0);
+    Set(torvo, TorvoListAction(123), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 0);
     EV_TurnBy(torvo, 0, 0x8000, 0);
     Place(brudo, PositionOf(brudo), 65430, 0x9000, 18);
     Set(brudo, BrudoListAction(56), BrudojundrelBrudoList(), 2.0f, kBrudojundrelLoop, 0);
@@ -955,8 +955,8 @@ void Play08B() {
     EV_Wait(15);
     Move(kBrudojundrelLinear, 240, Plus(tNow, {4.0f, 7.0f, 16.0f}));
     EV_LookOff(torvo);
-    Queue(torvo, BrudojundrelT(10), TexListOf(Cast::Torvo), 0.4f, kBrudojundrelOnce, 4);
-    Queue(torvo, TorvoListAction(1), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 8);
+    Queue(torvo, BrudojundrelT(10), TexListOf(Cast::kTorvo), 0.4f, kBrudojundrelOnce, 4);
+    Queue(torvo, TorvoListAction(1), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 8);
     EV_PlayVoice(1080);
     EV_ShowMsg(Line(kEv08B, 8));
     EV_StopMouth(torvo);
@@ -997,10 +997,10 @@ void Play08B() {
 
     EV_PlayVoice(1082);
     EV_ShowMsg(Line(kEv08B, 10));
-    Queue(torvo, BrudojundrelT(11), TexListOf(Cast::Torvo), 0.25f, kBrudojundrelOnce, 16);
+    Queue(torvo, BrudojundrelT(11), TexListOf(Cast::kTorvo), 0.25f, kBrudojundrelOnce, 16);
     EV_LookAtEntity(torvo, brudo, 0.0f, 6.0f, 0.0f);
     EV_Wait(4);
-    Queue(torvo, TorvoListAction(1), TexListOf(Cast::Torvo), 1.0f, kBrudojundrelLoop, 8);
+    Queue(torvo, TorvoListAction(1), TexListOf(Cast::kTorvo), 1.0f, kBrudojundrelLoop, 8);
     BrudojundrelPerspective(1, 4005);
     Cut(Plus(tNow, {-8.0f, 7.0f, 12.0f}));
     Move(kBrudojundrelLinear, 120, Plus(tNow, {-6.0f, 7.0f, 10.0f}));
@@ -1069,14 +1069,14 @@ void Play08B() {
     EV_ClearActions(craft);
     EV_ClearActions(green);
     EV_ClearActions(blue);
-    Queue(craft, EvAction(Cast::Hovrik, 3), &g_hovrikList, 1.0f, kBrudojundrelOnce, 0);
-    Queue(craft, EvAction(Cast::Hovrik, 1), &g_hovrikList, 1.0f, kBrudojundrelOnce, 8);
-    Queue(green, EvAction(Cast::GemGreen, 5), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
-    Queue(green, EvAction(Cast::GemGreen, 2), &g_brudojundrelGreenList, 0.3f, kBrudojundrelOnce, 0);
-    Queue(green, EvAction(Cast::GemGreen, 3), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
-    Queue(blue, EvAction(Cast::GemBlue, 4), &g_brudojundrelBlueList, 1.0f, kBrudojundrelLoop, 0);
-    Queue(blue, EvAction(Cast::GemBlue, 1), &g_brudojundrelBlueList, 0.3f, kBrudojundrelOnce, 0);
-    Queue(blue, EvAction(Cast::GemBlue, 2), &g_brudojundrelBlueList, 1.0f, kBrudojundrelLoop, 0);
+    Queue(craft, EvAction(Cast::kHovrik, 3), &g_hovrikList, 1.0f, kBrudojundrelOnce, 0);
+    Queue(craft, EvAction(Cast::kHovrik, 1), &g_hovrikList, 1.0f, kBrudojundrelOnce, 8);
+    Queue(green, EvAction(Cast::kGemGreen, 5), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
+    Queue(green, EvAction(Cast::kGemGreen, 2), &g_brudojundrelGreenList, 0.3f, kBrudojundrelOnce, 0);
+    Queue(green, EvAction(Cast::kGemGreen, 3), &g_brudojundrelGreenList, 1.0f, kBrudojundrelLoop, 0);
+    Queue(blue, EvAction(Cast::kGemBlue, 4), &g_brudojundrelBlueList, 1.0f, kBrudojundrelLoop, 0);
+    Queue(blue, EvAction(Cast::kGemBlue, 1), &g_brudojundrelBlueList, 0.3f, kBrudojundrelOnce, 0);
+    Queue(blue, EvAction(Cast::kGemBlue, 2), &g_brudojundrelBlueList, 1.0f, kBrudojundrelLoop, 0);
     EV_PlayVoice(1085);
     EV_ShowMsgWait(50, Line(kEv08B, 13));
     EV_MsgClose();
@@ -1332,9 +1332,9 @@ void Play08F() {
     Cut(Plus(at, {10.0f, 8.0f, 10.0f}), kBrudojundrelEasedCut);
     EV_Wait(10);
 
-    TEXLIST* oanuList = TexListOf(Cast::Oanu);
+    TEXLIST* oanuList = TexListOf(Cast::kOanu);
     BrudojundrelTalk(oanu, 1099, 0, "CLAE");
-    Set(oanu, EvAction(Cast::Oanu, 4), oanuList, 0.07f, kBrudojundrelOnce, 8);
+    Set(oanu, EvAction(Cast::kOanu, 4), oanuList, 0.07f, kBrudojundrelOnce, 8);
     EV_Wait(20);
     MoveTurn(kBrudojundrelEased, 20, Plus(oanuAt, {8.0f, 7.0f, 14.0f}));
     EV_Wait(50);
@@ -1383,7 +1383,7 @@ void Play08F() {
     Turn(kBrudojundrelEased, 200);
     EV_Wait(190);
     Cut(Plus(oanuAt, {-10.0f, 6.0f, 12.0f}));
-    Set(oanu, EvAction(Cast::Oanu, 5), oanuList, 0.19f, kBrudojundrelOnce, 0);
+    Set(oanu, EvAction(Cast::kOanu, 5), oanuList, 0.19f, kBrudojundrelOnce, 0);
     EV_Wait(15);
     EV_StopMouth(oanu);
     EV_SetMouthText(oanu, "EKE");
@@ -1394,7 +1394,7 @@ void Play08F() {
     EV_ShowMsgWait(1, Line(kEv08F, 6));
     EV_StopMouth(oanu);
     Mouth(oanu, "ELDBD", "EDD");
-    Queue(oanu, EvAction(Cast::Oanu, 6), oanuList, 0.8f, kBrudojundrelOnce, 0);
+    Queue(oanu, EvAction(Cast::kOanu, 6), oanuList, 0.8f, kBrudojundrelOnce, 0);
     EV_Wait(1);
     Cut(Plus(oanuAt, {10.0f, 5.0f, 16.0f}));
     MoveTurn(kBrudojundrelEased, 300, Plus(oanuAt, {6.0f, 8.0f, 20.0f}));
@@ -1404,10 +1404,10 @@ void Play08F() {
     Mouth(oanu, "ED", "EDE");
     EV_PlayVoice(1106);
     EV_ShowMsgWait(1, Line(kEv08F, 7));
-    Queue(oanu, EvAction(Cast::Oanu, 7), oanuList, 1.0f, kBrudojundrelOnce, 8);
+    Queue(oanu, EvAction(Cast::kOanu, 7), oanuList, 1.0f, kBrudojundrelOnce, 8);
     EV_Wait(1);
     EV_WaitActions(oanu);
-    TEXLIST* pomiList = TexListOf(Cast::Pomi);
+    TEXLIST* pomiList = TexListOf(Cast::kPomi);
     for (int32_t i = 0; i < kBrudojundrelPomiCount; ++i) {
         const VECTOR p = Plus(oanuAt, kPomiSpots[i]);
         EV_CreateObjectFunc(&g_08FPomi[i], EV_CreatePastActor, p.x, p.y, p.z, 0, 61241, 0);
@@ -1415,7 +1415,7 @@ void Play08F() {
         EV_SetActorFace(pomi, kBrudojundrelPomiFace);
         EV_SetGroundMode(pomi, 0);
         EV_SetShadowSize(pomi, 0.4f);
-        Queue(pomi, EvAction(Cast::Pomi, 1), pomiList, kPomiSpeeds[i], kBrudojundrelLoop, 4);
+        Queue(pomi, EvAction(Cast::kPomi, 1), pomiList, kPomiSpeeds[i], kBrudojundrelLoop, 4);
     }
     Subject(Plus(oanuAt, {0.0f, 4.0f, -30.0f}));
     Cut(Plus(oanuAt, {0.0f, 10.0f, 12.0f}));
@@ -1439,7 +1439,7 @@ void Play08F() {
     Subject(Plus(away, {0.0f, 5.0f, 0.0f}));
     Cut(Plus(oanuAt, {15.0f, 10.0f, 15.0f}));
     EV_LookOff(oanu);
-    Set(oanu, EvAction(Cast::Oanu, 8), oanuList, 0.8f, kBrudojundrelLoop, 0);
+    Set(oanu, EvAction(Cast::kOanu, 8), oanuList, 0.8f, kBrudojundrelLoop, 0);
     EV_MoveToPointEx(oanu, away.x, away.y, away.z, 0.2f, 0.06f);
     EV_Wait(30);
     Cut(Plus(oanuAt, {-10.0f, 12.0f, 20.0f}));

@@ -79,29 +79,29 @@ struct OwnerTable {
 
 OwnerTable TableOf(Cast owner) {
     switch (owner) {
-    case Cast::Brudo:
+    case Cast::kBrudo:
         return {kBrudoFrames, int32_t(std::size(kBrudoFrames))};
-    case Cast::Grauvik:
+    case Cast::kGrauvik:
         return {kGrauvikFrames, int32_t(std::size(kGrauvikFrames))};
-    case Cast::Oanu:
+    case Cast::kOanu:
         return {kOanuFrames, int32_t(std::size(kOanuFrames))};
-    case Cast::Chief:
+    case Cast::kChief:
         return {kChiefFrames, int32_t(std::size(kChiefFrames))};
-    case Cast::GemWhite:
+    case Cast::kGemWhite:
         return {kGemFrames, int32_t(std::size(kGemFrames))};
-    case Cast::Pomi:
+    case Cast::kPomi:
         return {kPomiFrames, int32_t(std::size(kPomiFrames))};
-    case Cast::Torvo:
+    case Cast::kTorvo:
         return {kTorvoFrames, int32_t(std::size(kTorvoFrames))};
-    case Cast::Kipo:
+    case Cast::kKipo:
         return {kKipoFrames, int32_t(std::size(kKipoFrames))};
-    case Cast::GemGreen:
+    case Cast::kGemGreen:
         return {kGemGreenFrames, int32_t(std::size(kGemGreenFrames))};
-    case Cast::Hovrik:
+    case Cast::kHovrik:
         return {kHovrikFrames, int32_t(std::size(kHovrikFrames))};
-    case Cast::GemBlue:
+    case Cast::kGemBlue:
         return {kGemBlueFrames, int32_t(std::size(kGemBlueFrames))};
-    case Cast::Fortress:
+    case Cast::kFortress:
         return {kFortressFrames, int32_t(std::size(kFortressFrames))};
     }
     return {nullptr, 0};
@@ -109,37 +109,37 @@ OwnerTable TableOf(Cast owner) {
 
 OBJECT* ModelOf(Cast owner) {
     switch (owner) {
-    case Cast::Brudo:
+    case Cast::kBrudo:
         return CutsceneActions[kBrudoCutsceneRecord].object;
-    case Cast::Grauvik:
+    case Cast::kGrauvik:
         return GetLinkedFigure(kFigureNodes, kGrauvikFigure);
-    case Cast::Oanu:
+    case Cast::kOanu:
         return GetLinkedFigure(kFigureNodes, kBrudoscriptOanuFigure);
-    case Cast::Chief:
+    case Cast::kChief:
         return CutsceneActions[kChiefCutsceneRecord].object;
-    case Cast::GemWhite: {
+    case Cast::kGemWhite: {
         static OBJECT* gem = BuildBoxObject(kGemCentre, kGemHalf, kGemColour);
         return gem;
     }
-    case Cast::Pomi:
+    case Cast::kPomi:
         return CutsceneActions[kPomiCutsceneRecord].object;
-    case Cast::Torvo:
+    case Cast::kTorvo:
         return CutsceneActions[kTorvoCutsceneRecord].object;
-    case Cast::Kipo:
+    case Cast::kKipo:
         return CutsceneActions[kKipoCutsceneRecord].object;
-    case Cast::GemGreen: {
+    case Cast::kGemGreen: {
         static OBJECT* gem = BuildBoxObject(kGemCentre, kGemHalf, kGemGreenColour);
         return gem;
     }
-    case Cast::GemBlue: {
+    case Cast::kGemBlue: {
         static OBJECT* gem = BuildBoxObject(kGemCentre, kGemHalf, kGemBlueColour);
         return gem;
     }
-    case Cast::Hovrik: {
+    case Cast::kHovrik: {
         const ACTION* craft = EV_HovercraftAction();
         return craft != nullptr ? craft->object : nullptr;
     }
-    case Cast::Fortress: {
+    case Cast::kFortress: {
         static OBJECT* fortress = BuildBoxObject(kFortressCentre, kFortressHalf, kFortressColour);
         return fortress;
     }
@@ -250,27 +250,27 @@ ACTION* KipoListAction(int32_t n) {
 
 TEXLIST* TexListOf(Cast owner) {
     switch (owner) {
-    case Cast::Brudo:
+    case Cast::kBrudo:
         return GetCharacterTexList(kBrudoscriptBrudoId);
-    case Cast::Grauvik:
+    case Cast::kGrauvik:
         return GetCharacterTexList(kGrauvikId);
-    case Cast::Oanu:
+    case Cast::kOanu:
         return GetCharacterTexList(kOanuId);
-    case Cast::Chief:
+    case Cast::kChief:
         return BoundAs<TEXLIST>(BoundTables.KUV03_TEXLISTS, "kuv03models", "___KUV03_TEXLISTS",
                                 kChiefTexList);
-    case Cast::GemWhite:
+    case Cast::kGemWhite:
         return nullptr;
-    case Cast::Pomi:
+    case Cast::kPomi:
         return BoundAs<TEXLIST>(BoundTables.KUV03_TEXLISTS, "kuv03models", "___KUV03_TEXLISTS", kPomiTexList);
-    case Cast::Torvo:
+    case Cast::kTorvo:
         return GetCharacterTexList(kBrudoscriptTorvoId);
-    case Cast::Kipo:
+    case Cast::kKipo:
         return GetCharacterTexList(kBrudoscriptKipoId);
-    case Cast::GemGreen:
-    case Cast::Hovrik:
-    case Cast::Fortress:
-    case Cast::GemBlue:
+    case Cast::kGemGreen:
+    case Cast::kHovrik:
+    case Cast::kFortress:
+    case Cast::kGemBlue:
         return nullptr;
     }
     return nullptr;

@@ -51,18 +51,18 @@ void Place(Task* entity, const VECTOR& at, int32_t ax, int32_t ay, int32_t az);
 
 // Owners of the story's event actions.
 enum class Cast : int32_t {
-    Brudo,
-    Grauvik,
-    Oanu,
-    Chief,
-    GemWhite,
-    Pomi,
-    Torvo,
-    Kipo,
-    GemGreen,
-    Hovrik,
-    Fortress,
-    GemBlue
+    kBrudo,
+    kGrauvik,
+    kOanu,
+    kChief,
+    kGemWhite,
+    kPomi,
+    kTorvo,
+    kKipo,
+    kGemGreen,
+    kHovrik,
+    kFortress,
+    kGemBlue
 };
 // The owner's event action n (1-based, as the scripts number them); null for a number it lacks. Built
 // on first use: the owner's model with a motion of the action's length.

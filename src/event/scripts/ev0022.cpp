@@ -99,7 +99,7 @@ ACTION* Ev0022T(int32_t label, int32_t frames) {
 // Oanu's event actions O1-O4: her figure with a motion of the label's length.
 ACTION* O(int32_t label) {
     static constexpr int32_t kFrames[] = {0, 36, 90, 60, 31};
-    return GetEventActionOn(brudoscript::EvAction(brudoscript::Cast::Oanu, 1), kFrames[label],
+    return GetEventActionOn(brudoscript::EvAction(brudoscript::Cast::kOanu, 1), kFrames[label],
                             kOanuVariant + label);
 }
 void QueueOanu(int32_t label, float speed, uint32_t mode, int32_t link) {
