@@ -25,6 +25,10 @@ constexpr float kFencePiece = 100.0f;
 constexpr float kFenceFooting = 30.0f; // fences reach this far under the ground they stand on
 constexpr float kFenceInset = 45.0f;   // a chute's fences stand this far inside its edges
 constexpr float kFenceSecond = 25.0f;  // and their second ones this far further out
+// The rails that keep a runner on the cave's corridor, its landing and ramp, and act 2's platform: this
+// high, standing this far inside the edges.
+constexpr float kRailHeight = 60.0f;
+constexpr float kRailInset = 10.0f;
 constexpr float kFunnelNeck = 20.0f, kFunnelBack = 25.0f; // the end pad's funnel about the end point
 constexpr float kFenceMargin = 50.0f;   // the basin's and the end pad's ground reaches past their fences
 constexpr float kFenceOverlap = 100.0f; // the line's fences begin this far back up the platform's chute
@@ -110,6 +114,27 @@ class QuadLand {
                 Fence({a.x + sx * k, a.y, a.z + sz * k}, {b.x + sx * k, b.y, b.z + sz * k});
         }
     }
+    // A rail kRailHeight high standing on the ground from a to b (heights included), drawn in the ice's
+    // colour and stopping what comes at it from either side.
+    void Rail(VECTOR a, VECTOR b) {
+        const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+        const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        const int32_t pieces = std::max(1, static_cast<int32_t>(std::ceil(length / kFencePiece)));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+            const VECTOR p0{a.x + dx * t0, a.y + dy * t0, a.z + dz * t0};
+            const VECTOR p1{a.x + dx * t1, a.y + dy * t1, a.z + dz * t1};
+            fences_.push_back(LandCorners{{{p0.x, p0.y + kRailHeight, p0.z},
+                                           {p1.x, p1.y + kRailHeight, p1.z},
+                                           {p0.x, p0.y - kFenceFooting, p0.z},
+                                           {p1.x, p1.y - kFenceFooting, p1.z}},
+                                          kIceColour,
+                                          kGround,
+                                          PictureOf(kIceColour),
+                                          0,
+                                          true});
+        }
+    }
     void Pad(VECTOR at, float half, uint32_t colour) {
         Rect(at.x - half, at.z - half, at.x + half, at.z + half, at.y, colour);
     }
@@ -132,6 +157,14 @@ class QuadLand {
 VECTOR Along(VECTOR from, float along, float across, float y) {
     return {from.x + kYorrelThrow.x * along + kYorrelBasinSide.x * across, y,
             from.z + kYorrelThrow.z * along + kYorrelBasinSide.z * across};
+}
+
+// The top of the avalanche's line on act 2's slope: kFenceOverlap back up from the platform chute's foot.
+VECTOR LineTop() {
+    const VECTOR& a = kYorrelChuteFoot;
+    const VECTOR& b = kYorrelLineEnd;
+    const float back = kFenceOverlap / std::hypot(b.x - a.x, b.z - a.z);
+    return {a.x - (b.x - a.x) * back, a.y - (b.y - a.y) * back, a.z - (b.z - a.z) * back};
 }
 
 // Act 2 from the launcher pad on: the landing chute, the turning basin, the lower chute and the end pad,
@@ -160,10 +193,7 @@ void BuildLowerCourse(QuadLand& land) {
     // The fences: the platform's chute, the line on through the launcher pad and down the landing chute.
     const VECTOR platformEdge{kYorrelPlatformX0, kYorrelExitAct1.y - 1.0f, kYorrelBoardStand.z};
     land.ChuteFences(platformEdge, kYorrelChuteFoot);
-    const VECTOR& a = kYorrelChuteFoot;
-    const VECTOR& b = kYorrelLineEnd;
-    const float back = kFenceOverlap / std::hypot(b.x - a.x, b.z - a.z);
-    land.ChuteFences({a.x - (b.x - a.x) * back, a.y - (b.y - a.y) * back, a.z - (b.z - a.z) * back}, b);
+    land.ChuteFences(LineTop(), kYorrelLineEnd);
     land.ChuteFences(kYorrelLineEnd, landingTop);
     land.ChuteFences(landingTop, kYorrelLandingFoot);
     // The basin's edges but where the two chutes meet them, each fence doubled a little further out.
@@ -208,31 +238,102 @@ void BuildLowerCourse(QuadLand& land) {
 // narrows from either edge to a neck about the exit, closed just past it: whoever runs on along the
 // corridor slides along a fence into the exit. Its walls begin well before the exit and bend to the neck
 // only close to it, keeping clear of a way straight to the exit from the corridor's middle.
+// Where the walls bend to the neck they stand this far to either side: a runner pressed along a wall by
+// the stick held toward it comes to rest in that bend, within the exit's reach.
+constexpr float kFunnelBend = 40.0f;
 struct FunnelPoint {
     float along, across; // along the corridor past act 1's exit, and to the side
 };
-constexpr FunnelPoint kFunnel[] = {{-180.0f, 110.0f}, {-5.0f, 52.0f}, {15.0f, 34.0f}, {30.0f, 34.0f}};
+constexpr FunnelPoint kFunnel[] = {{-260.0f, 110.0f}, {-5.0f, kFunnelBend}, {15.0f, 34.0f}, {30.0f, 34.0f}};
 static_assert(kFunnel[std::size(kFunnel) - 1].along + kFenceSecond < kYorrelCorridorOver,
               "the neck closes on the corridor");
 
-void CorridorFunnel(QuadLand& land, VECTOR a, VECTOR b) {
-    const float length = std::hypot(b.x - a.x, b.z - a.z);
-    const float ux = (b.x - a.x) / length, uz = (b.z - a.z) / length;
-    const float first = -kYorrelCorridorOver, last = length + kYorrelCorridorOver;
-    auto at = [&](float along, float across) {
+// Act 1's corridor from act 0's exit to act 1's: points by how far along it past act 0's exit and how far
+// to its side (positive to the left of the way on), at the corridor's height there.
+struct Corridor {
+    VECTOR a, b;
+    float length, ux, uz, first, last;
+    Corridor(VECTOR from, VECTOR to)
+        : a(from), b(to), length(std::hypot(to.x - from.x, to.z - from.z)), ux((to.x - from.x) / length),
+          uz((to.z - from.z) / length), first(-kYorrelCorridorOver), last(length + kYorrelCorridorOver) {}
+    VECTOR At(float along, float across) const {
         const float y = a.y + (b.y - a.y) * (along - first) / (last - first);
         return VECTOR{a.x + ux * along - uz * across, y, a.z + uz * along + ux * across};
-    };
+    }
+    float AlongOf(float x, float z) const { return (x - a.x) * ux + (z - a.z) * uz; }
+    float AcrossOf(float x, float z) const { return -(x - a.x) * uz + (z - a.z) * ux; }
+};
+
+void CorridorFunnel(QuadLand& land, const Corridor& c) {
     constexpr int32_t points = static_cast<int32_t>(std::size(kFunnel));
     const FunnelPoint& neck = kFunnel[points - 1];
     for (float o : {0.0f, kFenceSecond}) {
         for (float k : {-1.0f, 1.0f})
             for (int32_t i = 0; i + 1 < points; ++i)
-                land.Fence(at(length + kFunnel[i].along, k * (kFunnel[i].across + o)),
-                           at(length + kFunnel[i + 1].along, k * (kFunnel[i + 1].across + o)));
-        land.Fence(at(length + neck.along + o, -neck.across - o),
-                   at(length + neck.along + o, neck.across + o));
+                land.Fence(c.At(c.length + kFunnel[i].along, k * (kFunnel[i].across + o)),
+                           c.At(c.length + kFunnel[i + 1].along, k * (kFunnel[i + 1].across + o)));
+        land.Fence(c.At(c.length + neck.along + o, -neck.across - o),
+                   c.At(c.length + neck.along + o, neck.across + o));
     }
+}
+
+// Rails on act 1's walkways: along both sides of the corridor, but where the ramp from the landing comes
+// up onto it, and across its far end; along the ramp's sides. Its near end, behind act 0's exit, stays
+// open: a rail there would stand between the player and the camera as the act begins. A runner held on a
+// slant slides along them, on the corridor into the funnel about the exit. The landing itself has none: a
+// fall off it is taken by the sheet under the cave and starts the act again on the corridor.
+void CaveRails(QuadLand& land, const Corridor& c) {
+    const float edge = kYorrelCorridorHalf - kRailInset;
+    const float first = c.first + kRailInset, last = c.last - kRailInset;
+    land.Rail(c.At(last, -edge), c.At(last, edge));
+    // The ramp from the landing's edge to the join, and its rails' lines kRailInset inside its sides.
+    const VECTOR& e = kYorrelDirectEntry;
+    const VECTOR& j = kYorrelCaveJoin;
+    const VECTOR foot{e.x + kYorrelLandingHalf, e.y, e.z};
+    const float run = std::hypot(j.x - foot.x, j.z - foot.z);
+    const float rx = (j.x - foot.x) / run, rz = (j.z - foot.z) / run;
+    auto ramp = [&](float t, float side) {
+        return VECTOR{foot.x + rx * t - rz * side, foot.y + (j.y - foot.y) * t / run,
+                      foot.z + rz * t + rx * side};
+    };
+    // Each ramp rail runs up to the corridor's rail on the landing's side of the corridor.
+    const float landingSide = c.AcrossOf(e.x, e.z) > 0.0f ? 1.0f : -1.0f;
+    float gapLo = c.last, gapHi = c.first;
+    for (float k : {-1.0f, 1.0f}) {
+        const VECTOR p0 = ramp(0.0f, k * edge), p1 = ramp(run, k * edge);
+        const float a0 = c.AcrossOf(p0.x, p0.z) - landingSide * edge;
+        const float a1 = c.AcrossOf(p1.x, p1.z) - landingSide * edge;
+        const float t = run * a0 / (a0 - a1);
+        const VECTOR meet = ramp(t, k * edge);
+        land.Rail(p0, meet);
+        const float along = c.AlongOf(meet.x, meet.z);
+        gapLo = std::fmin(gapLo, along);
+        gapHi = std::fmax(gapHi, along);
+    }
+    land.Rail(c.At(first, -landingSide * edge), c.At(last, -landingSide * edge));
+    land.Rail(c.At(first, landingSide * edge), c.At(gapLo, landingSide * edge));
+    land.Rail(c.At(gapHi, landingSide * edge), c.At(last, landingSide * edge));
+}
+
+// Rails round act 2's platform but where the slope chute leaves its west edge: along the west edge from
+// the chute's top, where the ground beyond falls away to nothing, along the north and east edges, and
+// along the south edge to the chute's first fence, which runs on from there down the slope. A runner
+// held on a slant slides along them to the chute.
+void PlatformRails(QuadLand& land) {
+    const float y = kYorrelStartAct2.y;
+    const float x0 = kYorrelPlatformX0 + kRailInset, x1 = kYorrelPlatformX1 - kRailInset;
+    const float z0 = kYorrelPlatformZ0 + kRailInset, z1 = kYorrelPlatformZ1 - kRailInset;
+    land.Rail({x0, y, kYorrelBoardStand.z}, {x0, y, z1});
+    land.Rail({x0, y, z1}, {x1, y, z1});
+    land.Rail({x1, y, z1}, {x1, y, z0});
+    // Where the chute's first south fence (the one nearer its middle) crosses the rail's line.
+    const float ax = kYorrelPlatformX0, az = kYorrelBoardStand.z;
+    const float dx = kYorrelChuteFoot.x - ax, dz = kYorrelChuteFoot.z - az;
+    const float run = std::hypot(dx, dz);
+    const float w = kYorrelChuteHalf - kFenceInset;
+    const float fx = ax - dz / run * w, fz = az + dx / run * w;
+    const float meetX = fx + (z0 - fz) * dx / dz;
+    land.Rail({x1, y, z0}, {meetX, y, z0});
 }
 
 LANDTABLE* BuildAct(int32_t act) {
@@ -253,7 +354,9 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Chute({a.x - dir.x * kYorrelCorridorOver, a.y, a.z - dir.z * kYorrelCorridorOver},
                    {b.x + dir.x * kYorrelCorridorOver, b.y, b.z + dir.z * kYorrelCorridorOver}, kIceColour,
                    kYorrelCorridorHalf);
-        CorridorFunnel(land, a, b);
+        const Corridor corridor(a, b);
+        CorridorFunnel(land, corridor);
+        CaveRails(land, corridor);
         land.Pad(kYorrelDirectEntry, kYorrelLandingHalf, kIceColour);
         land.Chute({kYorrelDirectEntry.x + kYorrelLandingHalf, 0.0f, kYorrelDirectEntry.z}, kYorrelCaveJoin,
                    kIceColour, kYorrelCorridorHalf);
@@ -264,9 +367,12 @@ LANDTABLE* BuildAct(int32_t act) {
                   kYorrelStartAct2.y, kSnowColour);
         land.Chute({kYorrelPlatformX0, kYorrelExitAct1.y - 1.0f, kYorrelBoardStand.z}, kYorrelChuteFoot,
                    kSnowColour);
-        land.Chute(kYorrelChuteFoot, kYorrelLineEnd, kSnowColour);
+        // The line begins a little back up under the platform's chute, as its fences do: where the two
+        // meet at a slant nothing opens between them on the outer side.
+        land.Chute(LineTop(), kYorrelLineEnd, kSnowColour);
         land.Pad(kYorrelLauncherPad, 300.0f, kSnowColour);
         BuildLowerCourse(land);
+        PlatformRails(land);
         // Under the platform, where character 0 stands when act 2 is entered directly, a landing to take
         // the board on; the board carries him on along +x, down a chute of its own past the slope's depths.
         land.Pad(kYorrelDirectEntry, kYorrelLandingHalf, kSnowColour);

@@ -173,6 +173,9 @@ constexpr int16_t kFacingStart = static_cast<int16_t>(0xE000);
 // from the chute) is in the gem's reach a frame or two later wherever he crosses that circle, not only
 // one who slides on down the funnel to its neck.
 constexpr float kEndGemReach = 13.0f;
+// The lake cave's goal gem reaches (1 + this) x 14 = 42 about it: a tall runner's body, whose middle
+// stands higher over the floor than the plain reach of 14, takes it passing over it.
+constexpr float kLakeGemReach = 2.0f;
 // The upgrade on the lake cave's floor is character 7's lure.
 constexpr float kLureItem = 13.0f;
 
@@ -328,7 +331,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         break;
     case 3: {
         AddRings(rows, "RING", kYorrelStartAct3, kYorrelGem);
-        rows.push_back(Row("O NYRUE", kYorrelGem));
+        rows.push_back(Row("O NYRUE", kYorrelGem, kLakeGemReach));
         // Beside the floor, off the way to the gem: the crystals and a breakable and an unbreakable block.
         rows.push_back(Row("O SuiTaore",
                            {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 150.0f}));

@@ -221,6 +221,9 @@ void KeepOutOfFront(const TaskWork* w) {
                    p->position.z - w->position.z};
     VECTOR local;
     hxTransformVector(&toLocal, &d, &local);
+    // Only at the stand's own height (its box's): a player far below it, down the ground behind its
+    // back, is not taken up to its front.
+    if (std::fabs(local.y - kStandShape.offset.y) > kStandShape.b) return;
     if (local.z >= kStandFrontDepth) return;
     local.x = std::fmin(std::fmax(local.x, -kStandFrontHalf), kStandFrontHalf);
     local.z = std::fmax(local.z, kStandFrontMin);

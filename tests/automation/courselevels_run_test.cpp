@@ -160,12 +160,15 @@ TEST_F(CourseLevelsRun, TheCartIsBoardedAndRiddenToTheParkOnLevelThree) {
 // down the tower is character 0's, Kipo is stopped short of where the run takes the stick, slides along
 // the roof's front to its side and stays on the roof. On 12.0 Torvo runs on into act 1 and along its
 // corridor over the turning bridge, whose end piece carries him to the parapet beyond it; the floor under
-// the piece holds him while it turns, and he goes on along the parapet onto the turned deck.
+// the piece holds him while it turns, and he goes on along the parapet onto the turned deck. On 8.0 Q408
+// runs the cave's railed corridor into act 2 and stays on the platform's rails; on 8.3 he takes the lake
+// cave's goal gem, which ends the level (a run that leaves the level through its goal ends there).
 struct HeldRow {
     int level, act, entry, turns;
 };
 constexpr HeldRow kHeldForward[] = {{3, 0, 7, 3},  {4, 0, 10, 2}, {4, 1, 11, 1}, {5, 0, 13, 3},
-                                    {6, 0, 16, 3}, {6, 1, 17, 3}, {7, 0, 19, 2}, {12, 0, 33, 0}};
+                                    {6, 0, 16, 3}, {6, 1, 17, 3}, {7, 0, 19, 2}, {8, 0, 22, 5},
+                                    {8, 3, 25, 5}, {12, 0, 33, 0}};
 constexpr int kHeldFrames = 1700;
 
 TEST_F(CourseLevelsRun, SelectOnlyCharactersHeldForwardStayOnTheCourse) {
@@ -188,8 +191,15 @@ TEST_F(CourseLevelsRun, SelectOnlyCharactersHeldForwardStayOnTheCourse) {
             ++play;
         ASSERT_LT(play, frames.size()) << "level " << row.level << " never began";
         EXPECT_EQ(frames[play].act, row.act) << frames[play].text;
-        for (size_t i = play; i < frames.size(); ++i)
-            ASSERT_EQ(frames[i].lives, frames[play].lives) << frames[i].text;
+        size_t end = play;
+        while (end < frames.size() && frames[end].level == row.level) {
+            ASSERT_EQ(frames[end].lives, frames[play].lives) << frames[end].text;
+            ++end;
+        }
+        if (end < frames.size()) { // the goal was taken: play goes on elsewhere, not back at the menu
+            EXPECT_NE(frames[end].level, 0) << frames[end].text;
+            continue;
+        }
         EXPECT_TRUE(frames.back().player) << frames.back().text;
         EXPECT_GT(frames.back().pos[1], frames[play].pos[1] - 50.0f) << frames.back().text;
     }

@@ -19,8 +19,8 @@
 //       stand, and once the board run's script hands the board over the stick held forward rides the
 //       slope, the launcher's throw and the landing chute into the turning basin, where Kipo's turns take
 //       him onto the lower chute, down to the end pad's goal gem; his clear scene and the hub follow.
-//   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform's south edge,
-//       where a sheet a little under the platform catches his fall.
+//   8.1 as Brudo: the stick held forward runs the corridor into act 2, where the platform's rails keep him
+//       on it.
 //   8.1 as Kipo, on to the end of act 2 as his story plays it: down the corridor, bearing a little left
 //       past its middle, into the exit to act 2; across the platform into the board stand's back, which
 //       takes the board: the walk to the stand's front, the avalanche cut-in and the walk to the platform's
@@ -135,9 +135,9 @@ std::vector<StoryAct> Cases() {
         {17, kQ408Steps, 6, 6, 1, "400 0\n3000 0 0 -128\n", 6, 2, 1400},
         {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2600},
         {21, 0, 0, 7, 2, "500 0\n" + Repeat("30 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 3000},
-        {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
+        {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700},
         {24, kKipoSteps, 2, 8, 2, "4043 0 0 -128\n56 0 -127 0\n279 0 0 -128\n73 0 -127 0\n4000 0 0 -128\n",
-         kHub, 0, 8760},
+         kHub, 0, 9000},
         {26, kBrudoSteps, 3, 9, 0, "400 0\n187 0 127 0\n600 0 0 -128\n", kHub, 0, 2450},
         {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
         {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
@@ -166,9 +166,9 @@ std::vector<StoryAct> Cases() {
     cases.push_back(way);
     // Into the stand's back, then on down the slope once the board run's script hands the board over.
     const std::string descent =
-        "400 0\n350 0 0 -128\n71 0 -20 -127\n50 0 -60 -110\n3655 0 0 -128\n56 0 -127 0\n"
+        "400 0\n350 0 0 -128\n71 0 -20 -127\n50 0 -60 -110\n3853 0 0 -128\n56 0 -127 0\n"
         "279 0 0 -128\n73 0 -127 0\n4000 0 0 -128\n";
-    StoryAct board{23, kKipoSteps, 2, 8, 1, descent, kHub, 0, 9240};
+    StoryAct board{23, kKipoSteps, 2, 8, 1, descent, kHub, 0, 9550};
     board.at[0] = kYorrelEndPad.x;
     board.at[1] = kYorrelEndPad.y;
     board.at[2] = kYorrelEndPad.z;

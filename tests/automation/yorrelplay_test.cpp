@@ -1,7 +1,7 @@
 // Level 8 played from the debug stage select as character 0 with the stick held forward: entry 22 runs
 // act 0's field to its exit and act 1 begins; entry 23 runs act 1's corridor into its exit after a
 // restart; entry 25 runs act 3's floor to the goal gem, which clears
-// the stage (the clock stops and player 0 stays by the gem).
+// the stage (the clock stops and player 0 stays by the gem). Entry 22 as character 3 stays on the way.
 #include "content/yorrel.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -21,10 +21,13 @@ using stageharness::TraceFrame;
 class YorrelPlay : public ProgramRun {
   protected:
     // Down to the entry, then start, then the stick forward.
-    std::vector<TraceFrame> PlayForward(int entry, int frames) {
+    // Turns: presses along the select's character list.
+    std::vector<TraceFrame> PlayForward(int entry, int frames, int turns = 0) {
         std::string pads = "80 0\n";
         for (int i = 0; i < entry; ++i)
             pads += "1 20\n10 0\n";
+        for (int i = 0; i < turns; ++i)
+            pads += "1 2\n10 0\n";
         pads += "1 8\n2000 0 0 -128\n";
         Write("pads.txt", pads);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
@@ -81,23 +84,42 @@ TEST_F(YorrelPlay, Entry23RestartsOnTheCorridorAndHeldForwardReachesItsExit) {
     EXPECT_EQ(frames[act2].lives, frames[first].lives - 1) << frames[act2].text;
 }
 
-TEST_F(YorrelPlay, Entry25RunsToTheGoalGemAndClears) {
-    const std::vector<TraceFrame> frames = PlayForward(25, 1000);
+// Character 3 from the field's start: the corridor's rails lead him into its exit and the platform's
+// keep him on it, where before he ran off the side of each.
+TEST_F(YorrelPlay, Entry22AsCharacter3IsKeptOnTheCorridorAndThePlatform) {
+    const std::vector<TraceFrame> frames = PlayForward(22, 1100, 2);
     const size_t first = YorrelplayFirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 8 never began";
-    EXPECT_EQ(frames[first].act, 3);
-    size_t at = first;
-    auto byGem = [](const TraceFrame& f) {
-        return std::hypot(f.pos[0] - kYorrelGem.x, f.pos[2] - kYorrelGem.z) < 14.0f;
-    };
-    while (at < frames.size() && !byGem(frames[at]))
-        ++at;
-    ASSERT_LT(at + 200, frames.size()) << "the gem was not reached in time: " << frames.back().text;
-    // The stick is still held forward, yet player 0 stays by the gem and the clock stands.
-    const TraceFrame& later = frames[at + 200];
-    EXPECT_TRUE(byGem(later)) << later.text;
-    EXPECT_TRUE(later.minutes == frames[at + 100].minutes && later.seconds == frames[at + 100].seconds)
-        << "the clock runs on: " << later.text;
+    EXPECT_EQ(frames[first].character, 3);
+    for (size_t i = first; i < frames.size(); ++i)
+        ASSERT_EQ(frames[i].lives, frames[first].lives) << frames[i].text;
+    const TraceFrame& last = frames.back();
+    EXPECT_EQ(last.act, 2) << last.text;
+    EXPECT_GT(last.pos[1], kYorrelStartAct2.y - 50.0f) << last.text;
+}
+
+// Character 0, and character 6, whose body stands higher over the floor.
+TEST_F(YorrelPlay, Entry25RunsToTheGoalGemAndClears) {
+    for (const int turns : {0, 5}) {
+        SCOPED_TRACE(testing::Message() << "turns " << turns);
+        const std::vector<TraceFrame> frames = PlayForward(25, 1000, turns);
+        const size_t first = YorrelplayFirstFrameOfLevel(frames);
+        ASSERT_LT(first, frames.size()) << "level 8 never began";
+        EXPECT_EQ(frames[first].act, 3);
+        size_t at = first;
+        // Within the gem's reach, (1 + 2) x 14 about it.
+        auto byGem = [](const TraceFrame& f) {
+            return std::hypot(f.pos[0] - kYorrelGem.x, f.pos[2] - kYorrelGem.z) < 42.0f;
+        };
+        while (at < frames.size() && !byGem(frames[at]))
+            ++at;
+        ASSERT_LT(at + 200, frames.size()) << "the gem was not reached in time: " << frames.back().text;
+        // The stick is still held forward, yet player 0 stays by the gem and the clock stands.
+        const TraceFrame& later = frames[at + 200];
+        EXPECT_TRUE(byGem(later)) << later.text;
+        EXPECT_TRUE(later.minutes == frames[at + 100].minutes && later.seconds == frames[at + 100].seconds)
+            << "the clock runs on: " << later.text;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Level 8's land pictures: the floors of its acts carry the snow, ice and rock pictures the content step
 // draws into the land's archive, not the archive's plain two-colour checker.
+#include "collision/landprobe.h"
 #include "collision/landtable.h"
 #include "content/yorrel.h"
 #include "content/yorrelart.h"
@@ -127,6 +128,90 @@ TEST(YorrelLand, TheWayDownIsFencedOnBothSides) {
                     << "no fence at " << c.x << ", " << c.y << ", " << c.z << " on side " << k;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The drawn walls of an act: the rails.
+std::vector<Fence> RailsOf(int32_t act) {
+    std::vector<Fence> out;
+    const LANDTABLE* land = BuildYorrelLand(act);
+    for (int32_t i = 0; i < land->entryCount; ++i) {
+        const LANDENTRY& e = land->entries[i];
+        if ((e.attributes & kLandDrawn) == 0 || (e.attributes & kLandSolid) == 0) continue;
+        const VECTOR* p = e.object->model->points;
+        const VECTOR& o = e.object->pos;
+        const float height = p[0].y - p[2].y;
+        const bool upright = std::fabs(p[0].x - p[2].x) < 0.01f && std::fabs(p[0].z - p[2].z) < 0.01f;
+        if (!upright || height < 1.0f) continue; // a floor or a chute
+        out.push_back(
+            {{o.x + p[2].x, o.y + p[2].y, o.z + p[2].z}, {o.x + p[3].x, o.y + p[3].y, o.z + p[3].z}, height});
+    }
+    return out;
+}
+
+// Held on a slant a runner slides along an edge until he drops off it: the cave's corridor is railed on
+// both sides (on the landing's side up to where the ramp comes onto it), and act 2's platform on every
+// edge but where the slope chute leaves its west edge.
+TEST(YorrelLand, TheCorridorAndThePlatformAreRailedWhereTheirEdgesDropAway) {
+    constexpr float kAbove = 20.0f, kInside = 50.0f, kOutside = 20.0f;
+    const std::vector<Fence> cave = RailsOf(1);
+    const VECTOR& a = kYorrelExitAct0;
+    const VECTOR& b = kYorrelExitAct1;
+    const float length = std::hypot(b.x - a.x, b.z - a.z);
+    const float ux = (b.x - a.x) / length, uz = (b.z - a.z) / length;
+    auto at = [&](float along, float across) {
+        return VECTOR{a.x + ux * along - uz * across, a.y + (b.y - a.y) * along / length + kAbove,
+                      a.z + uz * along + ux * across};
+    };
+    const VECTOR& e = kYorrelDirectEntry;
+    const float landing = -(e.x - a.x) * uz + (e.z - a.z) * ux > 0.0f ? 1.0f : -1.0f;
+    for (float along = 0.0f; along <= 500.0f; along += 100.0f)
+        for (float k : {-1.0f, 1.0f}) {
+            if (k == landing && along > 300.0f) continue; // the ramp's join
+            EXPECT_TRUE(Fenced(cave, at(along, 0.0f), at(along, k * (kYorrelCorridorHalf + kOutside))))
+                << "corridor at " << along << " on side " << k;
+        }
+    const std::vector<Fence> platform = RailsOf(2);
+    const float y = kYorrelStartAct2.y + kAbove;
+    const float x0 = kYorrelPlatformX0, x1 = kYorrelPlatformX1, z0 = kYorrelPlatformZ0,
+                z1 = kYorrelPlatformZ1;
+    for (float x = 100.0f; x < x1; x += 100.0f) {
+        EXPECT_TRUE(Fenced(platform, {x, y, z1 - kInside}, {x, y, z1 + kOutside})) << "north at " << x;
+        EXPECT_TRUE(Fenced(platform, {x, y, z0 + kInside}, {x, y, z0 - kOutside})) << "south at " << x;
+    }
+    for (float z = z0 + kInside; z < z1; z += 100.0f)
+        EXPECT_TRUE(Fenced(platform, {x1 - kInside, y, z}, {x1 + kOutside, y, z})) << "east at " << z;
+    for (float z = kYorrelBoardStand.z + 30.0f; z < z1; z += 50.0f)
+        EXPECT_TRUE(Fenced(platform, {x0 + kInside, y, z}, {x0 - kOutside, y, z})) << "west at " << z;
+    for (float z = kYorrelBoardStand.z - 30.0f; z > z0 + kInside; z -= 50.0f)
+        EXPECT_FALSE(Fenced(platform, {x0 + kInside, y, z}, {x0 - kOutside, y, z})) << "chute at " << z;
+}
+
+// Where the platform's chute meets the avalanche's line they turn a little: ground lies under the whole
+// way's width just past the chute's foot, on the outer side of the turn too.
+TEST(YorrelLand, GroundRunsOnUnbrokenFromThePlatformsChuteOntoTheLine) {
+    const LANDTABLE* land = BuildYorrelLand(2);
+    const VECTOR top{kYorrelPlatformX0, kYorrelExitAct1.y - 1.0f, kYorrelBoardStand.z};
+    const VECTOR& f = kYorrelChuteFoot;
+    const float flat = std::hypot(f.x - top.x, f.z - top.z);
+    const float ux = (f.x - top.x) / flat, uz = (f.z - top.z) / flat;
+    constexpr float kAbove = 10.0f, kDeepest = 40.0f, kHalf = 250.0f;
+    for (float past : {5.0f, 15.0f, 30.0f})
+        for (float across = -kHalf; across <= kHalf; across += 50.0f) {
+            LandVerticalQuery q{};
+            q.point = {f.x + ux * past - uz * across, f.y + kAbove, f.z + uz * past + ux * across};
+            bool ground = false;
+            for (int32_t i = 0; i < land->entryCount && !ground; ++i) {
+                const LANDENTRY& e = land->entries[i];
+                if ((e.attributes & kLandSolid) == 0) continue;
+                ProbeLandModelVertical(&q, e.object);
+                ground = q.below.hit && q.below.coordinate > f.y - kDeepest;
+            }
+            EXPECT_TRUE(ground) << past << " past the foot, " << across << " across";
+        }
 }
 
 } // namespace

@@ -401,3 +401,36 @@ TEST(YorrelSpray, SeventeenLumpsOnlyOnTheGroundAboveForwardSpeedFourEachLiving18
 }
 
 } // namespace
+
+namespace {
+
+// The board stand keeps character 0 out of the space before its front only at its own height: put on the
+// platform behind the stand's front he is taken to it; put lower, on the slope chute behind its back, he
+// is left where he is.
+TEST(YorrelStand, ItTakesCharacter0BeforeItsFrontOnlyAtItsHeight) {
+    struct Case {
+        VECTOR at;
+        bool moved;
+    };
+    const float y = kYorrelStartAct2.y;
+    const Case cases[] = {{{60.0f, y, -250.0f}, true}, {{-60.0f, 150.0f, -200.0f}, false}};
+    for (const Case& c : cases) {
+        Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kYorrelWait);
+        GetGameState().levelTask->work->flags &= static_cast<uint16_t>(~kYorrelBoardTakenFlag);
+        Task* stand = CreateTask(kTaskFlagTaskWork, 3, SnowBoardLoad);
+        ASSERT_NE(stand, nullptr);
+        stand->work->position = kYorrelBoardStand;
+        stand->work->angle.y = kYorrelBoardStandAngle;
+        OneLogicStepYorrel(stage);
+        ASSERT_EQ(stand->exec, SnowBoardExec);
+        PlaceYorrel(c.at);
+        OneLogicStepYorrel(stage);
+        const VECTOR& p = PlayerTaskWorks[0]->position;
+        EXPECT_EQ(std::hypot(p.x - c.at.x, p.z - c.at.z) > 50.0f, c.moved)
+            << c.at.y << ": " << stage.Last().text;
+    }
+}
+
+} // namespace
