@@ -1,5 +1,7 @@
 #include "vy/vy_primitives.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "fenwold/display.h"
@@ -149,6 +151,30 @@ bool PackPoints(const PolygonRecord* r, int32_t n, bool textured, void** out) {
         v[i] = {r->points[3 * i], r->points[3 * i + 1], r->points[3 * i + 2], PointColour(r->colors, i)};
     *out = v;
     return true;
+}
+
+// Prepared vertices (x, y, z, u, v, colour) in the device's order (x, y, z, colour, u, v), moved as three
+// pairs of words each: (x, y) as it is, (z, colour) and (u, v) from the other two pairs' halves.
+void LayOutPrepared(const PreparedVertex3D* in, int32_t n, Textured3DVertex* out) {
+    static_assert(sizeof(PreparedVertex3D) == 3 * sizeof(uint64_t) &&
+                  sizeof(Textured3DVertex) == 3 * sizeof(uint64_t));
+    static_assert(offsetof(PreparedVertex3D, u) == 12 && offsetof(PreparedVertex3D, color) == 20 &&
+                  offsetof(Textured3DVertex, colour) == 12 && offsetof(Textured3DVertex, u) == 16);
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kLow = 0xFFFFFFFFu;
+    const auto* from = reinterpret_cast<const unsigned char*>(in);
+    auto* to = reinterpret_cast<unsigned char*>(out);
+    for (int32_t i = 0; i < n; ++i, from += sizeof *in, to += sizeof *out) {
+        uint64_t xy, zu, vc;
+        std::memcpy(&xy, from, sizeof xy);
+        std::memcpy(&zu, from + 8, sizeof zu);
+        std::memcpy(&vc, from + 16, sizeof vc);
+        const uint64_t zc = (zu & kLow) | (vc & ~kLow);
+        const uint64_t uv = (zu >> 32) | (vc << 32);
+        std::memcpy(to, &xy, sizeof xy);
+        std::memcpy(to + 8, &zc, sizeof zc);
+        std::memcpy(to + 16, &uv, sizeof uv);
+    }
 }
 
 int32_t Polygon3D(const PolygonRecord* record, int32_t n, int32_t flags, bool alwaysFan) {
@@ -315,8 +341,7 @@ void DrawPreparedPolygon3DNow(const PreparedVertex3D* vertices, int32_t n, int32
     if (vertices == nullptr || n < 3) return;
     auto* v = Scratch<Textured3DVertex>(n);
     if (v == nullptr) return;
-    for (int32_t i = 0; i < n; ++i)
-        v[i] = {vertices[i].x, vertices[i].y, vertices[i].z, vertices[i].color, vertices[i].u, vertices[i].v};
+    LayOutPrepared(vertices, n, v);
     ComputeModelMatrices();
     SetModelWorldMatrix();
     Render2DPrimitiveNow(kFormatTextured3D, kKindTriangleStrip, n - 2, v, sizeof(Textured3DVertex));
