@@ -281,6 +281,19 @@ void Renderer::SetPixelValue24(float value) {
 void Renderer::SetWorldMatrix(const float* m16) {
     if (m16 == nullptr) return;
     std::memcpy(worldMatrix, m16, sizeof worldMatrix);
+    worldMatrixLate = false;
+    SendMatrix(kVertexStage, 60, worldMatrix);
+}
+
+void Renderer::SetIdentityWorldMatrixLate() {
+    static constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    std::memcpy(worldMatrix, kIdentity, sizeof worldMatrix);
+    worldMatrixLate = true;
+}
+
+void Renderer::SendLateWorldMatrix() {
+    if (!worldMatrixLate) return;
+    worldMatrixLate = false;
     SendMatrix(kVertexStage, 60, worldMatrix);
 }
 

@@ -313,8 +313,7 @@ void SetModelWorldMatrix() {
 }
 
 void SetIdentityWorldMatrix() {
-    static constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    if (Renderer* renderer = GetRenderer()) renderer->SetWorldMatrix(kIdentity);
+    if (Renderer* renderer = GetRenderer()) renderer->SetIdentityWorldMatrixLate();
 }
 
 void RenderGetProjectionMatrix(MATRIX* out) {

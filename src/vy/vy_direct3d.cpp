@@ -469,9 +469,22 @@ gfx::PrimitiveType ToPrimitive(PrimitiveKind kind) {
 
 } // namespace
 
+namespace {
+void (*g_drawPreparation)() = nullptr;
+
+void PrepareDraw() {
+    if (g_drawPreparation != nullptr) g_drawPreparation();
+}
+} // namespace
+
+void SetDrawPreparation(void (*prepare)()) {
+    g_drawPreparation = prepare;
+}
+
 void RenderDevice_DX9::Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex,
                             uint32_t vertexCount, IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) {
     if (vb == nullptr || !vb->IsValid()) return;
+    PrepareDraw();
     PrimitiveKind kind = vb->GetPrimitiveKind();
     uint32_t primitives = PrimitiveCount(kind, indexCount > 0 ? indexCount : vertexCount);
     BindStream0(vb);
@@ -496,6 +509,7 @@ void RenderDevice_DX9::DrawInstanced(VertexDeclaration* decl, VertexBuffer* vb, 
                                      uint32_t indexCount, VertexBuffer* instances, uint32_t instanceOffset,
                                      uint32_t instanceStride, uint32_t instanceCount) {
     if (vb == nullptr || !vb->IsValid() || instances == nullptr || !instances->IsValid()) return;
+    PrepareDraw();
     PrimitiveKind kind = vb->GetPrimitiveKind();
     uint32_t primitives = PrimitiveCount(kind, indexCount > 0 ? indexCount : vertexCount);
     BindStream0(vb);
@@ -525,6 +539,7 @@ void RenderDevice_DX9::DrawBatchInstanced(VertexDeclaration* decl, const DrawBat
 
 void RenderDevice_DX9::DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uint32_t primitiveCount,
                                 const void* vertices, uint32_t stride) {
+    PrepareDraw();
     BindDeclaration(decl);
     device_->DrawPrimitiveUP(ToPrimitive(kind), primitiveCount, vertices, stride);
     device_->SetStreamSource(0, nullptr, 0, 0);

@@ -407,6 +407,9 @@ class RenderDevice {
 // device, calls Initialise and returns true. ReleaseCurrentRenderDevice calls Shutdown and forgets
 // it (the object itself is the owner's to delete).
 bool SetCurrentRenderDevice(RenderDevice* device);
+// A step the wrapper runs before every draw it sends to its device (null: none): the renderer sends what
+// it holds back until a draw reads it.
+void SetDrawPreparation(void (*prepare)());
 void ReleaseCurrentRenderDevice();
 RenderDevice* GetCurrentRenderDevice();
 
