@@ -296,7 +296,11 @@ void ComputeModelMatrices() {
         s.modelTreeNumber == s.treeNumber && SameBits(s.modelFrom, *current))
         return;
     const MATRIX from = *current;
-    MatrixMultiply(&s.modelWorld, &from, &s.viewInverse);
+    // A model drawn at its tree's base (every model drawn alone) has the base's product already.
+    if (s.treeBaseKnown && s.treeViewNumber == s.viewNumber && SameBits(s.treeBaseFrom, from))
+        s.modelWorld = s.treeBaseWorld;
+    else
+        MatrixMultiply(&s.modelWorld, &from, &s.viewInverse);
     s.weightFrom = from;
     s.weightTreeFrom = s.treeBaseFrom;
     s.weightTreeKnown = s.treeBaseKnown;
