@@ -548,25 +548,42 @@ void RenderDevice_DX9::DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uin
 
 // ---- Render states ----
 
-void RenderDevice_DX9::SetRenderState(RenderStateId id, uint32_t value) {
-    if (uint32_t(id) > 20) return;
-    uint32_t deviceId = ForwardLookup(kRenderStateIdTable, uint32_t(id));
+namespace {
+
+// A wrapper state and value as the device's (false for an id the wrapper does not know).
+bool DeviceStateOf(RenderStateId id, uint32_t value, uint32_t* deviceId, uint32_t* deviceValue) {
+    if (uint32_t(id) > 20) return false;
+    *deviceId = ForwardLookup(kRenderStateIdTable, uint32_t(id));
     StateRule rule = RuleFor(id);
-    uint32_t deviceValue = value;
+    *deviceValue = value;
     switch (rule.group) {
     case StateGroup::Table:
-        deviceValue = ForwardLookup(*rule.table, value);
+        *deviceValue = ForwardLookup(*rule.table, value);
         break;
     case StateGroup::Enable:
-        deviceValue = value != 0 ? 1 : 0;
+        *deviceValue = value != 0 ? 1 : 0;
         break;
     case StateGroup::ColourMask:
-        deviceValue = value & 0xF;
+        *deviceValue = value & 0xF;
         break;
     case StateGroup::Raw:
         break;
     }
-    SendRenderState(deviceId, deviceValue);
+    return true;
+}
+
+} // namespace
+
+void RenderDevice_DX9::SetRenderState(RenderStateId id, uint32_t value) {
+    uint32_t deviceId = 0, deviceValue = 0;
+    if (DeviceStateOf(id, value, &deviceId, &deviceValue)) SendRenderState(deviceId, deviceValue);
+}
+
+bool RenderDevice_DX9::HoldsRenderState(RenderStateId id, uint32_t value) const {
+    uint32_t deviceId = 0, deviceValue = 0;
+    if (!DeviceStateOf(id, value, &deviceId, &deviceValue)) return true; // a set would do nothing
+    return deviceId < kHeldRenderStates && heldStates_[deviceId].epoch == epoch_ &&
+           heldStates_[deviceId].value == deviceValue && RecordHoldsState(deviceId, deviceValue);
 }
 
 // Records and sends a state, unless both the record and the device hold the value already: the device
@@ -1097,6 +1114,11 @@ void RenderDevice_DX9::SetMatrixConstant(uint32_t stage, uint32_t reg, const flo
 void RenderDevice_DX9::SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) {
     if (stage > 1 || v4 == nullptr) return;
     SendFloatRun(stage, reg, v4, 1);
+}
+
+bool RenderDevice_DX9::HoldsVectorConstant(uint32_t stage, uint32_t reg, const float* v4) const {
+    if (stage > 1 || v4 == nullptr) return true; // a set would do nothing
+    return device_ != nullptr && FloatRunHeld(stage, reg, v4, 1, epoch_);
 }
 
 void RenderDevice_DX9::SetFloatConstants(uint32_t stage, uint32_t reg, const float* data, uint32_t count) {
