@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -550,40 +551,55 @@ void RenderDevice_DX9::DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uin
 
 namespace {
 
-// A wrapper state and value as the device's (false for an id the wrapper does not know).
-bool DeviceStateOf(RenderStateId id, uint32_t value, uint32_t* deviceId, uint32_t* deviceValue) {
-    if (uint32_t(id) > 20) return false;
-    *deviceId = ForwardLookup(kRenderStateIdTable, uint32_t(id));
-    StateRule rule = RuleFor(id);
-    *deviceValue = value;
+// The wrapper's render-state ids (0 to 20) with their device ids and translation rules, looked up once.
+constexpr uint32_t kWrapperStates = 21;
+struct StateTranslation {
+    uint32_t deviceId;
+    StateRule rule;
+};
+std::array<StateTranslation, kWrapperStates> TranslateStates() {
+    std::array<StateTranslation, kWrapperStates> t{};
+    for (uint32_t id = 0; id < kWrapperStates; ++id)
+        t[id] = {ForwardLookup(kRenderStateIdTable, id), RuleFor(RenderStateId(id))};
+    return t;
+}
+const std::array<StateTranslation, kWrapperStates> kStateTranslations = TranslateStates();
+
+// A wrapper state and value as the device's (known false for an id the wrapper does not know).
+struct DeviceState {
+    bool known;
+    uint32_t id;
+    uint32_t value;
+};
+DeviceState DeviceStateOf(RenderStateId id, uint32_t value) {
+    if (uint32_t(id) >= kWrapperStates) return {false, 0, 0};
+    const StateTranslation& translation = kStateTranslations[uint32_t(id)];
+    const StateRule& rule = translation.rule;
     switch (rule.group) {
     case StateGroup::Table:
-        *deviceValue = ForwardLookup(*rule.table, value);
-        break;
+        return {true, translation.deviceId, ForwardLookup(*rule.table, value)};
     case StateGroup::Enable:
-        *deviceValue = value != 0 ? 1 : 0;
-        break;
+        return {true, translation.deviceId, value != 0 ? 1u : 0u};
     case StateGroup::ColourMask:
-        *deviceValue = value & 0xF;
-        break;
+        return {true, translation.deviceId, value & 0xFu};
     case StateGroup::Raw:
         break;
     }
-    return true;
+    return {true, translation.deviceId, value};
 }
 
 } // namespace
 
 void RenderDevice_DX9::SetRenderState(RenderStateId id, uint32_t value) {
-    uint32_t deviceId = 0, deviceValue = 0;
-    if (DeviceStateOf(id, value, &deviceId, &deviceValue)) SendRenderState(deviceId, deviceValue);
+    const DeviceState state = DeviceStateOf(id, value);
+    if (state.known) SendRenderState(state.id, state.value);
 }
 
 bool RenderDevice_DX9::HoldsRenderState(RenderStateId id, uint32_t value) const {
-    uint32_t deviceId = 0, deviceValue = 0;
-    if (!DeviceStateOf(id, value, &deviceId, &deviceValue)) return true; // a set would do nothing
-    return deviceId < kHeldRenderStates && heldStates_[deviceId].epoch == epoch_ &&
-           heldStates_[deviceId].value == deviceValue && RecordHoldsState(deviceId, deviceValue);
+    const DeviceState state = DeviceStateOf(id, value);
+    if (!state.known) return true; // a set would do nothing
+    return state.id < kHeldRenderStates && heldStates_[state.id].epoch == epoch_ &&
+           heldStates_[state.id].value == state.value && RecordHoldsState(state.id, state.value);
 }
 
 // Records and sends a state, unless both the record and the device hold the value already: the device
