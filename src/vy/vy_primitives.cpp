@@ -1,6 +1,5 @@
 #include "vy/vy_primitives.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -153,27 +152,28 @@ bool PackPoints(const PolygonRecord* r, int32_t n, bool textured, void** out) {
     return true;
 }
 
-// Prepared vertices (x, y, z, u, v, colour) in the device's order (x, y, z, colour, u, v), moved as three
-// pairs of words each: (x, y) as it is, (z, colour) and (u, v) from the other two pairs' halves.
+// Prepared vertices (x, y, z, u, v, colour) in the device's order (x, y, z, colour, u, v): the positions
+// already sit where the device wants them, so the whole array is copied at once and only each vertex's
+// last three words are put in their order.
 void LayOutPrepared(const PreparedVertex3D* in, int32_t n, Textured3DVertex* out) {
-    static_assert(sizeof(PreparedVertex3D) == 3 * sizeof(uint64_t) &&
-                  sizeof(Textured3DVertex) == 3 * sizeof(uint64_t));
-    static_assert(offsetof(PreparedVertex3D, u) == 12 && offsetof(PreparedVertex3D, color) == 20 &&
-                  offsetof(Textured3DVertex, colour) == 12 && offsetof(Textured3DVertex, u) == 16);
-    static_assert(std::endian::native == std::endian::little);
-    constexpr uint64_t kLow = 0xFFFFFFFFu;
-    const auto* from = reinterpret_cast<const unsigned char*>(in);
-    auto* to = reinterpret_cast<unsigned char*>(out);
-    for (int32_t i = 0; i < n; ++i, from += sizeof *in, to += sizeof *out) {
-        uint64_t xy, zu, vc;
-        std::memcpy(&xy, from, sizeof xy);
-        std::memcpy(&zu, from + 8, sizeof zu);
-        std::memcpy(&vc, from + 16, sizeof vc);
-        const uint64_t zc = (zu & kLow) | (vc & ~kLow);
-        const uint64_t uv = (zu >> 32) | (vc << 32);
-        std::memcpy(to, &xy, sizeof xy);
-        std::memcpy(to + 8, &zc, sizeof zc);
-        std::memcpy(to + 16, &uv, sizeof uv);
+    static_assert(sizeof(PreparedVertex3D) == 6 * sizeof(uint32_t) &&
+                  sizeof(Textured3DVertex) == sizeof(PreparedVertex3D));
+    static_assert(offsetof(PreparedVertex3D, u) == 12 && offsetof(PreparedVertex3D, v) == 16 &&
+                  offsetof(PreparedVertex3D, color) == 20 && offsetof(Textured3DVertex, colour) == 12 &&
+                  offsetof(Textured3DVertex, u) == 16 && offsetof(Textured3DVertex, v) == 20);
+    const size_t bytes = static_cast<size_t>(n) * sizeof *in;
+    const auto from = reinterpret_cast<uintptr_t>(in), to = reinterpret_cast<uintptr_t>(out);
+    if (from + bytes <= to || to + bytes <= from)
+        std::memcpy(out, in, bytes);
+    else
+        std::memmove(out, in, bytes);
+    // Each copied vertex's words 3 to 5 hold u, v and the colour.
+    auto* words = reinterpret_cast<uint32_t*>(out);
+    for (int32_t i = 0; i < n; ++i, words += sizeof *out / sizeof *words) {
+        const uint32_t u = words[3], v = words[4], colour = words[5];
+        words[3] = colour;
+        words[4] = u;
+        words[5] = v;
     }
 }
 
