@@ -73,6 +73,11 @@ void RendererResetDeviceCallback() {
     if (g_renderer != nullptr) g_renderer->OnResetDevice();
 }
 
+// Before every draw: what the renderer holds back reaches the device.
+void SendLateRendererState() {
+    if (g_renderer != nullptr) g_renderer->SendLateWorldMatrix();
+}
+
 void DeleteTexture(RenderTexture*& texture) {
     if (texture == nullptr) return;
     texture->Release();
@@ -155,6 +160,7 @@ void DestroyRenderer() {
 
 Renderer::Renderer() {
     g_state = RendererState{};
+    SetDrawPreparation(SendLateRendererState);
     const char* shot = std::getenv("BRAKMOOR_SCREENSHOT");
     g_screenshotRequested = shot != nullptr && *shot != '\0';
     g_shotPresented = false;
@@ -167,6 +173,7 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
+    SetDrawPreparation(nullptr);
     ReleaseShaderSet();
     DestroyFontSet();
     DestroyQuadRing();

@@ -96,6 +96,10 @@ class Renderer {
     // Stored; reaches the shader at the next shaded draw.
     void SetPixelValue24(float value);
     void SetWorldMatrix(const float* m16);
+    // The identity as the world matrix, sent only before the next draw unless another world matrix
+    // comes first (most model draws end with it and the next one sets its own); and the send itself.
+    void SetIdentityWorldMatrixLate();
+    void SendLateWorldMatrix();
     void SetProjectionMatrix(const float* m16);
     // Also sends the current view camera's position.
     void SetViewMatrix(const float* m16);
@@ -164,6 +168,7 @@ class Renderer {
     float pixelValue24 = 0.0f;
     uint32_t colorWords[3] = {};
     float worldMatrix[16] = {};
+    bool worldMatrixLate = false; // worldMatrix is not sent yet
     float projectionMatrix[16] = {};
     float viewMatrix[16] = {};
     SamplerStates samplerStates{2, 2, 2, 2, 2, 2};

@@ -311,8 +311,11 @@ static_assert(kRenderStateSlots == static_cast<int32_t>(RenderStateId::kAlphaRef
 void SetDeviceRenderState(int32_t slot, int32_t value) {
     if (slot < 0 || slot >= kRenderStateSlots) return;
     g_state.device[slot] = value;
-    if (RenderDevice_DX9* device = GetRenderDeviceWrapper())
-        device->SetRenderState(static_cast<RenderStateId>(slot), static_cast<uint32_t>(value));
+    // (Most sets repeat what the device holds: it is asked first.)
+    RenderDevice_DX9* device = GetRenderDeviceWrapper();
+    const auto id = static_cast<RenderStateId>(slot);
+    if (device != nullptr && !device->HoldsRenderState(id, static_cast<uint32_t>(value)))
+        device->SetRenderState(id, static_cast<uint32_t>(value));
 }
 
 int32_t GetDeviceRenderState(int32_t slot) {

@@ -17,13 +17,16 @@ RenderDevice_DX9* Device() {
     return GetRenderDeviceWrapper();
 }
 
-void SendVector(uint32_t stage, uint32_t reg, float x, float y, float z, float w) {
-    const float v[4] = {x, y, z, w};
-    if (RenderDevice_DX9* device = Device()) device->SetVectorConstant(stage, reg, v);
+// (The device is asked first whether it holds the values: most sends of a frame repeat them.)
+void SendVector(uint32_t stage, uint32_t reg, const float* v) {
+    RenderDevice_DX9* device = Device();
+    if (device != nullptr && !device->HoldsVectorConstant(stage, reg, v))
+        device->SetVectorConstant(stage, reg, v);
 }
 
-void SendVector(uint32_t stage, uint32_t reg, const float* v) {
-    if (RenderDevice_DX9* device = Device()) device->SetVectorConstant(stage, reg, v);
+void SendVector(uint32_t stage, uint32_t reg, float x, float y, float z, float w) {
+    const float v[4] = {x, y, z, w};
+    SendVector(stage, reg, v);
 }
 
 void SendMatrix(uint32_t stage, uint32_t reg, const float* m16) {
@@ -281,6 +284,19 @@ void Renderer::SetPixelValue24(float value) {
 void Renderer::SetWorldMatrix(const float* m16) {
     if (m16 == nullptr) return;
     std::memcpy(worldMatrix, m16, sizeof worldMatrix);
+    worldMatrixLate = false;
+    SendMatrix(kVertexStage, 60, worldMatrix);
+}
+
+void Renderer::SetIdentityWorldMatrixLate() {
+    static constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    std::memcpy(worldMatrix, kIdentity, sizeof worldMatrix);
+    worldMatrixLate = true;
+}
+
+void Renderer::SendLateWorldMatrix() {
+    if (!worldMatrixLate) return;
+    worldMatrixLate = false;
     SendMatrix(kVertexStage, 60, worldMatrix);
 }
 

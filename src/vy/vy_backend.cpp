@@ -1,8 +1,8 @@
 #include "vy/vy_backend.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "host/clock.h"
 #include "lib3d/controlflags.h"
@@ -38,16 +38,20 @@ struct BackendState {
     MATRIX modelWorld;
     MATRIX weightRelative;
     MATRIX treeBaseWorld;
-    // The base and view inverse the tree's world matrix was last worked out from: a model drawn again
-    // under the same matrices (most of a frame's draws) keeps it as it is.
+    // The view inverse changes only with the view: each new view takes the next number, which the
+    // matrices worked out from it keep instead of a copy of it.
+    uint32_t viewNumber;
+    // The base and view the tree's world matrix was last worked out from: a model drawn again under the
+    // same matrices (most of a frame's draws) keeps it as it is. Each working-out takes the next number.
     MATRIX treeBaseFrom;
-    MATRIX treeViewInverseFrom;
+    uint32_t treeViewNumber;
+    uint32_t treeNumber;
     bool treeBaseKnown;
     // Likewise the matrices the model's world matrix was last worked out from: every mesh set of a model
     // asks for it again under one current matrix.
     MATRIX modelFrom;
-    MATRIX modelViewInverseFrom;
-    MATRIX modelTreeFrom;
+    uint32_t modelViewNumber;
+    uint32_t modelTreeNumber;
     bool modelTreeKnown;
     bool modelKnown;
     // Only weighted (chunk) models read the weight matrix, the model's matrix relative to the tree's
@@ -88,13 +92,19 @@ const float* Floats(const MATRIX& m) {
     return &m.m[0][0];
 }
 
-// The same bits, element by element (so -0 and 0 differ and a NaN equals its own copy).
+// The same bits (so -0 and 0 differ and a NaN equals its own copy), read two elements at a time.
 bool SameBits(const MATRIX& a, const MATRIX& b) {
-    const float* x = Floats(a);
-    const float* y = Floats(b);
-    for (int i = 0; i < 16; ++i)
-        if (std::bit_cast<uint32_t>(x[i]) != std::bit_cast<uint32_t>(y[i])) return false;
-    return true;
+    static_assert(sizeof(MATRIX) == 8 * sizeof(uint64_t));
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    uint64_t differ = 0;
+    for (size_t i = 0; i < sizeof(MATRIX); i += sizeof(uint64_t)) {
+        uint64_t u, v;
+        std::memcpy(&u, x + i, sizeof u);
+        std::memcpy(&v, y + i, sizeof v);
+        differ |= u ^ v;
+    }
+    return differ == 0;
 }
 
 float ViewportAspect() {
@@ -262,18 +272,19 @@ void SetViewFromCurrentMatrix() {
     BackendState& s = State();
     if (const MATRIX* current = hxCurrentMatrix()) s.view = *current;
     MatrixInverse(&s.viewInverse, &s.view);
+    ++s.viewNumber;
     if (Renderer* renderer = GetRenderer()) renderer->SetViewMatrix(Floats(s.view));
 }
 
 void RenderSetWorldMatrix(const MATRIX* base) {
     if (base == nullptr) return;
     BackendState& s = State();
-    if (s.treeBaseKnown && SameBits(s.treeBaseFrom, *base) && SameBits(s.treeViewInverseFrom, s.viewInverse))
-        return;
+    if (s.treeBaseKnown && s.treeViewNumber == s.viewNumber && SameBits(s.treeBaseFrom, *base)) return;
     const MATRIX from = *base;
     MatrixMultiply(&s.treeBaseWorld, &from, &s.viewInverse);
     s.treeBaseFrom = from;
-    s.treeViewInverseFrom = s.viewInverse;
+    s.treeViewNumber = s.viewNumber;
+    ++s.treeNumber;
     s.treeBaseKnown = true;
 }
 
@@ -281,18 +292,22 @@ void ComputeModelMatrices() {
     BackendState& s = State();
     const MATRIX* current = hxCurrentMatrix();
     if (current == nullptr) return;
-    if (s.modelKnown && SameBits(s.modelFrom, *current) && SameBits(s.modelViewInverseFrom, s.viewInverse) &&
-        s.modelTreeKnown == s.treeBaseKnown && SameBits(s.modelTreeFrom, s.treeBaseFrom))
+    if (s.modelKnown && s.modelViewNumber == s.viewNumber && s.modelTreeKnown == s.treeBaseKnown &&
+        s.modelTreeNumber == s.treeNumber && SameBits(s.modelFrom, *current))
         return;
     const MATRIX from = *current;
-    MatrixMultiply(&s.modelWorld, &from, &s.viewInverse);
+    // A model drawn at its tree's base (every model drawn alone) has the base's product already.
+    if (s.treeBaseKnown && s.treeViewNumber == s.viewNumber && SameBits(s.treeBaseFrom, from))
+        s.modelWorld = s.treeBaseWorld;
+    else
+        MatrixMultiply(&s.modelWorld, &from, &s.viewInverse);
     s.weightFrom = from;
     s.weightTreeFrom = s.treeBaseFrom;
     s.weightTreeKnown = s.treeBaseKnown;
     s.weightStale = true;
     s.modelFrom = from;
-    s.modelViewInverseFrom = s.viewInverse;
-    s.modelTreeFrom = s.treeBaseFrom;
+    s.modelViewNumber = s.viewNumber;
+    s.modelTreeNumber = s.treeNumber;
     s.modelTreeKnown = s.treeBaseKnown;
     s.modelKnown = true;
 }
@@ -302,9 +317,7 @@ void SetModelWorldMatrix() {
 }
 
 void SetIdentityWorldMatrix() {
-    MATRIX identity;
-    MatrixIdentity(&identity);
-    if (Renderer* renderer = GetRenderer()) renderer->SetWorldMatrix(Floats(identity));
+    if (Renderer* renderer = GetRenderer()) renderer->SetIdentityWorldMatrixLate();
 }
 
 void RenderGetProjectionMatrix(MATRIX* out) {

@@ -336,9 +336,18 @@ uint32_t MeshsetVertexCount(const MESHSET* meshset) {
         return 3u * meshset->count;
     case kMeshQuads:
         return 6u * meshset->count;
-    case kMeshStrips:
-        ForEachVertex(meshset, [&](int16_t, uint32_t) { ++n; });
+    case kMeshStrips: {
+        // A strip of length L > 0 gives L + 2 vertices: its ends are doubled to join it to the others.
+        const int16_t* p = meshset->indices;
+        if (p == nullptr) return 0;
+        for (uint32_t strip = 0; strip < meshset->count; ++strip) {
+            const uint32_t length = static_cast<uint16_t>(*p++) & kStripLengthMask;
+            if (length == 0) continue;
+            n += length + 2;
+            p += length;
+        }
         return n;
+    }
     default:
         return 0;
     }

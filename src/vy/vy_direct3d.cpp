@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -469,9 +470,22 @@ gfx::PrimitiveType ToPrimitive(PrimitiveKind kind) {
 
 } // namespace
 
+namespace {
+void (*g_drawPreparation)() = nullptr;
+
+void PrepareDraw() {
+    if (g_drawPreparation != nullptr) g_drawPreparation();
+}
+} // namespace
+
+void SetDrawPreparation(void (*prepare)()) {
+    g_drawPreparation = prepare;
+}
+
 void RenderDevice_DX9::Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex,
                             uint32_t vertexCount, IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) {
     if (vb == nullptr || !vb->IsValid()) return;
+    PrepareDraw();
     PrimitiveKind kind = vb->GetPrimitiveKind();
     uint32_t primitives = PrimitiveCount(kind, indexCount > 0 ? indexCount : vertexCount);
     BindStream0(vb);
@@ -496,6 +510,7 @@ void RenderDevice_DX9::DrawInstanced(VertexDeclaration* decl, VertexBuffer* vb, 
                                      uint32_t indexCount, VertexBuffer* instances, uint32_t instanceOffset,
                                      uint32_t instanceStride, uint32_t instanceCount) {
     if (vb == nullptr || !vb->IsValid() || instances == nullptr || !instances->IsValid()) return;
+    PrepareDraw();
     PrimitiveKind kind = vb->GetPrimitiveKind();
     uint32_t primitives = PrimitiveCount(kind, indexCount > 0 ? indexCount : vertexCount);
     BindStream0(vb);
@@ -525,6 +540,7 @@ void RenderDevice_DX9::DrawBatchInstanced(VertexDeclaration* decl, const DrawBat
 
 void RenderDevice_DX9::DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uint32_t primitiveCount,
                                 const void* vertices, uint32_t stride) {
+    PrepareDraw();
     BindDeclaration(decl);
     device_->DrawPrimitiveUP(ToPrimitive(kind), primitiveCount, vertices, stride);
     device_->SetStreamSource(0, nullptr, 0, 0);
@@ -533,25 +549,57 @@ void RenderDevice_DX9::DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uin
 
 // ---- Render states ----
 
-void RenderDevice_DX9::SetRenderState(RenderStateId id, uint32_t value) {
-    if (uint32_t(id) > 20) return;
-    uint32_t deviceId = ForwardLookup(kRenderStateIdTable, uint32_t(id));
-    StateRule rule = RuleFor(id);
-    uint32_t deviceValue = value;
+namespace {
+
+// The wrapper's render-state ids (0 to 20) with their device ids and translation rules, looked up once.
+constexpr uint32_t kWrapperStates = 21;
+struct StateTranslation {
+    uint32_t deviceId;
+    StateRule rule;
+};
+std::array<StateTranslation, kWrapperStates> TranslateStates() {
+    std::array<StateTranslation, kWrapperStates> t{};
+    for (uint32_t id = 0; id < kWrapperStates; ++id)
+        t[id] = {ForwardLookup(kRenderStateIdTable, id), RuleFor(RenderStateId(id))};
+    return t;
+}
+const std::array<StateTranslation, kWrapperStates> kStateTranslations = TranslateStates();
+
+// A wrapper state and value as the device's (known false for an id the wrapper does not know).
+struct DeviceState {
+    bool known;
+    uint32_t id;
+    uint32_t value;
+};
+DeviceState DeviceStateOf(RenderStateId id, uint32_t value) {
+    if (uint32_t(id) >= kWrapperStates) return {false, 0, 0};
+    const StateTranslation& translation = kStateTranslations[uint32_t(id)];
+    const StateRule& rule = translation.rule;
     switch (rule.group) {
     case StateGroup::Table:
-        deviceValue = ForwardLookup(*rule.table, value);
-        break;
+        return {true, translation.deviceId, ForwardLookup(*rule.table, value)};
     case StateGroup::Enable:
-        deviceValue = value != 0 ? 1 : 0;
-        break;
+        return {true, translation.deviceId, value != 0 ? 1u : 0u};
     case StateGroup::ColourMask:
-        deviceValue = value & 0xF;
-        break;
+        return {true, translation.deviceId, value & 0xFu};
     case StateGroup::Raw:
         break;
     }
-    SendRenderState(deviceId, deviceValue);
+    return {true, translation.deviceId, value};
+}
+
+} // namespace
+
+void RenderDevice_DX9::SetRenderState(RenderStateId id, uint32_t value) {
+    const DeviceState state = DeviceStateOf(id, value);
+    if (state.known) SendRenderState(state.id, state.value);
+}
+
+bool RenderDevice_DX9::HoldsRenderState(RenderStateId id, uint32_t value) const {
+    const DeviceState state = DeviceStateOf(id, value);
+    if (!state.known) return true; // a set would do nothing
+    return state.id < kHeldRenderStates && heldStates_[state.id].epoch == epoch_ &&
+           heldStates_[state.id].value == state.value && RecordHoldsState(state.id, state.value);
 }
 
 // Records and sends a state, unless both the record and the device hold the value already: the device
@@ -1082,6 +1130,11 @@ void RenderDevice_DX9::SetMatrixConstant(uint32_t stage, uint32_t reg, const flo
 void RenderDevice_DX9::SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) {
     if (stage > 1 || v4 == nullptr) return;
     SendFloatRun(stage, reg, v4, 1);
+}
+
+bool RenderDevice_DX9::HoldsVectorConstant(uint32_t stage, uint32_t reg, const float* v4) const {
+    if (stage > 1 || v4 == nullptr) return true; // a set would do nothing
+    return device_ != nullptr && FloatRunHeld(stage, reg, v4, 1, epoch_);
 }
 
 void RenderDevice_DX9::SetFloatConstants(uint32_t stage, uint32_t reg, const float* data, uint32_t count) {

@@ -407,6 +407,9 @@ class RenderDevice {
 // device, calls Initialise and returns true. ReleaseCurrentRenderDevice calls Shutdown and forgets
 // it (the object itself is the owner's to delete).
 bool SetCurrentRenderDevice(RenderDevice* device);
+// A step the wrapper runs before every draw it sends to its device (null: none): the renderer sends what
+// it holds back until a draw reads it.
+void SetDrawPreparation(void (*prepare)());
 void ReleaseCurrentRenderDevice();
 RenderDevice* GetCurrentRenderDevice();
 
@@ -485,6 +488,11 @@ class RenderDevice_DX9 : public RenderDevice {
                     const SamplerStates* states) override;
     void SetMatrixConstant(uint32_t stage, uint32_t reg, const float* m16) override;
     void SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) override;
+    // Whether a SetVectorConstant or SetRenderState of these values would send and record nothing: the
+    // device and the record hold them already. Most sets of a frame repeat what is held, and a caller
+    // that asks first spares them the call.
+    bool HoldsVectorConstant(uint32_t stage, uint32_t reg, const float* v4) const;
+    bool HoldsRenderState(RenderStateId id, uint32_t value) const;
     void SetFloatConstants(uint32_t stage, uint32_t reg, const float* data, uint32_t count) override;
     void SetIntConstants(uint32_t stage, uint32_t reg, const int32_t* data, uint32_t count) override;
     void SetBoolConstants(uint32_t stage, uint32_t reg, const uint8_t* data, uint32_t count) override;

@@ -1,5 +1,6 @@
 #include "vy/vy_primitives.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "fenwold/display.h"
@@ -149,6 +150,31 @@ bool PackPoints(const PolygonRecord* r, int32_t n, bool textured, void** out) {
         v[i] = {r->points[3 * i], r->points[3 * i + 1], r->points[3 * i + 2], PointColour(r->colors, i)};
     *out = v;
     return true;
+}
+
+// Prepared vertices (x, y, z, u, v, colour) in the device's order (x, y, z, colour, u, v): the positions
+// already sit where the device wants them, so the whole array is copied at once and only each vertex's
+// last three words are put in their order.
+void LayOutPrepared(const PreparedVertex3D* in, int32_t n, Textured3DVertex* out) {
+    static_assert(sizeof(PreparedVertex3D) == 6 * sizeof(uint32_t) &&
+                  sizeof(Textured3DVertex) == sizeof(PreparedVertex3D));
+    static_assert(offsetof(PreparedVertex3D, u) == 12 && offsetof(PreparedVertex3D, v) == 16 &&
+                  offsetof(PreparedVertex3D, color) == 20 && offsetof(Textured3DVertex, colour) == 12 &&
+                  offsetof(Textured3DVertex, u) == 16 && offsetof(Textured3DVertex, v) == 20);
+    const size_t bytes = static_cast<size_t>(n) * sizeof *in;
+    const auto from = reinterpret_cast<uintptr_t>(in), to = reinterpret_cast<uintptr_t>(out);
+    if (from + bytes <= to || to + bytes <= from)
+        std::memcpy(out, in, bytes);
+    else
+        std::memmove(out, in, bytes);
+    // Each copied vertex's words 3 to 5 hold u, v and the colour.
+    auto* words = reinterpret_cast<uint32_t*>(out);
+    for (int32_t i = 0; i < n; ++i, words += sizeof *out / sizeof *words) {
+        const uint32_t u = words[3], v = words[4], colour = words[5];
+        words[3] = colour;
+        words[4] = u;
+        words[5] = v;
+    }
 }
 
 int32_t Polygon3D(const PolygonRecord* record, int32_t n, int32_t flags, bool alwaysFan) {
@@ -315,8 +341,7 @@ void DrawPreparedPolygon3DNow(const PreparedVertex3D* vertices, int32_t n, int32
     if (vertices == nullptr || n < 3) return;
     auto* v = Scratch<Textured3DVertex>(n);
     if (v == nullptr) return;
-    for (int32_t i = 0; i < n; ++i)
-        v[i] = {vertices[i].x, vertices[i].y, vertices[i].z, vertices[i].color, vertices[i].u, vertices[i].v};
+    LayOutPrepared(vertices, n, v);
     ComputeModelMatrices();
     SetModelWorldMatrix();
     Render2DPrimitiveNow(kFormatTextured3D, kKindTriangleStrip, n - 2, v, sizeof(Textured3DVertex));

@@ -4,6 +4,8 @@
 
 #include "render/RenderStates.h"
 
+#include <bit>
+
 namespace vytest {
 namespace {
 
@@ -80,6 +82,25 @@ TEST_F(Primitives, RecordsLongerThanTheScratchVerticesAreRefused) {
     EXPECT_TRUE(Draws().empty());
     DrawColoredPolygon2D(v.data(), kScratchVertexCount, 0);
     EXPECT_EQ(Draws().size(), 1u) << "exactly as many as the scratch array holds";
+}
+
+TEST_F(Primitives, PreparedVerticesReachTheDeviceAsPositionColourAndCoordinates) {
+    // Odd bit patterns (a negative zero, a NaN, a colour with its top bit set) travel unchanged.
+    const float nan = std::bit_cast<float>(0x7FC01234u);
+    const PreparedVertex3D v[4] = {{1.5f, -2.0f, 3.25f, 0.125f, 0.875f, 0x80FF0102u},
+                                   {-0.0f, 4.0f, nan, 1.0f, 0.0f, 0xFFFFFFFFu},
+                                   {7.0f, 8.0f, 9.0f, -0.5f, 2.5f, 0x00000000u},
+                                   {10.0f, 11.0f, 12.0f, 0.25f, 0.75f, 0x12345678u}};
+    DrawPreparedPolygon3D(v, 4, 0);
+    ASSERT_EQ(Draws().size(), 1u);
+    const DrawRecord& d = Draws()[0];
+    EXPECT_EQ(d.kind, PrimitiveKind::kTriangleStrip);
+    EXPECT_EQ(d.count, 2u);
+    for (size_t i = 0; i < 4; ++i) {
+        const float words[6] = {v[i].x, v[i].y, v[i].z, std::bit_cast<float>(v[i].color), v[i].u, v[i].v};
+        for (size_t w = 0; w < 6; ++w)
+            EXPECT_EQ(U(d, i, w), std::bit_cast<uint32_t>(words[w])) << i << " word " << w;
+    }
 }
 
 } // namespace

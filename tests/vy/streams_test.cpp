@@ -174,5 +174,40 @@ TEST_F(Streams, TheWorldOfAModelIsTheCurrentMatrixRelativeToTheView) {
     hxPopMatrix1();
 }
 
+// The x translation of the world matrix as the device was last sent it.
+float SentWorldX() {
+    for (const ConstantRecord& c : RecordedConstants) {
+        if (c.stage != 0 || c.startRegister != 60) continue;
+        float m[16];
+        std::memcpy(m, c.data, sizeof m);
+        return m[12];
+    }
+    return -1.0f;
+}
+
+TEST_F(Streams, TheIdentityWorldAfterAModelIsSentBeforeTheNextDrawUnlessAnotherWorldComesFirst) {
+    const ColoredVertex2D v[3] = {
+        {0, 0, 1.0f, 0xFFFFFFFFu}, {0, 10, 1.0f, 0xFFFFFFFFu}, {10, 0, 1.0f, 0xFFFFFFFFu}};
+    auto setModelWorld = [](float x) {
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, x, 0.0f, 0.0f);
+        ComputeModelMatrices();
+        SetModelWorldMatrix();
+        hxPopMatrix1();
+    };
+    setModelWorld(3.0f);
+    EXPECT_FLOAT_EQ(SentWorldX(), 3.0f);
+    SetIdentityWorldMatrix();
+    EXPECT_EQ(renderer_->worldMatrix[12], 0.0f) << "the renderer holds the identity at once";
+    DrawColoredPolygon2D(v, 3, 0);
+    EXPECT_EQ(SentWorldX(), 0.0f) << "and the device has it when the next draw is sent";
+    setModelWorld(5.0f);
+    SetIdentityWorldMatrix();
+    setModelWorld(7.0f);
+    DrawColoredPolygon2D(v, 3, 0);
+    EXPECT_FLOAT_EQ(SentWorldX(), 7.0f) << "a world set before any draw replaces the identity";
+    EXPECT_EQ(Draws().size(), 2u);
+}
+
 } // namespace
 } // namespace vytest
