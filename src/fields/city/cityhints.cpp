@@ -174,12 +174,7 @@ void QMFieldEventEnd() {
 void QMFieldEventStart() {
     int32_t count = 0;
     const QMHintActorEntry* entries = QMHintActorEntries(GetGameState().act & 0xFF, &count);
-    HintActorPlace places[kMostPlaces];
-    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
-        const QMHintActorEntry& e = entries[i];
-        places[i] = {{e.x, e.y, e.z}, {0, e.angleY, 0}, e.hint, static_cast<uint8_t>(e.kind)};
-    }
-    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
+    MakeHintActorsFromEntries<kMostPlaces>(Kit(), entries, count);
 }
 
 int32_t QMHintActorCount() {

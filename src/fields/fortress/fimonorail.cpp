@@ -4,6 +4,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fidata.h"
 #include "fields/fortress/fkmonorail.h"
 #include "fields/landdestructors.h"
@@ -47,15 +48,7 @@ constexpr float kCameraStep = 0.5f, kBridgeCue = 60.0f, kCameraEnd = 199.99f;
 constexpr int32_t kArrivalCamera = 0;
 
 CollisionShape Box(float y, float a, float b, float c) {
-    CollisionShape s{};
-    s.form = ShapeBox;
-    s.push = 0x77;
-    s.offset = {10.0f, y, 0.0f};
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.rot = {0, 0x4000, 0};
-    return s;
+    return FieldShape(ShapeBox, {10.0f, y, 0.0f}, a, b, c, 0x77, 0, 0, {0, 0x4000, 0});
 }
 const CollisionShape kCarShapes[3] = {Box(-17.0f, 17.0f, 4.5f, 40.0f), Box(-17.0f, 10.0f, 9.5f, 13.0f),
                                       Box(-20.0f, 17.0f, 7.5f, 40.0f)};

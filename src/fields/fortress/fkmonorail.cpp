@@ -3,6 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fidata.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/fortress/fkfield.h"
@@ -49,14 +50,7 @@ constexpr int32_t kSortedFlags = 0;
 
 // The car's three boxes, each turned a quarter turn about y.
 CollisionShape Box(float y, float a, float b, float c) {
-    CollisionShape s{};
-    s.form = ShapeBox;
-    s.offset = {10.0f, y, 0.0f};
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.rot = {0, 0x4000, 0};
-    return s;
+    return FieldShape(ShapeBox, {10.0f, y, 0.0f}, a, b, c, 0, 0, 0, {0, 0x4000, 0});
 }
 const CollisionShape kCarShapes[3] = {Box(-17.0f, 17.0f, 4.5f, 40.0f), Box(-17.0f, 10.0f, 9.5f, 13.0f),
                                       Box(-20.0f, 17.0f, 7.5f, 40.0f)};

@@ -1,0 +1,30 @@
+// The collision shapes of the fields' objects, built in one call: form, offset, sizes, the push and
+// damage bytes, flags and rotation; the rest is zero.
+#pragma once
+
+#include "collision/collision.h"
+
+#include <cstdint>
+
+inline constexpr uint8_t kFieldSolidPush = 0x77; // pushes every kind and none can push it
+
+constexpr CollisionShape FieldShape(uint8_t form, VECTOR at, float a, float b, float c, uint8_t push,
+                                    uint8_t damage, uint32_t flags, ANGLE3 rot = {}) {
+    CollisionShape s{};
+    s.form = form;
+    s.push = push;
+    s.damage = damage;
+    s.flags = flags;
+    s.offset = at;
+    s.a = a;
+    s.b = b;
+    s.c = c;
+    s.rot = rot;
+    return s;
+}
+
+// A solid shape that does no damage.
+constexpr CollisionShape SolidFieldShape(uint8_t form, VECTOR at, float a, float b = 0.0f, float c = 0.0f,
+                                         uint32_t flags = 0, ANGLE3 rot = {}) {
+    return FieldShape(form, at, a, b, c, kFieldSolidPush, 0, flags, rot);
+}
