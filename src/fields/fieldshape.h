@@ -28,3 +28,12 @@ constexpr CollisionShape SolidFieldShape(uint8_t form, VECTOR at, float a, float
                                          uint32_t flags = 0, ANGLE3 rot = {}) {
     return FieldShape(form, at, a, b, c, kFieldSolidPush, 0, flags, rot);
 }
+
+struct Task;
+
+// Shape n of the work's collision on or off.
+void SwitchFieldShape(TaskWork* w, int32_t n, bool on);
+
+// The task's collision of `count` shapes of `kind`, with its radius; when it cannot be made the task's
+// placed object is deleted and false returned.
+bool MakeFieldCollision(Task* task, const CollisionShape* shapes, int32_t count, uint32_t kind);

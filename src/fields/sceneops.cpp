@@ -74,6 +74,8 @@ bool Run(const Op& op) {
         return p != nullptr && !(p->position.z < op.v);
     case OpKind::WhenZNotAbove:
         return p != nullptr && !(p->position.z > op.v);
+    case OpKind::WhenTest:
+        return op.test();
     case OpKind::Event:
         StartStoryEvent(op.a);
         break;

@@ -30,6 +30,7 @@ enum class OpKind : uint8_t {
     WhenZAbove,
     WhenZNotBelow,
     WhenZNotAbove,
+    WhenTest, // test() holds
     Event,
     EventDirect, // EV_Load and EV_Start
     EventByIndex,
@@ -63,6 +64,7 @@ struct Op {
     float x = 0.0f, y = 0.0f, z = 0.0f, r = 0.0f, h = 0.0f, v = 0.0f;
     const char* name = nullptr;
     void (*fn)(int32_t) = nullptr;
+    bool (*test)() = nullptr;
 };
 
 constexpr Op WhenIn(int32_t level, int32_t act) {
@@ -115,6 +117,9 @@ constexpr Op WhenZNotBelow(float v) {
 }
 constexpr Op WhenZNotAbove(float v) {
     return {.kind = OpKind::WhenZNotAbove, .v = v};
+}
+constexpr Op When(bool (*test)()) {
+    return {.kind = OpKind::WhenTest, .test = test};
 }
 constexpr Op Event(int32_t n) {
     return {OpKind::Event, n};

@@ -218,11 +218,7 @@ void CarExec(Task* task, int32_t which) {
             w->flags &= static_cast<uint16_t>(~kCarNear);
         }
         w->user1.p = CreateChildTask(kTaskFlagTaskWork, FKMonorailFloorExec, task);
-        if (CreateCollision(task, kCarShapes, 3, kCollisionKind) != 0) {
-            const bool q408 = GetCurrentCharacter() == kCharacterQ408;
-            (q408 ? DisableCollisionShape : EnableCollisionShape)(w, 0);
-            (q408 ? EnableCollisionShape : DisableCollisionShape)(w, 2);
-        }
+        FKMonorailCarCollision(task, kCarShapes, kCollisionKind);
         task->destructor = FreeObjectLand;
         w->mode = kTaskRunning;
     }
@@ -401,6 +397,13 @@ void FKMonorailCarPlace(TaskWork* w, const FKRail& r) {
         land->pos = w->position;
         land->ang = w->angle;
     }
+}
+
+void FKMonorailCarCollision(Task* car, const CollisionShape* shapes, uint32_t kind) {
+    if (CreateCollision(car, shapes, 3, kind) == 0) return;
+    const bool q408 = GetCurrentCharacter() == kCharacterQ408;
+    (q408 ? DisableCollisionShape : EnableCollisionShape)(car->work, 0);
+    (q408 ? EnableCollisionShape : DisableCollisionShape)(car->work, 2);
 }
 
 int32_t IsMonorailOpen() {
