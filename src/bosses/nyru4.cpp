@@ -356,9 +356,7 @@ void Nyru4HintCheck(int32_t reset) {
         return;
     }
     if (g_hintShown != 0) return;
-    int32_t minutes = 0, seconds = 0, frames = 0;
-    GetTimeFull(&minutes, &seconds, &frames);
-    const int32_t clock = (minutes * 60 + seconds) * 100 + frames;
+    const int32_t clock = BossClock();
     if (GetRetryCount() < 1 && !(GetBossGauge().value >= kHintUnhurt && clock > kHintAfter)) return;
     g_hintShown = 1;
     ShowBossHint(kHints, GetScreenSettings().language);
