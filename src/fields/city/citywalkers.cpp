@@ -271,22 +271,30 @@ int32_t WalkerSetup(Task* task, WalkerGroup* group, int32_t model, int32_t messa
     return 1;
 }
 
-void WalkerGroupRun(Task* task) {
+void RunWalkerGroup(Task* task, void (*paused)(Task*)) {
     if (EV_IsPlaying() != 0) {
-        task->exec = WalkerGroupPaused;
+        task->exec = paused;
         return;
     }
     RunChildTasks(task);
 }
 
-void WalkerGroupPaused(Task* task) {
+void PauseWalkerGroup(Task* task, void (*create)(Task*), void (*run)(Task*)) {
     if (EV_IsPlaying() != 0) {
         if (GetEventFlag(kStoryFlagPeopleMove) != 0) RunChildTasks(task);
         return;
     }
     FreeChildTasks(task);
-    WalkerGroupCreate(task);
-    task->exec = WalkerGroupRun;
+    create(task);
+    task->exec = run;
+}
+
+void WalkerGroupRun(Task* task) {
+    RunWalkerGroup(task, WalkerGroupPaused);
+}
+
+void WalkerGroupPaused(Task* task) {
+    PauseWalkerGroup(task, WalkerGroupCreate, WalkerGroupRun);
 }
 
 void WalkerGroupDestructor(Task* task) {

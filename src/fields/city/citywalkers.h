@@ -93,6 +93,11 @@ WalkerGroup* GetWalkerGroup(const Task* task);
 void WalkerGroupCreate(Task* manager);
 void WalkerGroupRun(Task* task);
 void WalkerGroupPaused(Task* task);
+// What any field's group execs do: running, the walkers step until a cutscene plays, when the exec becomes
+// `paused`; paused, they step during the cutscene only with kStoryFlagPeopleMove, and after it they are
+// made anew by `create` and the exec goes back to `run`.
+void RunWalkerGroup(Task* task, void (*paused)(Task*));
+void PauseWalkerGroup(Task* task, void (*create)(Task*), void (*run)(Task*));
 void WalkerGroupDestructor(Task* task);
 
 // A walker: set-up (0 when it cannot be made; the task is then freed), the pre-step, and the path

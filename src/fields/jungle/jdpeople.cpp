@@ -6,6 +6,7 @@
 #include "event/event.h"
 #include "fenwold/debugtext.h"
 #include "fields/city/citypeople.h"
+#include "fields/city/citywalkers.h"
 #include "fields/fieldentry.h"
 #include "fields/fieldmessages.h"
 #include "fields/jungle/jdcommon.h"
@@ -377,21 +378,12 @@ bool JDWalkerSetup(Task* walker, const JDWalkerPath& path, int32_t start, int32_
 }
 
 void JDWalkerGroupRun(Task* task) {
-    if (EV_IsPlaying() != 0) {
-        task->exec = JDWalkerGroupPaused;
-        return;
-    }
-    RunChildTasks(task);
+    RunWalkerGroup(task, JDWalkerGroupPaused);
 }
 
 void JDWalkerGroupPaused(Task* task) {
-    if (EV_IsPlaying() != 0) {
-        if (GetEventFlag(kStoryFlagPeopleMove) != 0) RunChildTasks(task);
-        return;
-    }
-    FreeChildTasks(task);
-    JDWalkerGroupCreate(task);
-    task->exec = JDWalkerGroupRun;
+    PauseWalkerGroup(
+        task, [](Task* group) { JDWalkerGroupCreate(group); }, JDWalkerGroupRun);
 }
 
 int32_t JDTownspersonSetup(Task* task, int32_t firstMotion) {
