@@ -9,6 +9,7 @@
 #include "bosses/nyru4lake.h"
 #include "bosses/nyrubody.h"
 #include "bosses/nyrueffects.h"
+#include "bosses/nyruservices.h"
 #include "collision/camerastate.h"
 #include "collision/landcollision.h"
 #include "collision/landprobe.h"
@@ -264,10 +265,7 @@ void Nyru4MasterExec(Task* task) {
         FreeBGMTask();
         presetBiasOn = 0;
         SetDrawPreset(0);
-        if (!DrawsSkipped()) {
-            FogApplied = 0;
-            SuspendFog();
-        }
+        NyruFogOff();
         break;
     default:
         break;

@@ -382,14 +382,6 @@ void StartTilt(PlatformRecord* r, float range) {
     r->tiltTimer = kTiltFrames;
 }
 
-void BouncePlayer1() {
-    TaskWork* p = Player1();
-    if (p == nullptr) return;
-    VECTOR v = kBounce;
-    LocalToWorldVector(p, &v);
-    SetPlayerVelocity(0, v.x, v.y, v.z);
-}
-
 void Nyru4DrawPlatform(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
@@ -427,7 +419,7 @@ void Nyru4PlatformExec(Task* task) {
                 Nyru4AddRipple(w->position);
                 PlaySE(kBumpSound, nullptr, 1, 0);
                 if (r->touchTimer == 0) {
-                    BouncePlayer1();
+                    Nyru4BouncePlayer1();
                     StartVibration(0, 1);
                 }
             }
@@ -880,4 +872,12 @@ void Nyru4EndGlow() {
     ResetMaterialColor();
     SetBlendMode(0, kBlendSource);
     SetBlendMode(1, kBlendRestore);
+}
+
+void Nyru4BouncePlayer1() {
+    TaskWork* p = Player1();
+    if (p == nullptr) return;
+    VECTOR v = kBounce;
+    LocalToWorldVector(p, &v);
+    SetPlayerVelocity(0, v.x, v.y, v.z);
 }

@@ -60,5 +60,7 @@ SpriteRecord* Nyru4SparkleSprite();
 // matrix pushed); Nyru4EndGlow pops it and puts the material and blending back.
 void Nyru4BeginGlow(const TaskWork* w, float shade);
 void Nyru4EndGlow();
+// Player 1 knocked back and up (1.2 each, in its own frame).
+void Nyru4BouncePlayer1();
 // The lake surface task's height (it rests at -5.0 and sinks under a standing player 1).
 float Nyru4SurfaceHeight();

@@ -9,6 +9,7 @@
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
+#include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
 #include "lib3d/sortdraw.h"
 #include "lib3d/trig.h"
@@ -430,4 +431,10 @@ void NyruSound(int32_t id, TaskWork* w) {
 
 void NyruFollowSound(int32_t id, TaskWork* w) {
     PlaySEFollow(id, w, 1, 0, 0, w);
+}
+
+void NyruFogOff() {
+    if (DrawsSkipped()) return;
+    FogApplied = 0;
+    SuspendFog();
 }

@@ -7,6 +7,7 @@
 #pragma once
 #include "lib3d/types.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct Task;
@@ -40,6 +41,26 @@ struct HintActorKit {
 void EndHintActors(const HintActorKit& kit);
 // Empties the list, then makes an actor for each place whose hint applies, up to the list's length.
 void MakeHintActors(const HintActorKit& kit, const HintActorPlace* places, int32_t count);
+
+// A field's entries of one area or act (a table of them per area or act), and the list of a whole table.
+template <typename Entry> struct HintEntryList {
+    const Entry* entries;
+    int32_t count;
+};
+template <typename Entry, size_t N> constexpr HintEntryList<Entry> HintEntries(const Entry (&entries)[N]) {
+    return {entries, static_cast<int32_t>(N)};
+}
+
+// The entries of area or act n and their number; null (0) past the table.
+template <typename Entry, size_t N>
+const Entry* HintEntriesAt(const HintEntryList<Entry> (&lists)[N], int32_t n, int32_t* count) {
+    if (n < 0 || n >= static_cast<int32_t>(N)) {
+        *count = 0;
+        return nullptr;
+    }
+    *count = lists[n].count;
+    return lists[n].entries;
+}
 
 // MakeHintActors from a field's entry table (x, y, z, angleY, hint and kind, and angleX and angleZ where the
 // table has them); Most is the field's largest act, and entries past it are left out.
