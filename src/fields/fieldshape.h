@@ -10,17 +10,15 @@ inline constexpr uint8_t kFieldSolidPush = 0x77; // pushes every kind and none c
 
 constexpr CollisionShape FieldShape(uint8_t form, VECTOR at, float a, float b, float c, uint8_t push,
                                     uint8_t damage, uint32_t flags, ANGLE3 rot = {}) {
-    CollisionShape s{};
-    s.form = form;
-    s.push = push;
-    s.damage = damage;
-    s.flags = flags;
-    s.offset = at;
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.rot = rot;
-    return s;
+    return CollisionShape{.form = form,
+                          .push = push,
+                          .damage = damage,
+                          .flags = flags,
+                          .offset = at,
+                          .a = a,
+                          .b = b,
+                          .c = c,
+                          .rot = rot};
 }
 
 // A solid shape that does no damage.

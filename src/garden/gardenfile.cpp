@@ -181,6 +181,14 @@ bool ConfirmFinish(Task* task, ConfirmWork* work, int32_t endMode) {
     return true;
 }
 
+// What both tasks start with: the message, the windows and the text lists, then the confirm itself.
+void ConfirmStart(ConfirmWork* work) {
+    al_openmessage();
+    al_startwindows();
+    al_starttextlists();
+    ConfirmOpen(work);
+}
+
 // What both destructors free: the work with its texts and file, and the texts, windows and message.
 void ConfirmRelease(Task* task) {
     ConfirmWork* work = WorkOf(task);
@@ -221,10 +229,7 @@ void ConfirmLoadExec(Task* task) {
         task->work->user0.p = work;
         task->destructor = ConfirmLoadDestroy;
         LoadPvm("AL_TEX_COMMON", &g_commonList);
-        al_openmessage();
-        al_startwindows();
-        al_starttextlists();
-        ConfirmOpen(work);
+        ConfirmStart(work);
         SetRendererLoadingFlag(false);
         ShowLoadingScreen();
     }
@@ -293,10 +298,7 @@ void ConfirmSaveExec(Task* task) {
             return;
         }
         task->work->user0.p = work;
-        al_openmessage();
-        al_startwindows();
-        al_starttextlists();
-        ConfirmOpen(work);
+        ConfirmStart(work);
     }
     switch (work->mode) {
     case kGardenSaveStart:
