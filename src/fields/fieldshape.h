@@ -10,7 +10,8 @@ inline constexpr uint8_t kFieldSolidPush = 0x77; // pushes every kind and none c
 
 constexpr CollisionShape FieldShape(uint8_t form, VECTOR at, float a, float b, float c, uint8_t push,
                                     uint8_t damage, uint32_t flags, ANGLE3 rot = {}) {
-    return CollisionShape{.form = form,
+    return CollisionShape{.attr = 0,
+                          .form = form,
                           .push = push,
                           .damage = damage,
                           .flags = flags,
@@ -18,6 +19,7 @@ constexpr CollisionShape FieldShape(uint8_t form, VECTOR at, float a, float b, f
                           .a = a,
                           .b = b,
                           .c = c,
+                          .d = 0.0f,
                           .rot = rot};
 }
 
