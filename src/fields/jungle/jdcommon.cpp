@@ -17,8 +17,7 @@ namespace {
 constexpr char kModule[] = "kuv02models";
 
 template <class T> T* Element(void* table, const char* exportName, int32_t n) {
-    if (table == nullptr || n < 0 || n >= GetModuleContentCount(kModule, exportName)) return nullptr;
-    return static_cast<T*>(static_cast<void**>(table)[n]);
+    return static_cast<T*>(ModuleTableEntry(table, kModule, exportName, n));
 }
 
 } // namespace

@@ -53,8 +53,7 @@ int32_t PastAct() {
 }
 
 template <class T> T* Element(void* table, const char* exportName, int32_t n) {
-    if (table == nullptr || n < 0 || n >= GetModuleContentCount(kModule, exportName)) return nullptr;
-    return static_cast<T*>(static_cast<void**>(table)[n]);
+    return static_cast<T*>(ModuleTableEntry(table, kModule, exportName, n));
 }
 
 // The backdrop of the act: model 3 x act + s, s 2 in act 2 and 0 otherwise.
