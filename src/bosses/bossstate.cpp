@@ -1,13 +1,20 @@
 #include "bosses/bossstate.h"
 
 #include "Advertise/bitmaptext.h"
+#include "Advertise/gamestatus.h"
+#include "leveltables.h"
 #include "lib3d/action.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
 #include "objects/hintorb.h"
+#include "objects/specialdraw.h"
+#include "orv/AppMain.h"
 #include "player/supporttasks.h"
 #include "task.h"
 #include "taskhandle.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 BossStateBlock BossState = {nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, 0, MotionEventFlags, 0, 0, 0.0f};
 
@@ -86,6 +93,47 @@ Task* ShowBossHint(const BossHint* hints, int32_t language) {
     const BossHint& hint = hints[BossHintLanguageRow(language)];
     if (hint.texts == nullptr) return nullptr;
     return CreateFollowSparkle(hint.texts, hint.voice);
+}
+
+void InitBossSea(int32_t strip, VECTOR origin, uint8_t copies, uint8_t nodes, float spacing, float sway) {
+    QuadStripHeader& h = GetQuadStripTable().header[strip];
+    h.origin = origin;
+    h.userByte = copies;
+    h.count = nodes;
+    h.size = spacing;
+    h.userFloat = sway;
+    InitNodeStrip(strip);
+}
+
+void DrawBossSeaCopies(const QuadStripHeader& h, float sway, float drop, int32_t lower, int32_t upper) {
+    hxTranslate(nullptr, h.origin.x + sway, h.origin.y, h.origin.z + sway);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, 0.5f * sway, drop, 0.5f * sway);
+    SetTexture(lower);
+    DrawNodeStripCopies(h);
+    hxPopMatrix1();
+    hxPushCurrentMatrix();
+    SetTexture(upper);
+    DrawNodeStripCopies(h);
+    hxPopMatrix1();
+}
+
+int32_t BossClock() {
+    int32_t minutes = 0, seconds = 0, frames = 0;
+    GetTimeFull(&minutes, &seconds, &frames);
+    return (minutes * 60 + seconds) * 100 + frames;
+}
+
+void CheckBossHint(int32_t& hintDone, bool unhurt, int32_t startTime, int32_t after, const BossHint* hints) {
+    if (hintDone != 0) return;
+    if (!unhurt) {
+        hintDone = 1;
+        return;
+    }
+    if (GetRetryCount() <= 0) return;
+    if (std::abs(BossClock() - startTime) <= after) return;
+    ShowBossHint(hints, GetScreenSettings().language);
+    hintDone = 1;
 }
 
 bool BossKillPlayerOnce(int32_t player) {

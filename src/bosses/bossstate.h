@@ -2,15 +2,20 @@
 // the event objects and the player core read), the mode request, the form index of the water creature
 // and the intro flag, with the rule by which a mode is requested from outside the boss task. Also the
 // battles' hook into the frame trace, and the small rules every battle keeps alike: hint records in the
-// six text languages, one death call per attempt, the debug-hook switch.
+// six text languages, the play clock and the hint of a battle fought unhurt, a sea strip's layout, one death
+// call per attempt, the debug-hook switch.
 //
-// Determinism: plain game state; nothing here reads a clock or the random generator. Game thread only.
+// Determinism: plain game state; nothing here reads the wall clock or the random generator (the play clock
+// is the game's own). Game thread only.
 #pragma once
+#include "lib3d/types.h"
+
 #include <cstdint>
 #include <string>
 
 struct NyruBody;
 struct NyruFormParams;
+struct QuadStripHeader;
 struct Task;
 struct TaskWork;
 
@@ -81,6 +86,23 @@ struct BossHint {
 // BossHintLanguageRow gives it) through CreateFollowSparkle; null when the row has no text or no task
 // was free.
 Task* ShowBossHint(const BossHint* hints, int32_t language);
+
+// Lays out a sea strip of the quad-strip table: origin, copies drawn side by side, nodes, quad side and
+// sway; the strip's other bytes stay as they are.
+void InitBossSea(int32_t strip, VECTOR origin, uint8_t copies, uint8_t nodes, float spacing, float sway);
+
+// The sea strip drawn twice from the current matrix moved to its origin plus the sway (in x and z): a
+// lower copy sunk by `drop` and drifting at half the sway with texture `lower`, then the strip with
+// texture `upper`. The matrix stays moved.
+void DrawBossSeaCopies(const QuadStripHeader& h, float sway, float drop, int32_t lower, int32_t upper);
+
+// The play clock in hundredths of a second: (minutes x 60 + seconds) x 100 + frames of GetTimeFull.
+int32_t BossClock();
+
+// The hint of a battle that starts unhurt: once the boss has been hurt (`unhurt` false) it is never wanted
+// (hintDone becomes 1); on a retry, once the clock is more than `after` hundredths from `startTime`, the
+// hint shows in the screen's text language and hintDone becomes 1. Nothing while hintDone is set.
+void CheckBossHint(int32_t& hintDone, bool unhurt, int32_t startTime, int32_t after, const BossHint* hints);
 
 // The player's death in a battle, once per attempt: the first call of a stage start calls
 // KillPlayerInBoss(player), later calls do nothing until ResetBossState (the next start or retry).

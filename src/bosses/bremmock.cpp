@@ -338,11 +338,7 @@ void BremmockHintLegs(int32_t reset) {
     }
     if (h.legsShown != 0) return;
     if (h.knockDowns != 0) h.legsShown = 1; // no longer needed, but it still speaks this once
-    if (GetRetryCount() < 1) {
-        int32_t minutes = 0, seconds = 0, frames = 0;
-        GetTimeFull(&minutes, &seconds, &frames);
-        if (minutes * 6000 + seconds * 100 + frames < kHintClock) return;
-    }
+    if (GetRetryCount() < 1 && BossClock() < kHintClock) return;
     ShowBossHint(kLegsHints, Language());
     h.legsShown = 1;
     h.timer = kHintBlockFrames;

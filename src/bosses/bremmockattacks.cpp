@@ -3,6 +3,7 @@
 #include "bosses/bremmockboss.h"
 #include "bosses/bremmockcamera.h"
 #include "bosses/bremmockflash.h"
+#include "bosses/taskrecord.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/bremmockart.h"
@@ -113,14 +114,9 @@ const TaskWork* Player() {
     return PlayerTaskWorks[0];
 }
 
-template <typename Record> Record* RecordOf(const Task* task) {
-    return task != nullptr && task->work != nullptr ? static_cast<Record*>(task->work->user0.p) : nullptr;
-}
 void FreeRecord(Task* task) {
-    if (task->work == nullptr) return;
-    StopObjectSE(task->work);
-    GameFree(task->work->user0.p);
-    task->work->user0.p = nullptr;
+    if (task->work != nullptr) StopObjectSE(task->work);
+    FreeTaskRecord(task);
 }
 
 // A projectile task with its record, collision and (for the bomb) enemy work; null when any part failed.
@@ -434,7 +430,7 @@ Task* BremmockShellCreate(const VECTOR& at, int32_t heading, int32_t pitch, floa
 }
 
 void BremmockShellExec(Task* task) {
-    Shell* s = RecordOf<Shell>(task);
+    Shell* s = TaskRecord<Shell>(task);
     if (s == nullptr) return;
     TaskWork* w = task->work;
     AddVelocity(w, s->velocity);
@@ -478,7 +474,7 @@ Task* BremmockFireballCreate(const VECTOR& at, int32_t heading, int32_t pitch, f
 }
 
 void BremmockFireballExec(Task* task) {
-    Fireball* f = RecordOf<Fireball>(task);
+    Fireball* f = TaskRecord<Fireball>(task);
     if (f == nullptr) return;
     TaskWork* w = task->work;
     if (w->mode == kBremmockFireballStart) {
@@ -522,7 +518,7 @@ Task* BremmockBombCreate(const VECTOR& at, const VECTOR& velocity, uint32_t boun
 }
 
 void BremmockBombExec(Task* task) {
-    Bomb* b = RecordOf<Bomb>(task);
+    Bomb* b = TaskRecord<Bomb>(task);
     if (b == nullptr) return;
     TaskWork* w = task->work;
     AddVelocity(w, b->velocity);

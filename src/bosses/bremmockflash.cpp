@@ -1,5 +1,6 @@
 #include "bosses/bremmockflash.h"
 
+#include "bosses/taskrecord.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
@@ -66,18 +67,9 @@ float RandomUnit() {
     return static_cast<float>(host::rand()) / 32768.0f;
 }
 
-template <typename Record> Record* RecordOf(const Task* task) {
-    return task != nullptr && task->work != nullptr ? static_cast<Record*>(task->work->user0.p) : nullptr;
-}
-void FreeRecord(Task* task) {
-    if (task->work == nullptr) return;
-    GameFree(task->work->user0.p);
-    task->work->user0.p = nullptr;
-}
-
 ExplosionFlash* GetExplosionFlash(const Task* task) {
     if (task == nullptr || task->exec != FlashExec) return nullptr;
-    return RecordOf<ExplosionFlash>(task);
+    return TaskRecord<ExplosionFlash>(task);
 }
 
 LightRayDesc g_ray = {};
@@ -151,7 +143,7 @@ void TankDisplay(Task* task) {
 }
 
 void PieceDisplay(Task* task) {
-    const Piece* p = RecordOf<Piece>(task);
+    const Piece* p = TaskRecord<Piece>(task);
     if (p == nullptr || DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const BremmockArt* art = GetBremmockArt();
@@ -180,7 +172,7 @@ void BremmockTankBurst(const VECTOR& at) {
             continue;
         }
         task->work->user0.p = p;
-        task->destructor = FreeRecord;
+        task->destructor = FreeTaskRecord;
         task->display = PieceDisplay;
         TaskWork* w = task->work;
         w->position = VECTOR{at.x + RandomUnit() * kPieceSpread - kPieceSpread / 2.0f,
@@ -217,7 +209,7 @@ Task* CreateExplosionFlash(const ExplosionFlashParams* params) {
     *f = ExplosionFlash{};
     f->params = *params;
     task->work->user0.p = f;
-    task->destructor = FreeRecord;
+    task->destructor = FreeTaskRecord;
     f->lightStep =
         params->lightEnd != params->lightStart ? 0x8000 / (params->lightEnd - params->lightStart) : 0;
     f->fade = 1.0f;
@@ -337,7 +329,7 @@ void BremmockTankExec(Task* task) {
 }
 
 void BremmockTankPieceExec(Task* task) {
-    Piece* p = RecordOf<Piece>(task);
+    Piece* p = TaskRecord<Piece>(task);
     if (p == nullptr) {
         FreeTask(task);
         return;

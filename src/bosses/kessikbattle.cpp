@@ -262,15 +262,5 @@ void KessikBackground(Task* task) {
 
 void KessikCheckHint(float hitPoints) {
     KessikBattle& b = KessikBattleBlock;
-    if (b.hintDone != 0) return;
-    if (hitPoints != kFullHealth) {
-        b.hintDone = 1;
-        return;
-    }
-    if (GetRetryCount() <= 0) return;
-    int32_t minutes = 0, seconds = 0, frames = 0;
-    GetTimeFull(&minutes, &seconds, &frames);
-    if (std::abs((minutes * 60 + seconds) * 100 + frames - b.startTime) <= kHintAfter) return;
-    ShowBossHint(kHints, GetScreenSettings().language);
-    b.hintDone = 1;
+    CheckBossHint(b.hintDone, hitPoints == kFullHealth, b.startTime, kHintAfter, kHints);
 }

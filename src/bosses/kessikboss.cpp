@@ -429,9 +429,7 @@ void StateIntro(Task* task) {
         r->targetLead = 1.0f;
         r->target = &r->playerTarget;
         SetGuard(w, r);
-        int32_t minutes = 0, seconds = 0, frames = 0;
-        GetTimeFull(&minutes, &seconds, &frames);
-        KessikBattleBlock.startTime = (minutes * 60 + seconds) * 100 + frames;
+        KessikBattleBlock.startTime = BossClock();
         KessikFenceStart();
         CameraSetOrbit(w, kOrbitHeight, kOrbitDistance, kOrbitFrames);
         CameraSetMode(kOrbitCamera, 0);

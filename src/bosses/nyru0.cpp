@@ -619,10 +619,7 @@ void Nyru0MasterExec(Task* task) {
         break;
     case kNyru0MasterFog:
         FreeBGMTask();
-        if (!DrawsSkipped()) {
-            FogApplied = 0;
-            SuspendFog();
-        }
+        NyruFogOff();
         break;
     default:
         break;

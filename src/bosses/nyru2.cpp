@@ -1051,3 +1051,18 @@ void Nyru2SetBodyAlphaAll() {
     OBJECT* shared[2] = {GetNyruArt()->body, nullptr};
     Nyru2SetBodyAlpha(opacity, shared);
 }
+
+void Nyru2SetMelt(float amount) {
+    if (NyruDeform* d = Nyru2BattleBlock.deform) d->amount = amount;
+}
+
+void Nyru2StartMelt() {
+    if (NyruDeform* d = Nyru2BattleBlock.deform) d->mode = kNyruDeformRun;
+}
+
+void Nyru2RestoreMelt() {
+    if (NyruDeform* d = Nyru2BattleBlock.deform) {
+        d->mode = kNyruDeformRestore;
+        NyruBodyDeform(d);
+    }
+}

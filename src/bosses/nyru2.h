@@ -140,6 +140,12 @@ struct Nyru2Block {
 };
 extern Nyru2Block Nyru2BattleBlock;
 
+// The body's melt (the battle's deform record; nothing without one): its amount, its start and its
+// restoring run.
+void Nyru2SetMelt(float amount);
+void Nyru2StartMelt();
+void Nyru2RestoreMelt();
+
 // Level tasks.
 // Modes of the level's master task and of its background task.
 enum Nyru2MasterMode : uint8_t { kNyru2MasterSetUp = 0, kNyru2MasterRun = 1, kNyru2MasterEnding = 2 };

@@ -89,35 +89,8 @@ bool Busy(NyruBody* body, bool on) {
     return on;
 }
 
-void SetScale(NyruBody* body, float x, float y, float z) {
-    body->scale[0] = x, body->scale[1] = y, body->scale[2] = z;
-}
-
 float FullSize() {
     return BossState.form->fullSize;
-}
-
-void SetMelt(float amount) {
-    if (NyruDeform* d = Nyru2BattleBlock.deform) d->amount = amount;
-}
-
-void StartMelt() {
-    if (NyruDeform* d = Nyru2BattleBlock.deform) d->mode = kNyruDeformRun;
-}
-
-void RestoreMelt() {
-    if (NyruDeform* d = Nyru2BattleBlock.deform) {
-        d->mode = kNyruDeformRestore;
-        NyruBodyDeform(d);
-    }
-}
-
-void Sound(int32_t id, TaskWork* w) {
-    PlaySE3D(id, w, 1, 0, w->position.x, w->position.y, w->position.z);
-}
-
-void FollowSound(int32_t id, TaskWork* w) {
-    PlaySEFollow(id, w, 1, 0, 0, w);
 }
 
 void GemsOut() {
@@ -150,7 +123,7 @@ void DrawPosed(const TaskWork* w, const OBJECT* model, float x, float y, float s
 void Landing(Task* task, TaskWork* w) {
     Nyru2SpawnRisingDrops(task, 10, 0.2f);
     NyruCreateTaskAt(2, Nyru2LandingRingExec, task);
-    Sound(kBounceSound, w);
+    NyruSound(kBounceSound, w);
 }
 
 // A landing ring, flood ring or flash: a flat model with alpha.
@@ -179,7 +152,7 @@ void Nyru2GatherState(TaskWork* w, NyruBody* body) {
         body->displayFlags |= Nyru2DisplayPuddle;
         Nyru2SetCollisionSet(w, Nyru2SetPuddleAndBall);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kShapeBase, kShapeBase);
-        Sound(kSinkSound, w);
+        NyruSound(kSinkSound, w);
         w->subMode = kNyru2GatherGrowing;
         break;
     case kNyru2GatherGrowing: {
@@ -190,7 +163,7 @@ void Nyru2GatherState(TaskWork* w, NyruBody* body) {
             break;
         }
         const float s = (1.0f - ratio) * FullSize();
-        SetScale(body, s, s, s);
+        NyruSetScale(body, s, s, s);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, -1.0f, (1.0f - 2.0f * ratio) * kShapeBase);
         Nyru2SetShapeSize(w, Nyru2ShapePuddle, s * 5.0f, -1.0f);
         break;
@@ -235,14 +208,14 @@ void Nyru2BallMorphState(TaskWork* w, NyruBody* body) {
         Nyru2MorphToSphere(morph, b.ballRatio, 1.0f);
         Nyru2SetCollisionSet(w, Nyru2SetBall);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kMorphShape, kBall);
-        Sound(kMorphSound, w);
-        SetScale(body, b.ballRatio, b.ballRatio, b.ballRatio);
+        NyruSound(kMorphSound, w);
+        NyruSetScale(body, b.ballRatio, b.ballRatio, b.ballRatio);
         w->subMode = kNyru2MorphHold;
         break;
     case kNyru2MorphHold:
         b.ballRatio += b.ballStep;
         Nyru2MorphToSphere(morph, b.ballRatio, 1.0f);
-        SetScale(body, b.ballRatio, b.ballRatio, b.ballRatio);
+        NyruSetScale(body, b.ballRatio, b.ballRatio, b.ballRatio);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, body->scale[0] * kBall, -1.0f);
         if (b.holdTimer-- == 1) w->subMode = kEnd;
         break;
@@ -346,7 +319,7 @@ void Nyru2BounceState(Task* task, TaskWork* w, NyruBody* body) {
         } else {
             v = VECTOR{0.0f, vy, 0.0f}; // straight up over a player right underneath
         }
-        FollowSound(kBounceSound, w);
+        NyruFollowSound(kBounceSound, w);
         RestartSquash();
         w->subMode = kNyru2BounceFlight;
         break;
@@ -369,20 +342,20 @@ void Nyru2BounceState(Task* task, TaskWork* w, NyruBody* body) {
             Nyru2SetShapeDefence(w, Nyru2ShapeBall, true);
             RestartSquash();
             b.holdTimer = kHopFrames;
-            Sound(kBounceSound, w);
+            NyruSound(kBounceSound, w);
             StartVibration(0, 2);
         }
         if (w->position.x * w->position.x + w->position.z * w->position.z >= kEdgeSquared) {
             v = VECTOR{0.0f, kDropStart, 0.0f};
             w->subMode = kNyru2BounceDrop;
-            Sound(kBounceSound, w);
+            NyruSound(kBounceSound, w);
         }
         break;
     case kNyru2BounceDrop:
         v.y -= kNyru2Gravity;
         w->position.y += v.y;
         if (v.y < 0.0f && w->position.y <= floor) {
-            Sound(kBounceSound, w);
+            NyruSound(kBounceSound, w);
             w->position.y = floor;
             Nyru2SpawnRisingDrops(task, 10, 0.2f);
             NyruCreateTaskAt(2, Nyru2LandingRingExec, task);
@@ -405,7 +378,7 @@ void Nyru2BounceState(Task* task, TaskWork* w, NyruBody* body) {
         b.squashAmplitude *= kSquashDecay;
         b.squashPhase += kSquashStep;
         const float s = hxSin(b.squashPhase) * b.squashAmplitude;
-        SetScale(body, 1.0f + s, 1.0f - s, 1.0f + s);
+        NyruSetScale(body, 1.0f + s, 1.0f - s, 1.0f + s);
         Nyru2SpawnRisingDrops(task, 2, 0.08f);
         return;
     }
@@ -428,8 +401,8 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
         Nyru2SetCollisionSet(w, Nyru2SetPuddleAndBall);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kShapeBase, kShapeBase);
         GemsOut();
-        Sound(kHitSecond, w);
-        StartMelt();
+        NyruSound(kHitSecond, w);
+        Nyru2StartMelt();
         NyruGlowVisible = 0;
         w->subMode = kNyru2FloodMelt;
         [[fallthrough]];
@@ -443,7 +416,7 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
     case kNyru2FloodWave:
         b.floodRatio = 0.0f;
         b.floodFlashes = 0;
-        Sound(kFloodSound, w);
+        NyruSound(kFloodSound, w);
         w->subMode = kNyru2FloodSpread;
         [[fallthrough]];
     case kNyru2FloodSpread:
@@ -458,7 +431,7 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
         if (--b.holdTimer <= 0) {
             w->subMode = kNyru2FloodRecede;
             CreateTask(kTaskFlagTaskWork, 2, Nyru2FloodRingExec);
-            Sound(kFloodSound, w);
+            NyruSound(kFloodSound, w);
         }
         break;
     case kNyru2FloodRecede:
@@ -474,7 +447,7 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
         } else {
             body->displayFlags |= Nyru2DisplayBody;
             b.floodRamp = kMeltEnd;
-            Sound(kSinkSound, w);
+            NyruSound(kSinkSound, w);
             w->subMode = kNyru2FloodRise;
         }
         break;
@@ -494,15 +467,15 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
     if (w->subMode == kNyru2FloodMelt || w->subMode == kNyru2FloodRise) {
         const float a = std::sqrt(std::max(b.floodRamp, 0.0f)) * 0.01f;
         body->motion.manual = a;
-        SetMelt(a);
+        Nyru2SetMelt(a);
         const float s = (0.5f * a + 0.5f) * full;
-        SetScale(body, s, s, s);
+        NyruSetScale(body, s, s, s);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, -1.0f, (1.0f - 2.0f * a) * kShapeBase);
         Nyru2SetShapeSize(w, Nyru2ShapePuddle, full * a * 5.0f, -1.0f);
     } else if (w->subMode == kNyru2FloodSpread || w->subMode == kNyru2FloodRecede) {
         const float g = b.floodRatio;
         const float wide = (1.0f - g) * full + g * kFloodWide;
-        SetScale(body, wide, (1.0f - 0.5f * g) * full, wide);
+        NyruSetScale(body, wide, (1.0f - 0.5f * g) * full, wide);
         Nyru2SetShapeSize(w, Nyru2ShapePuddle, g * kFloodReach, -1.0f);
     }
     if (MODEL* shared = GetNyruArt()->body->model) shared->radius = body->scale[0] * 5.0f;
@@ -518,7 +491,7 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
     NyruReleaseOrbs();
     body->colour[0] = 0.0f;
     body->displayFlags = uint16_t(body->displayFlags & ~(Nyru2DisplayPuddle | Nyru2DisplayMelt));
-    RestoreMelt();
+    Nyru2RestoreMelt();
 }
 
 // Effects ------------------------------------------------------------------------------------------------

@@ -82,39 +82,8 @@ void Busy(NyruBody* body, bool on) {
         on ? uint16_t(body->bodyFlags | NyruBodyBusy) : uint16_t(body->bodyFlags & ~NyruBodyBusy);
 }
 
-void SetScale(NyruBody* body, float x, float y, float z) {
-    body->scale[0] = x, body->scale[1] = y, body->scale[2] = z;
-}
-
 float FullSize() {
     return BossState.form->fullSize;
-}
-
-NyruDeform* Deform() {
-    return Nyru2BattleBlock.deform;
-}
-
-void SetMelt(float amount) {
-    if (NyruDeform* d = Deform()) d->amount = amount;
-}
-
-void StartMelt() {
-    if (NyruDeform* d = Deform()) d->mode = kNyruDeformRun;
-}
-
-void RestoreMelt() {
-    if (NyruDeform* d = Deform()) {
-        d->mode = kNyruDeformRestore;
-        NyruBodyDeform(d);
-    }
-}
-
-void Sound(int32_t id, TaskWork* w) {
-    PlaySE3D(id, w, 1, 0, w->position.x, w->position.y, w->position.z);
-}
-
-void FollowSound(int32_t id, TaskWork* w) {
-    PlaySEFollow(id, w, 1, 0, 0, w);
 }
 
 void ReleaseFollowUp(TaskWork* w) {
@@ -187,20 +156,20 @@ void SinkOrRise(TaskWork* w, NyruBody* body, bool sink) {
     case kNyru2SinkWaitMotion:
         if (body->motion.current != MotionStand) break;
         body->displayFlags = Nyru2DisplayBody | Nyru2DisplayPuddle | Nyru2DisplayMelt;
-        SetMelt(1.0f);
-        SetScale(body, 0.0f, 0.0f, 0.0f);
+        Nyru2SetMelt(1.0f);
+        NyruSetScale(body, 0.0f, 0.0f, 0.0f);
         Nyru2SetCollisionSet(w, Nyru2SetPuddleAndBall);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kShapeBase, kShapeBase);
-        StartMelt();
+        Nyru2StartMelt();
         w->subMode = kNyru2SinkRamp;
         break;
     case kNyru2SinkRamp: {
         b.sinkRamp += kMeltStep;
         const float root = std::sqrt(b.sinkRamp) * kMeltScale;
         const float c = sink ? root : 1.0f - root;
-        SetMelt(c);
+        Nyru2SetMelt(c);
         const float flat = (c + 2.0f) / 3.0f * FullSize();
-        SetScale(body, flat, c * FullSize(), flat);
+        NyruSetScale(body, flat, c * FullSize(), flat);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, -1.0f, (1.0f - 2.0f * c) * kShapeBase);
         Nyru2SetShapeSize(w, Nyru2ShapePuddle, flat * 5.0f, -1.0f);
         if (!sink) PlaySE3DTimed(kRiseSound, w, 1, 0, 6, w->position.x, w->position.y, w->position.z);
@@ -220,7 +189,7 @@ void SinkOrRise(TaskWork* w, NyruBody* body, bool sink) {
             NyruGlowVisible = 1;
             if (BossState.introFlag == 0) NyruReleaseOrbs();
         }
-        RestoreMelt();
+        Nyru2RestoreMelt();
         break;
     default:
         break;
@@ -260,7 +229,7 @@ void Nyru2WalkState(TaskWork* w, NyruBody* body) {
         }
         if (++b.footsteps > kFootstepFrames) {
             b.footsteps = 0;
-            Sound(kStep, w);
+            NyruSound(kStep, w);
         }
         break;
     }
@@ -290,7 +259,7 @@ void Nyru2LeapState(TaskWork* w, NyruBody* body) {
         const float vy = std::sqrt(1.6333333f);
         const float k = kNyru2Gravity / (2.0f * vy);
         m->speed = VECTOR{(tx - w->position.x) * k, vy, (tz - w->position.z) * k};
-        Sound(kLeapSound, w);
+        NyruSound(kLeapSound, w);
         w->subMode = kNyru2LeapFlight;
         return;
     }
@@ -333,7 +302,7 @@ void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
         Nyru2SetCollisionSet(w, Nyru2SetNone);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kShapeBase, kShapeBase);
         body->flashByte = 1;
-        Sound(kHitSound, w);
+        NyruSound(kHitSound, w);
         b.soundPending = 1;
         w->subMode = kNyru2HitWaitMotion;
         return;
@@ -342,7 +311,7 @@ void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
         NyruStartOrb(NyruBodyPoints[kHandA].position, 0);
         NyruStartOrb(NyruBodyPoints[kHandB].position, 1);
         w->subMode = kNyru2HitMelting;
-        SetScale(body, 0.0f, 0.0f, 0.0f);
+        NyruSetScale(body, 0.0f, 0.0f, 0.0f);
         body->displayFlags |= Nyru2DisplayPuddle | Nyru2DisplayMelt;
         NyruSpawnSplash(w, 64, 1.5f, 0.0f);
         if (body->hitPoints <= 0.0f) {
@@ -351,18 +320,18 @@ void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
             NyruSpawnSplash(w, 15, 0.5f, 2.5f);
             NyruPuddlesInit(w, 0, 12);
         }
-        StartMelt();
+        Nyru2StartMelt();
         return;
     case kNyru2HitMelting: {
         b.hitRamp += kMeltStep;
         const float a = std::sqrt(b.hitRamp) * kMeltScale;
         body->motion.manual = a;
         Nyru2SetShapeSize(w, Nyru2ShapeBall, -1.0f, (1.0f - 2.0f * a) * kShapeBase);
-        SetMelt(a);
+        Nyru2SetMelt(a);
         const float s = (0.5f * a + 0.5f) * FullSize();
-        SetScale(body, s, s, s);
+        NyruSetScale(body, s, s, s);
         if (a > 0.5f && b.soundPending != 0) {
-            Sound(kHitSecond, w);
+            NyruSound(kHitSecond, w);
             b.soundPending = 0;
         }
         if (b.hitRamp < kMeltEnd) return;
@@ -379,7 +348,7 @@ void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
     Nyru2SetShapeSize(w, Nyru2ShapePuddle, FullSize(), -1.0f);
     body->bodyFlags = uint16_t((body->bodyFlags & ~NyruBodyBusy) | Nyru2BodyWasHit);
     body->flashByte = 0;
-    RestoreMelt();
+    Nyru2RestoreMelt();
     if (body->hitPoints > 0.0f) {
         Nyru2RequestWithFollowUp(w, kNyru2ModeGather, kNyru2ModeWalk);
         return;
@@ -420,7 +389,7 @@ void Nyru2BarrierState(TaskWork* w, NyruBody* body) {
         if ((w->flags & CollisionWorkTouched) != 0) {
             Nyru2PushPlayerAway(w);
             r->barrierCounter = 0;
-            Sound(kPushSound, w);
+            NyruSound(kPushSound, w);
             StartVibration(0, 2);
         }
         r->barrierFade = std::min(r->barrierFade + kBarrierFadeStep, kBarrierFadeTop);
@@ -474,7 +443,7 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
         body->motion.requested = MotionShotStart;
         BossState.motionFlags = 0;
         Nyru2SetShapeAttack(w, Nyru2ShapeBrainTip, kStrikeLevel);
-        Sound(kStrikeStart, w);
+        NyruSound(kStrikeStart, w);
         w->subMode = kNyru2BrainWindUp;
         break;
     case kNyru2BrainWindUp:
@@ -495,7 +464,7 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
             NyruSpawnSplash(w, 10, 0.5f, 2.0f);
             ResetStretch();
             b.brainYaw = b.brainPitch = 0;
-            FollowSound(kStrikeSwing, w);
+            NyruFollowSound(kStrikeSwing, w);
         }
         break;
     case kNyru2BrainShoot:
@@ -507,7 +476,7 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
             if (Nyru2DistanceToPlayer(w) > kNear) {
                 ratio = 0.0f;
                 w->subMode = kNyru2BrainFlyOut;
-                FollowSound(kStrikeSwing, w);
+                NyruFollowSound(kStrikeSwing, w);
             } else {
                 ratio = 1.0f;
                 w->subMode = kNyru2BrainClose;
@@ -607,7 +576,7 @@ void Nyru2ArmStrikeState(TaskWork* w, NyruBody* body) {
         Nyru2SetShapeAttack(w, b.strikeSide == 1 ? Nyru2ShapeBrainTip : Nyru2ShapeLeftHand, kStrikeLevel);
         body->motion.requested = b.strikeSide == 1 ? MotionStrikeLeft : MotionStrikeRight;
         w->subMode = kNyru2ArmSwing;
-        Sound(kStrikeStart, w);
+        NyruSound(kStrikeStart, w);
         body->bodyFlags = uint16_t(body->bodyFlags & ~Nyru2BodyStrikeSound);
         break;
     }
@@ -621,7 +590,7 @@ void Nyru2ArmStrikeState(TaskWork* w, NyruBody* body) {
             w->subMode = kNyru2ArmRest;
         } else if (body->motion.frame > 20.0f && (body->bodyFlags & Nyru2BodyStrikeSound) == 0) {
             body->bodyFlags |= Nyru2BodyStrikeSound;
-            FollowSound(kStrikeSwing, w);
+            NyruFollowSound(kStrikeSwing, w);
         }
         break;
     case kNyru2ArmRepeat:

@@ -104,10 +104,6 @@ void Additive(bool on) {
     SetBlendMode(1, on ? kBlendAdd : kBlendDest);
 }
 
-void SetScale(NyruBody* body, float x, float y, float z) {
-    body->scale[0] = x, body->scale[1] = y, body->scale[2] = z;
-}
-
 BlobRecord* Record(Task* task) {
     return static_cast<BlobRecord*>(task->work->user0.p);
 }
@@ -199,7 +195,7 @@ void Nyru2BlobRainState(Task* task, TaskWork* w, NyruBody* body) {
     const float e = hxSin(b.puddlePhase) * b.puddleAmplitude;
     const float full = BossState.form->fullSize;
     const float g = (e + 1.0f) * float(kNyru2Blobs - b.blobsLeft) / float(kNyru2Blobs);
-    SetScale(body, (e + 1.0f) * full * g, g * full * (1.0f - e), (e + 1.0f) * full * g);
+    NyruSetScale(body, (e + 1.0f) * full * g, g * full * (1.0f - e), (e + 1.0f) * full * g);
     if (--b.flashTimer < 0 && b.flashesLeft > 0) {
         --b.flashesLeft;
         b.flashTimer = kEffectPause;

@@ -9,6 +9,7 @@
 #include "bosses/nyru4lake.h"
 #include "bosses/nyrubody.h"
 #include "bosses/nyrueffects.h"
+#include "bosses/nyruservices.h"
 #include "collision/camerastate.h"
 #include "collision/landcollision.h"
 #include "collision/landprobe.h"
@@ -264,10 +265,7 @@ void Nyru4MasterExec(Task* task) {
         FreeBGMTask();
         presetBiasOn = 0;
         SetDrawPreset(0);
-        if (!DrawsSkipped()) {
-            FogApplied = 0;
-            SuspendFog();
-        }
+        NyruFogOff();
         break;
     default:
         break;
@@ -356,9 +354,7 @@ void Nyru4HintCheck(int32_t reset) {
         return;
     }
     if (g_hintShown != 0) return;
-    int32_t minutes = 0, seconds = 0, frames = 0;
-    GetTimeFull(&minutes, &seconds, &frames);
-    const int32_t clock = (minutes * 60 + seconds) * 100 + frames;
+    const int32_t clock = BossClock();
     if (GetRetryCount() < 1 && !(GetBossGauge().value >= kHintUnhurt && clock > kHintAfter)) return;
     g_hintShown = 1;
     ShowBossHint(kHints, GetScreenSettings().language);

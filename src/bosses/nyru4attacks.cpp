@@ -82,6 +82,7 @@ constexpr float kDropletSpeed = 5.0f, kDropletKeep = 0.93f, kDropletPull = 0.001
 constexpr int32_t kDropletLife = 150;
 constexpr float kDropletLifeSpread = 0.5f * 60.0f;
 constexpr int32_t kSpriteAttr = 34, kSpriteFlags = 4, kBlendAdd = 10, kBlendSource = 8, kBlendRestore = 6;
+constexpr float kDropletShade = 0.5f;
 constexpr float kDrawBias = 100.0f;
 
 int32_t g_shockwaves = 0;
@@ -290,20 +291,9 @@ void FreeRecord(Task* task) {
 
 void Nyru4DrawDroplet(const TaskWork* w) {
     if (DrawsSkipped()) return;
-    SetMaterialARGB(0.75f, 0.5f, 0.5f, 0.5f);
-    SetBlendMode(0, kBlendAdd);
-    SetBlendMode(1, kBlendAdd);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (const TaskWork* cam = CameraTaskWork) {
-        hxRotateY(nullptr, cam->angle.y);
-        hxRotateX(nullptr, cam->angle.x);
-    }
+    Nyru4BeginGlow(w, kDropletShade);
     LateDrawSprite3D(Nyru4SparkleSprite(), 0, kSpriteAttr, kSpriteFlags);
-    hxPopMatrix1();
-    ResetMaterialColor();
-    SetBlendMode(0, kBlendSource);
-    SetBlendMode(1, kBlendRestore);
+    Nyru4EndGlow();
 }
 
 void Nyru4DropletExec(Task* task) {

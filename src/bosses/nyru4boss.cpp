@@ -94,7 +94,6 @@ constexpr int32_t kDiveFrames = 78, kOrbitFrames = 150;
 
 // Exposure and damage.
 constexpr int32_t kRiseFrames = 60, kExposedFrames = 378, kSinkFrames = 60;
-constexpr VECTOR kBounce{-1.2f, 1.2f, 0.0f};
 constexpr float kBurstDrop = -2.0f;
 constexpr int32_t kBurstFrames = 120;
 constexpr float kReformed = 0.96f, kReformStep = 0.04f;
@@ -208,14 +207,6 @@ void SetDamageEnable(TaskWork* w, bool on) {
 
 bool TimerDone(Nyru4BossExtra* x) {
     return --x->timer <= 0;
-}
-
-void BouncePlayer1() {
-    TaskWork* p = Player1();
-    if (p == nullptr) return;
-    VECTOR v = kBounce;
-    LocalToWorldVector(p, &v);
-    SetPlayerVelocity(0, v.x, v.y, v.z);
 }
 
 // Fragments ------------------------------------------------------------------------------------------------
@@ -530,7 +521,7 @@ void Nyru4CheckHit(TaskWork* w) {
     Nyru4SetShapeSet(w, Nyru4ShapesOff);
     PlaySE(kHitSound, nullptr, 1, 0);
     StartVibration(0, 1);
-    BouncePlayer1();
+    Nyru4BouncePlayer1();
 }
 
 void Nyru4DamageState(Task* task) {

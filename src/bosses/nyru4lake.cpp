@@ -105,6 +105,7 @@ constexpr uint32_t kWakeControl = 0x14, kWakeForced = 0x2000000u;
 // Spray.
 constexpr float kSprayEnd = 7.0f, kSprayScale = 5.0f;
 constexpr int32_t kSpriteAttr = 34, kSpriteFlags = 4;
+constexpr float kGlowAlpha = 0.75f, kSprayShade = 0.25f;
 constexpr int32_t kSparkleImage = 25;
 
 float Random() {
@@ -381,14 +382,6 @@ void StartTilt(PlatformRecord* r, float range) {
     r->tiltTimer = kTiltFrames;
 }
 
-void BouncePlayer1() {
-    TaskWork* p = Player1();
-    if (p == nullptr) return;
-    VECTOR v = kBounce;
-    LocalToWorldVector(p, &v);
-    SetPlayerVelocity(0, v.x, v.y, v.z);
-}
-
 void Nyru4DrawPlatform(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
@@ -426,7 +419,7 @@ void Nyru4PlatformExec(Task* task) {
                 Nyru4AddRipple(w->position);
                 PlaySE(kBumpSound, nullptr, 1, 0);
                 if (r->touchTimer == 0) {
-                    BouncePlayer1();
+                    Nyru4BouncePlayer1();
                     StartVibration(0, 1);
                 }
             }
@@ -707,21 +700,10 @@ LakeSprites g_sprites = {};
 
 void Nyru4DrawSpray(const TaskWork* w) {
     if (DrawsSkipped()) return;
-    SetMaterialARGB(0.75f, 0.25f, 0.25f, 0.25f);
-    SetBlendMode(0, kBlendAdd);
-    SetBlendMode(1, kBlendAdd);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (const TaskWork* cam = CameraTaskWork) {
-        hxRotateY(nullptr, cam->angle.y);
-        hxRotateX(nullptr, cam->angle.x);
-    }
+    Nyru4BeginGlow(w, kSprayShade);
     hxScale(nullptr, kSprayScale, kSprayScale, kSprayScale);
     LateDrawSprite3D(&g_sprites.spraySprite, static_cast<int32_t>(w->scale.x), kSpriteAttr, kSpriteFlags);
-    hxPopMatrix1();
-    ResetMaterialColor();
-    SetBlendMode(0, kBlendSource);
-    SetBlendMode(1, kBlendRestore);
+    Nyru4EndGlow();
 }
 
 void Nyru4SprayExec(Task* task) {
@@ -871,4 +853,31 @@ SpriteRecord* Nyru4SparkleSprite() {
 
 float Nyru4SurfaceHeight() {
     return Nyru4Lake.water != nullptr ? Nyru4Lake.water->work->position.y : kNyru4SurfaceRest;
+}
+
+void Nyru4BeginGlow(const TaskWork* w, float shade) {
+    SetMaterialARGB(kGlowAlpha, shade, shade, shade);
+    SetBlendMode(0, kBlendAdd);
+    SetBlendMode(1, kBlendAdd);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (const TaskWork* cam = CameraTaskWork) {
+        hxRotateY(nullptr, cam->angle.y);
+        hxRotateX(nullptr, cam->angle.x);
+    }
+}
+
+void Nyru4EndGlow() {
+    hxPopMatrix1();
+    ResetMaterialColor();
+    SetBlendMode(0, kBlendSource);
+    SetBlendMode(1, kBlendRestore);
+}
+
+void Nyru4BouncePlayer1() {
+    TaskWork* p = Player1();
+    if (p == nullptr) return;
+    VECTOR v = kBounce;
+    LocalToWorldVector(p, &v);
+    SetPlayerVelocity(0, v.x, v.y, v.z);
 }

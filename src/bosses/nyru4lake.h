@@ -11,6 +11,7 @@
 
 struct SpriteRecord;
 struct Task;
+struct TaskWork;
 
 inline constexpr int32_t kNyru4Platforms = 13;
 inline constexpr uint8_t kNyru4NoPlatform = 13;
@@ -55,5 +56,11 @@ int32_t Nyru4IsPlayerAirborne();
 void Nyru4ClearEffectCounts();
 void Nyru4InitSprites();
 SpriteRecord* Nyru4SparkleSprite();
+// The lake's glowing sprites: additive, grey at `shade`, at the work's position facing the camera (a
+// matrix pushed); Nyru4EndGlow pops it and puts the material and blending back.
+void Nyru4BeginGlow(const TaskWork* w, float shade);
+void Nyru4EndGlow();
+// Player 1 knocked back and up (1.2 each, in its own frame).
+void Nyru4BouncePlayer1();
 // The lake surface task's height (it rests at -5.0 and sinks under a standing player 1).
 float Nyru4SurfaceHeight();

@@ -9,12 +9,14 @@
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
+#include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
 #include "lib3d/sortdraw.h"
 #include "lib3d/trig.h"
 #include "music.h"
 #include "render/draw3d.h"
 #include "render/stagelights.h"
+#include "soundqueue.h"
 #include "task.h"
 #include "vy/vy_primitives.h"
 
@@ -417,4 +419,22 @@ void NyruSetEffectMatrixAt(const float point[3], float height) {
 
 const MATRIX& NyruEffectMatrix() {
     return g_effectMatrix;
+}
+
+void NyruSetScale(NyruBody* body, float x, float y, float z) {
+    body->scale[0] = x, body->scale[1] = y, body->scale[2] = z;
+}
+
+void NyruSound(int32_t id, TaskWork* w) {
+    PlaySE3D(id, w, 1, 0, w->position.x, w->position.y, w->position.z);
+}
+
+void NyruFollowSound(int32_t id, TaskWork* w) {
+    PlaySEFollow(id, w, 1, 0, 0, w);
+}
+
+void NyruFogOff() {
+    if (DrawsSkipped()) return;
+    FogApplied = 0;
+    SuspendFog();
 }

@@ -25,6 +25,14 @@ enum : uint8_t {
     kNyruGemFade = 4
 };
 
+// The body's scale on its three axes.
+void NyruSetScale(NyruBody* body, float x, float y, float z);
+// A sound at the work's position, and one that follows the work (priority 1).
+void NyruSound(int32_t id, TaskWork* w);
+// The battle's end: the fog goes (when frames are drawn).
+void NyruFogOff();
+void NyruFollowSound(int32_t id, TaskWork* w);
+
 // Starts the gem of the slot (0 to 6) at the point, which it follows; the slot's previous gem is freed
 // first. Null when the slot is out of range or no task was free.
 Task* NyruStartOrb(const float* point, int32_t slot);

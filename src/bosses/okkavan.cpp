@@ -1,6 +1,7 @@
 #include "bosses/okkavan.h"
 
 #include "bosses/okkavanarena.h"
+#include "bosses/okkavanboss.h"
 #include "bosses/okkavanmotion.h"
 #include "content/okkavanart.h"
 #include "lib3d/controlflags.h"
@@ -241,13 +242,7 @@ void EventBossExec(Task* task) {
     default:
         break;
     }
-    MATRIX unit{};
-    hxUnitMatrix(&unit);
-    hxPushMatrix(&unit);
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    RotateAnglesYXZ(&w->angle);
-    OkkavanStoreNodeMatrices(GetOkkavanArt()->boss, Okkavan.bossNodes, kOkkavanBossNodes);
-    hxPopMatrix1();
+    OkkavanStoreBossNodes(w);
     EventBossDisplay(task);
 }
 

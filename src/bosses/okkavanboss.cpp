@@ -422,16 +422,6 @@ void RunMode(Task* task, OkkavanExtraWork* e) {
     }
 }
 
-void StoreBossNodes(const TaskWork* w) {
-    MATRIX unit{};
-    hxUnitMatrix(&unit);
-    hxPushMatrix(&unit);
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    RotateAnglesYXZ(&w->angle);
-    OkkavanStoreNodeMatrices(GetOkkavanArt()->boss, Okkavan.bossNodes, kOkkavanBossNodes);
-    hxPopMatrix1();
-}
-
 void ScoreHits(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
     if ((w->flags & CollisionWorkDamaged) != 0) {
@@ -533,7 +523,7 @@ void OkkavanBossExec(Task* task) {
     TaskWork* w = task->work;
     const uint8_t before = w->mode;
     RunMode(task, e);
-    StoreBossNodes(w);
+    OkkavanStoreBossNodes(w);
     ScoreHits(task, e);
     if (task->exec != FreeTask && (e->flags & OkkavanIntangible) == 0 && w->collision != nullptr)
         RegisterCollision(w);
@@ -567,3 +557,13 @@ void BossDisplay(Task* task) {
 }
 
 } // namespace
+
+void OkkavanStoreBossNodes(const TaskWork* w) {
+    MATRIX unit{};
+    hxUnitMatrix(&unit);
+    hxPushMatrix(&unit);
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    RotateAnglesYXZ(&w->angle);
+    OkkavanStoreNodeMatrices(GetOkkavanArt()->boss, Okkavan.bossNodes, kOkkavanBossNodes);
+    hxPopMatrix1();
+}

@@ -11,6 +11,7 @@
 
 struct Task;
 struct OkkavanExtraWork;
+struct TaskWork;
 
 // Boss modes (the TaskWork mode byte).
 enum : uint8_t {
@@ -104,6 +105,8 @@ enum : int32_t {
 };
 
 void OkkavanBossExec(Task* task);
+// The boss's node matrices (Okkavan.bossNodes) for its work's position and angles.
+void OkkavanStoreBossNodes(const TaskWork* w);
 // The live boss task's extra record, or null.
 OkkavanExtraWork* OkkavanBossExtra();
 // Sets the boss mode from the attack program.

@@ -3,6 +3,7 @@
 #include "angleutil.h"
 #include "bosses/bossbundle.h"
 #include "bosses/bossload.h"
+#include "bosses/bossstate.h"
 #include "bosses/q407mk2boss.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"
@@ -198,16 +199,7 @@ void DrawDeckSea(const QuadStripHeader& h, float skyNear, float skyFar, float cl
     const float f =
         hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * static_cast<uint32_t>(kSeaWaveRate))) *
         h.userFloat;
-    hxTranslate(nullptr, h.origin.x + f, h.origin.y, h.origin.z + f);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, 0.5f * f, kSeaLowerDrop, 0.5f * f);
-    SetTexture(kSeaLowerTexture);
-    DrawNodeStripCopies(h);
-    hxPopMatrix1();
-    hxPushCurrentMatrix();
-    SetTexture(kSeaUpperTexture);
-    DrawNodeStripCopies(h);
-    hxPopMatrix1();
+    DrawBossSeaCopies(h, f, kSeaLowerDrop, kSeaLowerTexture, kSeaUpperTexture);
     hxPopMatrix1();
     RestoreFog();
     SetNearFarClip(clipNear, clipFar);
@@ -262,13 +254,7 @@ bool Q407Mk2LoadBundle() {
 }
 
 void InitBossSeaStrip() {
-    QuadStripHeader& h = GetQuadStripTable().header[kSeaStrip];
-    h.origin = kSeaOrigin;
-    h.userByte = kSeaRows;
-    h.count = kSeaNodes;
-    h.size = kSeaSpacing;
-    h.userFloat = kSeaWave;
-    InitNodeStrip(kSeaStrip);
+    InitBossSea(kSeaStrip, kSeaOrigin, kSeaRows, kSeaNodes, kSeaSpacing, kSeaWave);
 }
 
 void Q407Mk2MasterStart(Task* task) {

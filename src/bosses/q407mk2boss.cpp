@@ -553,9 +553,7 @@ void ModeIntro(Task* task) {
         r->swayAmplitude = kSwayAmplitude;
         ArmsActive(w);
         ArmsHarmless(w);
-        int32_t minutes = 0, seconds = 0, frames = 0;
-        GetTimeFull(&minutes, &seconds, &frames);
-        Q407Mk2BattleBlock.startTime = minutes * 6000 + seconds * 100 + frames;
+        Q407Mk2BattleBlock.startTime = BossClock();
         r->flags |= Q407Mk2YawLocked;
         CameraSetOrbit(w, kOrbitHeight, kOrbitDistance, kOrbitFrames);
         CameraSetMode(kOrbitCamera, 0);
@@ -1224,17 +1222,7 @@ void CheckHit(Task* task) {
 
 void CheckHint(const Q407Mk2Work* r) {
     Q407Mk2Battle& b = Q407Mk2BattleBlock;
-    if (b.hintDone != 0) return;
-    if (r->hitPoints != kStartHitPoints) {
-        b.hintDone = 1;
-        return;
-    }
-    if (GetRetryCount() <= 0) return;
-    int32_t minutes = 0, seconds = 0, frames = 0;
-    GetTimeFull(&minutes, &seconds, &frames);
-    if (std::abs((minutes * 60 + seconds) * 100 + frames - b.startTime) <= kHintAfter) return;
-    ShowBossHint(kHints, GetScreenSettings().language);
-    b.hintDone = 1;
+    CheckBossHint(b.hintDone, r->hitPoints == kStartHitPoints, b.startTime, kHintAfter, kHints);
 }
 
 // Drawing ----------------------------------------------------------------------------------------------

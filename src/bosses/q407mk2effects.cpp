@@ -260,12 +260,16 @@ void Q407Mk2LaserSmoke(const VECTOR& origin, const VECTOR& direction) {
 }
 
 void Q407Mk2LightRay(const VECTOR& point, float length) {
+    Q407Mk2LightRaySwaying(point, length, kRaySway);
+}
+
+void Q407Mk2LightRaySwaying(const VECTOR& point, float length, int32_t sway) {
     LightRayDesc desc;
     desc.life = kRayLife;
     desc.widthX = kRayWidthX;
     desc.widthY = kRayWidthY;
     desc.colours = kRayColours;
-    desc.swayLimit = kRaySway;
+    desc.swayLimit = sway;
     desc.length = length;
     desc.growth = kRayGrowth;
     CreateLightRay(&point, &desc);

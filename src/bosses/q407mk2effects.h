@@ -24,6 +24,8 @@ void Q407Mk2ImpactNear(const VECTOR& point, float reach);
 void Q407Mk2ExplosionNear(const VECTOR& point, float reach);
 void Q407Mk2LaserSmoke(const VECTOR& origin, const VECTOR& direction);
 void Q407Mk2LightRay(const VECTOR& point, float length);
+// The same ray with its own sway limit.
+void Q407Mk2LightRaySwaying(const VECTOR& point, float length, int32_t sway);
 void Q407Mk2Sparkles(const VECTOR& point);
 void Q407Mk2SparkBurst(const VECTOR& point);
 void Q407Mk2DeflectBurst(const VECTOR& point);

@@ -72,9 +72,6 @@ constexpr int32_t kGrowthEnd = 180, kExpansionEnd = 80, kFadeStart = 180, kFadeF
 constexpr float kRayExtra = 60.0f, kCollisionExtra = 40.0f;
 constexpr float kBlastAlpha = 0.4f, kRadiusKeep = 0.95f, kLateShrink = 0.995f;
 constexpr int32_t kRaySway = 91;
-constexpr int32_t kRayLife = 20;
-constexpr float kRayWidthX = 0.3f, kRayWidthY = 2.0f, kRayGrowth = 1.3f;
-constexpr uint32_t kRayColours[2] = {0xFFFFFFFFu, 0x00FFFFFFu};
 constexpr float kAroundSize = 0.5f;
 constexpr float kDomeRadius = 63.0f;
 constexpr uint32_t kBlastControlFlags = 20;
@@ -535,17 +532,7 @@ void Q407Mk2BlastExec(Task* task) {
     if (b->counter < kGrowthEnd) {
         b->rayPhase += b->rayStep;
         b->rayLength = hxSin(b->rayPhase) * (b->size + kRayExtra);
-        if (b->rayLength > 0.0f) {
-            LightRayDesc desc;
-            desc.life = kRayLife;
-            desc.widthX = kRayWidthX;
-            desc.widthY = kRayWidthY;
-            desc.colours = kRayColours;
-            desc.swayLimit = kRaySway;
-            desc.length = b->rayLength;
-            desc.growth = kRayGrowth;
-            CreateLightRay(&b->point, &desc);
-        }
+        if (b->rayLength > 0.0f) Q407Mk2LightRaySwaying(b->point, b->rayLength, kRaySway);
         if (b->counter % 4 == 0) SpawnFlashExplosionSpriteAt(b->point, b->rayPhase);
     }
     // Growth: the sphere spreads over 80 frames, then coasts; after 180 it shrinks and fades.

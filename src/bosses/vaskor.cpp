@@ -234,13 +234,7 @@ void VaskorMusicStart() {
 // Sky and sea ------------------------------------------------------------------------------------------
 
 void VaskorSeaInit() {
-    QuadStripHeader& h = GetQuadStripTable().header[kSeaStrip];
-    h.origin = kSeaOrigin;
-    h.userByte = kSeaRows;
-    h.count = kSeaNodes;
-    h.size = kSeaSpacing;
-    h.userFloat = kSeaSway;
-    InitNodeStrip(kSeaStrip);
+    InitBossSea(kSeaStrip, kSeaOrigin, kSeaRows, kSeaNodes, kSeaSpacing, kSeaSway);
 }
 
 void VaskorDrawSea(void* argument) {
@@ -254,16 +248,7 @@ void VaskorDrawSea(void* argument) {
         hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * static_cast<uint32_t>(kSeaSwayRate))) *
         h.userFloat;
     hxPushCurrentMatrix();
-    hxTranslate(nullptr, h.origin.x + s, h.origin.y, h.origin.z + s);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, s * 0.5f, kSeaLowerDrop, s * 0.5f);
-    SetTexture(kSeaLowerTexture);
-    DrawNodeStripCopies(h);
-    hxPopMatrix1();
-    hxPushCurrentMatrix();
-    SetTexture(kSeaUpperTexture);
-    DrawNodeStripCopies(h);
-    hxPopMatrix1();
+    DrawBossSeaCopies(h, s, kSeaLowerDrop, kSeaLowerTexture, kSeaUpperTexture);
     hxPopMatrix1();
     RestoreFog();
 }

@@ -1,5 +1,6 @@
 #include "bosses/vaskoreffects.h"
 
+#include "bosses/taskrecord.h"
 #include "bosses/vaskor.h"
 #include "bosses/vaskorflight.h"
 #include "content/vaskorart.h"
@@ -242,15 +243,6 @@ void JetInit(VaskorJet* jet) {
     }
 }
 
-// A task with its record in the work's first user word, freed with the task.
-template <typename Record> Record* RecordOf(const Task* task) {
-    return task != nullptr && task->work != nullptr ? static_cast<Record*>(task->work->user0.p) : nullptr;
-}
-void FreeRecord(Task* task) {
-    if (task->work == nullptr) return;
-    GameFree(task->work->user0.p);
-    task->work->user0.p = nullptr;
-}
 template <typename Record> Task* CreateRecordTask(TaskFunc exec, TaskFunc destructor, Record** out) {
     Task* task = CreateTask(kTaskFlagTaskWork, 3, exec);
     if (task == nullptr) return nullptr;
@@ -277,10 +269,10 @@ struct Burn {
 };
 void BurnDestroy(Task* task) {
     if (g_burn == task) g_burn = nullptr;
-    FreeRecord(task);
+    FreeTaskRecord(task);
 }
 void BurnExec(Task* task) {
-    Burn* b = RecordOf<Burn>(task);
+    Burn* b = TaskRecord<Burn>(task);
     if (b == nullptr || b->stop != 0 || b->position == nullptr) {
         DestroyTask(task);
         return;
@@ -301,10 +293,10 @@ struct DustRing {
 };
 void RingDestroy(Task* task) {
     if (g_ring == task) g_ring = nullptr;
-    FreeRecord(task);
+    FreeTaskRecord(task);
 }
 void RingExec(Task* task) {
-    DustRing* d = RecordOf<DustRing>(task);
+    DustRing* d = TaskRecord<DustRing>(task);
     if (d == nullptr || d->stop != 0) {
         DestroyTask(task);
         return;
@@ -324,7 +316,7 @@ struct DebrisPiece {
     float scale;
 };
 void DebrisPieceExec(Task* task) {
-    DebrisPiece* p = RecordOf<DebrisPiece>(task);
+    DebrisPiece* p = TaskRecord<DebrisPiece>(task);
     TaskWork* w = task->work;
     if (p == nullptr) {
         DestroyTask(task);
@@ -352,7 +344,7 @@ void DebrisPieceExec(Task* task) {
 }
 void VaskorDebrisCreate(const VECTOR& at, const VECTOR& velocity, float scale, int32_t spinRange) {
     DebrisPiece* p = nullptr;
-    Task* task = CreateRecordTask<DebrisPiece>(DebrisPieceExec, FreeRecord, &p);
+    Task* task = CreateRecordTask<DebrisPiece>(DebrisPieceExec, FreeTaskRecord, &p);
     if (task == nullptr) return;
     const VaskorArt* art = GetVaskorArt();
     p->model = art->debris;
@@ -372,10 +364,10 @@ struct DebrisSpawner {
 };
 void SpawnerDestroy(Task* task) {
     if (g_debris == task) g_debris = nullptr;
-    FreeRecord(task);
+    FreeTaskRecord(task);
 }
 void SpawnerExec(Task* task) {
-    DebrisSpawner* s = RecordOf<DebrisSpawner>(task);
+    DebrisSpawner* s = TaskRecord<DebrisSpawner>(task);
     if (s == nullptr || s->stop != 0) {
         DestroyTask(task);
         return;
@@ -430,8 +422,8 @@ void Collect(const OBJECT* node, const MATRIX& incoming, Piece* pieces, int32_t*
 }
 
 void BreakApartDestroy(Task* task) {
-    if (BreakApart* b = RecordOf<BreakApart>(task)) GameFree(b->pieces);
-    FreeRecord(task);
+    if (BreakApart* b = TaskRecord<BreakApart>(task)) GameFree(b->pieces);
+    FreeTaskRecord(task);
 }
 
 } // namespace
@@ -572,7 +564,7 @@ void VaskorBurnCreate(const VECTOR* position) {
 }
 
 void VaskorBurnStop() {
-    if (Burn* b = RecordOf<Burn>(g_burn)) b->stop = 1;
+    if (Burn* b = TaskRecord<Burn>(g_burn)) b->stop = 1;
 }
 
 void VaskorDustRingCreate(const VECTOR& point) {
@@ -585,7 +577,7 @@ void VaskorDustRingCreate(const VECTOR& point) {
 }
 
 void VaskorDustRingStop() {
-    if (DustRing* d = RecordOf<DustRing>(g_ring)) d->stop = 1;
+    if (DustRing* d = TaskRecord<DustRing>(g_ring)) d->stop = 1;
     g_ring = nullptr;
 }
 
@@ -608,7 +600,7 @@ void VaskorDebrisSpawnerCreate(const VECTOR& point) {
 }
 
 void VaskorDebrisStop() {
-    if (DebrisSpawner* s = RecordOf<DebrisSpawner>(g_debris)) s->stop = 1;
+    if (DebrisSpawner* s = TaskRecord<DebrisSpawner>(g_debris)) s->stop = 1;
     g_debris = nullptr;
 }
 
@@ -659,7 +651,7 @@ Task* VaskorBreakApartCreate(const VaskorBreakApartParams& params) {
 }
 
 void VaskorBreakApartExec(Task* task) {
-    BreakApart* b = RecordOf<BreakApart>(task);
+    BreakApart* b = TaskRecord<BreakApart>(task);
     if (b == nullptr || b->pieces == nullptr) {
         DestroyTask(task);
         return;

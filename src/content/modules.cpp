@@ -1019,6 +1019,11 @@ int32_t GetModuleContentCount(const char* module, const std::string& name) {
     return e != nullptr ? e->count : 0;
 }
 
+void* ModuleTableEntry(void* table, const char* module, const std::string& name, int32_t n) {
+    if (table == nullptr || n < 0 || n >= GetModuleContentCount(module, name)) return nullptr;
+    return static_cast<void**>(table)[n];
+}
+
 std::string ModuleTexListArchive(const ContentExport& e, int32_t n) {
     if (e.kind == K::kTexList) return e.name;
     if (e.kind != K::kTexLists) return {};

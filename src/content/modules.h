@@ -50,6 +50,10 @@ void* GetModuleContent(const char* module, const std::string& name);
 // Elements of that export (0 when there is no such export).
 int32_t GetModuleContentCount(const char* module, const std::string& name);
 
+// Element n of `table`, the bound table of export `name` of `module`; null when the table is missing or n
+// lies outside the export.
+void* ModuleTableEntry(void* table, const char* module, const std::string& name, int32_t n);
+
 // The archive of texture list n of a texture-list export: element n of "___KUV00_TEXLISTS" is
 // "KUV00_TEX<n>"; a single-list export's archive is its own name. Empty for another kind of export.
 std::string ModuleTexListArchive(const ContentExport& e, int32_t n);

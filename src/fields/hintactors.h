@@ -7,6 +7,7 @@
 #pragma once
 #include "lib3d/types.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct Task;
@@ -40,6 +41,41 @@ struct HintActorKit {
 void EndHintActors(const HintActorKit& kit);
 // Empties the list, then makes an actor for each place whose hint applies, up to the list's length.
 void MakeHintActors(const HintActorKit& kit, const HintActorPlace* places, int32_t count);
+
+// A field's entries of one area or act (a table of them per area or act), and the list of a whole table.
+template <typename Entry> struct HintEntryList {
+    const Entry* entries;
+    int32_t count;
+};
+template <typename Entry, size_t N> constexpr HintEntryList<Entry> HintEntries(const Entry (&entries)[N]) {
+    return {entries, static_cast<int32_t>(N)};
+}
+
+// The entries of area or act n and their number; null (0) past the table.
+template <typename Entry, size_t N>
+const Entry* HintEntriesAt(const HintEntryList<Entry> (&lists)[N], int32_t n, int32_t* count) {
+    if (n < 0 || n >= static_cast<int32_t>(N)) {
+        *count = 0;
+        return nullptr;
+    }
+    *count = lists[n].count;
+    return lists[n].entries;
+}
+
+// MakeHintActors from a field's entry table (x, y, z, angleY, hint and kind, and angleX and angleZ where the
+// table has them); Most is the field's largest act, and entries past it are left out.
+template <int32_t Most, typename Entry>
+void MakeHintActorsFromEntries(const HintActorKit& kit, const Entry* entries, int32_t count) {
+    HintActorPlace places[Most];
+    const int32_t n = count < Most ? count : Most;
+    for (int32_t i = 0; i < n; ++i) {
+        const Entry& e = entries[i];
+        ANGLE3 angle{0, e.angleY, 0};
+        if constexpr (requires { e.angleX; }) angle = {e.angleX, e.angleY, e.angleZ};
+        places[i] = {{e.x, e.y, e.z}, angle, e.hint, static_cast<uint8_t>(e.kind)};
+    }
+    MakeHintActors(kit, places, n);
+}
 
 int32_t CountHintActors(const HintActorKit& kit);
 Task* HintActorAt(const HintActorKit& kit, int32_t n);

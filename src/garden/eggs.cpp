@@ -10,6 +10,7 @@
 #include "garden/gardenfile.h"
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
+#include "garden/gardentask.h"
 #include "garden/genes.h"
 #include "garden/heldobjects.h"
 #include "garden/items.h"
@@ -75,8 +76,7 @@ struct EggTaskWork {
 void EggDestroy(Task* task);
 
 EggTaskWork* Work(const Task* task) {
-    if (task == nullptr || task->work == nullptr || task->destructor != EggDestroy) return nullptr;
-    return reinterpret_cast<EggTaskWork*>(task->work);
+    return WorkWith<EggTaskWork>(task, EggDestroy);
 }
 
 void SetMode(EggTaskWork* w, uint8_t mode) {
@@ -91,13 +91,7 @@ bool Entering(EggTaskWork* w) {
 }
 
 void Shapes(EggTaskWork* w, bool s0, bool s1, bool s2) {
-    const bool on[3] = {s0, s1, s2};
-    for (int32_t i = 0; i < 3; ++i) {
-        if (on[i])
-            EnableCollisionShape(&w->head, i);
-        else
-            DisableCollisionShape(&w->head, i);
-    }
+    SwitchShapes(&w->head, s0, s1, s2);
 }
 
 float Length(const VECTOR& v) {

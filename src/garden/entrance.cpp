@@ -14,6 +14,7 @@
 #include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
 #include "garden/linkmanager.h"
+#include "garden/menukeys.h"
 #include "garden/message.h"
 #include "garden/picker.h"
 #include "garden/places.h"
@@ -76,10 +77,6 @@ PomiEntranceMenu* Menu() {
     return GetPomiStageWork().entranceMenu;
 }
 
-void Play(int32_t id) {
-    PlaySE(id, nullptr, 0, 0);
-}
-
 void EntranceCamera(CameraParam*) {
     g_cameraDepth -= kCameraStep;
     if (g_cameraDepth < kCameraEndDepth) g_cameraDepth = kCameraEndDepth;
@@ -128,11 +125,11 @@ void Leave(Task* task) {
 void ModeInput(Task* task, PomiEntranceMenu* m) {
     if (CheckPadPressed(kPlayerPort, kPadUp) != 0) {
         m->cursor = m->cursor == 0 ? m->lastModeIndex : m->cursor - 1;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
     if (CheckPadPressed(kPlayerPort, kPadDown) != 0) {
         m->cursor = m->cursor == m->lastModeIndex ? 0 : m->cursor + 1;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
     if (CheckPadPressed(kPlayerPort, kPadConfirm) != 0) {
         if (m->cursor == m->lastModeIndex) {
@@ -141,7 +138,7 @@ void ModeInput(Task* task, PomiEntranceMenu* m) {
         }
         m->result = kEntranceResultConfirmed;
         m->busy = 1;
-        Play(kSoundConfirm);
+        PlayMenuSound(kSoundConfirm);
         task->work->mode = kEntranceModeLeave;
     } else if (CheckPadPressed(kPlayerPort, kPadCancel) != 0) {
         if (m->cursor == m->lastModeIndex) {
@@ -149,19 +146,19 @@ void ModeInput(Task* task, PomiEntranceMenu* m) {
             return;
         }
         m->cursor = m->lastModeIndex;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
 }
 
 void CourseInput(Task* task, PomiEntranceMenu* m) {
     if (CheckPadPressed(kPlayerPort, kPadUp) != 0) {
         if (--m->cursor < 0) m->cursor = m->courseCount;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
         al_setracecourse(m->cursor);
     }
     if (CheckPadPressed(kPlayerPort, kPadDown) != 0) {
         if (++m->cursor > m->courseCount) m->cursor = 0;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
         al_setracecourse(m->cursor);
     }
     const bool confirm = CheckPadPressed(kPlayerPort, kPadConfirm) != 0;
@@ -169,18 +166,18 @@ void CourseInput(Task* task, PomiEntranceMenu* m) {
     if ((confirm || cancel) && m->cursor == m->courseCount) {
         m->result = kEntranceResultBack;
         m->busy = 1;
-        Play(kSoundBack);
+        PlayMenuSound(kSoundBack);
         task->work->mode = kEntranceCourseDone;
     } else if (confirm) {
         m->result = kEntranceResultConfirmed;
         m->busy = 1;
-        Play(kSoundConfirm);
+        PlayMenuSound(kSoundConfirm);
         task->work->mode = kEntranceCourseDone;
         al_setracecourse(m->cursor);
         al_setbestlevel(m->cursor, al_getracelevel());
     } else if (cancel) {
         m->cursor = m->courseCount;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
 }
 

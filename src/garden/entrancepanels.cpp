@@ -984,32 +984,35 @@ void SpringScale(Panel* p) {
     p->velocity = (p->velocity + (1.0f - p->scale) * 0.5f) * 0.85f;
 }
 
-void BackButtonExec(Task* task) {
-    Panel* p = PanelOf(task);
-    PomiEntranceMenu* m = Menu();
-    if (m == nullptr) return;
-    if ((m->result == kEntranceResultConfirmed || m->result == kEntranceResultBack) && p->step < kButtonLeave)
-        p->step = kButtonLeave;
-    const bool lit = m->cursor == p->type && p->step == kButtonSpring;
+// How one back button differs from the other: who is told the menu is busy, the text it shows while
+// lit, what it puts back when it goes dark, and its ring sprite.
+struct ButtonKind {
+    void (*setBusy)();
+    int32_t litText;
+    void (*restoreTexts)();
+    int32_t ring;
+};
+
+// The steps both back buttons share: the wait, the spring with its texts, the leave, the turn and the draw.
+void RunButton(Task* task, Panel* p, bool lit, const ButtonKind& kind) {
     switch (p->step) {
     case kButtonWait:
-        SetBusy();
+        kind.setBusy();
         if (p->delayCount++ >= p->delay) p->step = kButtonSpring;
         break;
     case kButtonSpring:
         SpringScale(p);
         if (lit && (p->flags & kFlagShown) == 0) {
             al_entrancetickerreset();
-            al_entrancetickeradd(16);
+            al_entrancetickeradd(kind.litText);
             p->flags |= kFlagShown;
         } else if (!lit && (p->flags & kFlagShown) != 0) {
-            al_entrancetickerreset();
-            al_entrancetickeradd(15);
+            kind.restoreTexts();
             p->flags &= static_cast<uint16_t>(~kFlagShown);
         }
         break;
     case kButtonLeave:
-        SetBusy();
+        kind.setBusy();
         p->scale += 0.14f;
         if (p->scale > 1.8f) {
             DestroyTask(task);
@@ -1021,7 +1024,22 @@ void BackButtonExec(Task* task) {
     }
     p->angle[0] = lit ? p->angle[0] + 2048 : TurnBack(p->angle[0], 2048);
     p->angle[1] = lit ? p->angle[1] + 1280 : TurnBack(p->angle[1], 1280);
-    DrawButton(p, lit, kSpriteRingCourse);
+    DrawButton(p, lit, kind.ring);
+}
+
+void RestoreMenuTexts() {
+    al_entrancetickerreset();
+    al_entrancetickeradd(15);
+}
+
+void BackButtonExec(Task* task) {
+    static constexpr ButtonKind kKind{SetBusy, 16, RestoreMenuTexts, kSpriteRingCourse};
+    Panel* p = PanelOf(task);
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    if ((m->result == kEntranceResultConfirmed || m->result == kEntranceResultBack) && p->step < kButtonLeave)
+        p->step = kButtonLeave;
+    RunButton(task, p, m->cursor == p->type && p->step == kButtonSpring, kKind);
 }
 
 void RestoreCreatureTexts() {
@@ -1031,39 +1049,10 @@ void RestoreCreatureTexts() {
 }
 
 void PickerButtonExec(Task* task) {
+    static constexpr ButtonKind kKind{al_pickersetbusy, 13, RestoreCreatureTexts, kSpriteRingPicker};
     Panel* p = PanelOf(task);
     if (al_getpickerstate() == kPickerClosing && p->step < kButtonLeave) p->step = kButtonLeave;
-    const bool lit = al_pickeronback() != 0 && p->step == kButtonSpring;
-    switch (p->step) {
-    case kButtonWait:
-        al_pickersetbusy();
-        if (p->delayCount++ >= p->delay) p->step = kButtonSpring;
-        break;
-    case kButtonSpring:
-        SpringScale(p);
-        if (lit && (p->flags & kFlagShown) == 0) {
-            al_entrancetickerreset();
-            al_entrancetickeradd(13);
-            p->flags |= kFlagShown;
-        } else if (!lit && (p->flags & kFlagShown) != 0) {
-            RestoreCreatureTexts();
-            p->flags &= static_cast<uint16_t>(~kFlagShown);
-        }
-        break;
-    case kButtonLeave:
-        al_pickersetbusy();
-        p->scale += 0.14f;
-        if (p->scale > 1.8f) {
-            DestroyTask(task);
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    p->angle[0] = lit ? p->angle[0] + 2048 : TurnBack(p->angle[0], 2048);
-    p->angle[1] = lit ? p->angle[1] + 1280 : TurnBack(p->angle[1], 1280);
-    DrawButton(p, lit, kSpriteRingPicker);
+    RunButton(task, p, al_pickeronback() != 0 && p->step == kButtonSpring, kKind);
 }
 
 Task* MakeButton(Task* parent, TaskFunc exec, Task** slot, float x, float y, int32_t delay) {

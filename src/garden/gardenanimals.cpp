@@ -9,6 +9,7 @@
 #include "garden/gardendraw.h"
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
+#include "garden/gardentask.h"
 #include "garden/genes.h"
 #include "garden/heldobjects.h"
 #include "garden/items.h"
@@ -95,8 +96,7 @@ TEXNAME g_animalTextures[kAnimalKinds][kTexEntries];
 TEXLIST g_animalLists[kAnimalKinds];
 
 AnimalWork* Work(const Task* task) {
-    if (task == nullptr || task->work == nullptr || task->destructor != al_animaldestroy) return nullptr;
-    return reinterpret_cast<AnimalWork*>(task->work);
+    return WorkWith<AnimalWork>(task, al_animaldestroy);
 }
 
 int32_t Range(int32_t lo, int32_t hi) {

@@ -181,9 +181,16 @@ bool ConfirmFinish(Task* task, ConfirmWork* work, int32_t endMode) {
     return true;
 }
 
-void ConfirmLoadDestroy(Task* task) {
-    host::OutputDebugFormat("al_confirmload:FDest() POMIRetry=%d\n", g_pomiRetry);
-    g_pomiRetry = 0;
+// What both tasks start with: the message, the windows and the text lists, then the confirm itself.
+void ConfirmStart(ConfirmWork* work) {
+    al_openmessage();
+    al_startwindows();
+    al_starttextlists();
+    ConfirmOpen(work);
+}
+
+// What both destructors free: the work with its texts and file, and the texts, windows and message.
+void ConfirmRelease(Task* task) {
     ConfirmWork* work = WorkOf(task);
     if (work != nullptr) {
         ConfirmFreeTexts(work);
@@ -194,6 +201,12 @@ void ConfirmLoadDestroy(Task* task) {
     al_stoptextlists();
     al_stopwindows();
     al_closemessage();
+}
+
+void ConfirmLoadDestroy(Task* task) {
+    host::OutputDebugFormat("al_confirmload:FDest() POMIRetry=%d\n", g_pomiRetry);
+    g_pomiRetry = 0;
+    ConfirmRelease(task);
     ReleaseTexList(&g_commonList);
     if (g_gardenFileReady == 0) al_newgardendata();
     g_gardenLoading = 0;
@@ -216,10 +229,7 @@ void ConfirmLoadExec(Task* task) {
         task->work->user0.p = work;
         task->destructor = ConfirmLoadDestroy;
         LoadPvm("AL_TEX_COMMON", &g_commonList);
-        al_openmessage();
-        al_startwindows();
-        al_starttextlists();
-        ConfirmOpen(work);
+        ConfirmStart(work);
         SetRendererLoadingFlag(false);
         ShowLoadingScreen();
     }
@@ -268,16 +278,7 @@ void ConfirmSaveDestroy(Task* task) {
     host::OutputDebugFormat("al_confirmsave:FDest() POMIRetry=%d\n", g_pomiRetry);
     g_pomiRetry = 0;
     al_removeopentask(task);
-    ConfirmWork* work = WorkOf(task);
-    if (work != nullptr) {
-        ConfirmFreeTexts(work);
-        ConfirmFreeFile(work);
-        GameFree(work);
-        task->work->user0.p = nullptr;
-    }
-    al_stoptextlists();
-    al_stopwindows();
-    al_closemessage();
+    ConfirmRelease(task);
     g_gardenSaving = 0;
     g_saveTask = nullptr;
     SaveInProgress = 0;
@@ -297,10 +298,7 @@ void ConfirmSaveExec(Task* task) {
             return;
         }
         task->work->user0.p = work;
-        al_openmessage();
-        al_startwindows();
-        al_starttextlists();
-        ConfirmOpen(work);
+        ConfirmStart(work);
     }
     switch (work->mode) {
     case kGardenSaveStart:

@@ -40,20 +40,25 @@ constexpr uint32_t kGaugeBoth = 0x5A5AFF, kGaugeCount = 0xFF0000, kGaugeLevel = 
 Sprite2D g_digits[10];
 bool g_digitsMade = false;
 
+// The sprite of a cell of the sprite font.
+Sprite2D FontCellSprite(int32_t cell) {
+    const float u = float(cell % kCellsPerRow) * kCell, v = float(cell / kCellsPerRow) * kCell;
+    return Sprite2D{1,
+                    kCell,
+                    kCell,
+                    u / kFontWidth,
+                    v / kFontHeight,
+                    (u + kCell) / kFontWidth,
+                    (v + kCell) / kFontHeight,
+                    al_spritefonttexlist(),
+                    0};
+}
+
 void MakeDigits() {
     if (g_digitsMade) return;
     for (int32_t d = 0; d < 10; ++d) {
         const int32_t cell = al_fontcell(static_cast<uint8_t>('0' + d));
-        const float u = float(cell % kCellsPerRow) * kCell, v = float(cell / kCellsPerRow) * kCell;
-        g_digits[d] = Sprite2D{1,
-                               kCell,
-                               kCell,
-                               u / kFontWidth,
-                               v / kFontHeight,
-                               (u + kCell) / kFontWidth,
-                               (v + kCell) / kFontHeight,
-                               al_spritefonttexlist(),
-                               0};
+        g_digits[d] = FontCellSprite(cell);
     }
     g_digitsMade = true;
 }
@@ -135,16 +140,7 @@ void al_drawfonttext(const char* text, float x, float y, float w, float h, int32
     for (size_t j = 0; j < n; ++j) {
         const int32_t cell = al_fontcell(static_cast<uint8_t>(text[j]));
         if (cell < 0) continue;
-        const float u = float(cell % kCellsPerRow) * kCell, v = float(cell / kCellsPerRow) * kCell;
-        const Sprite2D glyph{1,
-                             kCell,
-                             kCell,
-                             u / kFontWidth,
-                             v / kFontHeight,
-                             (u + kCell) / kFontWidth,
-                             (v + kCell) / kFontHeight,
-                             al_spritefonttexlist(),
-                             0};
+        const Sprite2D glyph = FontCellSprite(cell);
         hxDrawSprite2D(&glyph, x0 + step * float(j), y0, kSpriteDepth, w / kCell, h / kCell, 0, -1, -1);
     }
     SetDepthCompare(kDepthLess);

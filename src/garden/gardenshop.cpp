@@ -21,6 +21,7 @@
 #include "garden/gardenview.h"
 #include "garden/items.h"
 #include "garden/marketstock.h"
+#include "garden/menukeys.h"
 #include "garden/message.h"
 #include "garden/places.h"
 #include "garden/population.h"
@@ -62,17 +63,8 @@ constexpr int32_t kShopViewAngle = 12743;
 constexpr int32_t kCameraAdjust = 1;
 constexpr int32_t kCameraKind = 2;
 
-constexpr uint32_t kPadUp = 0x10;
-constexpr uint32_t kPadDown = 0x20;
-constexpr uint32_t kPadConfirm = 0x4 | 0x8;
-constexpr uint32_t kPadCancel = 0x2;
 constexpr uint32_t kPadDialogCancel = 0x400;
 constexpr uint32_t kPadPreview = 0x200;
-
-constexpr int32_t kSeMove = 1;
-constexpr int32_t kSeConfirm = 607;
-constexpr int32_t kSeBack = 610;
-constexpr int32_t kSeRefuse = 29;
 
 constexpr int32_t kListRows = 4;
 constexpr float kZoomPerTrigger = 0.00013f;
@@ -208,19 +200,6 @@ void MakeMenu(Shop* s) {
         t.y += kMenuButtonStep * static_cast<float>(i);
         s->menuButtons[i] = al_createbutton(s->task, i, t, &selection);
     }
-}
-
-void Play(int32_t id) {
-    PlaySE(id, nullptr, 0, 0);
-}
-
-void Refuse() {
-    StopSE(kSeRefuse);
-    Play(kSeRefuse);
-}
-
-uint32_t Pressed(uint32_t mask) {
-    return CheckPadPressed(0, mask);
 }
 
 bool PreviewHeld() {
@@ -381,7 +360,7 @@ void MoveListCursor(Shop* s, int32_t by) {
     if (c > last) c = last;
     if (c == s->listCursor) return;
     s->listCursor = c;
-    Play(kSeMove);
+    PlayMenuSound(kMenuSeMove);
     s->iconSpin = 0;
     if (s->listCursor < s->listTop) s->listTop = s->listCursor;
     if (s->listCursor > s->listTop + kListRows - 1) s->listTop = s->listCursor - (kListRows - 1);
@@ -424,11 +403,11 @@ void ListStep(Shop* s) {
     if (PreviewHeld()) return;
     switch (s->listStep) {
     case kShopListBrowse:
-        if (Pressed(kPadUp) != 0)
+        if (MenuPressed(kMenuPadUp) != 0)
             MoveListCursor(s, -1);
-        else if (Pressed(kPadDown) != 0)
+        else if (MenuPressed(kMenuPadDown) != 0)
             MoveListCursor(s, 1);
-        else if (Pressed(kPadConfirm) != 0) {
+        else if (MenuPressed(kMenuPadConfirm) != 0) {
             const uint32_t price = s->goodData != nullptr ? s->goodData->buyPrice : 0;
             if (GetTotalRings() >= price) {
                 s->buyChoice = -1;
@@ -437,32 +416,32 @@ void ListStep(Shop* s) {
                 Queue(s, kMsgBuyPrice);
                 Queue(s, kMsgBuyQuestion);
                 s->listStep = kShopListConfirm;
-                Play(kSeConfirm);
+                PlayMenuSound(kMenuSeConfirm);
             } else {
                 Queue(s, kMsgTooFewRings);
                 WaitEnd(s);
                 s->listStep = kShopListWait;
-                Refuse();
+                PlayMenuRefusal();
             }
-        } else if (Pressed(kPadCancel) != 0) {
+        } else if (MenuPressed(kMenuPadCancel) != 0) {
             s->state = kShopListClose;
-            Play(kSeBack);
+            PlayMenuSound(kMenuSeBack);
         }
         break;
     case kShopListConfirm: {
         if (s->buyChoice < 0) s->buyChoice = 0;
-        if (Pressed(kPadUp) != 0) {
+        if (MenuPressed(kMenuPadUp) != 0) {
             s->buyChoice = 0;
-            Play(kSeMove);
-        } else if (Pressed(kPadDown) != 0) {
+            PlayMenuSound(kMenuSeMove);
+        } else if (MenuPressed(kMenuPadDown) != 0) {
             s->buyChoice = 1;
-            Play(kSeMove);
+            PlayMenuSound(kMenuSeMove);
         }
-        const bool cancel = Pressed(kPadCancel | kPadDialogCancel) != 0;
-        if (Pressed(kPadConfirm) == 0 && !cancel) break;
+        const bool cancel = MenuPressed(kMenuPadCancel | kPadDialogCancel) != 0;
+        if (MenuPressed(kMenuPadConfirm) == 0 && !cancel) break;
         if (cancel && s->buyChoice == 0) {
             s->buyChoice = 1;
-            Play(kSeMove);
+            PlayMenuSound(kMenuSeMove);
             break;
         }
         if (s->buyChoice == 1 || cancel) {
@@ -472,7 +451,7 @@ void ListStep(Shop* s) {
         } else {
             TryPurchase(s);
         }
-        Play(cancel ? kSeBack : kSeConfirm);
+        PlayMenuSound(cancel ? kMenuSeBack : kMenuSeConfirm);
         break;
     }
     case kShopListBought:
@@ -509,14 +488,14 @@ void SellStep(Shop* s) {
     }
     if (PreviewHeld()) return;
     if (s->sellChoice < 0) s->sellChoice = 1;
-    if (Pressed(kPadUp) != 0) {
+    if (MenuPressed(kMenuPadUp) != 0) {
         s->sellChoice = 0;
-        Play(kSeMove);
-    } else if (Pressed(kPadDown) != 0) {
+        PlayMenuSound(kMenuSeMove);
+    } else if (MenuPressed(kMenuPadDown) != 0) {
         s->sellChoice = 1;
-        Play(kSeMove);
+        PlayMenuSound(kMenuSeMove);
     }
-    if (Pressed(kPadConfirm) != 0) {
+    if (MenuPressed(kMenuPadConfirm) != 0) {
         if (s->sellChoice == 0) {
             const uint32_t value = s->goodData != nullptr ? s->goodData->sellPrice : 0;
             ObjectRecord* r = al_getcarrieditemdata();
@@ -528,11 +507,11 @@ void SellStep(Shop* s) {
             Queue(s, kMsgNotSold);
         }
         s->state = kShopSellClose;
-        Play(kSeConfirm);
-    } else if (Pressed(kPadCancel | kPadDialogCancel) != 0) {
+        PlayMenuSound(kMenuSeConfirm);
+    } else if (MenuPressed(kMenuPadCancel | kPadDialogCancel) != 0) {
         Queue(s, kMsgNotSold);
         s->state = kShopSellClose;
-        Play(kSeBack);
+        PlayMenuSound(kMenuSeBack);
     }
 }
 
@@ -563,21 +542,21 @@ void StartSelling(Shop* s) {
 }
 
 void MenuInput(Shop* s) {
-    if (Pressed(kPadUp) != 0 && s->menuCursor > kShopChoiceBuy) {
+    if (MenuPressed(kMenuPadUp) != 0 && s->menuCursor > kShopChoiceBuy) {
         --s->menuCursor;
-        Play(kSeMove);
-    } else if (Pressed(kPadDown) != 0 && s->menuCursor < kShopChoiceLeave) {
+        PlayMenuSound(kMenuSeMove);
+    } else if (MenuPressed(kMenuPadDown) != 0 && s->menuCursor < kShopChoiceLeave) {
         ++s->menuCursor;
-        Play(kSeMove);
-    } else if (Pressed(kPadConfirm) != 0) {
+        PlayMenuSound(kMenuSeMove);
+    } else if (MenuPressed(kMenuPadConfirm) != 0) {
         s->state = kShopMenuChosen;
-        Play(kSeConfirm);
-    } else if (Pressed(kPadCancel) != 0) {
+        PlayMenuSound(kMenuSeConfirm);
+    } else if (MenuPressed(kMenuPadCancel) != 0) {
         if (s->menuCursor == kShopChoiceLeave)
             s->state = kShopMenuChosen;
         else
             s->menuCursor = kShopChoiceLeave;
-        Play(kSeBack);
+        PlayMenuSound(kMenuSeBack);
     }
 }
 

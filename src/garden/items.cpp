@@ -14,6 +14,7 @@
 #include "garden/gardenfile.h"
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
+#include "garden/gardentask.h"
 #include "garden/genes.h"
 #include "garden/heldobjects.h"
 #include "garden/pomirecord.h"
@@ -87,8 +88,7 @@ struct ItemWork {
 void ItemDestroy(Task* task);
 
 ItemWork* Work(const Task* task) {
-    if (task == nullptr || task->work == nullptr || task->destructor != ItemDestroy) return nullptr;
-    return reinterpret_cast<ItemWork*>(task->work);
+    return WorkWith<ItemWork>(task, ItemDestroy);
 }
 
 void SetMode(ItemWork* w, uint8_t mode) {
@@ -98,13 +98,7 @@ void SetMode(ItemWork* w, uint8_t mode) {
 }
 
 void Shapes(ItemWork* w, bool s0, bool s1, bool s2) {
-    const bool on[3] = {s0, s1, s2};
-    for (int32_t i = 0; i < 3; ++i) {
-        if (on[i])
-            EnableCollisionShape(&w->head, i);
-        else
-            DisableCollisionShape(&w->head, i);
-    }
+    SwitchShapes(&w->head, s0, s1, s2);
 }
 
 void Move(Task* task) {

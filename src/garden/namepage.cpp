@@ -9,6 +9,7 @@
 #include "garden/gardengauges.h"
 #include "garden/gardenpanels.h"
 #include "garden/linkmanager.h"
+#include "garden/menukeys.h"
 #include "garden/odekake.h"
 #include "garden/pomirecord.h"
 #include "lib3d/drawstate.h"
@@ -24,16 +25,8 @@
 
 namespace {
 
-constexpr uint32_t kPadUp = 0x10;
-constexpr uint32_t kPadDown = 0x20;
-constexpr uint32_t kPadLeft = 0x40;
-constexpr uint32_t kPadRight = 0x80;
-constexpr uint32_t kPadConfirm = 0x4 | 0x8;
-constexpr uint32_t kPadDelete = 0x2;
-constexpr int32_t kSeMove = 1;
-constexpr int32_t kSeConfirm = 607;
-constexpr int32_t kSeDelete = 610;
-constexpr int32_t kSeRefuse = 29;
+constexpr uint32_t kPadDelete = kMenuPadCancel;
+constexpr int32_t kSeDelete = kMenuSeBack;
 constexpr int16_t kBlinkCycle = 40;
 constexpr int16_t kBlinkOn = 20;
 constexpr int16_t kStartRow = 7;
@@ -82,19 +75,6 @@ const Grid& TheGrid() {
 
 NameRecord* g_record = nullptr;
 
-void Play(int32_t id) {
-    PlaySE(id, nullptr, 0, 0);
-}
-
-void Refuse() {
-    StopSE(kSeRefuse);
-    Play(kSeRefuse);
-}
-
-uint32_t Pressed(uint32_t mask) {
-    return CheckPadPressed(0, mask);
-}
-
 // The changed code, or 0 when the character has no such form.
 uint8_t Mark(uint8_t c, uint8_t mark) {
     if (mark == kVoicingMark) {
@@ -108,7 +88,7 @@ uint8_t Mark(uint8_t c, uint8_t mark) {
 }
 
 void Moved(NameRecord* r) {
-    Play(kSeMove);
+    PlayMenuSound(kMenuSeMove);
     r->blinkA = 0;
 }
 
@@ -119,14 +99,14 @@ bool InButtons(const NameRecord* r) {
 void Delete(NameRecord* r) {
     if (r->cursor > 0) --r->cursor;
     if (r->length == 0) {
-        Refuse();
+        PlayMenuRefusal();
         return;
     }
     for (int32_t i = r->cursor; i < kNameLength; ++i)
         r->buffer[i] = r->buffer[i + 1];
     --r->length;
     r->buffer[r->length] = '\0';
-    Play(kSeDelete);
+    PlayMenuSound(kSeDelete);
 }
 
 // A confirm on the button column; false when refused with the refusal sound.
@@ -171,7 +151,7 @@ bool ConfirmCell(NameRecord* r) {
         char& c = r->buffer[r->cursor - 1];
         const uint8_t changed = Mark(static_cast<uint8_t>(c), d);
         if (changed == 0) {
-            Refuse();
+            PlayMenuRefusal();
             return false;
         }
         c = static_cast<char>(changed);
@@ -243,35 +223,35 @@ void al_nameinput(NameRecord* r) {
     if (r->active == 0) return;
     r->blinkA = static_cast<int16_t>((r->blinkA + 1) % kBlinkCycle);
     r->blinkB = static_cast<int16_t>((r->blinkB + 1) % kBlinkCycle);
-    if (Pressed(kPadUp) != 0) {
+    if (MenuPressed(kMenuPadUp) != 0) {
         if (InButtons(r))
             r->button = static_cast<int16_t>(r->button == 0 ? kNameButtonCancel : r->button - 1);
         else
             r->row = static_cast<int16_t>(r->row == 0 ? kNameGridRows - 1 : r->row - 1);
         Moved(r);
-    } else if (Pressed(kPadDown) != 0) {
+    } else if (MenuPressed(kMenuPadDown) != 0) {
         if (InButtons(r))
             r->button = static_cast<int16_t>(r->button == kNameButtonCancel ? 0 : r->button + 1);
         else
             r->row = static_cast<int16_t>(r->row == kNameGridRows - 1 ? 0 : r->row + 1);
         Moved(r);
     }
-    if (Pressed(kPadLeft) != 0) {
+    if (MenuPressed(kMenuPadLeft) != 0) {
         r->column = static_cast<int16_t>(r->column == 0 ? kNameLastColumn : r->column - 1);
         if (r->column == kNameButtonColumn && r->button != kNameButtonArrows)
             r->column = kNameButtonColumn - 1;
         Moved(r);
-    } else if (Pressed(kPadRight) != 0) {
+    } else if (MenuPressed(kMenuPadRight) != 0) {
         r->column = static_cast<int16_t>(r->column == kNameLastColumn ? 0 : r->column + 1);
         if (r->column == kNameLastColumn && r->button != kNameButtonArrows) r->column = 0;
         Moved(r);
     }
-    if (Pressed(kPadConfirm) == 0) {
-        if (Pressed(kPadDelete) != 0) Delete(r);
+    if (MenuPressed(kMenuPadConfirm) == 0) {
+        if (MenuPressed(kPadDelete) != 0) Delete(r);
         return;
     }
     const bool accepted = InButtons(r) ? ConfirmButton(r) : ConfirmCell(r);
-    if (accepted) Play(kSeConfirm);
+    if (accepted) PlayMenuSound(kMenuSeConfirm);
 }
 
 namespace {

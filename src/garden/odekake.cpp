@@ -16,6 +16,7 @@
 #include "garden/gardenpanels.h"
 #include "garden/gardenstage.h"
 #include "garden/linkmanager.h"
+#include "garden/menukeys.h"
 #include "garden/message.h"
 #include "garden/namepage.h"
 #include "garden/odekakeparts.h"
@@ -56,12 +57,6 @@ constexpr int32_t kAnswerWindow = 0;
 constexpr int32_t kAnswerList = 0;
 constexpr int32_t kLanguageJapanese = 0;
 constexpr char kMenuReplaceKey[] = "odekake_menu";
-constexpr uint32_t kPadUp = 0x10;
-constexpr uint32_t kPadDown = 0x20;
-constexpr uint32_t kPadConfirm = 0x4 | 0x8;
-constexpr uint32_t kPadCancel = 0x2;
-constexpr int32_t kSeMove = 1;
-constexpr int32_t kSeBack = 610;
 constexpr int32_t kSeChosen = 614;
 
 // Messages.
@@ -101,14 +96,6 @@ enum : int32_t {
 
 PomiOdekakeMenu* Menu() {
     return GetPomiStageWork().odekakeMenu;
-}
-
-void Play(int32_t id) {
-    PlaySE(id, nullptr, 0, 0);
-}
-
-uint32_t Pressed(uint32_t mask) {
-    return CheckPadPressed(0, mask);
 }
 
 void Say(int32_t n) {
@@ -154,22 +141,22 @@ void MainPage(PomiOdekakeMenu* m) {
         if (m->busy == 0) al_odekakesetstep(kOdekakeMainInput);
         break;
     case kOdekakeMainInput:
-        if (Pressed(kPadUp) != 0) {
+        if (MenuPressed(kMenuPadUp) != 0) {
             m->cursor = m->cursor == kOdekakeButtonNaming ? kOdekakeButtonBack : m->cursor - 1;
             al_odekakefillticker(m->cursor);
-            Play(kSeMove);
-        } else if (Pressed(kPadDown) != 0) {
+            PlayMenuSound(kMenuSeMove);
+        } else if (MenuPressed(kMenuPadDown) != 0) {
             m->cursor = m->cursor == kOdekakeButtonBack ? kOdekakeButtonNaming : m->cursor + 1;
             al_odekakefillticker(m->cursor);
-            Play(kSeMove);
-        } else if (Pressed(kPadConfirm) != 0) {
+            PlayMenuSound(kMenuSeMove);
+        } else if (MenuPressed(kMenuPadConfirm) != 0) {
             if (m->cursor == kOdekakeButtonBack) {
                 al_returntostage();
-                Play(kSeBack);
+                PlayMenuSound(kMenuSeBack);
             } else if (s.odekakeChoice[m->cursor - kOdekakeButtonNaming] != 0) {
                 al_odekakesetexit();
                 al_odekakesetnext(m->cursor + 1);
-                Play(kSeChosen);
+                PlayMenuSound(kSeChosen);
                 al_odekakesetstep(kOdekakeMainChosen);
             } else {
                 OpenAnswerWindow(80.0f, 120.0f, 480.0f, 144.0f);
@@ -179,14 +166,14 @@ void MainPage(PomiOdekakeMenu* m) {
                 al_windowwaitend(kAnswerWindow);
                 al_odekakesetstep(kOdekakeMainExplain);
             }
-        } else if (Pressed(kPadCancel) != 0) {
+        } else if (MenuPressed(kMenuPadCancel) != 0) {
             if (m->cursor != kOdekakeButtonBack) {
                 m->cursor = kOdekakeButtonBack;
                 al_odekakefillticker(m->cursor);
-                Play(kSeMove);
+                PlayMenuSound(kMenuSeMove);
             } else {
                 al_returntostage();
-                Play(kSeBack);
+                PlayMenuSound(kMenuSeBack);
             }
         }
         break;
@@ -241,15 +228,15 @@ void FarewellPage(PomiOdekakeMenu* m) {
         if (m->busy == 0) al_odekakesetstep(kFarewellInput);
         break;
     case kFarewellInput: {
-        if (Pressed(kPadUp) != 0 && m->cursor != 0) {
+        if (MenuPressed(kMenuPadUp) != 0 && m->cursor != 0) {
             m->cursor = 0;
-            Play(kSeMove);
-        } else if (Pressed(kPadDown) != 0 && m->cursor != 1) {
+            PlayMenuSound(kMenuSeMove);
+        } else if (MenuPressed(kMenuPadDown) != 0 && m->cursor != 1) {
             m->cursor = 1;
-            Play(kSeMove);
+            PlayMenuSound(kMenuSeMove);
         }
-        const bool confirm = Pressed(kPadConfirm) != 0;
-        const bool cancel = !confirm && Pressed(kPadCancel) != 0;
+        const bool confirm = MenuPressed(kMenuPadConfirm) != 0;
+        const bool cancel = !confirm && MenuPressed(kMenuPadCancel) != 0;
         if ((confirm || cancel) && m->cursor == 1) {
             al_odekakesetexit();
             SetBGM(kMenuMusic);
@@ -258,7 +245,7 @@ void FarewellPage(PomiOdekakeMenu* m) {
             al_odekakesetstep(kFarewellAsk1);
         } else if (cancel) {
             m->cursor = 1;
-            Play(kSeMove);
+            PlayMenuSound(kMenuSeMove);
         }
         break;
     }

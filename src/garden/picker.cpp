@@ -3,6 +3,7 @@
 
 #include "gameheap.h"
 #include "garden/gardenfile.h"
+#include "garden/menukeys.h"
 #include "garden/pickerpanels.h"
 #include "garden/population.h"
 #include "pad.h"
@@ -54,10 +55,6 @@ Task* g_linkIdleTask = nullptr;
 void PickerFree(Task*) {
     GameFree(g_picker);
     g_picker = nullptr;
-}
-
-void Play(int32_t id) {
-    PlaySE(id, nullptr, 0, 0);
 }
 
 // The picker ends with a result; the task closes it on its next run.
@@ -164,48 +161,48 @@ void al_pickerinput(Task* task) {
     if (CheckPadPressed(kPlayerPort, kPadTabRight) != 0 && p->tab != kSecondGardenTab) {
         p->tab = p->tab == kFirstTab ? kSecondGardenTab : kFirstTab;
         p->tabChanged = 1;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
     if (CheckPadPressed(kPlayerPort, kPadTabLeft) != 0 && p->tab != kThirdGardenTab) {
         p->tab = p->tab == kFirstTab ? kThirdGardenTab : kFirstTab;
         p->tabChanged = 1;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
     // The cursor.
     if (CheckPadPressed(kPlayerPort, kPadUp) != 0) {
         if (p->row > 0) --p->row;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
     if (CheckPadPressed(kPlayerPort, kPadDown) != 0) {
         if (++p->row > 1) {
             p->row = kPickerButtonRow;
             p->column = kPickerBackColumn;
         }
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
     if (CheckPadPressed(kPlayerPort, kPadLeft) != 0) {
         if (p->column > 0) --p->column;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
     if (CheckPadPressed(kPlayerPort, kPadRight) != 0) {
         if (p->column < kPickerBackColumn) ++p->column;
-        Play(kSoundMove);
+        PlayMenuSound(kSoundMove);
     }
     // Confirm, else cancel.
     if (CheckPadPressed(kPlayerPort, kPadConfirm) != 0) {
         if (p->row == kPickerButtonRow) {
             End(task, kPickerCancelled);
-            Play(kSoundBack);
+            PlayMenuSound(kSoundBack);
             return;
         }
         PomiRecord* r = al_getgardenpomi(al_iscardmounted(), p->tab, p->row * kPickerColumns + p->column);
         if (r != nullptr) {
             al_setpomislot(0, r);
             End(task, kPickerChosen);
-            Play(kSoundChosen);
+            PlayMenuSound(kSoundChosen);
         } else {
             StopSE(kSoundRefuse);
-            Play(kSoundRefuse);
+            PlayMenuSound(kSoundRefuse);
         }
         return;
     }
@@ -216,7 +213,7 @@ void al_pickerinput(Task* task) {
             p->row = kPickerButtonRow;
             p->column = kPickerBackColumn;
         }
-        Play(kSoundBack);
+        PlayMenuSound(kSoundBack);
     }
 }
 

@@ -83,6 +83,15 @@ bool OnGround(const GardenMoveWork* m) {
     return (m->flags & kMoveOnGround) != 0;
 }
 
+// The end of a knocked fall: on the ground the creature lies upset for three to five seconds.
+void LieDownOnLanding(Task* task, PomiWork* w, const GardenMoveWork* m) {
+    if (!OnGround(m)) return;
+    al_setmotionlink(task, 162, 15);
+    w->bhv.timer = 180 + Draw(121);
+    al_setemotionicon(task, 5, 150);
+    w->bhv.mode = kBhvLandingLying;
+}
+
 bool IsHeldRoutine(PomiRoutine r) {
     return r == al_bhvheldstart || r == al_bhvheldcalm || r == al_bhvheldcry || r == al_bhvheldhappy ||
            r == al_bhvheldsleep;
@@ -195,12 +204,7 @@ int32_t al_bhvhitback(Task* task) {
         }
         break;
     case kBhvLandingFall:
-        if (OnGround(m)) {
-            al_setmotionlink(task, 162, 15);
-            w->bhv.timer = 180 + Draw(121);
-            al_setemotionicon(task, 5, 150);
-            w->bhv.mode = kBhvLandingLying;
-        }
+        LieDownOnLanding(task, w, m);
         break;
     default:
         if (--w->bhv.timer <= 0) return kBhvNext;
@@ -226,12 +230,7 @@ int32_t al_bhvthrown(Task* task) {
         break;
     case kBhvLandingFall:
         if ((m->flags & kMoveAtWall) != 0) al_dropheaddecoration(task);
-        if (OnGround(m)) {
-            al_setmotionlink(task, 162, 15);
-            w->bhv.timer = 180 + Draw(121);
-            al_setemotionicon(task, 5, 150);
-            w->bhv.mode = kBhvLandingLying;
-        }
+        LieDownOnLanding(task, w, m);
         break;
     default:
         if (--w->bhv.timer <= 0) return kBhvNext;

@@ -80,6 +80,15 @@ void StartIdleMove(Task* task, const IdleMove& m) {
     al_setmouthfix(task, al_random() < m.mouthChance ? m.mouth : m.mouthElse);
 }
 
+// On the routine's first step: the move starts and its timer counts from zero; true when it did.
+bool EnterIdleMove(Task* task, PomiWork* w, const IdleMove& m) {
+    if (w->bhv.mode != kBhvEntry) return false;
+    StartIdleMove(task, m);
+    w->bhv.mode = kBhvRunning;
+    w->bhv.timer = 0;
+    return true;
+}
+
 // Ends a move with chance `done`, else after more than `restarts` restarts, else restarts it.
 int32_t EndOrRestart(PomiWork* w, float done, int32_t restarts) {
     if (al_random() < done) return kBhvNext;
@@ -227,12 +236,7 @@ int32_t al_bhvidlemove1(Task* task) {
     static constexpr IdleMove kMove{{246, -1}, {245, -1}, 1, 3, 8, 1.0f, 8};
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return kBhvNext;
-    if (w->bhv.mode == kBhvEntry) {
-        StartIdleMove(task, kMove);
-        w->bhv.mode = kBhvRunning;
-        w->bhv.timer = 0;
-        return kBhvContinue;
-    }
+    if (EnterIdleMove(task, w, kMove)) return kBhvContinue;
     const int32_t t = w->bhv.timer++;
     if (t == 180) al_setmouthfix(task, 4);
     if (al_ismotionlooped(task) != 0 && t % 60 == 0 && al_random() < 0.3f) return EndOrRestart(w, 0.4f, 10);
@@ -263,12 +267,7 @@ int32_t al_bhvidlemove3(Task* task) {
     static constexpr IdleMove kMove{{0, -1}, {81, -1}, -1, 9, 8, 0.4f, 0};
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return kBhvNext;
-    if (w->bhv.mode == kBhvEntry) {
-        StartIdleMove(task, kMove);
-        w->bhv.mode = kBhvRunning;
-        w->bhv.timer = 0;
-        return kBhvContinue;
-    }
+    if (EnterIdleMove(task, w, kMove)) return kBhvContinue;
     const int32_t t = w->bhv.timer++;
     if (w->bhv.mode == kBhvIdlePause) {
         // A pause, then the move again.
@@ -288,12 +287,7 @@ int32_t al_bhvidlemove4(Task* task) {
     static constexpr IdleMove kMove{{252, -1}, {251, -1}, 1, 3, 4, 0.5f, 8};
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return kBhvNext;
-    if (w->bhv.mode == kBhvEntry) {
-        StartIdleMove(task, kMove);
-        w->bhv.mode = kBhvRunning;
-        w->bhv.timer = 0;
-        return kBhvContinue;
-    }
+    if (EnterIdleMove(task, w, kMove)) return kBhvContinue;
     const int32_t t = w->bhv.timer++;
     if (t % 60 == 0 && al_ismotionlooped(task) != 0 && al_random() < 0.5f) return EndOrRestart(w, 0.3f, 10);
     return kBhvContinue;
@@ -303,12 +297,7 @@ int32_t al_bhvidlemove5(Task* task) {
     static constexpr IdleMove kMove{{166, -1}, {94, -1}, 1, 3, 8, 1.0f, 8};
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return kBhvNext;
-    if (w->bhv.mode == kBhvEntry) {
-        StartIdleMove(task, kMove);
-        w->bhv.mode = kBhvRunning;
-        w->bhv.timer = 0;
-        return kBhvContinue;
-    }
+    if (EnterIdleMove(task, w, kMove)) return kBhvContinue;
     const int32_t t = w->bhv.timer++;
     if (t > 0 && t % 60 == 0 && al_random() < 0.3f) return EndOrRestart(w, 0.4f, 10);
     return kBhvContinue;

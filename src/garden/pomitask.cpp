@@ -624,25 +624,30 @@ void al_pomidisplay(Task* task) {
     al_drawpomi(task);
 }
 
-int32_t al_bhvfreeze(Task* task) {
-    PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return kBhvContinue;
+namespace {
+
+// The entry frame of a standstill: the motion stops and the collision goes off.
+void StandStill(Task* task, PomiWork* w) {
     if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 0, 0);
         w->flags &= ~kPomiCollisionOn;
         ++w->bhv.mode;
     }
+}
+
+} // namespace
+
+int32_t al_bhvfreeze(Task* task) {
+    PomiWork* w = al_getpomiwork(task);
+    if (w == nullptr) return kBhvContinue;
+    StandStill(task, w);
     return kBhvContinue;
 }
 
 int32_t al_bhvpause(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return kBhvContinue;
-    if (w->bhv.mode == kBhvEntry) {
-        al_setmotion(task, 0, 0);
-        w->flags &= ~kPomiCollisionOn;
-        ++w->bhv.mode;
-    }
+    StandStill(task, w);
     if (w->bhv.timer++ < kPauseFrames) return kBhvContinue;
     w->flags |= kPomiCollisionOn;
     al_setbehavior(task, al_bhvidle);

@@ -117,19 +117,24 @@ void ActPopped(PomiRacer* r) {
     }
 }
 
+// The first step of a toy action: once at the toy, the toy takes the command (the next step follows) or
+// refuses it (the action is dropped).
+void ApproachToy(PomiRacer* r, const VECTOR& at, int32_t code, int32_t kind) {
+    if (al_racerapproach(r, &at, 120) == 0) return;
+    if (al_toycommand(r->toy.toy, RacerTask(r), code, kind) == 1) {
+        r->action.step = 1;
+        r->action.frames = 0;
+    } else {
+        al_racerclearaction(&r->action);
+        r->toy.actState = 2;
+    }
+}
+
 void ActCatch(PomiRacer* r) {
     if (GaveUp(r)) return;
     const VECTOR at = ToyPosition(r);
     if (r->action.step == 0) {
-        if (al_racerapproach(r, &at, 120) != 0) {
-            if (al_toycommand(r->toy.toy, RacerTask(r), 3, 1) == 1) {
-                r->action.step = 1;
-                r->action.frames = 0;
-            } else {
-                al_racerclearaction(&r->action);
-                r->toy.actState = 2;
-            }
-        }
+        ApproachToy(r, at, 3, 1);
         return;
     }
     al_racersetaim(r, &at);
@@ -150,15 +155,7 @@ void ActBall(PomiRacer* r) {
     }
     if (r->action.step == 0) {
         const VECTOR at = ToyPosition(r);
-        if (al_racerapproach(r, &at, 120) != 0) {
-            if (al_toycommand(r->toy.toy, RacerTask(r), 5, 2) == 1) {
-                r->action.step = 1;
-                r->action.frames = 0;
-            } else {
-                al_racerclearaction(&r->action);
-                r->toy.actState = 2;
-            }
-        }
+        ApproachToy(r, at, 5, 2);
         return;
     }
     r->command = kRacerCmdPush;

@@ -9,6 +9,7 @@
 #include "garden/gardendraw.h"
 #include "garden/gardenfile.h"
 #include "garden/gardenstage.h"
+#include "garden/gardentask.h"
 #include "garden/genes.h"
 #include "garden/items.h"
 #include "garden/population.h"
@@ -94,8 +95,7 @@ struct TreeWork {
 void TreeFree(Task* task);
 
 TreeWork* Work(const Task* task) {
-    if (task == nullptr || task->work == nullptr || task->destructor != TreeFree) return nullptr;
-    return reinterpret_cast<TreeWork*>(task->work);
+    return WorkWith<TreeWork>(task, TreeFree);
 }
 
 int32_t Countdown() {

@@ -71,16 +71,6 @@ int32_t PlayerHeading() {
     return p != nullptr ? p->angle.y : 0;
 }
 
-bool PlayerRuns() {
-    const Task* p = GetPlayerTask(0);
-    return p != nullptr && p->exec != nullptr;
-}
-
-void ClearKeep(Task* task) {
-    if (task->setStatus != nullptr)
-        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~kSetStatusKeep);
-}
-
 bool SetUp(Task* task, const CollisionShape* shapes, int32_t count) {
     TaskWork* w = task->work;
     if (CreateCollision(task, shapes, count, kKind) == 0 ||
@@ -116,12 +106,12 @@ void CarriedDraw(Task* task) {
     const TaskWork* w = task->work;
     const bool card = CarryType(w) == kCarryPomiCard;
     if (w->mode == kCarriedInert && !card) return;
-    if (!card && !PlayerRuns()) return;
+    if (!card && !CityPlayerRuns()) return;
     DrawModelAt(w, static_cast<const OBJECT*>(w->user0.p), 0.0f);
 }
 
 void MannequinDraw(Task* task) {
-    if (DrawsSkipped() || !PlayerRuns()) return;
+    if (DrawsSkipped() || !CityPlayerRuns()) return;
     const TaskWork* w = task->work;
     if (w->mode == kCarriedInert) return;
     SaveControlFlags();
@@ -162,7 +152,7 @@ void CarriedStep(Task* task) {
     SetPlayerCarryType(0, 0);
     w->mode = kCarriedDropped;
     w->userWord = 0;
-    if (IsEgg(w)) ClearKeep(task);
+    if (IsEgg(w)) CityClearKeep(task);
 }
 
 void EggLying(Task* task) {
@@ -192,7 +182,7 @@ void EggLying(Task* task) {
 }
 
 void EggDestructor(Task* task) {
-    ClearKeep(task);
+    CityClearKeep(task);
 }
 
 void EggLoad(Task* task, int32_t type, OBJECT* model) {
@@ -270,7 +260,7 @@ void MannequinExec(Task* task) {
         UpdateObjectPhysics(task);
         if ((w->flags & kTaskWorkOnGround) != 0) {
             w->position = before; // it never slides
-            ClearKeep(task);
+            CityClearKeep(task);
         }
         if (Held(w)) TakeHold(task);
         break;
@@ -429,4 +419,14 @@ void BlockKeyExec(Task* task) {
         break;
     }
     KeyDraw(task);
+}
+
+bool CityPlayerRuns() {
+    const Task* p = GetPlayerTask(0);
+    return p != nullptr && p->exec != nullptr;
+}
+
+void CityClearKeep(Task* task) {
+    if (task->setStatus != nullptr)
+        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~kSetStatusKeep);
 }

@@ -49,3 +49,8 @@ void BlockKeyExec(Task* task);
 bool IsOnEggSeat(int32_t area, float x, float y, float z);
 // 1 while the real-egg-lost mark is set (a dropped real egg timed out).
 int32_t RealEggLost();
+
+// What the city's carried things share: whether player 1's task runs (its exec is set), and the clearing
+// of the keep bit of the task's placed-object entry.
+bool CityPlayerRuns();
+void CityClearKeep(Task* task);

@@ -10,6 +10,7 @@
 #include "fields/city/citypeople.h"
 #include "fields/city/cityscenery.h"
 #include "fields/city/citytraffic.h"
+#include "fields/fieldclip.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
@@ -46,22 +47,15 @@ constexpr int32_t kSignedQuarter = 0x3FFF;
 // The background gradient by time of day (all three corners alike).
 constexpr int32_t kSkyColours[3] = {0x18DCF0, 0x780000, 0x00001E};
 
-struct ClipEntry {
-    LevelFogRecord fog;
-    float backdropNear, backdropFar;
-    float viewNear, viewFar;
-    VECTOR backdropScale;
-};
-
 constexpr VECTOR kUnitScale{1.0f, 1.0f, 1.0f};
 constexpr VECTOR kArea3Scale{0.7911f, 0.9694f, 0.9687f};
 
-constexpr ClipEntry Clip(float fogNear, float fogFar, uint32_t colour, uint32_t on, float backFar,
-                         float viewFar, VECTOR scale = kUnitScale) {
-    return ClipEntry{{fogNear, fogFar, colour, on}, -1.0f, backFar, -1.0f, viewFar, scale};
+constexpr FieldClipEntry Clip(float fogNear, float fogFar, uint32_t colour, uint32_t on, float backFar,
+                              float viewFar, VECTOR scale = kUnitScale) {
+    return FieldClipEntry{{fogNear, fogFar, colour, on}, -1.0f, backFar, -1.0f, viewFar, scale};
 }
 
-constexpr ClipEntry kClipEntries[kQMAreas][kClipSettings] = {
+constexpr FieldClipEntry kClipEntries[kQMAreas][kClipSettings] = {
     {Clip(-375.0f, -3030.0f, 0xFFD1D1D1u, 1, -2500.0f, -1450.0f),
      Clip(-375.0f, -3030.0f, 0xFFD1D1D1u, 1, -2500.0f, -1450.0f),
      Clip(-375.0f, -3030.0f, 0xFFD1D1D1u, 1, -2500.0f, -1450.0f)},
@@ -313,13 +307,8 @@ void QMFieldBackgroundExec(Task* task) {
 void QMFieldApplyClipEntries() {
     const int32_t area = CurrentArea();
     if (area >= kQMAreas) return;
-    const ClipEntry& e = kClipEntries[area][ClipSetting()];
-    LevelFog = e.fog;
-    StageViewSettings.skyClipNear = e.backdropNear;
-    StageViewSettings.skyClipFar = e.backdropFar - kBackdropFarMargin;
-    StageViewSettings.clipNear = e.viewNear;
-    StageViewSettings.clipFar = e.viewFar;
-    StageViewSettings.skyScale = e.backdropScale;
+    const FieldClipEntry& e = kClipEntries[area][ClipSetting()];
+    ApplyFieldClip(e, kBackdropFarMargin);
 }
 
 void QMFieldSkyDraw(Task* task) {

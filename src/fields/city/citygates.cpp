@@ -7,6 +7,7 @@
 #include "enemies/enemy.h"
 #include "event/event.h"
 #include "fenwold/debugtext.h"
+#include "fields/fieldshape.h"
 #include "fields/landdestructors.h"
 #include "gamedraw.h"
 #include "gamestate.h"
@@ -54,22 +55,6 @@ constexpr CollisionShape Post(VECTOR at, float r, float b) {
     return CollisionShape{0, ShapeCylinder, 0x77, 0xE0, 0, at, r, b, 0.0f, 0, {0, 0, 0}};
 }
 
-void Enable(TaskWork* w, int32_t n, bool on) {
-    if (on)
-        EnableCollisionShape(w, n);
-    else
-        DisableCollisionShape(w, n);
-}
-
-bool MakeCollision(Task* task, const CollisionShape* shapes, int32_t count) {
-    if (CreateCollision(task, shapes, count, kKind) == 0) {
-        DeleteSetObject(task);
-        return false;
-    }
-    CalcCollisionRadius(task->work);
-    return true;
-}
-
 // Draws `object` at the work's position turned by its heading (and `extraTurn`).
 void DrawPlaced(const TaskWork* w, const OBJECT* object, int32_t extraTurn = 0) {
     if (object == nullptr) return;
@@ -104,7 +89,7 @@ int32_t OfficeAngle(TaskWork* w) {
 void OfficeCollision(TaskWork* w) {
     const bool shut = w->mode == kOfficeClosed || w->mode == kOfficeLocked || w->mode == kOfficeWaiting;
     for (int32_t n = 0; n < kOfficeShapes; ++n)
-        Enable(w, n, shut ? n >= kOfficeDoorway : n != kOfficeDoorway);
+        SwitchFieldShape(w, n, shut ? n >= kOfficeDoorway : n != kOfficeDoorway);
     if (!shut) {
         const int32_t b = OfficeAngle(w);
         const float x = 10.0f * hxCos(b) - 20.0f, z = -10.0f * hxSin(b);
@@ -243,11 +228,11 @@ void ButtonDoorDraw(Task* task) {
 
 void ButtonDoorCollision(TaskWork* w) {
     const bool shut = w->mode == kButtonDoorShut;
-    Enable(w, 0, shut);
-    Enable(w, 1, true);
-    Enable(w, 2, true);
-    Enable(w, 3, !shut);
-    Enable(w, 4, !shut);
+    SwitchFieldShape(w, 0, shut);
+    SwitchFieldShape(w, 1, true);
+    SwitchFieldShape(w, 2, true);
+    SwitchFieldShape(w, 3, !shut);
+    SwitchFieldShape(w, 4, !shut);
 }
 
 // ---- Station back wall, station barricade, shutter ----
@@ -388,7 +373,7 @@ void OfficeDoorLoad(Task* task) {
     TaskWork* w = task->work;
     w->angle.x = 0;
     w->angle.z = 0;
-    if (!MakeCollision(task, kOfficeShapeTable, kOfficeShapes)) return;
+    if (!MakeFieldCollision(task, kOfficeShapeTable, kOfficeShapes, kKind)) return;
     OfficeAmount(w) = 0.0f;
     w->userWord = 0;
     w->mode = OfficeDoorWorks(GetPlayerCharacter(0)) != 0 ? kOfficeClosed : kOfficeLocked;
@@ -457,7 +442,7 @@ void OfficeBarricadeLoad(Task* task) {
     }
     TaskWork* w = task->work;
     ClearEventFlag(kOfficeLinkFlag);
-    if (!MakeCollision(task, &kBarricadeShape, 1)) return;
+    if (!MakeFieldCollision(task, &kBarricadeShape, 1, kKind)) return;
     w->user1.f = w->position.y;
     w->user0.f = 0.0f;
     w->mode = kBarricadeStanding;
@@ -534,7 +519,7 @@ void ButtonLoad(Task* task) {
     TaskWork* w = task->work;
     w->angle.x = 0;
     w->angle.z = 0;
-    if (!MakeCollision(task, &kButtonShape, 1)) return;
+    if (!MakeFieldCollision(task, &kButtonShape, 1, kKind)) return;
     const int32_t flag = ButtonFlag(GetPlayerCharacter(0));
     const bool pressed = flag >= 0 && Flag(flag);
     w->user0.f = pressed ? kButtonIn : kButtonOut;
@@ -609,7 +594,7 @@ void ButtonDoorLoad(Task* task) {
     TaskWork* w = task->work;
     w->angle.x = 0;
     w->angle.z = 0;
-    if (!MakeCollision(task, kButtonDoorShapeTable, kButtonDoorShapes)) return;
+    if (!MakeFieldCollision(task, kButtonDoorShapeTable, kButtonDoorShapes, kKind)) return;
     w->scale.x = 0.0f;
     if (ButtonDoorCondition(GetPlayerCharacter(0)) != 0) {
         w->user0.f = 1.0f;
@@ -685,7 +670,7 @@ void StationBackLoad(Task* task) {
     TaskWork* w = task->work;
     w->angle.x = 0;
     w->angle.z = 0;
-    if (!MakeCollision(task, kStationBackShapes, 3)) return;
+    if (!MakeFieldCollision(task, kStationBackShapes, 3, kKind)) return;
     task->exec = StationBackExec;
     task->display = StationBackDraw;
 }
@@ -819,7 +804,7 @@ void FenceLoad(Task* task) {
     w->user0.f = 0.0f;
     w->user1.f = 0.0f;
     const bool targets = character == kQ408 && !(Flag(411) && !Flag(412));
-    if (!MakeCollision(task, kFenceShapes, targets ? 1 : 3)) return;
+    if (!MakeFieldCollision(task, kFenceShapes, targets ? 1 : 3, kKind)) return;
     w->userByte = 0;
     if (targets) {
         const OBJECT* fence = GetCityGateArt().fence;

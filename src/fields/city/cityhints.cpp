@@ -56,15 +56,9 @@ constexpr QMHintActorEntry kArea3[] = {
 constexpr QMHintActorEntry kArea4[] = {{-348.4f, 0.0f, 1715.9f, A(0xF610), 6, 5},
                                        {-368.3f, 0.0f, 1666.1f, A(0xC294), 7, 9}};
 
-struct EntryList {
-    const QMHintActorEntry* entries;
-    int32_t count;
-};
-template <size_t N> constexpr EntryList List(const QMHintActorEntry (&a)[N]) {
-    return {a, static_cast<int32_t>(N)};
-}
-constexpr EntryList kEntries[kQMAreas] = {List(kArea0), List(kArea1), {nullptr, 0},
-                                          List(kArea3), List(kArea4), {nullptr, 0}};
+constexpr HintEntryList<QMHintActorEntry> kEntries[kQMAreas] = {HintEntries(kArea0), HintEntries(kArea1),
+                                                                {nullptr, 0},        HintEntries(kArea3),
+                                                                HintEntries(kArea4), {nullptr, 0}};
 
 Task* g_actors[kQMMaxHintActors] = {};
 // The most places of one area or act.
@@ -159,12 +153,7 @@ const HintActorKit& Kit() {
 } // namespace
 
 const QMHintActorEntry* QMHintActorEntries(int32_t area, int32_t* count) {
-    if (area < 0 || area >= kQMAreas) {
-        *count = 0;
-        return nullptr;
-    }
-    *count = kEntries[area].count;
-    return kEntries[area].entries;
+    return HintEntriesAt(kEntries, area, count);
 }
 
 void QMFieldEventEnd() {
@@ -174,12 +163,7 @@ void QMFieldEventEnd() {
 void QMFieldEventStart() {
     int32_t count = 0;
     const QMHintActorEntry* entries = QMHintActorEntries(GetGameState().act & 0xFF, &count);
-    HintActorPlace places[kMostPlaces];
-    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
-        const QMHintActorEntry& e = entries[i];
-        places[i] = {{e.x, e.y, e.z}, {0, e.angleY, 0}, e.hint, static_cast<uint8_t>(e.kind)};
-    }
-    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
+    MakeHintActorsFromEntries<kMostPlaces>(Kit(), entries, count);
 }
 
 int32_t QMHintActorCount() {

@@ -4,6 +4,7 @@
 #include "collision/collision.h"
 #include "collision/objphysics.h"
 #include "content/cityitems.h"
+#include "fields/city/citycarried.h"
 #include "gamedraw.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
@@ -26,7 +27,6 @@ constexpr int32_t kPhysicsType = 4;
 constexpr uint16_t kFloorOnly = 0x02, kHeld = 0x1000;
 constexpr uint32_t kPickFlags = 0x2400, kPartFlags = 0x2000;
 constexpr uint8_t kPickPush = 0x70;
-constexpr int32_t kDroppedFrames = 1800;
 constexpr int32_t kPickupPageFrames = 180;
 constexpr int32_t kPassSpin = 0x400;
 constexpr float kIceKeyStep = 0.5f, kIceKeyFrames = 40.0f;
@@ -80,22 +80,12 @@ int32_t Area() {
     return GetGameState().act & 0xFF;
 }
 
-bool PlayerRuns() {
-    const Task* p = GetPlayerTask(0);
-    return p != nullptr && p->exec != nullptr;
-}
-
-void ClearKeep(Task* task) {
-    if (task->setStatus != nullptr)
-        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~kSetStatusKeep);
-}
-
 void ItemDraw(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const CityItemArt& art = GetCityItemArt();
     if (Which(w) != ItemIceKey && w->mode == kKeyItemInert) return;
-    if (Which(w) != ItemCard && !PlayerRuns()) return;
+    if (Which(w) != ItemCard && !CityPlayerRuns()) return;
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
@@ -121,7 +111,7 @@ void ItemDraw(Task* task) {
 }
 
 void IceKeyEnd(Task* task) {
-    ClearKeep(task);
+    CityClearKeep(task);
     g_iceKeyMark = 0;
 }
 
@@ -148,7 +138,7 @@ void Load(Task* task, int32_t which) {
     w->mode = GetPlayerCarryType(0) == kCarryTypes[which] ? kKeyItemInert : kKeyItemLying;
     task->exec = KeyItemExec;
     task->display = ItemDraw;
-    task->destructor = ClearKeep;
+    task->destructor = CityClearKeep;
     if (which == ItemIceKey) {
         g_iceKeyMark = 1;
         task->destructor = IceKeyEnd;
@@ -279,7 +269,7 @@ void KeyItemExec(Task* task) {
         if ((w->flags & kHeld) == 0) {
             SetPlayerCarryType(0, 0);
             w->mode = kKeyItemDropped;
-            ClearKeep(task);
+            CityClearKeep(task);
             if (Which(w) != ItemKartPass) w->userWord = 0;
             break;
         }

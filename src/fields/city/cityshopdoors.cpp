@@ -5,6 +5,7 @@
 #include "collision/dynamicland.h"
 #include "collision/hitquery.h"
 #include "content/citydoors.h"
+#include "fields/fieldshape.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -32,22 +33,6 @@ constexpr float kStepSlack = 0.001f;
 
 bool Flag(int32_t n) {
     return GetEventFlag(n) != 0;
-}
-
-void Enable(TaskWork* w, int32_t n, bool on) {
-    if (on)
-        EnableCollisionShape(w, n);
-    else
-        DisableCollisionShape(w, n);
-}
-
-bool MakeCollision(Task* task, const CollisionShape* shapes, int32_t count) {
-    if (CreateCollision(task, shapes, count, kKind) == 0) {
-        DeleteSetObject(task);
-        return false;
-    }
-    CalcCollisionRadius(task->work);
-    return true;
 }
 
 bool TouchedByPlayer(TaskWork* w) {
@@ -123,9 +108,9 @@ void SlideCollision(TaskWork* w) {
     const bool closed = w->mode == kSlideClosed || w->mode == kSlideLocked;
     const bool doorway = HasDoorway(w->id);
     for (int32_t n = 0; n < kLeaves; ++n)
-        Enable(w, n, !(closed && doorway));
+        SwitchFieldShape(w, n, !(closed && doorway));
     for (int32_t n = kSlideDoorway; doorway && n < kSlideShapes; ++n)
-        Enable(w, n, closed);
+        SwitchFieldShape(w, n, closed);
     const float s = SlidingLeafOffset(w->user0.f);
     for (int32_t n = 0; n < kLeaves; ++n) {
         CollisionShape* shape = GetCollisionShape(w, n);
@@ -157,7 +142,8 @@ void SlideLoad(Task* task, int32_t which) {
     w->user0.f = 0.0f;
     w->userByte = 0;
     const bool kart = which == SlideKart;
-    if (!MakeCollision(task, kart ? kKartShapes : kParkShapes, HasDoorway(which) ? kSlideShapes : kLeaves))
+    if (!MakeFieldCollision(task, kart ? kKartShapes : kParkShapes,
+                            HasDoorway(which) ? kSlideShapes : kLeaves, kKind))
         return;
     w->mode = SlidingDoorWorks(which, GetPlayerCharacter(0)) != 0 ? kSlideClosed : kSlideLocked;
     task->exec = SlidingDoorExec;
@@ -239,9 +225,9 @@ void ShopFollow(TaskWork* w) {
     }
     if (Shop2(w)) {
         const bool rest = w->mode == kShopRest;
-        Enable(w, 0, !rest);
-        Enable(w, 1, !rest);
-        Enable(w, kShop2Doorway, false);
+        SwitchFieldShape(w, 0, !rest);
+        SwitchFieldShape(w, 1, !rest);
+        SwitchFieldShape(w, kShop2Doorway, false);
         if (rest)
             w->flags |= kTaskWorkLandActive;
         else
@@ -277,7 +263,7 @@ void ShopLoad(Task* task, uint8_t which) {
     w->userByte = 0;
     w->mode = kShopRest;
     w->user1.p = nullptr;
-    if (!MakeCollision(task, kShopShapes, which == 1 ? kShop2Shapes : 2)) return;
+    if (!MakeFieldCollision(task, kShopShapes, which == 1 ? kShop2Shapes : 2, kKind)) return;
     if (which == 1) {
         OBJECT* land = AddObjectDynamicLand(GetCityShopLeaf(), task, kShopLandFlags);
         if (land != nullptr) {
@@ -321,7 +307,7 @@ bool InGateCylinder(const TaskWork* w) {
 void GateCollision(TaskWork* w) {
     const bool shut = w->mode == kGateClosed || w->mode == kGateLocked;
     for (int32_t n = 0; n < kGateShapes; ++n)
-        Enable(w, n, shut ? n <= 2 : n != kGateWall);
+        SwitchFieldShape(w, n, shut ? n <= 2 : n != kGateWall);
     if (!shut) {
         const int32_t a = static_cast<int32_t>(w->user0.f * kGateAngle);
         const float c = hxCos(a), s = hxSin(a);
@@ -455,7 +441,7 @@ void SwingDoorLoad(Task* task) {
     w->user0.f = 0.0f;
     w->userByte = 0;
     w->mode = kSwingClosed;
-    if (!MakeCollision(task, &kSwingLeafShape, 1)) return;
+    if (!MakeFieldCollision(task, &kSwingLeafShape, 1, kKind)) return;
     task->exec = SwingDoorExec;
     task->display = SwingDraw;
 }
@@ -590,7 +576,7 @@ void StationGateLoad(Task* task) {
     w->user0.f = 0.0f;
     w->user1.f = 0.0f;
     w->userByte = 0;
-    if (!MakeCollision(task, kGateShapeTable, kGateShapes)) return;
+    if (!MakeFieldCollision(task, kGateShapeTable, kGateShapes, kKind)) return;
     const int32_t flag = StationGateFlag(GetPlayerCharacter(0));
     w->mode = flag >= 0 && Flag(flag) ? kGateClosed : kGateLocked;
     task->exec = StationGateExec;

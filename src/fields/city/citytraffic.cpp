@@ -6,6 +6,7 @@
 #include "collision/shadow.h"
 #include "content/citycars.h"
 #include "fields/city/cityscenery.h"
+#include "fields/fieldshape.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
@@ -91,16 +92,7 @@ constexpr float kBrakeLightColour[4] = {0.3f, 1.0f, 0.2f, 0.0f};
 constexpr float kHeadlightSize = 1.6f, kBrakeLightSize = 0.4f;
 
 CollisionShape CarShape() {
-    CollisionShape s{};
-    s.form = ShapeBox;
-    s.push = 0x77;
-    s.damage = 0xE0;
-    s.flags = 0;
-    s.offset = VECTOR{13.0f, 3.5f, 0.0f};
-    s.a = 20.0f;
-    s.b = 3.5f;
-    s.c = 7.5f;
-    return s;
+    return FieldShape(ShapeBox, {13.0f, 3.5f, 0.0f}, 20.0f, 3.5f, 7.5f, 0x77, 0xE0, 0);
 }
 
 TrafficLight g_light{};

@@ -271,22 +271,30 @@ int32_t WalkerSetup(Task* task, WalkerGroup* group, int32_t model, int32_t messa
     return 1;
 }
 
-void WalkerGroupRun(Task* task) {
+void RunWalkerGroup(Task* task, void (*paused)(Task*)) {
     if (EV_IsPlaying() != 0) {
-        task->exec = WalkerGroupPaused;
+        task->exec = paused;
         return;
     }
     RunChildTasks(task);
 }
 
-void WalkerGroupPaused(Task* task) {
+void PauseWalkerGroup(Task* task, void (*create)(Task*), void (*run)(Task*)) {
     if (EV_IsPlaying() != 0) {
         if (GetEventFlag(kStoryFlagPeopleMove) != 0) RunChildTasks(task);
         return;
     }
     FreeChildTasks(task);
-    WalkerGroupCreate(task);
-    task->exec = WalkerGroupRun;
+    create(task);
+    task->exec = run;
+}
+
+void WalkerGroupRun(Task* task) {
+    RunWalkerGroup(task, WalkerGroupPaused);
+}
+
+void WalkerGroupPaused(Task* task) {
+    PauseWalkerGroup(task, WalkerGroupCreate, WalkerGroupRun);
 }
 
 void WalkerGroupDestructor(Task* task) {
@@ -367,18 +375,12 @@ void WalkerRetarget(Task* task, float s) {
     ws->speed = (s - ws->s) * K(task) / TargetDistance(task->work, ws);
 }
 
-int32_t WalkerAvoidPlayer(Task* task) {
-    TaskWork* w = task->work;
-    PeopleState* st = GetPeopleState(task);
-    const int32_t walk = st->variant->walk;
-    if (PeopleIsTalk(st, st->next) || st->next == st->variant->flinch) return 0;
-    if (w->scale.x < w->scale.y) return 0;
-    WalkerKeepLane(task);
+int32_t StopForPlayer1(TaskWork* w, PeopleState* st, int32_t walk, int32_t (*idle)(const PeopleState*)) {
     const PlayerWork* pw = GetPlayerWork(0);
     const float r = pw != nullptr ? pw->params.radius : 0.0f;
     int32_t next = st->next;
     if (st->next == walk) {
-        if (w->scale.y < (r + kStopWithin) * (r + kStopWithin)) next = PeopleRandomIdle(st);
+        if (w->scale.y < (r + kStopWithin) * (r + kStopWithin)) next = idle(st);
     } else if (w->scale.y > (r + kWalkBeyond) * (r + kWalkBeyond)) {
         next = walk;
     }
@@ -388,6 +390,16 @@ int32_t WalkerAvoidPlayer(Task* task) {
     st->blendStart = w->user1.f;
     w->user1.f = 0.0f;
     return 0;
+}
+
+int32_t WalkerAvoidPlayer(Task* task) {
+    TaskWork* w = task->work;
+    PeopleState* st = GetPeopleState(task);
+    const int32_t walk = st->variant->walk;
+    if (PeopleIsTalk(st, st->next) || st->next == st->variant->flinch) return 0;
+    if (w->scale.x < w->scale.y) return 0;
+    WalkerKeepLane(task);
+    return StopForPlayer1(w, st, walk, PeopleRandomIdle);
 }
 
 void WalkerKeepLane(Task* task) {

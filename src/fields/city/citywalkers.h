@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
+struct PeopleState;
 struct Task;
+struct TaskWork;
 
 // One point of a street path: the distance along it and the two street edges there.
 struct StreetPoint {
@@ -93,6 +95,15 @@ WalkerGroup* GetWalkerGroup(const Task* task);
 void WalkerGroupCreate(Task* manager);
 void WalkerGroupRun(Task* task);
 void WalkerGroupPaused(Task* task);
+// What any field's group execs do: running, the walkers step until a cutscene plays, when the exec becomes
+// `paused`; paused, they step during the cutscene only with kStoryFlagPeopleMove, and after it they are
+// made anew by `create` and the exec goes back to `run`.
+void RunWalkerGroup(Task* task, void (*paused)(Task*));
+// A person's stop for player 1 (its distance squared in the work's scale.y): the walk motion `walk` turns
+// to `idle(st)` within player 1's radius + 10 and back beyond its radius + 20, blended over 30 frames.
+// 1 while the motion stays, else 0.
+int32_t StopForPlayer1(TaskWork* w, PeopleState* st, int32_t walk, int32_t (*idle)(const PeopleState*));
+void PauseWalkerGroup(Task* task, void (*create)(Task*), void (*run)(Task*));
 void WalkerGroupDestructor(Task* task);
 
 // A walker: set-up (0 when it cannot be made; the task is then freed), the pre-step, and the path

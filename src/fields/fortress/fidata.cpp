@@ -8,8 +8,7 @@ namespace {
 constexpr char kModule[] = "kuv01Cmodels";
 
 void* Element(void* table, const char* name, int32_t n) {
-    if (table == nullptr || n < 0 || n >= GetModuleContentCount(kModule, name)) return nullptr;
-    return static_cast<void**>(table)[n];
+    return ModuleTableEntry(table, kModule, name, n);
 }
 
 } // namespace

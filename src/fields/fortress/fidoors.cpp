@@ -4,6 +4,7 @@
 #include "collision/collisionpass.h"
 #include "event/event.h"
 #include "fenwold/debugtext.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fidata.h"
 #include "gamestate.h"
 #include "host/random.h"
@@ -54,36 +55,19 @@ constexpr int32_t kLeaf = 0, kPostA = 1, kPostB = 2;
 // Batten.
 constexpr uint16_t kBattenMark = 0x200;
 
-CollisionShape Shape(uint8_t form, VECTOR at, float a, float b, float c, uint8_t push, uint8_t damage,
-                     uint32_t flags) {
-    CollisionShape s{};
-    s.form = form;
-    s.offset = at;
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.push = push;
-    s.damage = damage;
-    s.flags = flags;
-    return s;
-}
 const CollisionShape kSwitchShape =
-    Shape(ShapeCylinder, {0.0f, 5.0f, 15.0f}, 5.0f, 5.0f, 0.0f, 0x77, 0xE0, ShapeDamageable);
-const CollisionShape kDoorShape = Shape(ShapeBox, {0.0f, 25.0f, 0.0f}, 55.0f, 25.0f, 2.0f, 0x07, 0xE0, 0);
+    FieldShape(ShapeCylinder, {0.0f, 5.0f, 15.0f}, 5.0f, 5.0f, 0.0f, 0x77, 0xE0, ShapeDamageable);
+const CollisionShape kDoorShape =
+    FieldShape(ShapeBox, {0.0f, 25.0f, 0.0f}, 55.0f, 25.0f, 2.0f, 0x07, 0xE0, 0);
 const CollisionShape kHammerShape =
-    Shape(ShapeCylinder, {0.0f, 1.75f, 0.0f}, 3.54f, 1.75f, 0.0f, 0x77, 0, ShapeDamageable);
-CollisionShape Tilted() {
-    CollisionShape s = Shape(ShapeCapsule, {0.0f, 32.0f, 4.0f}, 6.0f, 11.0f, 0.0f, 0x77, 0, 0);
-    s.rot = {0, 0, 0x4000};
-    return s;
-}
+    FieldShape(ShapeCylinder, {0.0f, 1.75f, 0.0f}, 3.54f, 1.75f, 0.0f, 0x77, 0, ShapeDamageable);
 const CollisionShape kEggDoorShapes[4] = {
-    Shape(ShapeBox, {0.0f, 20.0f, 2.0f}, 20.2f, 20.2f, 5.2f, 0x77, 0, 0),
-    Shape(ShapeBox, {-17.5f, 20.0f, 2.0f}, 2.7f, 20.2f, 5.2f, 0x77, 0, 0),
-    Shape(ShapeBox, {17.5f, 20.0f, 2.0f}, 2.7f, 20.2f, 5.2f, 0x77, 0, 0),
-    Tilted(),
+    FieldShape(ShapeBox, {0.0f, 20.0f, 2.0f}, 20.2f, 20.2f, 5.2f, 0x77, 0, 0),
+    FieldShape(ShapeBox, {-17.5f, 20.0f, 2.0f}, 2.7f, 20.2f, 5.2f, 0x77, 0, 0),
+    FieldShape(ShapeBox, {17.5f, 20.0f, 2.0f}, 2.7f, 20.2f, 5.2f, 0x77, 0, 0),
+    FieldShape(ShapeCapsule, {0.0f, 32.0f, 4.0f}, 6.0f, 11.0f, 0.0f, 0x77, 0, 0, {0, 0, 0x4000}),
 };
-const CollisionShape kBattenShape = Shape(ShapeBox, {0.0f, 20.0f, 5.0f}, 16.0f, 10.0f, 2.0f, 0, 0, 0);
+const CollisionShape kBattenShape = FieldShape(ShapeBox, {0.0f, 20.0f, 5.0f}, 16.0f, 10.0f, 2.0f, 0, 0, 0);
 
 // Link work: userWord the link byte number (kNoLink when out of range); user0 the depth or height;
 // user1 the shake phase.

@@ -161,12 +161,7 @@ void FKInsideEventEnd() {
 void FKInsideEventStart() {
     int32_t count = 0;
     const FIHintEntry* entries = FKInsideHintEntries(CurrentAct(), &count);
-    HintActorPlace places[kMostPlaces];
-    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
-        const FIHintEntry& e = entries[i];
-        places[i] = {{e.x, e.y, e.z}, {e.angleX, e.angleY, e.angleZ}, e.hint, static_cast<uint8_t>(e.kind)};
-    }
-    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
+    MakeHintActorsFromEntries<kMostPlaces>(Kit(), entries, count);
 }
 
 int32_t FKInsideHintCount() {

@@ -8,6 +8,7 @@
 #include "data/fieldtables.h"
 #include "enemies/enemy.h"
 #include "event/event.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fidata.h"
 #include "gamedraw.h"
 #include "gameheap.h"
@@ -73,14 +74,7 @@ const float kCurveA[] = {1, 30, 15, 30, 20, 30, 25, 30, 28, 30, -1};
 const float kCurveB[] = {30, 1, -1};
 
 CollisionShape Cylinder(float radius, float height, uint8_t push, uint8_t damage, uint32_t flags) {
-    CollisionShape s{};
-    s.form = ShapeCylinder;
-    s.push = push;
-    s.damage = damage;
-    s.flags = flags;
-    s.a = radius;
-    s.b = height;
-    return s;
+    return FieldShape(ShapeCylinder, {}, radius, height, 0.0f, push, damage, flags);
 }
 const CollisionShape kMachineShape = Cylinder(42.5f, 12.8f, 0x77, 0x20, 0);
 const CollisionShape kBodyShape = Cylinder(4.5f, 10.0f, 0x27, 0xE0, 0);

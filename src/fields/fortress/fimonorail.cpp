@@ -4,6 +4,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fidata.h"
 #include "fields/fortress/fkmonorail.h"
 #include "fields/landdestructors.h"
@@ -47,24 +48,12 @@ constexpr float kCameraStep = 0.5f, kBridgeCue = 60.0f, kCameraEnd = 199.99f;
 constexpr int32_t kArrivalCamera = 0;
 
 CollisionShape Box(float y, float a, float b, float c) {
-    CollisionShape s{};
-    s.form = ShapeBox;
-    s.push = 0x77;
-    s.offset = {10.0f, y, 0.0f};
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.rot = {0, 0x4000, 0};
-    return s;
+    return FieldShape(ShapeBox, {10.0f, y, 0.0f}, a, b, c, 0x77, 0, 0, {0, 0x4000, 0});
 }
 const CollisionShape kCarShapes[3] = {Box(-17.0f, 17.0f, 4.5f, 40.0f), Box(-17.0f, 10.0f, 9.5f, 13.0f),
                                       Box(-20.0f, 17.0f, 7.5f, 40.0f)};
 
-// Monorail work: mode; user1 the rail record; userByte the rider; userWord the timer.
-FKRail* RailOf(const Task* monorail) {
-    return monorail != nullptr && monorail->work != nullptr ? static_cast<FKRail*>(monorail->work->user1.p)
-                                                            : nullptr;
-}
+// Monorail work: mode; user1 the rail record (FKMonorailRail); userByte the rider; userWord the timer.
 
 void BothPlayers(bool on) {
     for (int32_t n = 0; n < 2; ++n)
@@ -163,7 +152,7 @@ void ModeStep(Task* task, FKRail& r) {
 void CarExec(Task* task, int32_t which) {
     TaskWork* w = task->work;
     Task* monorail = task->parent;
-    FKRail* r = RailOf(monorail);
+    FKRail* r = FKMonorailRail(monorail);
     if (r == nullptr) return;
     if (w->mode == kTaskSetUp) {
         w->userByte = static_cast<uint8_t>(which);
@@ -172,11 +161,7 @@ void CarExec(Task* task, int32_t which) {
             w->user0.p = AddScaledDynamicLand(land, task, kBodyLandFlags);
         if (Task* floor = CreateChildTask(kTaskFlagTaskWork, FKMonorailFloorExec, task))
             floor->work->user1.p = FIObject(which == 0 ? kFrontFloor : kRearFloor);
-        if (CreateCollision(task, kCarShapes, 3, kCollisionKind) != 0) {
-            const bool q408 = GetCurrentCharacter() == kCharacterQ408;
-            (q408 ? DisableCollisionShape : EnableCollisionShape)(w, 0);
-            (q408 ? EnableCollisionShape : DisableCollisionShape)(w, 2);
-        }
+        FKMonorailCarCollision(task, kCarShapes, kCollisionKind);
         task->destructor = FreeObjectLand; // the floor goes with the car's children
         w->mode = kTaskRunning;
     }
@@ -226,7 +211,7 @@ void ObjectMonorailInside(Task* task) {
             w->mode = FIMonorailAway;
         }
     }
-    FKRail* r = RailOf(task);
+    FKRail* r = FKMonorailRail(task);
     if (r == nullptr) return;
     ModeStep(task, *r);
     FKMonorailUpdateDoors(*r);

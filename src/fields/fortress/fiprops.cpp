@@ -4,6 +4,7 @@
 #include "collision/collisionpass.h"
 #include "collision/objphysics.h"
 #include "event/event.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fidata.h"
 #include "gamedraw.h"
 #include "gameheap.h"
@@ -55,29 +56,15 @@ constexpr int32_t kOsoujiAction = 9;
 constexpr float kDriveStep = 0.4f, kWorkStep = 0.6f, kMinCorner = 16.0f, kCornerFactor = 1.57f;
 constexpr int16_t kDriveFrames = 30, kWorkRounds = 3;
 
-CollisionShape Shape(uint8_t form, VECTOR at, float a, float b, uint8_t push, uint8_t damage,
-                     uint32_t flags) {
-    CollisionShape s{};
-    s.form = form;
-    s.offset = at;
-    s.a = a;
-    s.b = b;
-    s.push = push;
-    s.damage = damage;
-    s.flags = flags;
-    return s;
-}
-const CollisionShape kBallShapes[2] = {Shape(ShapeCylinder, {0.0f, 2.0f, 0.0f}, 5.5f, 4.0f, 0x70, 0, 0x2400),
-                                       Shape(ShapeCylinder, {0.0f, 2.0f, 0.0f}, 2.0f, 4.0f, 0x77, 0, 0x2000)};
-const CollisionShape kBoosterShape = Shape(ShapeSphere, {0.0f, 5.0f, 0.0f}, 0.0f, 5.0f, 0x20, 0xE0, 0);
-const CollisionShape kRoboShape = Shape(ShapeSphere, {0.0f, 5.0f, 0.0f}, 5.0f, 0.0f, 0x77, 0, 0);
-CollisionShape OsoujiNose() {
-    CollisionShape s = Shape(ShapeCapsule, {4.0f, 6.0f, 12.0f}, 4.0f, 6.0f, 0x77, 0, 0);
-    s.rot = {0x4000, 0, 0};
-    return s;
-}
-const CollisionShape kOsoujiShapes[2] = {Shape(ShapeSphere, {0.0f, 12.0f, 0.0f}, 8.0f, 0.0f, 0x77, 0, 0),
-                                         OsoujiNose()};
+const CollisionShape kBallShapes[2] = {
+    FieldShape(ShapeCylinder, {0.0f, 2.0f, 0.0f}, 5.5f, 4.0f, 0.0f, 0x70, 0, 0x2400),
+    FieldShape(ShapeCylinder, {0.0f, 2.0f, 0.0f}, 2.0f, 4.0f, 0.0f, 0x77, 0, 0x2000)};
+const CollisionShape kBoosterShape =
+    FieldShape(ShapeSphere, {0.0f, 5.0f, 0.0f}, 0.0f, 5.0f, 0.0f, 0x20, 0xE0, 0);
+const CollisionShape kRoboShape = FieldShape(ShapeSphere, {0.0f, 5.0f, 0.0f}, 5.0f, 0.0f, 0.0f, 0x77, 0, 0);
+const CollisionShape kOsoujiShapes[2] = {
+    FieldShape(ShapeSphere, {0.0f, 12.0f, 0.0f}, 8.0f, 0.0f, 0.0f, 0x77, 0, 0),
+    FieldShape(ShapeCapsule, {4.0f, 6.0f, 12.0f}, 4.0f, 6.0f, 0.0f, 0x77, 0, 0, {0x4000, 0, 0})};
 
 // The patrol robot's head turns: 8 x +512, 16 x 0, 16 x -512, 16 x 0, then +4096.
 int32_t HeadStep(int32_t k) {

@@ -6,6 +6,7 @@
 #include "content/fortressinside.h"
 #include "event/event.h"
 #include "fenwold/display.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fidata.h"
 #include "fields/landdestructors.h"
 #include "gamedraw.h"
@@ -55,14 +56,7 @@ constexpr int16_t kTubWait = 20;
 constexpr int32_t kDepthCompareBase = 3;
 constexpr int32_t kQ408 = 6, kDunmo = 7;
 
-const CollisionShape kPanelShape = [] {
-    CollisionShape s{};
-    s.form = ShapeCylinder;
-    s.push = 0x77;
-    s.a = 9.0f;
-    s.b = 3.0f;
-    return s;
-}();
+const CollisionShape kPanelShape = FieldShape(ShapeCylinder, {}, 9.0f, 3.0f, 0.0f, 0x77, 0, 0);
 
 int32_t g_shuffled[kFIPanels] = {0, 1, 1, 2, 3, 4};
 

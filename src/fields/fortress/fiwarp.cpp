@@ -5,6 +5,7 @@
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
 #include "fenwold/debugtext.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fidata.h"
 #include "fields/fortress/fifield.h"
 #include "gamedraw.h"
@@ -53,21 +54,10 @@ constexpr int32_t kFirstActCode = 0x30, kLastActCode = 0x35;
 constexpr int32_t kStageCode = 0x200, kStageLevel = 12;
 
 CollisionShape Cylinder(float radius, float height) {
-    CollisionShape s{};
-    s.form = ShapeCylinder;
-    s.push = 0x77;
-    s.a = radius;
-    s.b = height;
-    return s;
+    return FieldShape(ShapeCylinder, {}, radius, height, 0.0f, 0x77, 0, 0);
 }
 CollisionShape Knob() {
-    CollisionShape s{};
-    s.form = ShapeSphere;
-    s.push = 0x70;
-    s.flags = 0x2400;
-    s.offset = {0.0f, 4.8f, 0.0f};
-    s.a = 3.7f;
-    return s;
+    return FieldShape(ShapeSphere, {0.0f, 4.8f, 0.0f}, 3.7f, 0.0f, 0.0f, 0x70, 0, 0x2400);
 }
 const CollisionShape kPadShapes[4] = {Cylinder(14.7f, 1.4f), Cylinder(12.7f, 2.8f), Cylinder(8.5f, 4.5f),
                                       Knob()};

@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fkdata.h"
 #include "gameheap.h"
 #include "gamestate.h"
@@ -42,23 +43,10 @@ constexpr int32_t kFlightTaskLevel = 3;
 constexpr uint16_t kPlayerLanded = 0x3;
 
 CollisionShape BoxShape(VECTOR at, float a, float b, float c, int32_t turnY) {
-    CollisionShape s{};
-    s.form = ShapeBox;
-    s.offset = at;
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.rot = {0, turnY, 0};
-    return s;
+    return FieldShape(ShapeBox, at, a, b, c, 0, 0, 0, {0, turnY, 0});
 }
 CollisionShape Capsule(VECTOR at, float a, float b, ANGLE3 rot) {
-    CollisionShape s{};
-    s.form = ShapeCapsule;
-    s.offset = at;
-    s.a = a;
-    s.b = b;
-    s.rot = rot;
-    return s;
+    return FieldShape(ShapeCapsule, at, a, b, 0.0f, 0, 0, 0, rot);
 }
 
 // The eleven shapes for a character: character 0 gets the plate, the others the plug.
@@ -312,10 +300,7 @@ void FKCannonFire(Task* task) {
 void FKCannonFlightExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == kTaskSetUp) {
-        CollisionShape s{};
-        s.form = ShapeSphere;
-        s.a = kFlightRadius;
-        s.damage = kFlightDamage;
+        CollisionShape s = FieldShape(ShapeSphere, {}, kFlightRadius, 0.0f, 0.0f, 0, kFlightDamage, 0);
         if (CreateCollision(task, &s, 1, kFlightKind) != 0 && w->collision != nullptr)
             SetCollisionRadius(w->collision, kFlightBroad);
         w->mode = kTaskRunning;

@@ -4,6 +4,7 @@
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
 #include "event/event.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/landdestructors.h"
@@ -43,25 +44,10 @@ constexpr int32_t kHallLevel = 32, kHallAct = 1, kHallEntrance = 8;
 constexpr uint32_t kCollisionKind = 4;
 constexpr float kGateOpen = 19.99f, kGateStep = 0.4f, kGateBlocks = 0.1f;
 
-CollisionShape LiftShape() {
-    CollisionShape s{};
-    s.form = ShapeCylinder;
-    s.a = 20.0f;
-    s.b = 10.0f;
-    s.flags = ShapeOffsetUnturned;
-    return s;
-}
-CollisionShape GateShape() {
-    CollisionShape s{};
-    s.form = ShapeCylinder;
-    s.offset = {0.0f, -20.0f, 0.0f};
-    s.a = 60.0f;
-    s.b = 20.5f;
-    s.flags = 0x2000;
-    return s;
-}
-const CollisionShape kLiftShape = LiftShape();
-const CollisionShape kGateShape = GateShape();
+const CollisionShape kLiftShape =
+    FieldShape(ShapeCylinder, {}, 20.0f, 10.0f, 0.0f, 0, 0, ShapeOffsetUnturned);
+const CollisionShape kGateShape =
+    FieldShape(ShapeCylinder, {0.0f, -20.0f, 0.0f}, 60.0f, 20.5f, 0.0f, 0, 0, 0x2000);
 
 // Lift work: user0 the land object, user1 the level, work3 block 0 the movement of the frame, block 1
 // word 0 the bob angle and word 1 the bob amplitude; subMode 1 while a rider is walked to the centre.

@@ -6,6 +6,7 @@
 #include "collision/dynamicland.h"
 #include "content/city.h"
 #include "fields/city/cityexits.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/landdestructors.h"
@@ -44,15 +45,7 @@ constexpr int32_t kRaftModel = 31;
 constexpr uint8_t kSolidPush = 0x77, kSolidDamage = 0xE0;
 
 CollisionShape Box(VECTOR at, float a, float b, float c) {
-    CollisionShape s{};
-    s.form = ShapeBox;
-    s.push = kSolidPush;
-    s.damage = kSolidDamage;
-    s.offset = at;
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    return s;
+    return FieldShape(ShapeBox, at, a, b, c, kSolidPush, kSolidDamage, 0);
 }
 const CollisionShape kBoatShapes[3] = {Box({-1.0f, 1.5f, 0.0f}, 16.5f, 0.5f, 9.0f),
                                        Box({-12.0f, 5.0f, 0.0f}, 5.5f, 3.0f, 9.0f),

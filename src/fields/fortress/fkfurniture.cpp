@@ -6,6 +6,7 @@
 #include "collision/dynamicland.h"
 #include "collision/hitquery.h"
 #include "content/fortress.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/landdestructors.h"
 #include "gamestate.h"
@@ -31,22 +32,7 @@
 namespace {
 
 constexpr uint32_t kCollisionKind = 4;
-constexpr uint8_t kSolid = 0x77;
 enum : uint8_t { kSetup = 0, kStanding = 1 };
-
-CollisionShape Shape(uint8_t form, VECTOR at, float a, float b = 0.0f, float c = 0.0f, uint32_t flags = 0,
-                     ANGLE3 rot = {}) {
-    CollisionShape s{};
-    s.form = form;
-    s.push = kSolid;
-    s.offset = at;
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.flags = flags;
-    s.rot = rot;
-    return s;
-}
 
 float Random() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -96,19 +82,20 @@ constexpr int32_t kMissionCharacter = kCharacterDunmo;
 constexpr float kWaterReach = 200.0f, kWaterDepthOffset = -17952.0f;
 constexpr int32_t kLateFlags = 0;
 constexpr float kPoolDoorOpen = 20.0f, kPoolDoorRangeSq = 1000000.0f;
-const CollisionShape kPoolDoorShape = Shape(ShapeBox, {-3.25f, 15.0f, 0.0f}, 3.25f, 15.0f, 10.0f);
+const CollisionShape kPoolDoorShape = SolidFieldShape(ShapeBox, {-3.25f, 15.0f, 0.0f}, 3.25f, 15.0f, 10.0f);
 
 // The folding bed.
 constexpr int32_t kBedModel = 8, kBedSwitch = 1;
 constexpr int32_t kBedUpright = 0x4000, kBedFallStep = 16, kBedTopStep = 512;
-const CollisionShape kBedUprightShape = Shape(ShapeBox, {30.0f, 5.0f, 0.0f}, 10.0f, 30.0f, 24.0f);
-const CollisionShape kBedLyingShape = Shape(ShapeBox, {15.0f, 5.0f, 0.0f}, 15.0f, 5.0f, 12.0f);
+const CollisionShape kBedUprightShape = SolidFieldShape(ShapeBox, {30.0f, 5.0f, 0.0f}, 10.0f, 30.0f, 24.0f);
+const CollisionShape kBedLyingShape = SolidFieldShape(ShapeBox, {15.0f, 5.0f, 0.0f}, 15.0f, 5.0f, 12.0f);
 
 // The rocking seat.
 constexpr int32_t kMoveSeatModel = 42, kRockStep = 1024, kRockFrames = 192;
 constexpr uint16_t kRocking = 0x2;
-const CollisionShape kMoveSeatShapes[2] = {Shape(ShapeBox, {0.0f, 2.0f, 0.0f}, 15.0f, 4.0f, 10.0f, 0x2000),
-                                           Shape(ShapeSphere, {0.0f, 15.0f, 0.0f}, 8.0f, 0.0f, 0.0f, 0x2000)};
+const CollisionShape kMoveSeatShapes[2] = {
+    SolidFieldShape(ShapeBox, {0.0f, 2.0f, 0.0f}, 15.0f, 4.0f, 10.0f, 0x2000),
+    SolidFieldShape(ShapeSphere, {0.0f, 15.0f, 0.0f}, 8.0f, 0.0f, 0.0f, 0x2000)};
 
 // The slot machine.
 constexpr int32_t kSlotBody = 13, kSlotReel = 14, kSlotLever = 15;
@@ -119,15 +106,15 @@ constexpr int32_t kPullTurn = 2048, kBackTurn = 1792, kLeverCentre = 8192, kLeve
 constexpr int32_t kLeverRest = 4096, kSpringKick = -269, kSpringFrames = 80, kWaitAfterSpring = 16;
 constexpr float kSpringDamp = 0.83f;
 constexpr VECTOR kReelAt{0.5f, 48.0f, 13.0f}, kLeverAt{0.0f, 31.0f, 0.0f};
-const CollisionShape kSlotShapes[2] = {Shape(ShapeBox, {2.5f, 39.5f, 3.0f}, 20.75f, 20.0f, 15.0f),
-                                       Shape(ShapeCylinder, {0.0f, 10.0f, 0.0f}, 12.0f, 10.0f)};
+const CollisionShape kSlotShapes[2] = {SolidFieldShape(ShapeBox, {2.5f, 39.5f, 3.0f}, 20.75f, 20.0f, 15.0f),
+                                       SolidFieldShape(ShapeCylinder, {0.0f, 10.0f, 0.0f}, 12.0f, 10.0f)};
 
 // The washer.
 constexpr int32_t kWasherModel = 63;
 constexpr int32_t kWashStep = 2048, kSlowFrom = 2048, kSlowBrake = 32, kSlowFloor = 512;
 constexpr int32_t kStopAbove = 32254, kStopAtMost = 512;
 constexpr float kWobbleReach = 7.461281f, kTwoPi = 6.2831853f;
-const CollisionShape kWasherShape = Shape(ShapeCapsule, {0.0f, 19.0f, 0.0f}, 11.0f, 21.0f);
+const CollisionShape kWasherShape = SolidFieldShape(ShapeCapsule, {0.0f, 19.0f, 0.0f}, 11.0f, 21.0f);
 
 // The gun sight.
 constexpr int32_t kSightModel = 29, kSightAction = 3;
@@ -138,8 +125,8 @@ constexpr float kSwingStrike = -6.0f, kSwingBias = 0.1f, kSwingSpring = 28.0f, k
 constexpr float kDegrees = 65536.0f / 360.0f;
 constexpr int32_t kQuarter = 0x4000;
 const CollisionShape kSightShapes[2] = {
-    Shape(ShapeCapsule, {-0.145f, 0.465f, 0.0f}, 3.2f, 8.485f, 0.0f, 0, {0, 0, kQuarter}),
-    Shape(ShapeCapsule, {0.0f, 0.0f, 0.0f}, 2.25f, 1.75f, 0.0f, 0, {kQuarter, 0, 0})};
+    SolidFieldShape(ShapeCapsule, {-0.145f, 0.465f, 0.0f}, 3.2f, 8.485f, 0.0f, 0, {0, 0, kQuarter}),
+    SolidFieldShape(ShapeCapsule, {0.0f, 0.0f, 0.0f}, 2.25f, 1.75f, 0.0f, 0, {kQuarter, 0, 0})};
 
 int32_t ActionLastFrame(const ACTION* a) {
     return a != nullptr && a->motion != nullptr && a->motion->frameCount > 1

@@ -3,6 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fidata.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/fortress/fkfield.h"
@@ -49,14 +50,7 @@ constexpr int32_t kSortedFlags = 0;
 
 // The car's three boxes, each turned a quarter turn about y.
 CollisionShape Box(float y, float a, float b, float c) {
-    CollisionShape s{};
-    s.form = ShapeBox;
-    s.offset = {10.0f, y, 0.0f};
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.rot = {0, 0x4000, 0};
-    return s;
+    return FieldShape(ShapeBox, {10.0f, y, 0.0f}, a, b, c, 0, 0, 0, {0, 0x4000, 0});
 }
 const CollisionShape kCarShapes[3] = {Box(-17.0f, 17.0f, 4.5f, 40.0f), Box(-17.0f, 10.0f, 9.5f, 13.0f),
                                       Box(-20.0f, 17.0f, 7.5f, 40.0f)};
@@ -224,11 +218,7 @@ void CarExec(Task* task, int32_t which) {
             w->flags &= static_cast<uint16_t>(~kCarNear);
         }
         w->user1.p = CreateChildTask(kTaskFlagTaskWork, FKMonorailFloorExec, task);
-        if (CreateCollision(task, kCarShapes, 3, kCollisionKind) != 0) {
-            const bool q408 = GetCurrentCharacter() == kCharacterQ408;
-            (q408 ? DisableCollisionShape : EnableCollisionShape)(w, 0);
-            (q408 ? EnableCollisionShape : DisableCollisionShape)(w, 2);
-        }
+        FKMonorailCarCollision(task, kCarShapes, kCollisionKind);
         task->destructor = FreeObjectLand;
         w->mode = kTaskRunning;
     }
@@ -407,6 +397,13 @@ void FKMonorailCarPlace(TaskWork* w, const FKRail& r) {
         land->pos = w->position;
         land->ang = w->angle;
     }
+}
+
+void FKMonorailCarCollision(Task* car, const CollisionShape* shapes, uint32_t kind) {
+    if (CreateCollision(car, shapes, 3, kind) == 0) return;
+    const bool q408 = GetCurrentCharacter() == kCharacterQ408;
+    (q408 ? DisableCollisionShape : EnableCollisionShape)(car->work, 0);
+    (q408 ? EnableCollisionShape : DisableCollisionShape)(car->work, 2);
 }
 
 int32_t IsMonorailOpen() {

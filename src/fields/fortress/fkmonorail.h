@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 
+struct CollisionShape;
 struct MOTION;
 struct OBJECT;
 struct Task;
@@ -67,6 +68,9 @@ void FKMonorailCarDoors(TaskWork* car, OBJECT* model, const FKRail& r);
 // A car's place along the rail, once a frame: the route sampled at the rail's position (84 further back for
 // the rear car, userByte 1), the car's body land (user0) moved with it.
 void FKMonorailCarPlace(TaskWork* car, const FKRail& r);
+// A car's collision of three shapes: the first is on for every character but Q408, the third only for
+// Q408, the second as made.
+void FKMonorailCarCollision(Task* car, const CollisionShape* shapes, uint32_t kind);
 
 // "O MONORAIL": loader and exec; its destructor frees the cars, the segment table and the rail record.
 void FKMonorailExec(Task* task);

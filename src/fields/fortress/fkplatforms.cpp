@@ -3,6 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/landdestructors.h"
 #include "leveltables.h"
@@ -64,13 +65,7 @@ constexpr float kCapSide = 18.883198f, kCapLaunch = 5.0f;
 constexpr int16_t kCapShapeOffFrames = 10;
 
 CollisionShape CapShape() {
-    CollisionShape s{};
-    s.form = ShapeCylinder;
-    s.offset = {0.0f, -5.0f, 0.0f};
-    s.a = 25.0f;
-    s.b = 5.0f;
-    s.flags = 0x2000;
-    return s;
+    return FieldShape(ShapeCylinder, {0.0f, -5.0f, 0.0f}, 25.0f, 5.0f, 0.0f, 0, 0, 0x2000);
 }
 const CollisionShape kCapShape = CapShape();
 

@@ -4,6 +4,7 @@
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
 #include "fenwold/display.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/landdestructors.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr uint32_t kCollisionKind = 4;
 // The props are solid: they push players (and other movers) out and are never pushed themselves.
-constexpr uint8_t kSolid = 0x77;
 constexpr int32_t kDepthLessEqual = 3;
 constexpr int32_t kSpinStep = 512;
 constexpr uint32_t kLandFlags = 0x40000001u;
@@ -30,26 +30,15 @@ constexpr float kBiplaneReach = 40.0f;
 constexpr int32_t kSortedFlags = 0;
 enum : uint8_t { PropSetup = 0, PropRunning = 1 };
 
-CollisionShape Shape(uint8_t form, VECTOR at, float a, float b = 0.0f, float c = 0.0f, uint32_t flags = 0) {
-    CollisionShape s{};
-    s.form = form;
-    s.push = kSolid;
-    s.offset = at;
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.flags = flags;
-    return s;
-}
-
-const CollisionShape kBook[] = {Shape(ShapeBox, {0.0f, 1.0f, 0.0f}, 2.5f, 1.0f, 2.5f)};
-const CollisionShape kPalm[] = {Shape(ShapeCapsule, {0.0f, 50.0f, 0.0f}, 1.0f, 50.0f)};
-const CollisionShape kParasol[] = {Shape(ShapeCylinder, {0.0f, 10.0f, 0.0f}, 2.0f, 10.0f, 0.0f, 0x2000),
-                                   Shape(ShapeSphere, {0.0f, 25.0f, 0.0f}, 13.0f, 0.0f, 0.0f, 0x2000)};
-const CollisionShape kLamp[] = {Shape(ShapeCapsule, {0.0f, 17.8f, 0.0f}, 7.0f, 17.8f),
-                                Shape(ShapeCylinder, {0.0f, 32.0f, 0.0f}, 14.35f, 2.0f),
-                                Shape(ShapeCylinder, {0.0f, 29.7f, 0.0f}, 20.5f, 1.25f)};
-const CollisionShape kOrnament[] = {Shape(ShapeCapsule, {0.0f, 14.0f, 0.0f}, 9.0f, 14.0f)};
+const CollisionShape kBook[] = {SolidFieldShape(ShapeBox, {0.0f, 1.0f, 0.0f}, 2.5f, 1.0f, 2.5f)};
+const CollisionShape kPalm[] = {SolidFieldShape(ShapeCapsule, {0.0f, 50.0f, 0.0f}, 1.0f, 50.0f)};
+const CollisionShape kParasol[] = {
+    SolidFieldShape(ShapeCylinder, {0.0f, 10.0f, 0.0f}, 2.0f, 10.0f, 0.0f, 0x2000),
+    SolidFieldShape(ShapeSphere, {0.0f, 25.0f, 0.0f}, 13.0f, 0.0f, 0.0f, 0x2000)};
+const CollisionShape kLamp[] = {SolidFieldShape(ShapeCapsule, {0.0f, 17.8f, 0.0f}, 7.0f, 17.8f),
+                                SolidFieldShape(ShapeCylinder, {0.0f, 32.0f, 0.0f}, 14.35f, 2.0f),
+                                SolidFieldShape(ShapeCylinder, {0.0f, 29.7f, 0.0f}, 20.5f, 1.25f)};
+const CollisionShape kOrnament[] = {SolidFieldShape(ShapeCapsule, {0.0f, 14.0f, 0.0f}, 9.0f, 14.0f)};
 
 // A prop's draw: its model (an object tree or a single model) at the position, turned by the heading
 // and then by `spin` more about y.

@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "fields/fieldshape.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/fortress/fkfield.h"
 #include "gamedraw.h"
@@ -28,20 +29,6 @@ enum BlinkMode : uint8_t { kNotBlinking = 0, kBlinking = 1 };
 constexpr uint32_t kSolidKind = 4;
 constexpr uint8_t kSolidPush = 0x77, kHitPush = 0x70;
 
-CollisionShape Shape(uint8_t form, VECTOR at, float a, float b, float c, uint8_t push, uint8_t damage,
-                     uint32_t flags) {
-    CollisionShape s{};
-    s.form = form;
-    s.offset = at;
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.push = push;
-    s.damage = damage;
-    s.flags = flags;
-    return s;
-}
-
 // The searchlight.
 constexpr int32_t kBaseModel = 9, kPivotNode = 55, kNeckNode = 56, kHeadNode = 57, kBeamNode = 58;
 constexpr float kBeamReach = 9.0f;
@@ -55,10 +42,10 @@ constexpr float kFlickerNone = 0.0f, kFlickerDim = -0.1f, kFlickerDark = -0.3f;
 constexpr float kFlickerDimBelow = 0.4f, kFlickerDarkBelow = 0.025f;
 constexpr float kStrikePush = 2.0f;
 const CollisionShape kLightShapes[2] = {
-    Shape(ShapeBox, {0.0f, 4.2f, 0.0f}, 9.0f, 1.0f, 6.0f, kSolidPush, 0, 0),
-    Shape(ShapeCapsule, {0.0f, 11.0f, 0.0f}, 3.0f, 4.0f, 0.0f, kSolidPush, 0, 0)};
+    FieldShape(ShapeBox, {0.0f, 4.2f, 0.0f}, 9.0f, 1.0f, 6.0f, kSolidPush, 0, 0),
+    FieldShape(ShapeCapsule, {0.0f, 11.0f, 0.0f}, 3.0f, 4.0f, 0.0f, kSolidPush, 0, 0)};
 // The head's hit box: defence level 0, so any attack damages it.
-const CollisionShape kHitShape = Shape(ShapeSphere, {}, 7.0f, 0.0f, 0.0f, kHitPush, 0, ShapeDamageable);
+const CollisionShape kHitShape = FieldShape(ShapeSphere, {}, 7.0f, 0.0f, 0.0f, kHitPush, 0, ShapeDamageable);
 
 // The box.
 constexpr uint32_t kBoxKind = 5;
@@ -66,8 +53,8 @@ constexpr float kBoxBroadRadius = 40.0f;
 constexpr int32_t kBoxModel = 32, kBoxPieces = 5;
 constexpr uint8_t kBoxDefence = 1 << ShapeDefenceShift;
 const CollisionShape kBoxShapes[2] = {
-    Shape(ShapeBox, {0.0f, 11.0f, 0.0f}, 10.0f, 11.0f, 10.0f, kSolidPush, kBoxDefence, ShapeDamageable),
-    Shape(ShapeBox, {0.0f, 10.0f, 0.0f}, 2.0f, 15.5f, 10.0f, kSolidPush, kBoxDefence, ShapeDamageable)};
+    FieldShape(ShapeBox, {0.0f, 11.0f, 0.0f}, 10.0f, 11.0f, 10.0f, kSolidPush, kBoxDefence, ShapeDamageable),
+    FieldShape(ShapeBox, {0.0f, 10.0f, 0.0f}, 2.0f, 15.5f, 10.0f, kSolidPush, kBoxDefence, ShapeDamageable)};
 constexpr uint16_t kPieceTaskFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr int kPieceLevel = 6;
 constexpr float kPieceSide = 3.0f, kPieceUp = 5.0f, kPieceDrag = 0.92f, kPieceFall = 0.05f;

@@ -56,15 +56,6 @@ OBJECT* AddLand(Task* task, int32_t object, uint32_t attribute) {
     return land;
 }
 
-void DrawObjectModel(int32_t n) {
-    const OBJECT* o = JDObject(n);
-    if (o == nullptr || o->model == nullptr) return;
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, o->pos.x, o->pos.y, o->pos.z);
-    DrawModel(o->model);
-    hxPopMatrix1();
-}
-
 // Turns `from` toward `to` by at most `step` (16-bit angles); `arrived` when within the step.
 int32_t TurnToward(int32_t from, int32_t to, int32_t step, bool* arrived) {
     const int32_t d = static_cast<int16_t>(static_cast<uint16_t>(to - from));
@@ -337,7 +328,7 @@ void CageDisplay(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
     if (w->subMode == CageWhole) {
-        DrawObjectModel(kCageFrame);
+        JDDrawObjectModel(kCageFrame);
         hxPushCurrentMatrix();
         hxRotateY(nullptr, m->swing);
         for (int32_t i = 0; i < kPieces; ++i) {
@@ -350,8 +341,8 @@ void CageDisplay(Task* task) {
             hxPopMatrix1();
         }
         hxPopMatrix1();
-        DrawObjectModel(kHangers);
-        DrawObjectModel(kHangers + 1);
+        JDDrawObjectModel(kHangers);
+        JDDrawObjectModel(kHangers + 1);
         DrawMonkey(*m);
     } else {
         for (int32_t i = 0; i < kPieces; ++i) {
@@ -368,8 +359,8 @@ void CageDisplay(Task* task) {
         SetMaterialColor(colour);
         const uint32_t saved = hxGetControlFlags();
         hxSetControlFlags(saved | kCtrlConstantColor);
-        DrawObjectModel(kHangers);
-        DrawObjectModel(kHangers + 1);
+        JDDrawObjectModel(kHangers);
+        JDDrawObjectModel(kHangers + 1);
         hxSetControlFlags(saved);
         ResetMaterialColor();
     }
@@ -539,7 +530,7 @@ void StandDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
-    DrawObjectModel(kStandObject);
+    JDDrawObjectModel(kStandObject);
     if (w->mode != kItemAway) {
         const bool fading = w->mode == kItemFading;
         if (fading) {

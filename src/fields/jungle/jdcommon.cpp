@@ -4,6 +4,8 @@
 #include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
 #include "lib3d/types.h"
 #include "orv/DataModule.h"
 #include "player/player.h"
@@ -15,8 +17,7 @@ namespace {
 constexpr char kModule[] = "kuv02models";
 
 template <class T> T* Element(void* table, const char* exportName, int32_t n) {
-    if (table == nullptr || n < 0 || n >= GetModuleContentCount(kModule, exportName)) return nullptr;
-    return static_cast<T*>(static_cast<void**>(table)[n]);
+    return static_cast<T*>(ModuleTableEntry(table, kModule, exportName, n));
 }
 
 } // namespace
@@ -62,6 +63,15 @@ OBJECT* JDActObject(int32_t act, int32_t n) {
 
 void JDSetTexList(int32_t n) {
     if (TEXLIST* list = JDTexList(n)) SetTexList(list);
+}
+
+void JDDrawObjectModel(int32_t n) {
+    const OBJECT* o = JDObject(n);
+    if (o == nullptr || o->model == nullptr) return;
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, o->pos.x, o->pos.y, o->pos.z);
+    DrawModel(o->model);
+    hxPopMatrix1();
 }
 
 float Rand01() {

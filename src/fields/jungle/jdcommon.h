@@ -26,6 +26,8 @@ float JDLastFrame(const ACTION* action);
 OBJECT* JDActObject(int32_t act, int32_t n);
 // Makes field texture list n current (nothing when it is missing).
 void JDSetTexList(int32_t n);
+// Draws object n's own model (not its children) at the object's position; nothing without one.
+void JDDrawObjectModel(int32_t n);
 
 // One number of the game generator divided by 32768: [0, 1).
 float Rand01();

@@ -6,6 +6,7 @@
 #include "event/event.h"
 #include "fenwold/debugtext.h"
 #include "fenwold/display.h"
+#include "fields/fieldclip.h"
 #include "fields/jungle/jdchangers.h"
 #include "fields/jungle/jdcommon.h"
 #include "fields/jungle/jdkeys.h"
@@ -80,18 +81,12 @@ constexpr int32_t kActFirst[kJDActs] = {0, 8, 11, 16};
 constexpr int32_t kActCount[kJDActs] = {8, 3, 5, 4};
 
 // Fog and clips: per act and detail setting.
-struct FogRow {
-    LevelFogRecord fog;
-    float viewNear, viewFar;
-    float skyNear, skyFar; // the far value as stored
-    VECTOR skyScale;
-};
 constexpr VECTOR kUnit{1.0f, 1.0f, 1.0f};
-constexpr FogRow Row(float fogNear, float fogFar, uint32_t colour, float viewFar, float skyFar,
-                     VECTOR scale = kUnit) {
-    return FogRow{{fogNear, fogFar, colour, 1}, -1.0f, viewFar, -1.0f, skyFar, scale};
+constexpr FieldClipEntry Row(float fogNear, float fogFar, uint32_t colour, float viewFar, float skyFar,
+                             VECTOR scale = kUnit) {
+    return FieldClipEntry{{fogNear, fogFar, colour, 1}, -1.0f, skyFar, -1.0f, viewFar, scale};
 }
-constexpr FogRow kFog[kJDActs][kDetailRows] = {
+constexpr FieldClipEntry kFog[kJDActs][kDetailRows] = {
     {Row(-50.0f, -8000.0f, 0xFF3A5253u, -4000.0f, -6700.0f),
      Row(-50.0f, 8000.0f, 0xFF3A5253u, -2500.0f, -6700.0f),
      Row(-50.0f, -8000.0f, 0xFF3A5253u, -2000.0f, -6700.0f)},
@@ -454,13 +449,7 @@ const LevelFogRecord* JDTimeOfDayFog(int32_t act, int32_t timeOfDay) {
 void SetFieldFogEntry(int32_t n) {
     const int32_t act = JDAct();
     if (act >= kJDActs) return;
-    const FogRow& r = kFog[act][n < 0 ? 0 : n >= kDetailRows ? kDetailRows - 1 : n];
-    LevelFog = r.fog;
-    StageViewSettings.skyClipNear = r.skyNear;
-    StageViewSettings.skyClipFar = r.skyFar - kSkyFarMargin;
-    StageViewSettings.clipNear = r.viewNear;
-    StageViewSettings.clipFar = r.viewFar;
-    StageViewSettings.skyScale = r.skyScale;
+    ApplyFieldClip(kFog[act][n < 0 ? 0 : n >= kDetailRows ? kDetailRows - 1 : n], kSkyFarMargin);
     if (const LevelFogRecord* t = JDTimeOfDayFog(act, GetTimeOfDay())) LevelFog = *t;
 }
 

@@ -57,14 +57,8 @@ constexpr JDHintActorEntry kAct3[] = {{32.0f, 108.73f, -150.0f, 0, 0x1000, 0, 12
                                       {-140.36f, 0.27f, 5.44f, 0, 0x5982, 0, 13, 4},
                                       {6.74f, 0.96f, 5.2f, 0, A(0xC3F7), 0, 14, 4}};
 
-struct EntryList {
-    const JDHintActorEntry* entries;
-    int32_t count;
-};
-template <size_t N> constexpr EntryList List(const JDHintActorEntry (&a)[N]) {
-    return {a, static_cast<int32_t>(N)};
-}
-constexpr EntryList kEntries[kJDActs] = {List(kAct0), List(kAct1), List(kAct2), List(kAct3)};
+constexpr HintEntryList<JDHintActorEntry> kEntries[kJDActs] = {HintEntries(kAct0), HintEntries(kAct1),
+                                                               HintEntries(kAct2), HintEntries(kAct3)};
 
 Task* g_actors[kJDMaxHintActors] = {};
 // The most places of one area or act.
@@ -154,12 +148,7 @@ const HintActorKit& Kit() {
 } // namespace
 
 const JDHintActorEntry* JDHintActorEntries(int32_t act, int32_t* count) {
-    if (act < 0 || act >= kJDActs) {
-        *count = 0;
-        return nullptr;
-    }
-    *count = kEntries[act].count;
-    return kEntries[act].entries;
+    return HintEntriesAt(kEntries, act, count);
 }
 
 void JDFieldEventEnd() {
@@ -169,12 +158,7 @@ void JDFieldEventEnd() {
 void JDFieldEventStart() {
     int32_t count = 0;
     const JDHintActorEntry* entries = JDHintActorEntries(JDAct(), &count);
-    HintActorPlace places[kMostPlaces];
-    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
-        const JDHintActorEntry& e = entries[i];
-        places[i] = {{e.x, e.y, e.z}, {e.angleX, e.angleY, e.angleZ}, e.hint, static_cast<uint8_t>(e.kind)};
-    }
-    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
+    MakeHintActorsFromEntries<kMostPlaces>(Kit(), entries, count);
 }
 
 int32_t JDHintActorCount() {

@@ -154,14 +154,19 @@ int32_t Kind(const TaskWork* w) {
     return static_cast<int32_t>(w->value % kJDKeyKinds);
 }
 
-void KeyDisplay(Task* task) {
-    if (DrawsSkipped()) return;
-    const TaskWork* w = task->work;
-    const KeyItemRecord& item = JungleKeyItems[Language()][Kind(w)];
+// The pieces' drawing: their texture list, and a matrix pushed at the work's place turned by its heading.
+void PushPieceMatrix(const TaskWork* w) {
     JDSetTexList(kPieceTexList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
+}
+
+void KeyDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    const TaskWork* w = task->work;
+    const KeyItemRecord& item = JungleKeyItems[Language()][Kind(w)];
+    PushPieceMatrix(w);
     if (item.action != nullptr)
         DrawActionPolySortedEx(item.action, w->user1.f, 0, 0);
     else if (item.object != nullptr)
@@ -243,10 +248,7 @@ void KeyExec(Task* task) {
 void SwitchDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    JDSetTexList(kPieceTexList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    hxRotateY(nullptr, w->angle.y);
+    PushPieceMatrix(w);
     if (MODEL* body = JDModel(kSwitchBody)) DrawModel(body);
     hxTranslate(nullptr, 0.0f, w->user1.f, 0.0f);
     if (MODEL* plunger = JDModel(kSwitchPlunger)) DrawModel(plunger);
@@ -342,10 +344,7 @@ void EggDestroy(Task* task) {
 void EggDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    JDSetTexList(kPieceTexList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    hxRotateY(nullptr, w->angle.y);
+    PushPieceMatrix(w);
     if (MODEL* egg = JDModel(kEggModel)) DrawModel(egg);
     hxPopMatrix1();
 }
@@ -399,10 +398,7 @@ void StandDisplay(Task* task) {
     const TaskWork* w = task->work;
     OBJECT* stand = JDObject(kStandObject);
     if (stand == nullptr) return;
-    JDSetTexList(kPieceTexList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    hxRotateY(nullptr, w->angle.y);
+    PushPieceMatrix(w);
     if (stand->model != nullptr) DrawModel(stand->model);
     if (OBJECT* lid = stand->child) {
         hxPushCurrentMatrix();

@@ -6,6 +6,7 @@
 #include "event/event.h"
 #include "fenwold/debugtext.h"
 #include "fields/city/citypeople.h"
+#include "fields/city/citywalkers.h"
 #include "fields/fieldentry.h"
 #include "fields/fieldmessages.h"
 #include "fields/jungle/jdcommon.h"
@@ -36,8 +37,6 @@ constexpr float kWalkSpeed = 0.5f;
 constexpr int32_t kTurnLimit = 910;
 constexpr float kAngleScale = 65536.0f / 6.283184f;
 constexpr float kProbeAbove = 5.0f, kProbeReach = 15.0f;
-constexpr float kStopWithin = 10.0f, kWalkBeyond = 20.0f;
-constexpr float kStopBlendRate = 1.0f / 30.0f;
 constexpr int32_t kLanguages = 6, kEnglish = 1, kHints = 15;
 
 // Character letters (the layout files' suffixes, lower case) and the last story's; 0 for none.
@@ -165,20 +164,7 @@ int32_t AvoidPlayer(Task* task) {
     PeopleState* st = GetPeopleState(task);
     if (st->next == kTalkMotion || st->next == kFlinchMotion) return 0;
     if (w->scale.x < w->scale.y) return 0;
-    const PlayerWork* pw = GetPlayerWork(0);
-    const float r = pw != nullptr ? pw->params.radius : 0.0f;
-    int32_t next = st->next;
-    if (st->next == kWalkMotion) {
-        if (w->scale.y < (r + kStopWithin) * (r + kStopWithin)) next = kIdleMotion;
-    } else if (w->scale.y > (r + kWalkBeyond) * (r + kWalkBeyond)) {
-        next = kWalkMotion;
-    }
-    if (next == st->next) return 1;
-    st->next = next;
-    st->blendRate = kStopBlendRate;
-    st->blendStart = w->user1.f;
-    w->user1.f = 0.0f;
-    return 0;
+    return StopForPlayer1(w, st, kWalkMotion, [](const PeopleState*) { return kIdleMotion; });
 }
 
 // Walks from point `index` toward the next point in its direction, turning at most 910 a frame; the
@@ -377,21 +363,12 @@ bool JDWalkerSetup(Task* walker, const JDWalkerPath& path, int32_t start, int32_
 }
 
 void JDWalkerGroupRun(Task* task) {
-    if (EV_IsPlaying() != 0) {
-        task->exec = JDWalkerGroupPaused;
-        return;
-    }
-    RunChildTasks(task);
+    RunWalkerGroup(task, JDWalkerGroupPaused);
 }
 
 void JDWalkerGroupPaused(Task* task) {
-    if (EV_IsPlaying() != 0) {
-        if (GetEventFlag(kStoryFlagPeopleMove) != 0) RunChildTasks(task);
-        return;
-    }
-    FreeChildTasks(task);
-    JDWalkerGroupCreate(task);
-    task->exec = JDWalkerGroupRun;
+    PauseWalkerGroup(
+        task, [](Task* group) { JDWalkerGroupCreate(group); }, JDWalkerGroupRun);
 }
 
 int32_t JDTownspersonSetup(Task* task, int32_t firstMotion) {

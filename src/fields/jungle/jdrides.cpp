@@ -37,15 +37,6 @@ constexpr uint32_t kObjectCollisionKind = 4;
 constexpr int32_t kTexList = 21;
 enum : int32_t { Torvo = 0, Kipo = 2, Brudo = 3, Q408 = 6 };
 
-void DrawObjectModel(int32_t n) {
-    const OBJECT* o = JDObject(n);
-    if (o == nullptr || o->model == nullptr) return;
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, o->pos.x, o->pos.y, o->pos.z);
-    DrawModel(o->model);
-    hxPopMatrix1();
-}
-
 // ---- Carts ---------------------------------------------------------------------------------------------
 // mode: set up or running; subMode the state; userByte the boarded latch; userWord the timer; value the
 // rail kind; user0.u the wheel angle; user1.f the bar's frame while waiting and boarding, the distance
@@ -160,7 +151,7 @@ void CartDisplay(Task* task) {
         MATRIX m;
         if (!RailMatrix(w, &m)) return;
         hxPushMatrix(&m);
-        DrawObjectModel(kCartBody);
+        JDDrawObjectModel(kCartBody);
         DrawWheels(static_cast<int32_t>(w->user0.u & 0xFFFF));
         hxPopMatrix1();
         return;
@@ -309,7 +300,7 @@ void CartDoorDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
-    DrawObjectModel(kDoorFrameObject);
+    JDDrawObjectModel(kDoorFrameObject);
     DrawLeaf(kLeafA, -kHingeX, -a);
     DrawLeaf(kLeafB, kHingeX, a);
     hxPopMatrix1();

@@ -1,5 +1,6 @@
 #include "fields/past/pastfield.h"
 
+#include "fields/fieldclip.h"
 #include "fields/past/pasthints.h"
 
 #include "collision/camera.h"
@@ -52,8 +53,7 @@ int32_t PastAct() {
 }
 
 template <class T> T* Element(void* table, const char* exportName, int32_t n) {
-    if (table == nullptr || n < 0 || n >= GetModuleContentCount(kModule, exportName)) return nullptr;
-    return static_cast<T*>(static_cast<void**>(table)[n]);
+    return static_cast<T*>(ModuleTableEntry(table, kModule, exportName, n));
 }
 
 // The backdrop of the act: model 3 x act + s, s 2 in act 2 and 0 otherwise.
@@ -100,16 +100,10 @@ void SkyDisplay(Task* task) {
 // detail); the backdrop's far value is stored 3000 nearer than the table gives it.
 constexpr int32_t kClipSettings = 3;
 constexpr float kBackdropFarMargin = 3000.0f;
-struct ClipEntry {
-    LevelFogRecord fog;
-    float backdropNear, backdropFar;
-    float viewNear, viewFar;
-    VECTOR backdropScale;
-};
-constexpr ClipEntry Clip(float fogNear, float fogFar, uint32_t colour, float backFar, float viewFar) {
-    return ClipEntry{{fogNear, fogFar, colour, 1}, -1.0f, backFar, -1.0f, viewFar, {1.0f, 1.0f, 1.0f}};
+constexpr FieldClipEntry Clip(float fogNear, float fogFar, uint32_t colour, float backFar, float viewFar) {
+    return FieldClipEntry{{fogNear, fogFar, colour, 1}, -1.0f, backFar, -1.0f, viewFar, {1.0f, 1.0f, 1.0f}};
 }
-constexpr ClipEntry kClipEntries[kPastActs][kClipSettings] = {
+constexpr FieldClipEntry kClipEntries[kPastActs][kClipSettings] = {
     {Clip(-400.0f, -3500.0f, 0xFFC8D0D8u, -9000.0f, -3000.0f),
      Clip(-300.0f, -2600.0f, 0xFFC8D0D8u, -9000.0f, -2200.0f),
      Clip(-200.0f, -1800.0f, 0xFFC8D0D8u, -9000.0f, -1500.0f)},
@@ -124,13 +118,8 @@ constexpr ClipEntry kClipEntries[kPastActs][kClipSettings] = {
 void ApplyClipEntries(int32_t act) {
     if (act < 0 || act >= kPastActs) return;
     const int32_t d = ClipLevel < 0 ? 0 : ClipLevel >= kClipSettings ? kClipSettings - 1 : ClipLevel;
-    const ClipEntry& e = kClipEntries[act][d];
-    LevelFog = e.fog;
-    StageViewSettings.skyClipNear = e.backdropNear;
-    StageViewSettings.skyClipFar = e.backdropFar - kBackdropFarMargin;
-    StageViewSettings.clipNear = e.viewNear;
-    StageViewSettings.clipFar = e.viewFar;
-    StageViewSettings.skyScale = e.backdropScale;
+    const FieldClipEntry& e = kClipEntries[act][d];
+    ApplyFieldClip(e, kBackdropFarMargin);
 }
 
 void BgSetup(Task* task) {

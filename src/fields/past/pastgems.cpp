@@ -35,10 +35,7 @@ const CollisionShape kGreatGemShape[1] = {
     {0, ShapeSphere, 0x77, 0x00, 0, {0.0f, 0.0f, 0.0f}, 10.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}}};
 
 OBJECT* PastObject(int32_t n) {
-    if (BoundTables.KUV03_OBJECTS == nullptr || n < 0 ||
-        n >= GetModuleContentCount(kModule, "___KUV03_OBJECTS"))
-        return nullptr;
-    return static_cast<OBJECT*>(static_cast<void**>(BoundTables.KUV03_OBJECTS)[n]);
+    return static_cast<OBJECT*>(ModuleTableEntry(BoundTables.KUV03_OBJECTS, kModule, "___KUV03_OBJECTS", n));
 }
 
 // id the colour (the great gem: none); angle.y the spin; userWord the bob angle; user1.f the bob height.

@@ -63,14 +63,8 @@ constexpr PastHintActorEntry kAct2[] = {
     {0.0f, -71.0f, 950.0f, 0, A(0x8000), 0, 21, 3},    {50.0f, -71.0f, 960.0f, 0, 0x3000, 0, 22, 6},
     {-50.0f, -71.0f, 960.0f, 0, A(0xD000), 0, 23, 7}};
 
-struct EntryList {
-    const PastHintActorEntry* entries;
-    int32_t count;
-};
-template <size_t N> constexpr EntryList List(const PastHintActorEntry (&a)[N]) {
-    return {a, static_cast<int32_t>(N)};
-}
-constexpr EntryList kEntries[kPastActs] = {List(kAct0), List(kAct1), List(kAct2)};
+constexpr HintEntryList<PastHintActorEntry> kEntries[kPastActs] = {HintEntries(kAct0), HintEntries(kAct1),
+                                                                   HintEntries(kAct2)};
 
 // The built-in hints of the villagers, one table per text language.
 const StageHintPage kPagesJ[] = {{"The village keeps its old ways.", 0}, {nullptr, 0}};
@@ -231,12 +225,7 @@ const HintActorKit& Kit() {
 } // namespace
 
 const PastHintActorEntry* PastHintActorEntries(int32_t act, int32_t* count) {
-    if (act < 0 || act >= kPastActs) {
-        *count = 0;
-        return nullptr;
-    }
-    *count = kEntries[act].count;
-    return kEntries[act].entries;
+    return HintEntriesAt(kEntries, act, count);
 }
 
 void PastFieldEventEnd() {
@@ -246,12 +235,7 @@ void PastFieldEventEnd() {
 void PastFieldEventStart() {
     int32_t count = 0;
     const PastHintActorEntry* entries = PastHintActorEntries(PastAct(), &count);
-    HintActorPlace places[kMostPlaces];
-    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
-        const PastHintActorEntry& e = entries[i];
-        places[i] = {{e.x, e.y, e.z}, {e.angleX, e.angleY, e.angleZ}, e.hint, static_cast<uint8_t>(e.kind)};
-    }
-    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
+    MakeHintActorsFromEntries<kMostPlaces>(Kit(), entries, count);
 }
 
 int32_t PastHintActorCount() {

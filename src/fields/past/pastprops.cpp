@@ -32,8 +32,7 @@ const CollisionShape kWellShape[1] = {
     {0, ShapeCylinder, 0x77, 0x00, 0, {0.0f, 8.0f, 0.0f}, 14.0f, 8.0f, 0.0f, 0.0f, {0, 0, 0}}};
 
 template <class T> T* Element(void* table, const char* exportName, int32_t n) {
-    if (table == nullptr || n < 0 || n >= GetModuleContentCount(kModule, exportName)) return nullptr;
-    return static_cast<T*>(static_cast<void**>(table)[n]);
+    return static_cast<T*>(ModuleTableEntry(table, kModule, exportName, n));
 }
 
 OBJECT* PastObject(int32_t n) {

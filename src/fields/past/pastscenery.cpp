@@ -48,17 +48,11 @@ float Uniform(float low, float high) {
 }
 
 OBJECT* PastObject(int32_t n) {
-    if (BoundTables.KUV03_OBJECTS == nullptr || n < 0 ||
-        n >= GetModuleContentCount(kModule, "___KUV03_OBJECTS"))
-        return nullptr;
-    return static_cast<OBJECT*>(static_cast<void**>(BoundTables.KUV03_OBJECTS)[n]);
+    return static_cast<OBJECT*>(ModuleTableEntry(BoundTables.KUV03_OBJECTS, kModule, "___KUV03_OBJECTS", n));
 }
 
 ACTION* PastAction(int32_t n) {
-    if (BoundTables.KUV03_ACTIONS == nullptr || n < 0 ||
-        n >= GetModuleContentCount(kModule, "___KUV03_ACTIONS"))
-        return nullptr;
-    return static_cast<ACTION*>(static_cast<void**>(BoundTables.KUV03_ACTIONS)[n]);
+    return static_cast<ACTION*>(ModuleTableEntry(BoundTables.KUV03_ACTIONS, kModule, "___KUV03_ACTIONS", n));
 }
 
 SpritePool* CommonPool(int32_t order) {

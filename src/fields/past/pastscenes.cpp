@@ -1,6 +1,7 @@
 #include "fields/past/pastscenes.h"
 
 #include "fields/past/pastfield.h"
+#include "fields/sceneops.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/types.h"
@@ -11,37 +12,123 @@
 
 namespace {
 
+using namespace sceneops;
+
 constexpr int32_t kDay = 0, kNight = 2;
 constexpr VECTOR kFire{-15.8f, -4.2f, 434.39f};
+constexpr VECTOR kKipoOanuAt{17.69f, 0.0f, 480.85f};
+constexpr VECTOR kBrudoOanuAt{0.0f, 10.0f, 1165.0f};
+constexpr VECTOR kBrudoNyruAt{0.0f, 90.0f, 48.0f};
+constexpr VECTOR kLirraOanuAt{0.0f, 0.0f, 1450.0f};
+constexpr VECTOR kDunmoGlinderAt{-2.74f, 7.51f, 254.65f};
 
-const TaskWork* Player1() {
-    return PlayerTaskWorks[0];
+constexpr Op WhenNearPoint(const VECTOR& at, float radius) {
+    return WhenSphere(at.x, at.y, at.z, radius);
 }
+
+// Player 1's height and depth; 0 without a player 1.
 float Y() {
-    return Player1() != nullptr ? Player1()->position.y : 0.0f;
+    const TaskWork* p = PlayerTaskWorks[0];
+    return p != nullptr ? p->position.y : 0.0f;
 }
 float Z() {
-    return Player1() != nullptr ? Player1()->position.z : 0.0f;
-}
-bool In(int32_t act) {
-    return StoryRequestLevelAct(kPastLevel, act) != 0;
+    const TaskWork* p = PlayerTaskWorks[0];
+    return p != nullptr ? p->position.z : 0.0f;
 }
 bool Near(const VECTOR& point, float radius) {
     return IsPlayerInSphere(&point, radius) == 1;
 }
-void Event(int32_t n) {
-    StartStoryEvent(n);
-    AdvanceStoryScene();
+
+bool OnBrudoNyruLedge() {
+    return Y() >= 89.0f;
 }
-void Save() {
-    StorySavePosition();
-    AdvanceStoryScene();
+// Lirra's step goes on in act 1.
+bool LirraInAct1() {
+    const GameStateWords& g = GetGameState();
+    return Near(kLirraOanuAt, 30.0f) || (g.level == kPastLevel && (g.act & 0xFF) == 1);
 }
-void Go(int32_t level, int32_t act) {
-    StoryGoToLevelAct(level, act);
-    AdvanceStoryStep();
-    AdvanceStoryScene();
+bool ZBelow500() {
+    return Z() < 500.0f;
 }
+bool ZBelow800() {
+    return Z() < 800.0f;
+}
+bool AtDunmoGlinder() {
+    return Near(kDunmoGlinderAt, 40.0f) || Z() < 285.0f;
+}
+bool AtLastAngryLedge() {
+    return Y() >= 90.0f && Z() <= 100.0f;
+}
+
+// One line per scene.
+// clang-format off
+constexpr Op kTorvoFire[] = {
+    WhenIn(kPastLevel, 2), Event(33), kNext,
+    kSave, kNext,
+    WhenNearPoint(kFire, 20.0f), Event(34), kNext,
+    Entrance(1), GoTo(33, 2), kEnd,
+};
+
+constexpr Op kKipoOanu[] = {
+    WhenIn(kPastLevel, 0), Event(68), kNext,
+    kSave, kNext,
+    WhenFlag(219), kNext,
+    WhenIn(kPastLevel, 0), WhenNearPoint(kKipoOanuAt, 30.0f), Event(69), kNext,
+    GoTo(33, 0), kEnd,
+};
+
+constexpr Op kBrudoOanu[] = {
+    WhenIn(kPastLevel, 0), Event(132), kNext,
+    kSave, kNext,
+    WhenNearPoint(kBrudoOanuAt, 300.0f), Event(133), kNext,
+    Entrance(1), GoTo(26, 1), kEnd,
+};
+
+constexpr Op kBrudoNyru[] = {
+    WhenIn(kPastLevel, 1), Event(142), kNext,
+    kSave, kNext,
+    WhenNearPoint(kBrudoNyruAt, 40.0f), When(OnBrudoNyruLedge), Event(143), kNext,
+    GoTo(33, 1), kEnd,
+};
+
+constexpr Op kBrudoFire[] = {
+    WhenIn(kPastLevel, 2), Event(150), kNext,
+    kSave, kNext,
+    WhenNearPoint(kFire, 30.0f), Event(151), kNext,
+    Entrance(1), GoTo(29, 5), kEnd,
+};
+
+constexpr Op kLirraOanu[] = {
+    WhenIn(kPastLevel, 0), Event(103), kNext,
+    kSave, kNext,
+    When(LirraInAct1), GoTo(kPastLevel, 1), kNext,
+    WhenIn(kPastLevel, 1), When(ZBelow500), Event(104), kNext,
+    GoTo(29, 5), kEnd,
+};
+
+constexpr Op kQ408Nyru[] = {
+    WhenIn(kPastLevel, 1), Event(185), kNext,
+    kSave, kNext,
+    WhenIn(kPastLevel, 1), When(ZBelow800), Event(186), kNext,
+    GoTo(32, 1), kEnd,
+};
+
+constexpr Op kDunmoGlinder[] = {
+    WhenIn(kPastLevel, 1), Event(219), kNext,
+    kSave, kNext,
+    WhenIn(kPastLevel, 1), When(AtDunmoGlinder), Event(220), kNext,
+    GoTo(32, 1), kEnd,
+};
+
+constexpr Op kLastAngry[] = {
+    Event(246), kNext,
+    When(ZBelow500), Event(247), kNext,
+    Event(352), kNext,
+    WhenNearPoint(kFire, 50.0f), Event(251), kNext,
+    When(AtLastAngryLedge), Event(248), kNext,
+    GoTo(33, 1), kEnd,
+};
+// clang-format on
 
 void TimeDay() {
     SetTimeOfDay(kDay);
@@ -50,210 +137,14 @@ void TimeNight() {
     SetTimeOfDay(kNight);
 }
 
-void TorvoFire(int16_t scene) {
-    switch (scene) {
-    case 0:
-        if (In(2)) Event(33);
-        break;
-    case 1:
-        Save();
-        break;
-    case 2:
-        if (Near(kFire, 20.0f)) Event(34);
-        break;
-    case 3:
-        SetEntrance(1);
-        Go(33, 2);
-        break;
-    default:
-        break;
-    }
-}
-
-void KipoOanu(int16_t scene) {
-    constexpr VECTOR kAt{17.69f, 0.0f, 480.85f};
-    switch (scene) {
-    case 0:
-        if (In(0)) Event(68);
-        break;
-    case 1:
-        Save();
-        break;
-    case 2:
-        if (GetEventFlag(219) != 0) AdvanceStoryScene();
-        break;
-    case 3:
-        if (In(0) && Near(kAt, 30.0f)) Event(69);
-        break;
-    case 4:
-        Go(33, 0);
-        break;
-    default:
-        break;
-    }
-}
-
-void BrudoOanu(int16_t scene) {
-    constexpr VECTOR kAt{0.0f, 10.0f, 1165.0f};
-    switch (scene) {
-    case 0:
-        if (In(0)) Event(132);
-        break;
-    case 1:
-        Save();
-        break;
-    case 2:
-        if (Near(kAt, 300.0f)) Event(133);
-        break;
-    case 3:
-        SetEntrance(1);
-        Go(26, 1);
-        break;
-    default:
-        break;
-    }
-}
-
-void BrudoNyru(int16_t scene) {
-    constexpr VECTOR kAt{0.0f, 90.0f, 48.0f};
-    switch (scene) {
-    case 0:
-        if (In(1)) Event(142);
-        break;
-    case 1:
-        Save();
-        break;
-    case 2:
-        if (Near(kAt, 40.0f) && Y() >= 89.0f) Event(143);
-        break;
-    case 3:
-        Go(33, 1);
-        break;
-    default:
-        break;
-    }
-}
-
-void BrudoFire(int16_t scene) {
-    switch (scene) {
-    case 0:
-        if (In(2)) Event(150);
-        break;
-    case 1:
-        Save();
-        break;
-    case 2:
-        if (Near(kFire, 30.0f)) Event(151);
-        break;
-    case 3:
-        SetEntrance(1);
-        Go(29, 5);
-        break;
-    default:
-        break;
-    }
-}
-
-void LirraOanu(int16_t scene) {
-    constexpr VECTOR kAt{0.0f, 0.0f, 1450.0f};
-    const GameStateWords& g = GetGameState();
-    switch (scene) {
-    case 0:
-        if (In(0)) Event(103);
-        break;
-    case 1:
-        Save();
-        break;
-    case 2:
-        // The step goes on in act 1.
-        if (Near(kAt, 30.0f) || (g.level == kPastLevel && (g.act & 0xFF) == 1)) {
-            StoryGoToLevelAct(kPastLevel, 1);
-            AdvanceStoryScene();
-        }
-        break;
-    case 3:
-        if (In(1) && Z() < 500.0f) Event(104);
-        break;
-    case 4:
-        Go(29, 5);
-        break;
-    default:
-        break;
-    }
-}
-
-void Q408Nyru(int16_t scene) {
-    switch (scene) {
-    case 0:
-        if (In(1)) Event(185);
-        break;
-    case 1:
-        Save();
-        break;
-    case 2:
-        if (In(1) && Z() < 800.0f) Event(186);
-        break;
-    case 3:
-        Go(32, 1);
-        break;
-    default:
-        break;
-    }
-}
-
-void DunmoGlinder(int16_t scene) {
-    constexpr VECTOR kAt{-2.74f, 7.51f, 254.65f};
-    switch (scene) {
-    case 0:
-        if (In(1)) Event(219);
-        break;
-    case 1:
-        Save();
-        break;
-    case 2:
-        if (In(1) && (Near(kAt, 40.0f) || Z() < 285.0f)) Event(220);
-        break;
-    case 3:
-        Go(32, 1);
-        break;
-    default:
-        break;
-    }
-}
-
-void LastAngry(int16_t scene) {
-    switch (scene) {
-    case 0:
-        Event(246);
-        break;
-    case 1:
-        if (Z() < 500.0f) Event(247);
-        break;
-    case 2:
-        Event(352);
-        break;
-    case 3:
-        if (Near(kFire, 50.0f)) Event(251);
-        break;
-    case 4:
-        if (Y() >= 90.0f && Z() <= 100.0f) Event(248);
-        break;
-    case 5:
-        Go(33, 1);
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace
 
-const StoryScenario PastSceneTorvoFire{TimeNight, TorvoFire};
-const StoryScenario PastSceneKipoOanu{TimeDay, KipoOanu};
-const StoryScenario PastSceneBrudoOanu{TimeDay, BrudoOanu};
-const StoryScenario PastSceneBrudoNyru{TimeDay, BrudoNyru};
-const StoryScenario PastSceneBrudoFire{TimeNight, BrudoFire};
-const StoryScenario PastSceneLirraOanu{TimeDay, LirraOanu};
-const StoryScenario PastSceneQ408Nyru{TimeDay, Q408Nyru};
-const StoryScenario PastSceneDunmoGlinder{TimeDay, DunmoGlinder};
-const StoryScenario PastSceneLastAngry{TimeNight, LastAngry};
+const StoryScenario PastSceneTorvoFire{TimeNight, StoryScenes<kTorvoFire>};
+const StoryScenario PastSceneKipoOanu{TimeDay, StoryScenes<kKipoOanu>};
+const StoryScenario PastSceneBrudoOanu{TimeDay, StoryScenes<kBrudoOanu>};
+const StoryScenario PastSceneBrudoNyru{TimeDay, StoryScenes<kBrudoNyru>};
+const StoryScenario PastSceneBrudoFire{TimeNight, StoryScenes<kBrudoFire>};
+const StoryScenario PastSceneLirraOanu{TimeDay, StoryScenes<kLirraOanu>};
+const StoryScenario PastSceneQ408Nyru{TimeDay, StoryScenes<kQ408Nyru>};
+const StoryScenario PastSceneDunmoGlinder{TimeDay, StoryScenes<kDunmoGlinder>};
+const StoryScenario PastSceneLastAngry{TimeNight, StoryScenes<kLastAngry>};
