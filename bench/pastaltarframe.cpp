@@ -37,9 +37,9 @@ constexpr int32_t kGirlSlot = 2;
 constexpr int32_t kPeople = 3, kActors = 4, kWalkers = 3, kGlinders = 7;
 constexpr VECTOR kAltar = {0.0f, 85.0f, 0.0f};
 constexpr uint32_t kRayColours[2] = {0xFFC0FFC0u, 0x0040A040u};
-constexpr EndAct kActorActs[kActors] = {EndAct::O1, EndAct::O4, EndAct::O5, EndAct::O1};
-constexpr EndAct kGlinderActs[kGlinders] = {EndAct::J2, EndAct::J3, EndAct::J1, EndAct::J4,
-                                            EndAct::J3, EndAct::J4, EndAct::J1};
+constexpr EndAct kActorActs[kActors] = {EndAct::kO1, EndAct::kO4, EndAct::kO5, EndAct::kO1};
+constexpr EndAct kGlinderActs[kGlinders] = {EndAct::kJ2, EndAct::kJ3, EndAct::kJ1, EndAct::kJ4,
+                                            EndAct::kJ3, EndAct::kJ4, EndAct::kJ1};
 constexpr int32_t kGlinderLists[kGlinders] = {kEndListGemBlue,   kEndListGemGreen, kEndListGemWhite,
                                               kEndListGemPurple, kEndListGemSky,   kEndListGemYellow,
                                               kEndListGemRed};

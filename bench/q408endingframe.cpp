@@ -70,7 +70,7 @@ void SceneMain(int32_t phase) {
     EV_CreateLightRays(kFeet.x, kFeet.y, kFeet.z, 2, 20, 0.3f, 2.0f, kWhite, 0);
     EV_CreateEffectCluster(kFeet.x, kFeet.y, kFeet.z, 4);
     for (TaskHandle& b : g_birds)
-        SetEndAct(EV_ObjectOf(&b), EndAct::WingT30, 1.0f, 1, 0);
+        SetEndAct(EV_ObjectOf(&b), EndAct::kWingT30, 1.0f, 1, 0);
     EV_CreateScanlines(128, 0, 80, 85, 5);
     EV_BlackoutOverlayNoise(kLong, 255);
     EV_Wait(kLong);

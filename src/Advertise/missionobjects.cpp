@@ -132,7 +132,7 @@ void DrawCard(Task* task) {
     hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, w->scale.x != 0.0f ? w->scale.x : 1.0f, w->scale.y != 0.0f ? w->scale.y : 1.0f,
             w->scale.z != 0.0f ? w->scale.z : 1.0f);
-    DrawObject(GetMissionArt(MissionArt::Card));
+    DrawObject(GetMissionArt(MissionArt::kCard));
     hxPopMatrix1();
 }
 
@@ -242,7 +242,7 @@ void DrawGoal(Task* task) {
     PushPlaced(w, 0.5f);
     hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, w->scale.x, w->scale.y, w->scale.x);
-    DrawObject(GetMissionArt(MissionArt::Goal));
+    DrawObject(GetMissionArt(MissionArt::kGoal));
     hxPopMatrix1();
 }
 
@@ -321,16 +321,16 @@ void DrawMissionBalloon(Task* task) {
     hxPushCurrentMatrix();
     hxRotateZ(nullptr, w->angle.z);
     hxScale(nullptr, w->scale.x, w->scale.y, 1.0f);
-    DrawObject(GetPropArt(PropArt::BalloonBody));
+    DrawObject(GetPropArt(PropArt::kBalloonBody));
     hxPopMatrix1();
-    DrawObject(GetPropArt(PropArt::BalloonKnot));
+    DrawObject(GetPropArt(PropArt::kBalloonKnot));
     hxPushCurrentMatrix();
     hxScale(nullptr, 1.0f, 0.5f, 1.0f);
-    DrawObject(GetPropArt(PropArt::BalloonString));
+    DrawObject(GetPropArt(PropArt::kBalloonString));
     hxPopMatrix1();
     hxTranslate(nullptr, 0.0f, -9.0f, 0.0f);
     hxScale(nullptr, 1.0f, 2.0f, 1.0f);
-    DrawObject(GetPropArt(PropArt::BalloonString));
+    DrawObject(GetPropArt(PropArt::kBalloonString));
     hxPopMatrix1();
     DrawShadow(w, 4.8f);
 }
@@ -380,7 +380,7 @@ void DrawFlag(Task* task) {
     PushPlaced(w, 0.0f);
     hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, w->scale.x, w->scale.y, w->scale.z);
-    DrawObject(GetMissionArt(MissionArt::FlagPole));
+    DrawObject(GetMissionArt(MissionArt::kFlagPole));
     DrawObject(GetMissionFlagCloth(p != nullptr ? p[MissionParamByte8] % kMissionFlagColours : 0));
     hxPopMatrix1();
 }
@@ -423,7 +423,7 @@ void DrawCoin(Task* task) {
     hxRotateY(nullptr, w->angle.y);
     hxRotateX(nullptr, w->angle.x + 0x4000);
     hxRotateZ(nullptr, w->angle.z);
-    DrawObject(GetMissionArt(MissionArt::Coin));
+    DrawObject(GetMissionArt(MissionArt::kCoin));
     hxPopMatrix1();
     DrawShadow(w, 1.0f);
 }
@@ -485,7 +485,7 @@ void DrawBoard(Task* task) {
     PushPlaced(w, 0.0f);
     hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, w->scale.x, w->scale.y, w->scale.z);
-    DrawObject(GetMissionArt(MissionArt::Board));
+    DrawObject(GetMissionArt(MissionArt::kBoard));
     DrawObject(GetMissionBoardPicture(p != nullptr ? p[MissionParamByte8] % kMissionBoardPictures : 0));
     hxPopMatrix1();
 }
@@ -576,7 +576,7 @@ void DrawPerson(Task* task) {
     const TaskWork* w = task->work;
     PushPlaced(w, 8.0f);
     hxRotateY(nullptr, w->angle.y);
-    DrawObject(GetMissionArt(MissionArt::Person));
+    DrawObject(GetMissionArt(MissionArt::kPerson));
     hxPopMatrix1();
     if (w->flags & kTaskWorkOnGround) DrawShadow(w, 1.0f);
 }
@@ -640,7 +640,7 @@ void DrawTestMarker(Task* task) {
     if (TEXLIST* list = GetMissionObjectTexList()) SetTexList(list);
     PushPlaced(w, 0.0f);
     hxScale(nullptr, w->scale.x, w->scale.y, w->scale.z);
-    DrawObjectSorted(GetMissionArt(MissionArt::FlagPole), 0);
+    DrawObjectSorted(GetMissionArt(MissionArt::kFlagPole), 0);
     hxPopMatrix1();
 }
 

@@ -245,7 +245,7 @@ bool FishReset(Task* fish) {
     fish->work->mode = FishSwimming;
     ReleaseHook(fish);
     if (Interest(fish) > 1.0f) Interest(fish) -= 1.0f;
-    SetMotion(fish, FishMotion::Swim, 0);
+    SetMotion(fish, FishMotion::kSwim, 0);
     if (fish->work->position.y > SurfaceY(fish)) {
         DestroyTask(fish);
         return true;
@@ -257,7 +257,7 @@ void FishLoseHook(Task* fish) {
     fish->work->mode = FishGoingHome;
     ReleaseHook(fish);
     if (Interest(fish) > 1.0f) Interest(fish) -= 1.0f;
-    SetMotion(fish, FishMotion::Swim, 0);
+    SetMotion(fish, FishMotion::kSwim, 0);
 }
 
 void FishHookedDrift(Task* fish) {
@@ -277,7 +277,7 @@ void FishHookedDrift(Task* fish) {
     if (w->userWord != 0) --w->userWord;
     if (w->userWord == 0 && drags) {
         ClearFlags(FISH_DRAGS_LURE);
-        SetMotion(fish, FishMotion::Pull, 2);
+        SetMotion(fish, FishMotion::kPull, 2);
     }
 }
 
@@ -290,7 +290,7 @@ float DragChance(Task* fish) {
 void StartDrag(Task* fish) {
     fish->work->userWord = kDragFrames;
     Flags() |= FISH_DRAGS_LURE;
-    SetMotion(fish, FishMotion::Pull, 2);
+    SetMotion(fish, FishMotion::kPull, 2);
     PlaySEFollow(kSoundSplash, fish->work, 1, 0, kDragFrames, fish->work);
     StartVibration(0, 4);
 }
@@ -333,7 +333,7 @@ void FishFightRun(Task* fish) {
         } else {
             ClearFlags(FISH_DRAGS_LURE);
             StartVibration(0, 5);
-            SetMotion(fish, FishMotion::Pull, 2);
+            SetMotion(fish, FishMotion::kPull, 2);
         }
     }
     w->angle.y = StepPlain(w->angle.y, Wanted(fish), 512);
@@ -379,7 +379,7 @@ void FishInHands(Task* fish) {
 void Land(Task* fish) {
     fish->work->mode = FishLandedState;
     fish->work->angle = {0, 0, 0x4000};
-    SetMotion(fish, FishMotion::Swim, 0);
+    SetMotion(fish, FishMotion::kSwim, 0);
 }
 
 // The checks every fight state makes first; true when they decided the frame.
@@ -408,7 +408,7 @@ void Strike(Task* fish) {
     PlaySE(kSoundStrike, w, 1, 0);
     VibrateBySizeClass(fish);
     ShowSlideInBanner();
-    SetMotion(fish, FishMotion::Pull, 2);
+    SetMotion(fish, FishMotion::kPull, 2);
 }
 
 } // namespace
@@ -553,7 +553,7 @@ void FishInit(Task* fish) {
     FishRollScale(fish);
     FishSizeClass(fish);
     FishRollWeight(fish);
-    SetMotion(fish, FishMotion::Swim, 0);
+    SetMotion(fish, FishMotion::kSwim, 0);
 }
 
 void FishExec(Task* fish) {
@@ -623,7 +623,7 @@ void FishExec(Task* fish) {
                 w->mode = FishBitten;
                 Wanted(fish) = (LureHeading() - 0x8000) & 0xFFFF;
                 VibrateBySizeClass(fish);
-                SetMotion(fish, FishMotion::Bite, 1);
+                SetMotion(fish, FishMotion::kBite, 1);
                 w->userWord = kStrikeWindow;
                 fish->motionWork->speed = {0.0f, 0.0f, 0.0f};
                 break;

@@ -16,12 +16,31 @@ constexpr uint32_t kTankColour = 0xFF3C5A64u;
 constexpr uint32_t kHoldColour = 0xFF6A6460u;
 constexpr uint32_t kSteelColour = 0xFF808890u;
 constexpr uint32_t kCargoColour = 0xFF9A7040u;
+// The walls that keep a runner on the course: pale, since the light from above leaves a wall's face dim.
+constexpr uint32_t kWallColour = 0xFFD8DCE0u;
 constexpr float kHoldFloorHalfX = 400.0f;
+// The rails along the hold floor's two sides (the floor's land and the strip's panels carry them, so they
+// stand wherever the player walks along the hold): thickness and height over the floor.
+constexpr float kHoldRailHalf = 2.0f, kHoldRailHeight = 40.0f;
 constexpr uint32_t kWaterColour = 0xC0306080u;
 constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
 // Act 1's corridor from the hold to the turning bridge: its half width; the hold's parapet's height.
 constexpr float kCorridorHalf = 60.0f;
 constexpr float kParapetHeight = 60.0f;
+// Act 0's tank: its floor's rectangle, walled up to the room's floor; its near wall (+z) leaves a gap
+// where the walkway's steps go down over it.
+constexpr float kTankX0 = 450.0f, kTankX1 = 1050.0f, kTankZ0 = -950.0f, kTankZ1 = -350.0f;
+constexpr float kTankWallTop = 0.0f;
+constexpr float kWalkwayGapX0 = 500.0f, kWalkwayGapX1 = 610.0f;
+// Act 1: a fixed floor just under the turning bridge's end piece, from the piece's -x and -z sides (where
+// no deck ever lies; parapets stand there) to the deck's near end on the other two (94 from the pivot at
+// rest, 96 once turned), so the gaps the deck leaves there while it lies out hold a runner.
+constexpr float kBridgeStandBack = 50.0f, kBridgeStandOut = 100.0f, kBridgeStandAlong = 94.0f;
+constexpr float kBridgeStandBelow = 0.5f;
+// Act 2's arena: a floor reaching about 1700 round the lift ride's end (-850, -3183) on every side, ringed
+// with parapets. The fall from there drifts along the way the stick holds: about 900 for most, some 1600
+// for a slow faller (character 5). Its pieces keep to the grid of the fight's floor about the robot.
+constexpr float kArenaWest = 2550.0f, kArenaEast = 850.0f, kArenaSouth = 1300.0f, kArenaNorth = 2117.0f;
 
 class QuadLand {
   public:
@@ -55,17 +74,19 @@ class QuadLand {
     // A solid parapet kParapetHeight high on the floor at y along (ax, az)-(bx, bz), in pieces of at most
     // kPiece, each facing both ways and stopping a runner from either side.
     void Parapet(float ax, float az, float bx, float bz, float y, uint32_t colour) {
-        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kPiece));
-        for (int32_t i = 0; i < pieces; ++i) {
-            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
-            const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
-            const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
-            const float top = y + kParapetHeight;
-            quads_.push_back(LandCorners{
-                {{px, top, pz}, {qx, top, qz}, {px, y, pz}, {qx, y, qz}}, colour, kFloor, 0, 0, true});
-            quads_.push_back(LandCorners{
-                {{qx, top, qz}, {px, top, pz}, {qx, y, qz}, {px, y, pz}}, colour, kFloor, 0, 0, true});
-        }
+        Wall(ax, az, bx, bz, y, kParapetHeight, colour);
+    }
+    // A parapet's wall from y up to `top`, in rows no higher than kPiece.
+    void TallWall(float ax, float az, float bx, float bz, float y, float top, uint32_t colour) {
+        for (float row = y; row < top - 0.5f; row += kPiece)
+            Wall(ax, az, bx, bz, row, std::fmin(kPiece, top - row), colour);
+    }
+    // Parapets round the rectangle's four sides on its floor at y.
+    void Ring(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
+        Parapet(x0, z0, x1, z0, y, colour);
+        Parapet(x1, z0, x1, z1, y, colour);
+        Parapet(x1, z1, x0, z1, y, colour);
+        Parapet(x0, z1, x0, z0, y, colour);
     }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kCobbrithObjectArchive,
@@ -73,6 +94,20 @@ class QuadLand {
     }
 
   private:
+    void Wall(float ax, float az, float bx, float bz, float y, float height, uint32_t colour) {
+        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kPiece));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+            const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
+            const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
+            const float top = y + height;
+            quads_.push_back(LandCorners{
+                {{px, top, pz}, {qx, top, qz}, {px, y, pz}, {qx, y, qz}}, colour, kFloor, 0, 0, true});
+            quads_.push_back(LandCorners{
+                {{qx, top, qz}, {px, top, pz}, {qx, y, qz}, {px, y, pz}}, colour, kFloor, 0, 0, true});
+        }
+    }
+
     std::vector<LandCorners> quads_;
 };
 
@@ -82,9 +117,18 @@ LANDTABLE* BuildAct(int32_t act) {
     case 0:
         land.Rect(-300.0f, -300.0f, 300.0f, 400.0f, 0.0f, kTankColour);
         // The tank's floor about its centre, under the water.
-        land.Rect(450.0f, -950.0f, 1050.0f, -350.0f, kCobbrithTankFloorY, kTankColour);
+        land.Rect(kTankX0, kTankZ0, kTankX1, kTankZ1, kCobbrithTankFloorY, kTankColour);
         // A walkway from the room's floor down to the tank's island at the low water.
         land.Steps(kCobbrithWalkwayTop, kCobbrithWalkwayEnd, 28.0f, 16, kTankColour);
+        // The tank's walls, after the floors: the land gathered about a player is capped, and there the
+        // floors must come first.
+        land.TallWall(kTankX0, kTankZ1, kTankX0, kTankZ0, kCobbrithTankFloorY, kTankWallTop, kWallColour);
+        land.TallWall(kTankX0, kTankZ0, kTankX1, kTankZ0, kCobbrithTankFloorY, kTankWallTop, kWallColour);
+        land.TallWall(kTankX1, kTankZ0, kTankX1, kTankZ1, kCobbrithTankFloorY, kTankWallTop, kWallColour);
+        land.TallWall(kTankX1, kTankZ1, kWalkwayGapX1, kTankZ1, kCobbrithTankFloorY, kTankWallTop,
+                      kWallColour);
+        land.TallWall(kWalkwayGapX0, kTankZ1, kTankX0, kTankZ1, kCobbrithTankFloorY, kTankWallTop,
+                      kWallColour);
         break;
     case 1:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
@@ -99,16 +143,29 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Ramp(-kCorridorHalf, kCorridorHalf, kCobbrithRampFoot, 0.0f, kCobbrithRampTop,
                   kCobbrithBridgeDeckY, kHoldColour);
         land.Rect(-60.0f, kCobbrithBridgeEnd, 60.0f, kCobbrithRampTop, kCobbrithBridgeDeckY, kHoldColour);
+        // The floor under the bridge's end piece: a runner carried across the piece stops at its -z
+        // parapet, stays up while the piece turns under him, and goes on along it onto the turned deck.
+        {
+            const float x0 = kBridgePivot.x - kBridgeStandBack, x1 = kBridgePivot.x + kBridgeStandOut;
+            const float z0 = kBridgePivot.z - kBridgeStandBack, z1 = kBridgePivot.z + kBridgeStandAlong;
+            const float y = kCobbrithBridgeDeckY - kBridgeStandBelow;
+            land.Rect(x0, z0, x1, z1, y, kHoldColour);
+            land.Parapet(x1, z0, x0, z0, y, kWallColour);
+            land.Parapet(x0, z0, x0, z1, y, kWallColour);
+        }
         land.Rect(380.0f, -1900.0f, 640.0f, -1720.0f, kCobbrithBridgeDeckY, kHoldColour);
         land.Rect(420.0f, -2860.0f, 660.0f, -2480.0f, kCobbrithBoxRoomY, kSteelColour);
         land.Rect(760.0f, -3720.0f, 1010.0f, -3500.0f, kCobbrithUpperBoxRoomY, kSteelColour);
         break;
     case 2:
         land.Rect(-400.0f, -400.0f, 200.0f, 200.0f, kCobbrithLandingY, kHoldColour);
-        // The arena reaches under the lift ride's end (-850, -3183): the player drops from there onto it,
-        // drifting up to about 500 along the way the stick holds him while he falls.
-        land.Rect(kCobbrithArena.x - 1450.0f, kCobbrithArena.z - 300.0f, kCobbrithArena.x + 300.0f,
-                  kCobbrithArena.z + 1020.0f, kCobbrithArena.y, kSteelColour);
+        // The arena reaches under the lift ride's end (-850, -3183): the player drops from there onto it.
+        land.Rect(kCobbrithArena.x - kArenaWest, kCobbrithArena.z - kArenaSouth,
+                  kCobbrithArena.x + kArenaEast, kCobbrithArena.z + kArenaNorth, kCobbrithArena.y,
+                  kSteelColour);
+        land.Ring(kCobbrithArena.x - kArenaWest, kCobbrithArena.z - kArenaSouth,
+                  kCobbrithArena.x + kArenaEast, kCobbrithArena.z + kArenaNorth, kCobbrithArena.y,
+                  kWallColour);
         break;
     default:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
@@ -130,6 +187,20 @@ OBJECT* OffsetBox(VECTOR centre, VECTOR half, uint32_t colour) {
     node->model = model;
     node->scl = {1.0f, 1.0f, 1.0f};
     return node;
+}
+
+// A slab with a rail along each of its x sides, standing from `railFoot` up to kHoldRailHeight over the
+// floor's top (y 0), as one model.
+OBJECT* Railed(VECTOR centre, VECTOR half, uint32_t colour, float railFoot) {
+    const float railX = half.x - kHoldRailHalf, railHalfY = (kHoldRailHeight - railFoot) * 0.5f;
+    OBJECT* slab = BuildBoxObject(centre, half, colour);
+    OBJECT* left = BuildBoxObject({-railX, railFoot + railHalfY, centre.z},
+                                  {kHoldRailHalf, railHalfY, half.z}, kSteelColour);
+    OBJECT* right = BuildBoxObject({railX, railFoot + railHalfY, centre.z},
+                                   {kHoldRailHalf, railHalfY, half.z}, kSteelColour);
+    slab->sibling = left;
+    left->sibling = right;
+    return MergeBoxTree(slab);
 }
 
 // A land node: the model about the node's origin, the node's pos the offset from the owner's position.
@@ -163,10 +234,13 @@ const CobbrithArt& GetCobbrithArt() {
         a.cargoStartLand = OffsetBox({0.0f, 4.0f, -86.0f}, {40.0f, 4.0f, 48.0f}, kCargoColour);
         // The hold's floor follows player 0 along z; across, it is wide enough for the walk to the ride's
         // switch and on while the lift rumbles.
-        a.holdFloor = OffsetBox({0.0f, -2.0f, 0.0f}, {kHoldFloorHalfX, 2.0f, 50.0f}, kHoldColour);
+        a.holdFloor = Railed({0.0f, -2.0f, 0.0f}, {kHoldFloorHalfX, 2.0f, 50.0f}, kHoldColour, 0.0f);
         a.holdWaterFloor = OffsetBox({0.0f, -3.0f, -400.0f}, {95.0f, 1.0f, 50.0f}, kWaterColour);
-        a.stripPanels[0] = OffsetBox({0.0f, -4.0f, -130.0f}, {120.0f, 1.0f, 130.0f}, kHoldColour);
-        a.stripPanels[1] = OffsetBox({0.0f, -4.0f, -130.0f}, {120.0f, 1.0f, 130.0f}, kSteelColour);
+        // The strip's panels reach across the floor and show its rails.
+        a.stripPanels[0] =
+            Railed({0.0f, -4.0f, -130.0f}, {kHoldFloorHalfX, 1.0f, 130.0f}, kHoldColour, -5.0f);
+        a.stripPanels[1] =
+            Railed({0.0f, -4.0f, -130.0f}, {kHoldFloorHalfX, 1.0f, 130.0f}, kSteelColour, -5.0f);
         a.rod = OffsetBox({0.0f, 11.5f, 0.0f}, {5.0f, 5.0f, 80.0f}, kSteelColour);
         a.doorContainer = Animated({0.0f, 30.0f, 0.0f}, {30.0f, 30.0f, 54.0f}, kCargoColour, 1);
         a.doorContainerLand = OffsetBox({0.0f, 30.0f, 0.0f}, {30.0f, 30.0f, 54.0f}, kCargoColour);

@@ -47,7 +47,8 @@ constexpr float kStartRailPiece = 100.0f;
 constexpr float kWallX0 = -500.0f, kWallX1 = 2800.0f, kWallZ0 = -2300.0f, kWallZ1 = 1400.0f;
 constexpr float kWallY0 = -3400.0f, kWallY1 = 800.0f, kWallPiece = 200.0f;
 constexpr uint32_t kWallColour = 0xFF707A84u;
-// Act 1's shaft under the car: the floor's hole and the shaft's walls down past the act change. The
+// Act 1's shaft under the car: the floor's hole and the shaft's solid walls down past the act change (a
+// player who drops into the hole beside the car falls down the shaft, not out under the floor). The
 // follow camera stays over the floor it finds under it: the hole is wide enough for it to go down the
 // shaft behind the car (so the rider stays in sight) instead of looking down at the floor over him.
 constexpr float kShaftHalf = 45.0f, kShaftBottom = -1950.0f;
@@ -183,7 +184,7 @@ LANDTABLE* BuildAct(int32_t act) {
     if (act == 1) {
         const VECTOR& l = kDrummetLiftAct1;
         AddWalls(quads, l.x - kShaftHalf, l.z - kShaftHalf, l.x + kShaftHalf, l.z + kShaftHalf, kShaftBottom,
-                 l.y, kShaftColour, kLandDrawn, kWallPiece);
+                 l.y, kShaftColour, kFloor, kWallPiece);
         // The car's cage holds its rider at the start: solid, undrawn walls inside its bars on its back
         // (+z) and sides, the doorway (-z) left to the door leaves. The car leaves them behind going down.
         const float x0 = l.x - kCarInner, x1 = l.x + kCarInner;

@@ -163,6 +163,11 @@ constexpr float kDroneLeash = 40.0f, kDroneSweep = 30.0f;
 constexpr int16_t kDroneSweepSpeed = 96;
 constexpr float kHoverDroneAbove = 8.0f, kSweepDroneAbove = 12.0f;
 constexpr int16_t kHallRobotHeading = 0x2000, kHallRobotHeadingFar = -0x6000;
+// The rings on act 2's way out of the car: where along the way the first and last lie, how many, and
+// their height over the floor. A player comes into the hall's guards holding them, so a first hit there
+// scatters rings instead of costing a life.
+constexpr float kHallRingsFrom = 0.1f, kHallRingsTo = 0.3f, kHallRingAbove = 8.0f;
+constexpr int32_t kHallRings = 5;
 
 // A point on act 2's floor beside the way from the car to the release box: at the fraction t of the way,
 // `side` across it (positive toward +x, -z), `above` over the floor.
@@ -283,6 +288,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 2:
         rows.push_back(Row("O Elevator1", kDrummetLiftAct2));
         rows.push_back(Row("C RELEASE", kDrummetReleaseAt, 2.0f));
+        for (int32_t i = 0; i < kHallRings; ++i)
+            rows.push_back(Row("RING", HallWay(kHallRingsFrom + (kHallRingsTo - kHallRingsFrom) * float(i) /
+                                                                    float(kHallRings - 1),
+                                               0.0f, kHallRingAbove)));
         // Reaching the release switch sends the pursuing robot away: a player-remove box about it, a
         // little wider than the switch's goal sphere.
         rows.push_back(Row("KLONKET COLLI", kDrummetReleaseAt, kReleaseRobotBox, kReleaseRobotBox,

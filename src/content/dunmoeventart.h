@@ -8,10 +8,10 @@ struct ACTION;
 
 // The gestures the story scripts queue.
 enum class DunmoGesture : int32_t {
-    Point = 0,   // points ahead and calls
-    Sniff = 1,   // leans forward and sniffs
-    WakeUp = 2,  // gets up, shaking his head
-    Despair = 3, // hands to his head
+    kPoint = 0,   // points ahead and calls
+    kSniff = 1,   // leans forward and sniffs
+    kWakeUp = 2,  // gets up, shaking his head
+    kDespair = 3, // hands to his head
 };
 inline constexpr int32_t kDunmoGestures = 4;
 

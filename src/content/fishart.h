@@ -23,7 +23,7 @@ struct FishKindArt {
     VECTOR handOffset[3] = {}; // held up, by size class
 };
 
-enum class FishMotion : int32_t { Swim = 0, Bite = 1, Pull = 2 };
+enum class FishMotion : int32_t { kSwim = 0, kBite = 1, kPull = 2 };
 
 // Kind 1..15; null for any other kind.
 const FishKindArt* GetFishKindArt(int32_t kind);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t kArtCount = static_cast<int32_t>(ItemBoxArt::InvincibilitySparkle) + 1;
+constexpr int32_t kArtCount = static_cast<int32_t>(ItemBoxArt::kInvincibilitySparkle) + 1;
 constexpr uint32_t kFrame = 0xFF3070D0u;
 constexpr uint32_t kLid = 0xFF80A0E0u;
 constexpr uint32_t kPane = 0x80C0E0FFu;
@@ -24,17 +24,17 @@ constexpr uint32_t kSparkle = 0xE0FFFFFFu;
 
 OBJECT* Build(ItemBoxArt which) {
     switch (which) {
-    case ItemBoxArt::BoxPartA:
+    case ItemBoxArt::kBoxPartA:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{5.5f, 1.0f, 5.5f}, kFrame));
-    case ItemBoxArt::BoxPartB:
+    case ItemBoxArt::kBoxPartB:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 11.0f, 0}, VECTOR{5.5f, 1.0f, 5.5f}, kLid));
-    case ItemBoxArt::BoxPartC:
+    case ItemBoxArt::kBoxPartC:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 6.0f, 0}, VECTOR{5.0f, 4.0f, 5.0f}, kPane));
-    case ItemBoxArt::Icon:
+    case ItemBoxArt::kIcon:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{3.0f, 3.0f, 0.3f}, kIcon));
-    case ItemBoxArt::Base:
+    case ItemBoxArt::kBase:
         return BuildBoxObject(VECTOR{0, 1.5f, 0}, VECTOR{6.0f, 1.5f, 6.0f}, kBase);
-    case ItemBoxArt::AirBox: {
+    case ItemBoxArt::kAirBox: {
         OBJECT* shell = BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{6.0f, 6.0f, 6.0f}, kPane);
         OBJECT* icon = BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{3.0f, 3.0f, 0.3f}, kIcon);
         shell->child = icon;
@@ -42,13 +42,13 @@ OBJECT* Build(ItemBoxArt which) {
         icon->pos = VECTOR{0, 0, 0};
         return shell;
     }
-    case ItemBoxArt::BarrierPiece:
+    case ItemBoxArt::kBarrierPiece:
         return BuildBoxObject(VECTOR{0, 0, 5.0f}, VECTOR{2.5f, 2.5f, 0.2f}, kBarrier);
-    case ItemBoxArt::ThunderSpark:
+    case ItemBoxArt::kThunderSpark:
         return BuildBoxObject(VECTOR{0, 0, 6.0f}, VECTOR{0.3f, 3.0f, 0.3f}, kSpark);
-    case ItemBoxArt::InvincibilityBody:
+    case ItemBoxArt::kInvincibilityBody:
         return BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{5.0f, 6.0f, 5.0f}, kGlow);
-    case ItemBoxArt::InvincibilitySparkle:
+    case ItemBoxArt::kInvincibilitySparkle:
         return BuildBoxObject(VECTOR{0, 0, 6.0f}, VECTOR{0.6f, 0.6f, 0.6f}, kSparkle);
     }
     return nullptr;
@@ -77,13 +77,13 @@ OBJECT* GetItemBoxArt(ItemBoxArt which) {
     if (m == nullptr) m = Build(which);
     // The box's three parts: nothing changes their points, normals or colours while the game runs (the
     // icon's copies take materials of their own).
-    if (which == ItemBoxArt::BoxPartA || which == ItemBoxArt::BoxPartB || which == ItemBoxArt::BoxPartC)
+    if (which == ItemBoxArt::kBoxPartA || which == ItemBoxArt::kBoxPartB || which == ItemBoxArt::kBoxPartC)
         KeepBuffersPrepared(m);
     return m;
 }
 
 OBJECT* GetAirBoxIconNode() {
-    return GetItemBoxArt(ItemBoxArt::AirBox)->child;
+    return GetItemBoxArt(ItemBoxArt::kAirBox)->child;
 }
 
 SpriteRecord* GetItemIconSprite() {

@@ -9,16 +9,16 @@ struct OBJECT;
 struct SpriteRecord;
 
 enum class ItemBoxArt : int32_t {
-    BoxPartA, // the standing box: frame, lid and panes, drawn in this order
-    BoxPartB,
-    BoxPartC,
-    Icon,                 // the icon plate inside the boxes (one material, its texture number set per item)
-    Base,                 // the broken box's base
-    AirBox,               // the floating box: a shell whose second node is the icon (AirBoxIconNode)
-    BarrierPiece,         // one flickering piece of the barrier shell (unit size)
-    ThunderSpark,         // one spark of the thunder barrier (unit size)
-    InvincibilityBody,    // the glow around an invincible player (unit size)
-    InvincibilitySparkle, // one sparkle of it (unit size)
+    kBoxPartA, // the standing box: frame, lid and panes, drawn in this order
+    kBoxPartB,
+    kBoxPartC,
+    kIcon,                 // the icon plate inside the boxes (one material, its texture number set per item)
+    kBase,                 // the broken box's base
+    kAirBox,               // the floating box: a shell whose second node is the icon (AirBoxIconNode)
+    kBarrierPiece,         // one flickering piece of the barrier shell (unit size)
+    kThunderSpark,         // one spark of the thunder barrier (unit size)
+    kInvincibilityBody,    // the glow around an invincible player (unit size)
+    kInvincibilitySparkle, // one sparkle of it (unit size)
 };
 
 // The model tree, never null.

@@ -30,6 +30,10 @@ constexpr float kLowerHalf = 300.0f;
 constexpr float kLionFloor = 300.0f;
 // The lower area's parapet reaches this far over its floor; its rows are at most kParapetRow high.
 constexpr float kLowerParapetHeight = 60.0f, kParapetRow = 70.0f;
+// The rail along the store's pool reaches this far over the store's floor; it is lighter than the rock, so
+// it shows against the dark water and walls behind it.
+constexpr float kPoolRailHeight = 30.0f;
+constexpr uint32_t kPoolRail = 0xFFB0A080u;
 // The tables slope down along +z (the way their tilted gravity pulls) and end in an open drain.
 struct TableSlope {
     float x0, x1, z0, z1, yHigh, yLow;
@@ -99,38 +103,31 @@ class QuadLand {
                                          kGround});
         }
     }
-    // A solid parapet round the rectangle (x0, z0)-(x1, z1) from y0 up to y1, in pieces no longer than
-    // kPiece and rows no higher than kParapetRow, each piece facing both ways and stopping a runner from
-    // either side.
-    void Parapet(float x0, float z0, float x1, float z1, float y0, float y1, uint32_t colour) {
-        const float corners[5][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}, {x0, z0}};
+    // A solid fence from (ax, az) to (bx, bz), from y0 up to y1, in pieces no longer than kPiece and rows
+    // no higher than kParapetRow, each piece facing both ways and stopping a runner from either side.
+    void Fence(float ax, float az, float bx, float bz, float y0, float y1, uint32_t colour) {
         const int32_t rows = static_cast<int32_t>(std::ceil((y1 - y0) / kParapetRow));
-        for (int32_t side = 0; side < 4; ++side) {
-            const float ax = corners[side][0], az = corners[side][1];
-            const float bx = corners[side + 1][0], bz = corners[side + 1][1];
-            const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kPiece));
-            for (int32_t i = 0; i < pieces; ++i) {
-                const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
-                const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
-                const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
-                for (int32_t r = 0; r < rows; ++r) {
-                    const float lo = y0 + (y1 - y0) * float(r) / float(rows);
-                    const float hi = y0 + (y1 - y0) * float(r + 1) / float(rows);
-                    quads_.push_back(LandCorners{{{px, hi, pz}, {qx, hi, qz}, {px, lo, pz}, {qx, lo, qz}},
-                                                 colour,
-                                                 kGround,
-                                                 0,
-                                                 0,
-                                                 true});
-                    quads_.push_back(LandCorners{{{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}},
-                                                 colour,
-                                                 kGround,
-                                                 0,
-                                                 0,
-                                                 true});
-                }
+        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kPiece));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+            const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
+            const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
+            for (int32_t r = 0; r < rows; ++r) {
+                const float lo = y0 + (y1 - y0) * float(r) / float(rows);
+                const float hi = y0 + (y1 - y0) * float(r + 1) / float(rows);
+                quads_.push_back(LandCorners{
+                    {{px, hi, pz}, {qx, hi, qz}, {px, lo, pz}, {qx, lo, qz}}, colour, kGround, 0, 0, true});
+                quads_.push_back(LandCorners{
+                    {{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}}, colour, kGround, 0, 0, true});
             }
         }
+    }
+    // A solid parapet round the rectangle (x0, z0)-(x1, z1) from y0 up to y1: a fence along each side.
+    void Parapet(float x0, float z0, float x1, float z1, float y0, float y1, uint32_t colour) {
+        const float corners[5][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}, {x0, z0}};
+        for (int32_t side = 0; side < 4; ++side)
+            Fence(corners[side][0], corners[side][1], corners[side + 1][0], corners[side + 1][1], y0, y1,
+                  colour);
     }
     // The two sides and the high end; the low end stays open as the drain.
     void Rails(const TableSlope& s, uint32_t colour) {
@@ -170,6 +167,10 @@ LANDTABLE* BuildAct(int32_t act) {
                   kLumbrioPoolLevel, kPoolWater, kLandWater | kLandDrawn);
         land.Rect(kLowerCentre.x - kLowerHalf, kLumbrioPoolZ0, kLowerCentre.x + kLowerHalf, kLumbrioPoolZ1,
                   kLumbrioPoolBed, kRock);
+        // A low rail along the pool's edge, from its bed up past the floor: the store's floor stops short of
+        // the water instead of dropping a runner into a pool he cannot climb out of.
+        land.Fence(kLowerCentre.x - kLowerHalf, kLumbrioPoolZ1, kLowerCentre.x + kLowerHalf, kLumbrioPoolZ1,
+                   kLumbrioPoolBed, kLowerCentre.y + kPoolRailHeight, kPoolRail);
         // Round it all, from the pool's bed to over the player's head: a runner who reaches an edge stops
         // there instead of running off into the dark.
         land.Parapet(kLowerCentre.x - kLowerHalf, kLumbrioPoolZ0, kLowerCentre.x + kLowerHalf,

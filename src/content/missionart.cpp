@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kArtCount = static_cast<int32_t>(MissionArt::Person) + 1;
+constexpr int32_t kArtCount = static_cast<int32_t>(MissionArt::kPerson) + 1;
 
 constexpr uint32_t kClothColours[kMissionFlagColours] = {0xFFE03030u, 0xFF3060E0u, 0xFF30C040u, 0xFFE0D030u,
                                                          0xFFE08020u, 0xFFA040D0u, 0xFFF0F0F0u};
@@ -33,17 +33,17 @@ OBJECT* BuildCard() {
 
 OBJECT* Build(MissionArt which) {
     switch (which) {
-    case MissionArt::Card:
+    case MissionArt::kCard:
         return BuildCard();
-    case MissionArt::Goal:
+    case MissionArt::kGoal:
         return BuildHoopObject(12, 5.0f, VECTOR{0.6f, 1.2f, 0.6f}, 0xFFF0C020u);
-    case MissionArt::FlagPole:
+    case MissionArt::kFlagPole:
         return BuildBoxObject(VECTOR{0, 6.0f, 0}, VECTOR{0.3f, 6.0f, 0.3f}, 0xFFD0D0D0u);
-    case MissionArt::Coin:
+    case MissionArt::kCoin:
         return BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{3.0f, 3.0f, 0.5f}, 0xFFF0C030u);
-    case MissionArt::Board:
+    case MissionArt::kBoard:
         return BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{0.5f, 5.0f, 0.5f}, 0xFF806040u);
-    case MissionArt::Person:
+    case MissionArt::kPerson:
         return BuildFigure(6, 0xFFE0B090u, 12.0f);
     }
     return nullptr;

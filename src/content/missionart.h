@@ -9,12 +9,12 @@ struct ACTION;
 struct OBJECT;
 
 enum class MissionArt : int32_t {
-    Card,
-    Goal,
-    FlagPole,
-    Coin,
-    Board,
-    Person,
+    kCard,
+    kGoal,
+    kFlagPole,
+    kCoin,
+    kBoard,
+    kPerson,
 };
 inline constexpr int32_t kMissionFlagColours = 7;
 inline constexpr int32_t kMissionBoardPictures = 5;

@@ -63,110 +63,110 @@ using K = ContentKind;
 
 // Every export with its size: the highest element any reader takes, plus one.
 constexpr ContentExport kManifest[] = {
-    {"chrmodels", "___LIRRA_ACTIONS", K::Actions, 103},
-    {"chrmodels", "___LIRRA_MODELS", K::Models, 20},
-    {"chrmodels", "___LIRRA_MOTIONS", K::Motions, 10},
-    {"chrmodels", "___LIRRA_OBJECTS", K::Objects, 90},
-    {"chrmodels", "___DUNMO_ACTIONS", K::Actions, 100},
-    {"chrmodels", "___DUNMO_MODELS", K::Models, 10},
-    {"chrmodels", "___DUNMO_MOTIONS", K::Motions, 10},
-    {"chrmodels", "___DUNMO_OBJECTS", K::Objects, 118},
-    {"chrmodels", "___DUNMO_POINTS", K::Points, 4},
-    {"chrmodels", "___Q408_ACTIONS", K::Actions, 103},
-    {"chrmodels", "___Q408_MATERIALS", K::Materials, 8},
-    {"chrmodels", "___Q408_MOTIONS", K::Motions, 25},
-    {"chrmodels", "___Q408_OBJECTS", K::Objects, 61},
-    {"chrmodels", "___BRUDO_ACTIONS", K::Actions, 90},
-    {"chrmodels", "___BRUDO_MODELS", K::Models, 70},
-    {"chrmodels", "___BRUDO_MOTIONS", K::Motions, 20},
-    {"chrmodels", "___BRUDO_OBJECTS", K::Objects, 115},
-    {"chrmodels", "___KIPO_ACTIONS", K::Actions, 114},
-    {"chrmodels", "___KIPO_MODELS", K::Models, 20},
-    {"chrmodels", "___KIPO_MOTIONS", K::Motions, 101},
-    {"chrmodels", "___KIPO_OBJECTS", K::Objects, 120},
-    {"chrmodels", "___TORVO_ACTIONS", K::Actions, 149},
-    {"chrmodels", "___TORVO_MODELS", K::Models, 120},
-    {"chrmodels", "___TORVO_MOTIONS", K::Motions, 120},
-    {"chrmodels", "___TORVO_OBJECTS", K::Objects, 150},
+    {"chrmodels", "___LIRRA_ACTIONS", K::kActions, 103},
+    {"chrmodels", "___LIRRA_MODELS", K::kModels, 20},
+    {"chrmodels", "___LIRRA_MOTIONS", K::kMotions, 10},
+    {"chrmodels", "___LIRRA_OBJECTS", K::kObjects, 90},
+    {"chrmodels", "___DUNMO_ACTIONS", K::kActions, 100},
+    {"chrmodels", "___DUNMO_MODELS", K::kModels, 10},
+    {"chrmodels", "___DUNMO_MOTIONS", K::kMotions, 10},
+    {"chrmodels", "___DUNMO_OBJECTS", K::kObjects, 118},
+    {"chrmodels", "___DUNMO_POINTS", K::kPoints, 4},
+    {"chrmodels", "___Q408_ACTIONS", K::kActions, 103},
+    {"chrmodels", "___Q408_MATERIALS", K::kMaterials, 8},
+    {"chrmodels", "___Q408_MOTIONS", K::kMotions, 25},
+    {"chrmodels", "___Q408_OBJECTS", K::kObjects, 61},
+    {"chrmodels", "___BRUDO_ACTIONS", K::kActions, 90},
+    {"chrmodels", "___BRUDO_MODELS", K::kModels, 70},
+    {"chrmodels", "___BRUDO_MOTIONS", K::kMotions, 20},
+    {"chrmodels", "___BRUDO_OBJECTS", K::kObjects, 115},
+    {"chrmodels", "___KIPO_ACTIONS", K::kActions, 114},
+    {"chrmodels", "___KIPO_MODELS", K::kModels, 20},
+    {"chrmodels", "___KIPO_MOTIONS", K::kMotions, 101},
+    {"chrmodels", "___KIPO_OBJECTS", K::kObjects, 120},
+    {"chrmodels", "___TORVO_ACTIONS", K::kActions, 149},
+    {"chrmodels", "___TORVO_MODELS", K::kModels, 120},
+    {"chrmodels", "___TORVO_MOTIONS", K::kMotions, 120},
+    {"chrmodels", "___TORVO_OBJECTS", K::kObjects, 150},
 
-    {"kuv00models", "___KUV00QM00_OBJECTS", K::Objects, 64},
-    {"kuv00models", "___KUV00QM01_OBJECTS", K::Objects, 395},
-    {"kuv00models", "___KUV00QM02_OBJECTS", K::Objects, 120},
-    {"kuv00models", "___KUV00QM03_OBJECTS", K::Objects, 272},
-    {"kuv00models", "___KUV00QM04_OBJECTS", K::Objects, 84},
-    {"kuv00models", "___KUV00QM05_OBJECTS", K::Objects, 64},
-    {"kuv00models", "___KUV00_TEXLISTS", K::TexLists, 10},
-    {"kuv00models", "___LANDTABLEQM", K::Lands, 6},
-    {"kuv00models", "___MODEL_QM_PEOPLE_MOTIONS", K::Motions, 42},
-    {"kuv00models", "___MODEL_QM_PEOPLE_OBJECTS", K::Objects, 26},
+    {"kuv00models", "___KUV00QM00_OBJECTS", K::kObjects, 64},
+    {"kuv00models", "___KUV00QM01_OBJECTS", K::kObjects, 395},
+    {"kuv00models", "___KUV00QM02_OBJECTS", K::kObjects, 120},
+    {"kuv00models", "___KUV00QM03_OBJECTS", K::kObjects, 272},
+    {"kuv00models", "___KUV00QM04_OBJECTS", K::kObjects, 84},
+    {"kuv00models", "___KUV00QM05_OBJECTS", K::kObjects, 64},
+    {"kuv00models", "___KUV00_TEXLISTS", K::kTexLists, 10},
+    {"kuv00models", "___LANDTABLEQM", K::kLands, 6},
+    {"kuv00models", "___MODEL_QM_PEOPLE_MOTIONS", K::kMotions, 42},
+    {"kuv00models", "___MODEL_QM_PEOPLE_OBJECTS", K::kObjects, 26},
 
-    {"kuv01models", "___KUV01FK00_OBJECTS", K::Objects, 64},
-    {"kuv01models", "___KUV01FK01_OBJECTS", K::Objects, 64},
-    {"kuv01models", "___KUV01FK02_OBJECTS", K::Objects, 64},
-    {"kuv01models", "___KUV01FK03_OBJECTS", K::Objects, 64},
-    {"kuv01models", "___KUV01FK04_OBJECTS", K::Objects, 64},
-    {"kuv01models", "___KUV01FK05_OBJECTS", K::Objects, 64},
-    {"kuv01models", "___KUV01_ACTIONS", K::Actions, 32},
-    {"kuv01models", "___KUV01_CACTIONS", K::Pairs, 8},
-    {"kuv01models", "___KUV01_MODELS", K::Models, 32},
-    {"kuv01models", "___KUV01_MOTIONS", K::Motions, 32},
-    {"kuv01models", "___KUV01_OBJECTS", K::Objects, 75},
-    {"kuv01models", "___KUV01_POINTS", K::Points, 8},
-    {"kuv01models", "___KUV01_TEXLISTS", K::TexLists, 40},
-    {"kuv01models", "___LANDTABLEFK", K::Lands, 7},
+    {"kuv01models", "___KUV01FK00_OBJECTS", K::kObjects, 64},
+    {"kuv01models", "___KUV01FK01_OBJECTS", K::kObjects, 64},
+    {"kuv01models", "___KUV01FK02_OBJECTS", K::kObjects, 64},
+    {"kuv01models", "___KUV01FK03_OBJECTS", K::kObjects, 64},
+    {"kuv01models", "___KUV01FK04_OBJECTS", K::kObjects, 64},
+    {"kuv01models", "___KUV01FK05_OBJECTS", K::kObjects, 64},
+    {"kuv01models", "___KUV01_ACTIONS", K::kActions, 32},
+    {"kuv01models", "___KUV01_CACTIONS", K::kPairs, 8},
+    {"kuv01models", "___KUV01_MODELS", K::kModels, 32},
+    {"kuv01models", "___KUV01_MOTIONS", K::kMotions, 32},
+    {"kuv01models", "___KUV01_OBJECTS", K::kObjects, 75},
+    {"kuv01models", "___KUV01_POINTS", K::kPoints, 8},
+    {"kuv01models", "___KUV01_TEXLISTS", K::kTexLists, 40},
+    {"kuv01models", "___LANDTABLEFK", K::kLands, 7},
 
-    {"kuv01Cmodels", "___KUV01C_ACTIONS", K::Actions, 16},
-    {"kuv01Cmodels", "___KUV01C_CACTIONS", K::Pairs, 8},
-    {"kuv01Cmodels", "___KUV01C_MODELS", K::Models, 26},
-    {"kuv01Cmodels", "___KUV01C_MOTIONS", K::Motions, 7},
-    {"kuv01Cmodels", "___KUV01C_OBJECTS", K::Objects, 50},
-    {"kuv01Cmodels", "___KUV01C_TEXLISTS", K::TexLists, 22},
-    {"kuv01Cmodels", "___KUV01FK30_OBJECTS", K::Objects, 64},
-    {"kuv01Cmodels", "___KUV01FK31_OBJECTS", K::Objects, 64},
-    {"kuv01Cmodels", "___KUV01FK32_OBJECTS", K::Objects, 64},
-    {"kuv01Cmodels", "___KUV01FK33_OBJECTS", K::Objects, 64},
-    {"kuv01Cmodels", "___KUV01FK34_OBJECTS", K::Objects, 64},
-    {"kuv01Cmodels", "___KUV01FK35_OBJECTS", K::Objects, 64},
-    {"kuv01Cmodels", "___LANDTABLEFK", K::Lands, 6},
+    {"kuv01Cmodels", "___KUV01C_ACTIONS", K::kActions, 16},
+    {"kuv01Cmodels", "___KUV01C_CACTIONS", K::kPairs, 8},
+    {"kuv01Cmodels", "___KUV01C_MODELS", K::kModels, 26},
+    {"kuv01Cmodels", "___KUV01C_MOTIONS", K::kMotions, 7},
+    {"kuv01Cmodels", "___KUV01C_OBJECTS", K::kObjects, 50},
+    {"kuv01Cmodels", "___KUV01C_TEXLISTS", K::kTexLists, 22},
+    {"kuv01Cmodels", "___KUV01FK30_OBJECTS", K::kObjects, 64},
+    {"kuv01Cmodels", "___KUV01FK31_OBJECTS", K::kObjects, 64},
+    {"kuv01Cmodels", "___KUV01FK32_OBJECTS", K::kObjects, 64},
+    {"kuv01Cmodels", "___KUV01FK33_OBJECTS", K::kObjects, 64},
+    {"kuv01Cmodels", "___KUV01FK34_OBJECTS", K::kObjects, 64},
+    {"kuv01Cmodels", "___KUV01FK35_OBJECTS", K::kObjects, 64},
+    {"kuv01Cmodels", "___LANDTABLEFK", K::kLands, 6},
 
-    {"kuv02models", "___KUV02JD00_OBJECTS", K::Objects, 227},
-    {"kuv02models", "___KUV02JD01_OBJECTS", K::Objects, 117},
-    {"kuv02models", "___KUV02JD02_OBJECTS", K::Objects, 140},
-    {"kuv02models", "___KUV02JD03_OBJECTS", K::Objects, 64},
-    {"kuv02models", "___LANDTABLEJD", K::Lands, 4},
-    {"kuv02models", "___KUV02_OBJECTS", K::Objects, 140},
-    {"kuv02models", "___KUV02_MOTIONS", K::Motions, 16},
-    {"kuv02models", "___KUV02_MODELS", K::Models, 23},
-    {"kuv02models", "___KUV02_ACTIONS", K::Actions, 54},
-    {"kuv02models", "___KUV02_TEXLISTS", K::TexLists, 42},
+    {"kuv02models", "___KUV02JD00_OBJECTS", K::kObjects, 227},
+    {"kuv02models", "___KUV02JD01_OBJECTS", K::kObjects, 117},
+    {"kuv02models", "___KUV02JD02_OBJECTS", K::kObjects, 140},
+    {"kuv02models", "___KUV02JD03_OBJECTS", K::kObjects, 64},
+    {"kuv02models", "___LANDTABLEJD", K::kLands, 4},
+    {"kuv02models", "___KUV02_OBJECTS", K::kObjects, 140},
+    {"kuv02models", "___KUV02_MOTIONS", K::kMotions, 16},
+    {"kuv02models", "___KUV02_MODELS", K::kModels, 23},
+    {"kuv02models", "___KUV02_ACTIONS", K::kActions, 54},
+    {"kuv02models", "___KUV02_TEXLISTS", K::kTexLists, 42},
 
-    {"kuv03models", "___KUV03PAST00_OBJECTS", K::Objects, 64},
-    {"kuv03models", "___KUV03PAST01_OBJECTS", K::Objects, 215},
-    {"kuv03models", "___KUV03PAST02_OBJECTS", K::Objects, 213},
-    {"kuv03models", "___LANDTABLEPAST", K::Lands, 3},
-    {"kuv03models", "___KUV03_OBJECTS", K::Objects, 38},
-    {"kuv03models", "___KUV03_MOTIONS", K::Motions, 4},
-    {"kuv03models", "___KUV03_ACTIONS", K::Actions, 13},
-    {"kuv03models", "___KUV03_TEXLISTS", K::TexLists, 10},
+    {"kuv03models", "___KUV03PAST00_OBJECTS", K::kObjects, 64},
+    {"kuv03models", "___KUV03PAST01_OBJECTS", K::kObjects, 215},
+    {"kuv03models", "___KUV03PAST02_OBJECTS", K::kObjects, 213},
+    {"kuv03models", "___LANDTABLEPAST", K::kLands, 3},
+    {"kuv03models", "___KUV03_OBJECTS", K::kObjects, 38},
+    {"kuv03models", "___KUV03_MOTIONS", K::kMotions, 4},
+    {"kuv03models", "___KUV03_ACTIONS", K::kActions, 13},
+    {"kuv03models", "___KUV03_TEXLISTS", K::kTexLists, 10},
 
-    {"bossnyru0models", "___BOSSNYRU0LAND_OBJECTS", K::Objects, 16},
-    {"bossnyru0models", "___BOSSNYRU0_ACTIONS", K::Actions, 17},
-    {"bossnyru0models", "___BOSSNYRU0_OBJECTS", K::Objects, 35},
-    {"bossnyru0models", "___BOSSNYRU0_TEXLISTS", K::TexLists, 4},
-    {"bossnyru0models", "___LANDTABLEBOSSNYRU0", K::Lands, 1},
+    {"bossnyru0models", "___BOSSNYRU0LAND_OBJECTS", K::kObjects, 16},
+    {"bossnyru0models", "___BOSSNYRU0_ACTIONS", K::kActions, 17},
+    {"bossnyru0models", "___BOSSNYRU0_OBJECTS", K::kObjects, 35},
+    {"bossnyru0models", "___BOSSNYRU0_TEXLISTS", K::kTexLists, 4},
+    {"bossnyru0models", "___LANDTABLEBOSSNYRU0", K::kLands, 1},
 
-    {"PomiStgGarden02JD_Daytime", "objLandTableGarden02_Daytime", K::Land, 1},
-    {"PomiStgGarden02JD_Daytime", "stg_garden02_jd_objects", K::Objects, 32},
-    {"PomiStgGarden02JD_Daytime", "stg_garden02_jd_vertuvs", K::UvArrays, 3},
-    {"PomiStgGarden02JD_Daytime", "texlist_garden02jd_daytime", K::TexList, 1},
-    {"PomiStgGarden02JD_Evening", "objLandTableGarden02_Evening", K::Land, 1},
-    {"PomiStgGarden02JD_Evening", "stg_garden02_jd_objects", K::Objects, 32},
-    {"PomiStgGarden02JD_Evening", "stg_garden02_jd_vertuvs", K::UvArrays, 3},
-    {"PomiStgGarden02JD_Evening", "texlist_garden02jd_evening", K::TexList, 1},
-    {"PomiStgGarden02JD_Night", "objLandTableGarden02_Night", K::Land, 1},
-    {"PomiStgGarden02JD_Night", "stg_garden02_jd_objects", K::Objects, 32},
-    {"PomiStgGarden02JD_Night", "stg_garden02_jd_vertuvs", K::UvArrays, 3},
-    {"PomiStgGarden02JD_Night", "texlist_garden02jd_night", K::TexList, 1},
+    {"PomiStgGarden02JD_Daytime", "objLandTableGarden02_Daytime", K::kLand, 1},
+    {"PomiStgGarden02JD_Daytime", "stg_garden02_jd_objects", K::kObjects, 32},
+    {"PomiStgGarden02JD_Daytime", "stg_garden02_jd_vertuvs", K::kUvArrays, 3},
+    {"PomiStgGarden02JD_Daytime", "texlist_garden02jd_daytime", K::kTexList, 1},
+    {"PomiStgGarden02JD_Evening", "objLandTableGarden02_Evening", K::kLand, 1},
+    {"PomiStgGarden02JD_Evening", "stg_garden02_jd_objects", K::kObjects, 32},
+    {"PomiStgGarden02JD_Evening", "stg_garden02_jd_vertuvs", K::kUvArrays, 3},
+    {"PomiStgGarden02JD_Evening", "texlist_garden02jd_evening", K::kTexList, 1},
+    {"PomiStgGarden02JD_Night", "objLandTableGarden02_Night", K::kLand, 1},
+    {"PomiStgGarden02JD_Night", "stg_garden02_jd_objects", K::kObjects, 32},
+    {"PomiStgGarden02JD_Night", "stg_garden02_jd_vertuvs", K::kUvArrays, 3},
+    {"PomiStgGarden02JD_Night", "texlist_garden02jd_night", K::kTexList, 1},
 };
 
 // A character's figure and the elements of its objects table that hold something else.
@@ -929,11 +929,11 @@ struct PairRecord {
 
 void* Build(const ContentExport& e) {
     switch (e.kind) {
-    case K::Land:
+    case K::kLand:
         return GardenLand(kJungleGardenStage);
-    case K::TexList:
+    case K::kTexList:
         return GetLinkedTexList(ModuleTexListArchive(e, 0).c_str());
-    case K::UvArrays: {
+    case K::kUvArrays: {
         void** t = MakeTable(3);
         for (int i = 0; i < 3; ++i) {
             auto* uv = new MESHSET_UV[24]();
@@ -949,35 +949,35 @@ void* Build(const ContentExport& e) {
     }
     void** t = MakeTable(e.count);
     switch (e.kind) {
-    case K::Objects:
+    case K::kObjects:
         FillObjects(t, e);
         break;
-    case K::Models:
+    case K::kModels:
         FillModels(t, e);
         break;
-    case K::Motions:
+    case K::kMotions:
         FillMotions(t, e);
         break;
-    case K::Actions:
+    case K::kActions:
         FillActions(t, e);
         break;
-    case K::TexLists:
+    case K::kTexLists:
         FillTexLists(t, e);
         break;
-    case K::Lands:
+    case K::kLands:
         FillLands(t, e);
         break;
-    case K::Points:
+    case K::kPoints:
         for (int32_t i = 0; i < e.count; ++i)
             t[i] = BuildBoxModel(VECTOR{1, 1, 1}, 0xFFFFFFFFu)->points;
         break;
-    case K::Materials:
+    case K::kMaterials:
         for (int32_t i = 0; i < e.count; ++i)
             t[i] = std::strcmp(e.name, "___Q408_MATERIALS") == 0
                        ? new MATERIAL[kQ408ListMaterials]{}
                        : BuildBoxModel(VECTOR{1, 1, 1}, Tint(0xFF909098u, i))->materials;
         break;
-    case K::Pairs:
+    case K::kPairs:
         for (int32_t i = 0; i < e.count; ++i) {
             MOTION* own =
                 std::strcmp(e.name, "___KUV01_CACTIONS") == 0 ? BuildFortressCameraMotion(i) : nullptr;
@@ -1020,8 +1020,8 @@ int32_t GetModuleContentCount(const char* module, const std::string& name) {
 }
 
 std::string ModuleTexListArchive(const ContentExport& e, int32_t n) {
-    if (e.kind == K::TexList) return e.name;
-    if (e.kind != K::TexLists) return {};
+    if (e.kind == K::kTexList) return e.name;
+    if (e.kind != K::kTexLists) return {};
     // "___KUV00_TEXLISTS": the stem between the leading underscores and the next one.
     std::string stem(e.name + std::strspn(e.name, "_"));
     stem = stem.substr(0, stem.find('_'));

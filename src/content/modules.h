@@ -20,18 +20,18 @@ struct TEXLIST;
 
 // The kind of record an export's elements are.
 enum class ContentKind : uint8_t {
-    Objects,   // OBJECT* array
-    Models,    // MODEL* array
-    Motions,   // MOTION* array
-    Actions,   // ACTION* array
-    TexLists,  // TEXLIST* array
-    Lands,     // LANDTABLE* array, one per act
-    Points,    // pointers to VECTOR arrays
-    Materials, // pointers to MATERIAL arrays
-    Pairs,     // pointers to {OBJECT*, MOTION*} records
-    Land,      // one LANDTABLE
-    TexList,   // one TEXLIST
-    UvArrays,  // three pointers to 24 {s16 u, v} entries, then null
+    kObjects,   // OBJECT* array
+    kModels,    // MODEL* array
+    kMotions,   // MOTION* array
+    kActions,   // ACTION* array
+    kTexLists,  // TEXLIST* array
+    kLands,     // LANDTABLE* array, one per act
+    kPoints,    // pointers to VECTOR arrays
+    kMaterials, // pointers to MATERIAL arrays
+    kPairs,     // pointers to {OBJECT*, MOTION*} records
+    kLand,      // one LANDTABLE
+    kTexList,   // one TEXLIST
+    kUvArrays,  // three pointers to 24 {s16 u, v} entries, then null
 };
 
 struct ContentExport {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t kModelCount = static_cast<int32_t>(SetObjectModel::HuntPiece) + 1;
+constexpr int32_t kModelCount = static_cast<int32_t>(SetObjectModel::kHuntPiece) + 1;
 constexpr int32_t kRingSegments = 8;
 constexpr int32_t kDashRingSegments = 12;
 constexpr int32_t kEighthTurn = 0x2000;
@@ -37,50 +37,50 @@ OBJECT* Group(std::initializer_list<OBJECT*> children) {
 
 OBJECT* Build(SetObjectModel which) {
     switch (which) {
-    case SetObjectModel::Ring:
+    case SetObjectModel::kRing:
         // Drawn by every ring of a stage: one node and one draw.
         return MergeBoxTree(BuildHoopObject(kRingSegments, 4.0f, VECTOR{1.6f, 0.6f, 0.5f}, kGold));
-    case SetObjectModel::SpringBase:
+    case SetObjectModel::kSpringBase:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kDark));
-    case SetObjectModel::SpringCoil:
+    case SetObjectModel::kSpringCoil:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{3.5f, 3.0f, 3.5f}, kSteel));
-    case SetObjectModel::SpringTop:
+    case SetObjectModel::kSpringTop:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 9.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kRed));
-    case SetObjectModel::SpringBBase:
+    case SetObjectModel::kSpringBBase:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 1.5f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kDark));
-    case SetObjectModel::SpringBCoil:
+    case SetObjectModel::kSpringBCoil:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 7.0f, 0}, VECTOR{5.0f, 4.0f, 5.0f}, kSteel));
-    case SetObjectModel::SpringBTop:
+    case SetObjectModel::kSpringBTop:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kYellow));
-    case SetObjectModel::SpringHBase:
+    case SetObjectModel::kSpringHBase:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 10.0f, 0}, VECTOR{7.0f, 10.0f, 2.0f}, kDark));
-    case SetObjectModel::SpringHPlate:
+    case SetObjectModel::kSpringHPlate:
         return JoinBoxFaces(BuildBoxObject(VECTOR{0, 10.0f, 3.0f}, VECTOR{6.0f, 9.0f, 1.0f}, kRed));
-    case SetObjectModel::DashRing:
+    case SetObjectModel::kDashRing:
         return BuildHoopObject(kDashRingSegments, 30.0f, VECTOR{8.0f, 2.5f, 2.5f}, kBlue);
-    case SetObjectModel::JumpPanel:
+    case SetObjectModel::kJumpPanel:
         return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{8.2f, 1.0f, 8.2f}, kSteel);
-    case SetObjectModel::JumpDigit:
+    case SetObjectModel::kJumpDigit:
         return BuildBoxObject(VECTOR{0, 2.2f, 0}, VECTOR{5.0f, 0.2f, 5.0f}, 0xFFFFFFFFu);
-    case SetObjectModel::SpikeTile:
+    case SetObjectModel::kSpikeTile:
         return BuildBoxObject(VECTOR{0, 1.75f, 0}, VECTOR{7.5f, 1.75f, 7.5f}, kDark);
-    case SetObjectModel::Spike:
+    case SetObjectModel::kSpike:
         return Group({BuildBoxObject(VECTOR{-3.5f, 3.0f, -3.5f}, VECTOR{1.2f, 3.0f, 1.2f}, kSteel),
                       BuildBoxObject(VECTOR{3.5f, 3.0f, -3.5f}, VECTOR{1.2f, 3.0f, 1.2f}, kSteel),
                       BuildBoxObject(VECTOR{-3.5f, 3.0f, 3.5f}, VECTOR{1.2f, 3.0f, 1.2f}, kSteel),
                       BuildBoxObject(VECTOR{3.5f, 3.0f, 3.5f}, VECTOR{1.2f, 3.0f, 1.2f}, kSteel)});
-    case SetObjectModel::IronPivot:
+    case SetObjectModel::kIronPivot:
         return BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{4.0f, 4.0f, 4.0f}, kDark);
-    case SetObjectModel::IronBall: {
+    case SetObjectModel::kIronBall: {
         OBJECT* ball = Group({BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{8.0f, 6.0f, 6.0f}, kDark),
                               BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{6.0f, 8.0f, 6.0f}, kDark),
                               BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{6.0f, 6.0f, 8.0f}, kDark)});
         ball->child->sibling->ang.y = kEighthTurn;
         return ball;
     }
-    case SetObjectModel::ChainLink:
+    case SetObjectModel::kChainLink:
         return BuildBoxObject(VECTOR{0, 2.0f, 0}, VECTOR{0.6f, 2.0f, 1.5f}, kSteel);
-    case SetObjectModel::HuntPiece: {
+    case SetObjectModel::kHuntPiece: {
         OBJECT* gem = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{1.2f, 1.2f, 1.2f}, kGem);
         gem->ang = {kEighthTurn, 0, kEighthTurn};
         return gem;
@@ -93,15 +93,15 @@ OBJECT* Build(SetObjectModel which) {
 // or colours while the game runs.
 bool DrawnFromBuffers(SetObjectModel which) {
     switch (which) {
-    case SetObjectModel::Ring:
-    case SetObjectModel::SpringBase:
-    case SetObjectModel::SpringCoil:
-    case SetObjectModel::SpringTop:
-    case SetObjectModel::SpringBBase:
-    case SetObjectModel::SpringBCoil:
-    case SetObjectModel::SpringBTop:
-    case SetObjectModel::SpringHBase:
-    case SetObjectModel::SpringHPlate:
+    case SetObjectModel::kRing:
+    case SetObjectModel::kSpringBase:
+    case SetObjectModel::kSpringCoil:
+    case SetObjectModel::kSpringTop:
+    case SetObjectModel::kSpringBBase:
+    case SetObjectModel::kSpringBCoil:
+    case SetObjectModel::kSpringBTop:
+    case SetObjectModel::kSpringHBase:
+    case SetObjectModel::kSpringHPlate:
         return true;
     default:
         return false;

@@ -9,24 +9,24 @@ struct OBJECT;
 struct TEXLIST;
 
 enum class SetObjectModel : int32_t {
-    Ring,       // the ring, upright about its centre: one node and one model, drawn at one go
-    SpringBase, // "O SPRING": base, coil (its position is the coil's offset), top (the top's offset)
-    SpringCoil,
-    SpringTop,
-    SpringBBase, // "O SPRING B": the same three parts, its top placed from the coil's offset
-    SpringBCoil,
-    SpringBTop,
-    SpringHBase, // "O SPRING H": base and the plate on its face
-    SpringHPlate,
-    DashRing,  // the dash ring's hoop, facing +z
-    JumpPanel, // the panel plate
-    JumpDigit, // the digit quad above the plate (drawn with the digit's own list)
-    SpikeTile, // one 15 x 15 tile of a spike bed
-    Spike,     // one spike on a tile
-    IronPivot, // the swinging ball's pivot
-    IronBall,  // both iron balls
-    ChainLink, // a link of the swinging ball's chain
-    HuntPiece, // a gem of the hunt, a box standing on a corner
+    kRing,       // the ring, upright about its centre: one node and one model, drawn at one go
+    kSpringBase, // "O SPRING": base, coil (its position is the coil's offset), top (the top's offset)
+    kSpringCoil,
+    kSpringTop,
+    kSpringBBase, // "O SPRING B": the same three parts, its top placed from the coil's offset
+    kSpringBCoil,
+    kSpringBTop,
+    kSpringHBase, // "O SPRING H": base and the plate on its face
+    kSpringHPlate,
+    kDashRing,  // the dash ring's hoop, facing +z
+    kJumpPanel, // the panel plate
+    kJumpDigit, // the digit quad above the plate (drawn with the digit's own list)
+    kSpikeTile, // one 15 x 15 tile of a spike bed
+    kSpike,     // one spike on a tile
+    kIronPivot, // the swinging ball's pivot
+    kIronBall,  // both iron balls
+    kChainLink, // a link of the swinging ball's chain
+    kHuntPiece, // a gem of the hunt, a box standing on a corner
 };
 
 // The model tree, never null.

@@ -7,14 +7,14 @@
 struct OBJECT;
 
 enum class PropArt : int32_t {
-    BalloonBody,
-    BalloonKnot,
-    BalloonString,
-    BalloonBasket,
-    GrassStanding,
-    GrassCut,
-    GrassLeaf,
-    SampleBlock,
+    kBalloonBody,
+    kBalloonKnot,
+    kBalloonString,
+    kBalloonBasket,
+    kGrassStanding,
+    kGrassCut,
+    kGrassLeaf,
+    kSampleBlock,
 };
 
 // The model tree, never null.

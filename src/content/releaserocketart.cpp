@@ -91,13 +91,13 @@ OBJECT* GetReleaseBoxModel(ReleaseBoxPart part) {
     OBJECT*& m = models[static_cast<int>(part)];
     if (m != nullptr) return m;
     switch (part) {
-    case ReleaseBoxPart::Body:
+    case ReleaseBoxPart::kBody:
         m = BuildStripBody();
         break;
-    case ReleaseBoxPart::Base:
+    case ReleaseBoxPart::kBase:
         m = BuildBoxObject(VECTOR{0.0f, 1.0f, 0.0f}, VECTOR{20.0f, 1.0f, 20.0f}, kBaseColour);
         break;
-    case ReleaseBoxPart::Button:
+    case ReleaseBoxPart::kButton:
         m = BuildBoxObject(VECTOR{0.0f, 24.5f, 0.0f}, VECTOR{9.0f, 2.5f, 9.0f}, kButtonColour);
         break;
     }

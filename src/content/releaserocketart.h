@@ -7,7 +7,7 @@
 struct ACTION;
 struct OBJECT;
 
-enum class ReleaseBoxPart { Body, Base, Button };
+enum class ReleaseBoxPart { kBody, kBase, kButton };
 
 // The part's model tree, never null. The body's only model holds its six faces as strips.
 OBJECT* GetReleaseBoxModel(ReleaseBoxPart part);

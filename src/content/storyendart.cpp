@@ -59,7 +59,7 @@ struct ActDef {
     int32_t frames;
 };
 
-constexpr ActDef kActs[int32_t(EndAct::Count)] = {
+constexpr ActDef kActs[int32_t(EndAct::kCount)] = {
     // B1-B16
     {Model::Brudo, 30},
     {Model::Brudo, 30},
@@ -196,7 +196,7 @@ OBJECT* ModelOf(Model m) {
     return nullptr;
 }
 
-ACTION* g_acts[int32_t(EndAct::Count)] = {};
+ACTION* g_acts[int32_t(EndAct::kCount)] = {};
 
 // A path of n points: position i of the function, heading from one point to the next.
 template <typename F> ScriptMovePath* BuildPath(int32_t n, F at) {
@@ -229,13 +229,13 @@ const char* StoryEndArchiveName(int32_t n) {
 
 int32_t EndActionFrames(EndAct a) {
     const int32_t i = int32_t(a);
-    if (i < 0 || i >= int32_t(EndAct::Count)) return 0;
-    return a == EndAct::Q2 ? kQ2Frames : kActs[i].frames;
+    if (i < 0 || i >= int32_t(EndAct::kCount)) return 0;
+    return a == EndAct::kQ2 ? kQ2Frames : kActs[i].frames;
 }
 
 ACTION* GetEndAction(EndAct a) {
     const int32_t i = int32_t(a);
-    if (i < 0 || i >= int32_t(EndAct::Count)) return nullptr;
+    if (i < 0 || i >= int32_t(EndAct::kCount)) return nullptr;
     if (g_acts[i] == nullptr) {
         OBJECT* model = ModelOf(kActs[i].model);
         if (model == nullptr) return nullptr;
@@ -249,42 +249,42 @@ ACTION* GetEndAction(EndAct a) {
 }
 
 const ScriptMovePath* GetEndPath(EndPath p) {
-    static ScriptMovePath* paths[int32_t(EndPath::Count)] = {};
+    static ScriptMovePath* paths[int32_t(EndPath::kCount)] = {};
     ScriptMovePath*& path = paths[int32_t(p)];
     if (path != nullptr) return path;
     switch (p) {
-    case EndPath::Sparkle: // up out of Brudo's hands, then off over the deck's edge
+    case EndPath::kSparkle: // up out of Brudo's hands, then off over the deck's edge
         path = BuildPath(120, [](float t) {
             return VECTOR{std::sin(t * 0.05f) * t * 0.1f, t * 0.35f, -t * 0.9f};
         });
         break;
-    case EndPath::KipoUp: // a climbing turn off the deck
+    case EndPath::kKipoUp: // a climbing turn off the deck
         path = BuildPath(240, [](float t) {
             return VECTOR{std::sin(t * 0.02f) * 30.0f, t * 0.25f, -t * 0.6f};
         });
         break;
-    case EndPath::KipoAway:
+    case EndPath::kKipoAway:
         path = BuildPath(200, [](float t) { return VECTOR{-t * 0.8f, t * 0.3f, -t * 1.2f}; });
         break;
-    case EndPath::Q408Away:
+    case EndPath::kQ408Away:
         path = BuildPath(200, [](float t) { return VECTOR{t * 0.1f, 0.0f, t * 0.5f}; });
         break;
-    case EndPath::Fall: // a slow loop down through the canopy
+    case EndPath::kFall: // a slow loop down through the canopy
         path = BuildPath(kFallPathPoints, [](float t) {
             const float a = t / kFallPathPoints * 6.2831853f;
             return VECTOR{std::sin(a) * 20.0f, -t * 0.2f, std::cos(a) * 20.0f - 20.0f};
         });
         break;
-    case EndPath::BirdCircle:
+    case EndPath::kBirdCircle:
         path = BuildPath(32, [](float t) {
             const float a = t / 32.0f * 6.2831853f;
             return VECTOR{std::sin(a) * 12.0f, 30.0f + t * 0.3f, std::cos(a) * 12.0f};
         });
         break;
-    case EndPath::BirdAway:
+    case EndPath::kBirdAway:
         path = BuildPath(59, [](float t) { return VECTOR{t * 3.0f, 40.0f + t * 2.0f, -t * 4.0f}; });
         break;
-    case EndPath::Count:
+    case EndPath::kCount:
         break;
     }
     return path;

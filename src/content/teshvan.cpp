@@ -117,9 +117,15 @@ class QuadLand {
     // A solid parapet along the outline (closed), kParapetHeight over the floor at y, facing both ways and
     // stopping a runner from either side, in pieces of at most kPiece.
     void Parapet(const std::vector<std::pair<float, float>>& outline, float y, uint32_t colour) {
-        for (size_t side = 0; side < outline.size(); ++side) {
-            const auto [ax, az] = outline[side];
-            const auto [bx, bz] = outline[(side + 1) % outline.size()];
+        Wall(outline, y, colour, true);
+    }
+    // The same along an open line of points (the last side back to the first left out unless `closed`).
+    void Wall(const std::vector<std::pair<float, float>>& line, float y, uint32_t colour,
+              bool closed = false) {
+        const size_t sides = closed ? line.size() : line.size() - 1;
+        for (size_t side = 0; side < sides; ++side) {
+            const auto [ax, az] = line[side];
+            const auto [bx, bz] = line[(side + 1) % line.size()];
             const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kPiece));
             for (int32_t i = 0; i < pieces; ++i) {
                 const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
@@ -185,6 +191,13 @@ LANDTABLE* BuildAct(int32_t act) {
         Way(land, kTeshvanStartAct1, kTeshvanExitAct1, kStoneColour);
         land.Around({kTeshvanDarkHallCentre.x, kTeshvanDarkHallCentre.y, kTeshvanDarkHallCentre.z}, kHallHalf,
                     kHallColour);
+        // The hall's walls along its floor's -x and -z edges, where the way from the hunter's start runs:
+        // a hunter held forward stops at them (its other sides stay open, clear of the camera behind him).
+        const VECTOR& h = kTeshvanDarkHallCentre;
+        land.Wall({{h.x - kHallHalf, h.z + kHallHalf},
+                   {h.x - kHallHalf, h.z - kHallHalf},
+                   {h.x + kHallHalf, h.z - kHallHalf}},
+                  h.y, kHallColour);
         // The slide's chute from the entry box down its whole length.
         const float run = kTeshvanSlideLength;
         const float dz = std::sqrt(run * run / float((kTeshvanSlidePoints - 1) * (kTeshvanSlidePoints - 1)) -

@@ -635,7 +635,7 @@ std::vector<std::string> TexListArchivesToWrite() {
         for (int32_t n = 0; n < manifest[x].count; ++n) {
             const std::string archive = ModuleTexListArchive(manifest[x], n);
             if (archive.empty() || std::find(names.begin(), names.end(), archive) != names.end()) continue;
-            if (manifest[x].kind == ContentKind::TexList ||
+            if (manifest[x].kind == ContentKind::kTexList ||
                 std::find(named.begin(), named.end(), archive) != named.end())
                 names.push_back(archive);
         }

@@ -5,6 +5,8 @@
 #include "content/modules.h"
 #include "vy/vy_basicmodel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -16,10 +18,18 @@ constexpr uint32_t kRoofColour = 0xFF606870u;
 constexpr uint32_t kHullColour = 0xFF707880u;
 constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
 constexpr float kFenceHeight = 60.0f;
-// Act 2: the fences round the hull floor's far corner, this far in from its -x and -z edges and this
-// long along each from the corner.
+// Act 2: the hull floor's -z edge (x from its end to kHullX1), fenced this far in along its whole
+// length, and its -x edge fenced from the far corner this far along.
 constexpr float kCornerInset = 20.0f, kCornerReach = 1000.0f;
-constexpr float kHullZ0 = -1700.0f;
+constexpr float kHullZ0 = -1700.0f, kHullX1 = 600.0f;
+// The deck rails: seen, solid from either side, this high, in pieces this long.
+constexpr uint32_t kRailColour = 0xFFB8B0A0u;
+constexpr float kRailHeight = 20.0f, kRailPiece = 60.0f;
+// The funnel round an act change: its two rails meet this far beyond the change along the way
+// (-1, 0, -1) on each axis and run back from there, each first this far across and rising by kFunnelRise
+// of its run, then on to its far end, so that a player held forward who has turned off the way along -x
+// or -z slides along a rail into the corner.
+constexpr float kFunnelBeyond = 28.0f, kFunnelRun = 350.0f, kFunnelRise = 0.8f;
 
 // Land groups of the acts.
 constexpr uint32_t kSternGroup = 0x1, kPieceGroup = 0x2, kSupportGroup = 0x4;
@@ -40,6 +50,34 @@ class QuadLand {
     void Fence(float x0, float z0, float x1, float z1, float y) {
         AppendFence(&quads_, x0, z0, x1, z1, y, kFenceHeight);
     }
+    // A seen rail `kRailHeight` high standing at y from (x0, z0) to (x1, z1), solid from either side.
+    void Rail(float x0, float z0, float x1, float z1, float y) {
+        const float length = std::hypot(x1 - x0, z1 - z0);
+        const int32_t pieces = std::max(1, static_cast<int32_t>(std::ceil(length / kRailPiece)));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float a = float(i) / float(pieces), b = float(i + 1) / float(pieces);
+            const float xa = x0 + (x1 - x0) * a, za = z0 + (z1 - z0) * a;
+            const float xb = x0 + (x1 - x0) * b, zb = z0 + (z1 - z0) * b;
+            quads_.push_back(
+                LandCorners{{{xa, y, za}, {xb, y, zb}, {xa, y + kRailHeight, za}, {xb, y + kRailHeight, zb}},
+                            kRailColour,
+                            kFloor,
+                            0,
+                            0,
+                            true});
+        }
+    }
+    // The funnel into an act change at `at`: one rail running back toward +x and on to (farX, farXZ),
+    // the other toward +z and on to (farZX, farZ).
+    void Funnel(VECTOR at, float farX, float farXZ, float farZX, float farZ) {
+        const float cx = at.x - kFunnelBeyond, cz = at.z - kFunnelBeyond;
+        const float ax = cx + kFunnelRun, az = cz + kFunnelRun * kFunnelRise;
+        const float bx = cx + kFunnelRun * kFunnelRise, bz = cz + kFunnelRun;
+        Rail(cx, cz, ax, az, at.y);
+        Rail(ax, az, farX, farXZ, at.y);
+        Rail(cx, cz, bx, bz, at.y);
+        Rail(bx, bz, farZX, farZ, at.y);
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kVorraspObjectArchive,
                              kVorraspObjectTextures);
@@ -57,6 +95,12 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Rect(-800.0f, 3200.0f, 800.0f, 4800.0f, kVorraspStartAct0.y, kDeckColour, kFloor);
         land.Rect(211.0f, 3170.0f, 611.0f, 3570.0f, kVorraspStartAct0.y + 80.0f, kRoofColour, kLandDrawn,
                   kSternGroup);
+        land.Funnel(kVorraspAct0Change, 300.0f, 3886.0f, -150.0f, 4100.0f);
+        // Rails round the deck's edges.
+        land.Rail(-800.0f, 3200.0f, 800.0f, 3200.0f, kVorraspStartAct0.y);
+        land.Rail(-800.0f, 3200.0f, -800.0f, 4800.0f, kVorraspStartAct0.y);
+        land.Rail(800.0f, 3200.0f, 800.0f, 4800.0f, kVorraspStartAct0.y);
+        land.Rail(-800.0f, 4800.0f, 800.0f, 4800.0f, kVorraspStartAct0.y);
         return land.Build();
     case 1:
         // The breakable stretch: drawn pieces over solid, undrawn supports, then the deck that holds.
@@ -64,18 +108,24 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Rect(-800.0f, 0.0f, 400.0f, 800.0f, kVorraspStartAct1.y, kPlankColour, kLandSolid,
                   kSupportGroup);
         land.Rect(-800.0f, -800.0f, 400.0f, 0.0f, kVorraspStartAct1.y, kDeckColour, kFloor);
+        // The funnel stands on the deck that holds (z < 0).
+        land.Funnel(kVorraspAct1Change, 400.0f, 0.0f, -310.0f, 0.0f);
+        land.Rail(-800.0f, -800.0f, 400.0f, -800.0f, kVorraspStartAct1.y);
+        land.Rail(-800.0f, -800.0f, -800.0f, 0.0f, kVorraspStartAct1.y);
+        land.Rail(400.0f, -800.0f, 400.0f, 0.0f, kVorraspStartAct1.y);
         return land.Build();
     case 2: {
         // The hull floor with the sky lift's shaft cut out, and the landing beside the car's top.
         const float y = kVorraspStartAct2.y, x0 = kVorraspShaft.x0, x1 = kVorraspShaft.x1;
         const float z0 = kVorraspShaft.z0, z1 = kVorraspShaft.z1;
         land.Rect(kVorraspFloorEnd, kHullZ0, x0, 300.0f, y, kHullColour, kFloor);
-        // The far corner, where the way from the start runs, is fenced on both edges; the rest of the
-        // floor's -x end stays open over the sky.
+        // The far corner, where the way from the start runs, is fenced on its -x edge, and the -z edge
+        // all along (a player entering from act 1 may come at it anywhere); the rest of the floor's -x
+        // end stays open over the sky, which the hull tips toward.
         const float fx = kVorraspFloorEnd + kCornerInset, fz = kHullZ0 + kCornerInset;
         land.Fence(fx, fz + kCornerReach, fx, fz, y);
-        land.Fence(fx, fz, fx + kCornerReach, fz, y);
-        land.Rect(x1, -1700.0f, 600.0f, 300.0f, y, kHullColour, kFloor);
+        land.Fence(fx, fz, kHullX1 - kCornerInset, fz, y);
+        land.Rect(x1, -1700.0f, kHullX1, 300.0f, y, kHullColour, kFloor);
         land.Rect(x0, -1700.0f, x1, z0, y, kHullColour, kFloor);
         land.Rect(x0, z1, x1, 300.0f, y, kHullColour, kFloor);
         const VECTOR& l = kVorraspLiftAct2;

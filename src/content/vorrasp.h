@@ -4,8 +4,9 @@
 // -x to the act change, with a raised stern (land group 1) that is hidden while the camera is on the
 // bow's side deck (x > 211, z < 3570); act 1 a deck of breakable pieces (group 2, drawn) on supports
 // (group 4, solid) at z >= 0 that the start lies on, and a solid deck beyond z < 0 to the act change;
-// act 2 the hull's floor along x, ending at x -1600 over the open sky, with unseen fences along both
-// edges of its far corner, where the way from the start runs. Built once, kept for the process.
+// on both decks rails along the far edges and a funnel of rails round the act change. Act 2 is the
+// hull's floor along x, ending at x -1600 over the open sky, with unseen fences along its -z edge and
+// the -x edge's far corner, where the way from the start runs. Built once, kept for the process.
 #pragma once
 #include <cstdint>
 

@@ -145,7 +145,7 @@ void Z80Asm::Emit(const char* form, Kind want, int value, int extra, const std::
         code_.push_back(e.bytes[i]);
     switch (e.operand) {
     case kNone:
-        if (want != Kind::None) Fail("operand given to", form);
+        if (want != Kind::kNone) Fail("operand given to", form);
         break;
     case kN:
         code_.push_back(static_cast<uint8_t>(value));
@@ -158,29 +158,29 @@ void Z80Asm::Emit(const char* form, Kind want, int value, int extra, const std::
         code_.push_back(static_cast<uint8_t>(extra));
         break;
     case kNN:
-        if (label) fixups_.push_back({code_.size(), Kind::Word, *label});
+        if (label) fixups_.push_back({code_.size(), Kind::kWord, *label});
         code_.push_back(static_cast<uint8_t>(value));
         code_.push_back(static_cast<uint8_t>(value >> 8));
         break;
     case kE:
         if (!label) Fail("relative jump needs a label", form);
-        fixups_.push_back({code_.size(), Kind::Relative, *label});
+        fixups_.push_back({code_.size(), Kind::kRelative, *label});
         code_.push_back(0);
         break;
     }
 }
 
 void Z80Asm::Op(const char* form) {
-    Emit(form, Kind::None, 0, 0, nullptr);
+    Emit(form, Kind::kNone, 0, 0, nullptr);
 }
 void Z80Asm::Op(const char* form, int value) {
-    Emit(form, Kind::Byte, value, 0, nullptr);
+    Emit(form, Kind::kByte, value, 0, nullptr);
 }
 void Z80Asm::Op(const char* form, const std::string& label) {
-    Emit(form, Kind::Word, 0, 0, &label);
+    Emit(form, Kind::kWord, 0, 0, &label);
 }
 void Z80Asm::Op(const char* form, int displacement, int value) {
-    Emit(form, Kind::IndexByte, displacement, value, nullptr);
+    Emit(form, Kind::kIndexByte, displacement, value, nullptr);
 }
 
 void Z80Asm::Label(const std::string& name) {
@@ -193,7 +193,7 @@ std::string Z80Asm::Unique(const char* stem) {
 }
 
 void Z80Asm::Word(const std::string& label) {
-    fixups_.push_back({code_.size(), Kind::Word, label});
+    fixups_.push_back({code_.size(), Kind::kWord, label});
     code_.push_back(0);
     code_.push_back(0);
 }
@@ -208,7 +208,7 @@ std::vector<uint8_t> Z80Asm::Finish() {
         auto it = labels_.find(f.label);
         if (it == labels_.end()) Fail("unknown label", f.label);
         uint16_t target = it->second;
-        if (f.kind == Kind::Word) {
+        if (f.kind == Kind::kWord) {
             code_[f.at] = static_cast<uint8_t>(target);
             code_[f.at + 1] = static_cast<uint8_t>(target >> 8);
         } else {

@@ -34,7 +34,7 @@ class Z80Asm {
     std::vector<uint8_t> Finish();
 
   private:
-    enum class Kind { None, Byte, Word, Relative, Index, IndexByte };
+    enum class Kind { kNone, kByte, kWord, kRelative, kIndex, kIndexByte };
     struct Fixup {
         size_t at;
         Kind kind;

@@ -9,6 +9,7 @@
 #include "content/kipoeventart.h"
 #include "content/modules.h"
 #include "content/q408eventart.h"
+#include "event/eventactorbase.h"
 #include "event/evententity.h"
 #include "fenwold/debugtext.h"
 #include "gamedraw.h"
@@ -33,9 +34,6 @@ namespace {
 
 constexpr int32_t kActorLevel = 3;
 constexpr int32_t kRowActorLevel = 5;
-constexpr uint8_t kGroundPut = 0x1;
-constexpr uint8_t kGroundTilt = 0x2;
-constexpr float kShadowLift = 0.3f;
 constexpr float kCarSink = -3.0f;
 constexpr uint32_t kRobotControlFlags = 16;
 constexpr uint32_t kPursuerControlFlags = 32;
@@ -56,13 +54,8 @@ void Place(const TaskWork* w) {
 
 // An actor task with its extension; its display routine draws what its exec draws.
 Task* CreateActor(int32_t level, TaskFunc exec, TaskFunc display) {
-    Task* task = CreateTask(kTaskFlagTaskWork, level, exec);
-    if (task == nullptr) return nullptr;
-    if (AllocCharExtWork(task->work) == 0) {
-        FreeTask(task);
-        return nullptr;
-    }
-    task->display = display;
+    Task* task = CreateActorTask(level, exec);
+    if (task != nullptr) task->display = display;
     return task;
 }
 
@@ -71,18 +64,7 @@ void CommonStep(TaskWork* w, bool scriptedMove, float groundOffset) {
     CharExtWork* ext = w->extension;
     if (ext == nullptr) return;
     if (scriptedMove && ext->pathQueue != nullptr) UpdateScriptedMove(w);
-    ANGLE3 slope{0, 0, 0};
-    const float ground = GetGroundHeight(w->position.x, w->position.y, w->position.z, &slope);
-    if (ground == kNoGround) return;
-    if (ext->groundFlags & kGroundPut) w->position.y = ground + groundOffset;
-    if (ext->groundFlags & kGroundTilt) {
-        w->angle.x = slope.x;
-        w->angle.z = slope.z;
-    }
-    if (ext->shadowSize > 0.0f) {
-        const VECTOR at{w->position.x, ground + kShadowLift, w->position.z};
-        DrawShadowAt(&slope, &at, ext->shadowSize);
-    }
+    StandOnGround(w, ext, kNoLift, groundOffset);
 }
 
 // Series robots -------------------------------------------------------------------------------------------

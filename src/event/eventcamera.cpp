@@ -87,6 +87,20 @@ int32_t EaseTurn(uint8_t easing, uint16_t c, uint16_t n, int32_t from, int32_t t
     return EaseBy(easing, c, n, from, static_cast<int16_t>(to - from));
 }
 
+// One frame of an eased move of the three components from `from` to `to` (the counter counts up to the
+// length); the value is `to` once the counter is there.
+template <typename V, typename T>
+void EaseStep(uint8_t easing, uint16_t& counter, uint16_t length, const V& from, const V& to, V& value,
+              T (*ease)(uint8_t, uint16_t, uint16_t, T, T)) {
+    if (counter >= length) {
+        value = to;
+        return;
+    }
+    ++counter;
+    value = {ease(easing, counter, length, from.x, to.x), ease(easing, counter, length, from.y, to.y),
+             ease(easing, counter, length, from.z, to.z)};
+}
+
 const TaskWork* LiveWork(const TaskHandle& handle) {
     Task* task = TaskFromHandle(handle);
     return task != nullptr ? task->work : nullptr;
@@ -164,16 +178,8 @@ void MoveStep() {
     default:
         break;
     }
-    if (c.moveCounter < c.moveLength) {
-        ++c.moveCounter;
-        const uint8_t e = c.positionEasing;
-        const uint16_t i = c.moveCounter, n = c.moveLength;
-        c.position = {EaseFloat(e, i, n, c.positionFrom.x, c.positionTo.x),
-                      EaseFloat(e, i, n, c.positionFrom.y, c.positionTo.y),
-                      EaseFloat(e, i, n, c.positionFrom.z, c.positionTo.z)};
-    } else {
-        c.position = c.positionTo;
-    }
+    EaseStep(c.positionEasing, c.moveCounter, c.moveLength, c.positionFrom, c.positionTo, c.position,
+             EaseFloat);
 }
 
 void TurnStep() {
@@ -197,16 +203,7 @@ void TurnStep() {
         c.angleTo.y = CameraAtan2(a, b);
         c.angleTo.x = CameraAtan2(target.y - c.position.y, h);
     }
-    if (c.turnCounter < c.turnLength) {
-        ++c.turnCounter;
-        const uint8_t e = c.angleEasing;
-        const uint16_t i = c.turnCounter, n = c.turnLength;
-        c.angle = {EaseTurn(e, i, n, c.angleFrom.x, c.angleTo.x),
-                   EaseTurn(e, i, n, c.angleFrom.y, c.angleTo.y),
-                   EaseTurn(e, i, n, c.angleFrom.z, c.angleTo.z)};
-    } else {
-        c.angle = c.angleTo;
-    }
+    EaseStep(c.angleEasing, c.turnCounter, c.turnLength, c.angleFrom, c.angleTo, c.angle, EaseTurn);
 }
 
 void PerspectiveStep() {

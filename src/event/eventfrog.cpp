@@ -5,6 +5,7 @@
 #include "collision/collisionpass.h"
 #include "collision/shadow.h"
 #include "content/modelkit.h"
+#include "event/eventactorbase.h"
 #include "fenwold/debugtext.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
@@ -24,10 +25,7 @@ constexpr int32_t kTaskLevel = 5;
 constexpr uint32_t kCollisionKind = 4;
 constexpr int32_t kBackTurn = 0x8000;
 constexpr int32_t kLitSet = 2;
-constexpr uint8_t kGroundPut = 0x1;
-constexpr uint8_t kGroundTilt = 0x2;
 constexpr float kStandHeight = 1.8f;
-constexpr float kShadowLift = 0.3f;
 constexpr float kProbeLift = 1.0f;
 constexpr int32_t kLayers = 2;
 constexpr int32_t kPoints = kBoxPoints;
@@ -160,22 +158,6 @@ void PoseMachine(Frog* f) {
     }
 }
 
-void Stand(TaskWork* w, const CharExtWork* ext) {
-    ANGLE3 slope{0, 0, 0};
-    const float from = ext->groundFlags & kGroundPut ? w->position.y + kProbeLift : w->position.y;
-    const float ground = GetGroundHeight(w->position.x, from, w->position.z, &slope);
-    if (ground == kNoGround) return;
-    if (ext->groundFlags & kGroundPut) w->position.y = ground + kStandHeight;
-    if (ext->groundFlags & kGroundTilt) {
-        w->angle.x = slope.x;
-        w->angle.z = slope.z;
-    }
-    if (ext->shadowSize > 0.0f) {
-        const VECTOR at{w->position.x, ground + kShadowLift, w->position.z};
-        DrawShadowAt(&slope, &at, ext->shadowSize);
-    }
-}
-
 void Draw(TaskWork* w) {
     if (DrawsSkipped()) return;
     hxPushMatrix(nullptr);
@@ -200,7 +182,7 @@ void Exec(Task* task) {
     if (ext == nullptr || f == nullptr) return;
     PoseMachine(f);
     if (ext->pathQueue != nullptr) UpdateScriptedMove(w);
-    Stand(w, ext);
+    StandOnGround(w, ext, kProbeLift, kStandHeight);
     Draw(w);
     const CollisionInfo* c = w->collision;
     if (c != nullptr && c->shapeCount > 0 && c->shapes[0].a > 0.0f) RegisterCollision(w);

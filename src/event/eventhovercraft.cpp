@@ -5,6 +5,7 @@
 #include "collision/shadow.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "event/eventactorbase.h"
 #include "fenwold/debugtext.h"
 #include "gameheap.h"
 #include "lib3d/action.h"
@@ -31,10 +32,7 @@ constexpr float kBobAmplitude = 2.0f;
 constexpr int32_t kBobSpeed = 256;
 constexpr int32_t kLitSet = 2;
 constexpr int32_t kSortFlags = 0;
-constexpr uint8_t kGroundPut = 0x1;
-constexpr uint8_t kGroundTilt = 0x2;
 constexpr float kProbeLift = 1.0f;
-constexpr float kShadowLift = 0.3f;
 
 // The model: 25 nodes, one 32-frame looping row; its seams follow node B (direction 3).
 constexpr int32_t kNodes = 25;
@@ -238,20 +236,7 @@ void Jets(const TaskWork* w, Craft* c) {
 // The event work's ground mode (0 from creation: the craft flies) and its drop shadow.
 void Ground(TaskWork* w) {
     const CharExtWork* ext = w->extension;
-    if (ext == nullptr) return;
-    ANGLE3 slope{0, 0, 0};
-    const float from = ext->groundFlags & kGroundPut ? w->position.y + kProbeLift : w->position.y;
-    const float ground = GetGroundHeight(w->position.x, from, w->position.z, &slope);
-    if (ground == kNoGround) return;
-    if (ext->groundFlags & kGroundPut) w->position.y = ground;
-    if (ext->groundFlags & kGroundTilt) {
-        w->angle.x = slope.x;
-        w->angle.z = slope.z;
-    }
-    if (ext->shadowSize > 0.0f) {
-        const VECTOR at{w->position.x, ground + kShadowLift, w->position.z};
-        DrawShadowAt(&slope, &at, ext->shadowSize);
-    }
+    if (ext != nullptr) StandOnGround(w, ext, kProbeLift, kNoLift);
 }
 
 void Display(Task* task) {

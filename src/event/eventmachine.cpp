@@ -9,6 +9,8 @@
 #include "content/effectsprites.h"
 #include "content/machineprop.h"
 #include "content/modules.h"
+#include "event/eventactorbase.h"
+#include "event/eventparticles.h"
 #include "fenwold/display.h"
 #include "gamedraw.h"
 #include "gameheap.h"
@@ -37,9 +39,6 @@ namespace {
 
 constexpr int32_t kMachineLevel = 3;
 constexpr int32_t kQueuedActorLevel = 5;
-constexpr uint8_t kGroundPut = 0x1;
-constexpr uint8_t kGroundTilt = 0x2;
-constexpr float kShadowLift = 0.3f;
 constexpr float kProbeLift = 1.0f;
 
 // Machine prop ---------------------------------------------------------------------------------------------
@@ -124,14 +123,7 @@ void DrawGlows(TaskWork* w, const MATRIX& prop) {
 }
 
 void SparkExec(SpriteTask* task, SpritePool* pool) {
-    const int16_t cells =
-        pool != nullptr && pool->type != nullptr ? static_cast<int16_t>(pool->type->frameCount & 0xFFFF) : 0;
-    task->frame = static_cast<int16_t>(std::floor(task->framePosition));
-    if (task->frame >= cells) {
-        task->frame = static_cast<int16_t>(cells - 1);
-        FreeSpriteTask(task);
-        return;
-    }
+    if (SpriteShownOut(task, pool)) return;
     task->framePosition += kSparkFrameStep;
     task->position = {task->position.x + task->velocity.x, task->position.y + task->velocity.y,
                       task->position.z + task->velocity.z};
@@ -277,20 +269,7 @@ void QueuedActorExec(Task* task) {
     CharExtStepMouth(w);
     if (ext->pathQueue != nullptr) UpdateScriptedMove(w);
     if (ext->actionQueue == nullptr) return;
-    ANGLE3 slope{0, 0, 0};
-    const float from = ext->groundFlags & kGroundPut ? w->position.y + kProbeLift : w->position.y;
-    const float ground = GetGroundHeight(w->position.x, from, w->position.z, &slope);
-    if (ground != kNoGround) {
-        if (ext->groundFlags & kGroundPut) w->position.y = ground;
-        if (ext->groundFlags & kGroundTilt) {
-            w->angle.x = slope.x;
-            w->angle.z = slope.z;
-        }
-        if (ext->shadowSize > 0.0f) {
-            const VECTOR at{w->position.x, ground + kShadowLift, w->position.z};
-            DrawShadowAt(&slope, &at, ext->shadowSize);
-        }
-    }
+    StandOnGround(w, ext, kProbeLift, kNoLift);
     if (!DrawsSkipped()) {
         hxPushMatrix(nullptr);
         hxTranslateV(nullptr, &w->position);
@@ -308,13 +287,8 @@ void QueuedActorExec(Task* task) {
 } // namespace
 
 Task* EV_CreateMachineProp() {
-    Task* task = CreateTask(kTaskFlagTaskWork, kMachineLevel, MachineExec);
-    if (task == nullptr) return nullptr;
-    if (AllocCharExtWork(task->work) == 0) {
-        FreeTask(task);
-        return nullptr;
-    }
-    task->display = MachineDisplay;
+    Task* task = CreateActorTask(kMachineLevel, MachineExec);
+    if (task != nullptr) task->display = MachineDisplay;
     return task;
 }
 

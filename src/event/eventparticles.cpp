@@ -20,6 +20,16 @@
 #include <bit>
 #include <cmath>
 
+bool SpriteShownOut(SpriteTask* task, const SpritePool* pool) {
+    const int16_t cells =
+        pool != nullptr && pool->type != nullptr ? static_cast<int16_t>(pool->type->frameCount & 0xFFFF) : 0;
+    task->frame = static_cast<int16_t>(std::floor(task->framePosition));
+    if (task->frame < cells) return false;
+    task->frame = static_cast<int16_t>(cells - 1);
+    FreeSpriteTask(task);
+    return true;
+}
+
 namespace {
 
 // Pool order of the common types used here.
@@ -39,14 +49,7 @@ constexpr float kSpread = 1.02f;
 constexpr float kRiseSlow = 0.98f;
 
 void SpinSpriteExec(SpriteTask* task, SpritePool* pool) {
-    const int16_t cells =
-        pool != nullptr && pool->type != nullptr ? static_cast<int16_t>(pool->type->frameCount & 0xFFFF) : 0;
-    task->frame = static_cast<int16_t>(std::floor(task->framePosition));
-    if (task->frame >= cells) {
-        task->frame = static_cast<int16_t>(cells - 1);
-        FreeSpriteTask(task);
-        return;
-    }
+    if (SpriteShownOut(task, pool)) return;
     task->angle += task->owner[0].i;
     task->framePosition += kSpinFrameStep;
     task->velocity.x *= kSpread;

@@ -12,8 +12,13 @@
 #include <cstdint>
 
 struct SpriteEffectParams;
+struct SpritePool;
 struct SpriteTask;
 struct Task;
+
+// The start of a sprite routine that plays its type's cells once: the cell from the frame position; true
+// (and the sprite freed on its last cell) once the cells are shown out.
+bool SpriteShownOut(SpriteTask* task, const SpritePool* pool);
 
 // A sprite of the sparkle type at the position with the velocity, scale and per-frame scale factor; it
 // spins, spreads and rises slower until it has shown its type's cells. Null when the pool is full.

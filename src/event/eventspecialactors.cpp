@@ -4,6 +4,7 @@
 #include "collision/collision.h"
 #include "collision/shadow.h"
 #include "content/eventpropart.h"
+#include "event/eventactorbase.h"
 #include "event/eventcamera.h"
 #include "fenwold/debugtext.h"
 #include "gamedraw.h"
@@ -22,10 +23,7 @@ namespace {
 // Past actor ------------------------------------------------------------------------------------------------
 
 constexpr int32_t kPastActorLevel = 3;
-constexpr uint8_t kGroundPut = 0x1;
-constexpr uint8_t kGroundTilt = 0x2;
 constexpr float kStandLift = 1.4f;
-constexpr float kShadowLift = 0.3f;
 constexpr uint32_t kActorControlFlags = 16;
 constexpr int32_t kLitSet = 2;
 
@@ -76,19 +74,7 @@ void PastActorExec(Task* task) {
     CharExtWork* ext = w->extension;
     if (ext == nullptr) return;
     if (ext->pathQueue != nullptr) UpdateScriptedMove(w);
-    ANGLE3 slope{0, 0, 0};
-    const float ground = GetGroundHeight(w->position.x, w->position.y, w->position.z, &slope);
-    if (ground != kNoGround) {
-        if (ext->groundFlags & kGroundPut) w->position.y = ground + kStandLift;
-        if (ext->groundFlags & kGroundTilt) {
-            w->angle.x = slope.x;
-            w->angle.z = slope.z;
-        }
-        if (ext->shadowSize > 0.0f) {
-            const VECTOR at{w->position.x, ground + kShadowLift, w->position.z};
-            DrawShadowAt(&slope, &at, ext->shadowSize);
-        }
-    }
+    StandOnGround(w, ext, kNoLift, kStandLift);
     ShowFace(w->value);
     if (!DrawsSkipped()) DrawPastActor(w);
 }
@@ -141,12 +127,8 @@ template <int32_t K> Task* CreateWeldActor() {
 } // namespace
 
 Task* EV_CreatePastActor() {
-    Task* task = CreateTask(kTaskFlagTaskWork, kPastActorLevel, PastActorExec);
+    Task* task = CreateActorTask(kPastActorLevel, PastActorExec);
     if (task == nullptr) return nullptr;
-    if (AllocCharExtWork(task->work) == 0) {
-        FreeTask(task);
-        return nullptr;
-    }
     task->work->value = kPastFaceRest;
     task->destructor = PastActorRelease;
     return task;

@@ -1,5 +1,6 @@
 // The event table: event n's header in slot n. The story scripts fill their slots as they are written.
 #include "event/event.h"
+#include "event/scripts/brudoevents.h"
 
 extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
@@ -184,35 +185,6 @@ extern const EventHeader Ev00FBHeader;
 extern const EventHeader Ev00FDHeader;
 extern const EventHeader Ev00FEHeader;
 extern const EventHeader Ev00FFHeader;
-extern const EventHeader BrudoEvent080Header;
-extern const EventHeader BrudoEvent082Header;
-extern const EventHeader BrudoEvent083Header;
-extern const EventHeader BrudoEvent084Header;
-extern const EventHeader BrudoEvent085Header;
-extern const EventHeader BrudoEvent086Header;
-extern const EventHeader BrudoEvent087Header;
-extern const EventHeader BrudoEvent088Header;
-extern const EventHeader BrudoEvent089Header;
-extern const EventHeader BrudoEvent08AHeader;
-extern const EventHeader BrudoEvent08BHeader;
-extern const EventHeader BrudoEvent08CHeader;
-extern const EventHeader BrudoEvent08DHeader;
-extern const EventHeader BrudoEvent08EHeader;
-extern const EventHeader BrudoEvent08FHeader;
-extern const EventHeader BrudoEvent091Header;
-extern const EventHeader BrudoEvent092Header;
-extern const EventHeader BrudoEvent094Header;
-extern const EventHeader BrudoEvent095Header;
-extern const EventHeader BrudoEvent096Header;
-extern const EventHeader BrudoEvent097Header;
-extern const EventHeader BrudoEvent098Header;
-extern const EventHeader BrudoEvent099Header;
-extern const EventHeader BrudoEvent09AHeader;
-extern const EventHeader BrudoEvent09BHeader;
-extern const EventHeader BrudoEvent09CHeader;
-extern const EventHeader BrudoEvent09DHeader;
-extern const EventHeader BrudoEvent09FHeader;
-extern const EventHeader BrudoEvent0A0Header;
 
 namespace {
 

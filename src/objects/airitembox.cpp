@@ -175,7 +175,7 @@ void DisplayAirItemBox(Task* task) {
     const AirItemBoxRecord* before = Published;
     Published = record;
     const NodeOverride overrides[] = {{GetAirBoxIconNode(), DrawAirItemBoxIcon}, {nullptr, nullptr}};
-    OBJECT* tree = GetItemBoxArt(ItemBoxArt::AirBox);
+    OBJECT* tree = GetItemBoxArt(ItemBoxArt::kAirBox);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     RotateAnglesZXY(&w->angle);

@@ -167,16 +167,16 @@ void DrawBalloon(Task* task) {
     hxPushCurrentMatrix();
     hxRotateZ(nullptr, w->angle.z);
     hxScale(nullptr, sx, sy, sz);
-    DrawModelClip(GetPropArt(PropArt::BalloonBody)->model, largest);
+    DrawModelClip(GetPropArt(PropArt::kBalloonBody)->model, largest);
     hxPopMatrix1();
     const float inverse = std::max({1.0f / sx, 1.0f / sy, 1.0f / sz});
-    DrawObjectClip(GetPropArt(PropArt::BalloonKnot), inverse * largest);
+    DrawObjectClip(GetPropArt(PropArt::kBalloonKnot), inverse * largest);
     hxPushCurrentMatrix();
     hxScale(nullptr, 1.0f, kStringHeight, 1.0f);
-    DrawObject(GetPropArt(PropArt::BalloonString));
+    DrawObject(GetPropArt(PropArt::kBalloonString));
     hxPopMatrix1();
     hxTranslate(nullptr, 0.0f, -kBasketDrop, 0.0f);
-    DrawObject(GetPropArt(PropArt::BalloonBasket));
+    DrawObject(GetPropArt(PropArt::kBalloonBasket));
     hxPopMatrix1();
     // The shadow shrinks as the balloon rises; none once it would turn over.
     const float shadow = kShadowBase - Height(w);

@@ -270,6 +270,6 @@ void DrawDashRing(Task* task) {
     if (w->angle.x) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
     if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    DrawObjectClip(GetSetObjectModel(SetObjectModel::DashRing), 1.0f);
+    DrawObjectClip(GetSetObjectModel(SetObjectModel::kDashRing), 1.0f);
     hxPopMatrix1();
 }

@@ -77,7 +77,7 @@ void Cut(Task* task) {
     }
     w->mode = kGrassCut;
     if (task->setStatus != nullptr) SetObjectStatusDone(task);
-    w->user0.p = GetPropArt(PropArt::GrassCut);
+    w->user0.p = GetPropArt(PropArt::kGrassCut);
     PlaySE(kSoundCut, nullptr, 1, 0);
     DropGrassItem(task);
     FreeCollision(w);
@@ -143,13 +143,13 @@ void ObjectGrass(Task* task) {
     case kGrassSetUp: {
         task->display = DrawGrass;
         if (task->setStatus != nullptr && IsObjectStatusDone(task)) {
-            w->user0.p = GetPropArt(PropArt::GrassCut);
+            w->user0.p = GetPropArt(PropArt::kGrassCut);
             task->exec = CutGrassExec;
             break;
         }
         if (task->work4 == nullptr) {
             // Without the fourth work record there is nowhere to track the contact: the tuft only stands.
-            w->user0.p = GetPropArt(PropArt::GrassStanding);
+            w->user0.p = GetPropArt(PropArt::kGrassStanding);
             task->exec = CutGrassExec;
             break;
         }
@@ -158,7 +158,7 @@ void ObjectGrass(Task* task) {
         if (TouchTracker* t = TrackerOf(task)) *t = TouchTracker{};
         task->destructor = TaskFreeWork4Data;
         w->mode = kGrassStanding;
-        w->user0.p = GetPropArt(PropArt::GrassStanding);
+        w->user0.p = GetPropArt(PropArt::kGrassStanding);
         CreateCollision(task, &kGrassShape, 1, kGrassKind);
         break;
     }
@@ -221,7 +221,7 @@ void DrawGrassLeaf(Task* task) {
     SaveMaterialAttr();
     EnableMaterialAttr(0, kLeafAttr);
     SetMaterialARGB(w->user0.f, 0.0f, 0.0f, 0.0f);
-    DrawModelMeshSorted(GetPropArt(PropArt::GrassLeaf)->model, 0);
+    DrawModelMeshSorted(GetPropArt(PropArt::kGrassLeaf)->model, 0);
     ResetMaterialColor();
     RestoreMaterialAttr();
     hxPopMatrix1();

@@ -233,9 +233,9 @@ void DrawSpikes(Task* task) {
         for (int32_t j = 0; j < nz; ++j) {
             hxPushCurrentMatrix();
             hxTranslate(nullptr, kCell * float(i), 0.0f, kCell * float(j));
-            DrawObjectClip(GetSetObjectModel(SetObjectModel::SpikeTile), 1.0f);
+            DrawObjectClip(GetSetObjectModel(SetObjectModel::kSpikeTile), 1.0f);
             hxTranslate(nullptr, 0.0f, w->user0.f, 0.0f);
-            DrawObjectClip(GetSetObjectModel(SetObjectModel::Spike), 1.0f);
+            DrawObjectClip(GetSetObjectModel(SetObjectModel::kSpike), 1.0f);
             hxPopMatrix1();
         }
     }
@@ -253,7 +253,7 @@ void DrawSpikes(Task* task) {
 // place.
 void InitIronBall(Task* task) {
     TaskWork* w = task->work;
-    OBJECT* node = AddObjectDynamicLand(GetSetObjectModel(SetObjectModel::IronPivot), task, kPivotLandFlags);
+    OBJECT* node = AddObjectDynamicLand(GetSetObjectModel(SetObjectModel::kIronPivot), task, kPivotLandFlags);
     if (node != nullptr) {
         node->flags = kPivotNodeFlags;
         node->scl = VECTOR{1.0f, 1.0f, 1.0f};
@@ -301,7 +301,7 @@ void ObjectIronBall(Task* task) {
         node->pos = w->position;
         node->ang = w->angle;
     }
-    const OBJECT* pivot = GetSetObjectModel(SetObjectModel::IronPivot);
+    const OBJECT* pivot = GetSetObjectModel(SetObjectModel::kIronPivot);
     const float reach = (pivot->model != nullptr ? pivot->model->radius : 0.0f) + kNearPivot;
     if (node != nullptr && IsPlayerInSphere(&w->position, reach))
         w->flags |= kTaskWorkLandActive;
@@ -318,7 +318,7 @@ void DrawIronBallPivot(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
     if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    DrawObjectClip(GetSetObjectModel(SetObjectModel::IronPivot), 1.0f);
+    DrawObjectClip(GetSetObjectModel(SetObjectModel::kIronPivot), 1.0f);
     hxPopMatrix1();
     RestoreMaterialAttr();
 }
@@ -379,7 +379,7 @@ void DrawSwingBall(Task* task) {
     const TaskWork* w = task->work;
     const Task* pivot = task->parent;
     BeginHazardDraw();
-    DrawBallModel(w, pivot->work, w->angle.y + 0x2000, SetObjectModel::IronBall);
+    DrawBallModel(w, pivot->work, w->angle.y + 0x2000, SetObjectModel::kIronBall);
     if ((PivotFlags(pivot) & BallNoShadow) == 0 && w->user0.f != kNoGround) {
         const VECTOR at{w->position.x, w->user0.f, w->position.z};
         DrawShadowAt(&w->angle, &at, kBallShadow);
@@ -418,7 +418,7 @@ void DrawChainLink(Task* task) {
     if (pivot->work->angle.x) hxRotateX(nullptr, pivot->work->angle.x);
     if (task->parent->work->angle.y) hxRotateY(nullptr, task->parent->work->angle.y);
     if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
-    DrawObjectClip(GetSetObjectModel(SetObjectModel::ChainLink), 1.0f);
+    DrawObjectClip(GetSetObjectModel(SetObjectModel::kChainLink), 1.0f);
     hxPopMatrix1();
     RestoreMaterialAttr();
 }
@@ -518,7 +518,7 @@ void DrawBouncingIronBall(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
-    DrawObjectClip(GetSetObjectModel(SetObjectModel::IronBall), 1.0f);
+    DrawObjectClip(GetSetObjectModel(SetObjectModel::kIronBall), 1.0f);
     hxPopMatrix1();
     const VECTOR at{w->position.x, w->user0.f + 0.3f, w->position.z};
     DrawShadowAt(&w->angle, &at, 2.0f / (std::fabs(w->position.y - w->user0.f) * 0.03f + 1.0f));

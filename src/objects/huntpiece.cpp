@@ -91,7 +91,7 @@ float Distance(const VECTOR& a, const VECTOR& b) {
 }
 
 OBJECT* Gem() {
-    return GetSetObjectModel(SetObjectModel::HuntPiece);
+    return GetSetObjectModel(SetObjectModel::kHuntPiece);
 }
 
 void SetShellLook(MATERIAL* materials, uint16_t count, uint32_t attr, uint32_t alpha) {

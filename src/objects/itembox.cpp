@@ -325,7 +325,7 @@ void DisplayItemBoxParts(Task* task, bool late) {
         hxScale(nullptr, s, s, s);
     }
     // The icon: a copy of the plate with its materials showing the item's texture, drawn at once.
-    const OBJECT* plate = GetItemBoxArt(ItemBoxArt::Icon);
+    const OBJECT* plate = GetItemBoxArt(ItemBoxArt::kIcon);
     MODEL icon = *plate->model;
     MATERIAL materials[kMaxIconMaterials];
     const uint16_t count = icon.materialCount < kMaxIconMaterials ? icon.materialCount : kMaxIconMaterials;
@@ -342,7 +342,7 @@ void DisplayItemBoxParts(Task* task, bool late) {
     DrawModel(&icon);
     hxPopMatrix1();
     if (late) GetDrawState().sortBias = kLateBias;
-    for (ItemBoxArt part : {ItemBoxArt::BoxPartA, ItemBoxArt::BoxPartB, ItemBoxArt::BoxPartC}) {
+    for (ItemBoxArt part : {ItemBoxArt::kBoxPartA, ItemBoxArt::kBoxPartB, ItemBoxArt::kBoxPartC}) {
         const OBJECT* node = GetItemBoxArt(part);
         hxPushCurrentMatrix();
         hxTranslate(nullptr, node->pos.x, node->pos.y, node->pos.z);
@@ -359,7 +359,7 @@ void DisplayItemBoxBase(Task* task) {
     SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    DrawObject(GetItemBoxArt(ItemBoxArt::Base));
+    DrawObject(GetItemBoxArt(ItemBoxArt::kBase));
     hxPopMatrix1();
 }
 

@@ -106,7 +106,7 @@ void DrawBarrierShell(Task* task) {
     // The shell's look steps through its frames by age, a frame every two.
     BindEffectList(GetBarrierTexList(w->userByte / 2));
     SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
-    DrawPieceModel(w, ItemBoxArt::BarrierPiece, w->scale.x);
+    DrawPieceModel(w, ItemBoxArt::kBarrierPiece, w->scale.x);
     hxPopMatrix1();
     ResetMaterialColor();
 }
@@ -143,7 +143,7 @@ void DrawThunderSpark(Task* task) {
     hxPushCurrentMatrix();
     SetMaterialARGB(0.0f, alpha - 1.0f, alpha - 1.0f, alpha - 1.0f);
     BindEffectList(GetThunderSparkTexList(static_cast<int32_t>((w->value >> 8) & 0xFF)));
-    DrawPieceModel(w, ItemBoxArt::ThunderSpark, w->scale.x);
+    DrawPieceModel(w, ItemBoxArt::kThunderSpark, w->scale.x);
     ResetMaterialColor();
     const int16_t u = (w->value & 1) != 0 ? 128 : 0;
     float points[] = {-1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, -1.0f, -1.0f, 0.0f, 1.0f, -1.0f, 0.0f};
@@ -190,7 +190,7 @@ void DrawInvincibilityBody(const TaskWork* w) {
     hxRotateY(nullptr, w->angle.y);
     hxRotateX(nullptr, w->angle.x);
     hxScale(nullptr, w->scale.x, w->scale.x, w->scale.x);
-    DrawEffectModelLate(GetItemBoxArt(ItemBoxArt::InvincibilityBody)->model);
+    DrawEffectModelLate(GetItemBoxArt(ItemBoxArt::kInvincibilityBody)->model);
     hxPopMatrix1();
 }
 
@@ -199,7 +199,7 @@ void DrawInvincibilitySparkle(Task* task) {
     const TaskWork* w = task->work;
     hxPushCurrentMatrix();
     BindEffectList(GetSparkleTexList(w->userByte / 2 % static_cast<int32_t>(kSparkleFrames)));
-    DrawPieceModel(w, ItemBoxArt::InvincibilitySparkle, w->scale.x);
+    DrawPieceModel(w, ItemBoxArt::kInvincibilitySparkle, w->scale.x);
     hxPopMatrix1();
 }
 

@@ -146,9 +146,9 @@ void DisplayJumpPanel(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     RotateAnglesZXY(&w->angle);
     SetTexList(GetJumpDigitTexList(n));
-    DrawObjectClip(GetSetObjectModel(SetObjectModel::JumpDigit), 1.0f);
+    DrawObjectClip(GetSetObjectModel(SetObjectModel::kJumpDigit), 1.0f);
     SetCommonTexList();
-    DrawObjectPolySortedClip(GetSetObjectModel(SetObjectModel::JumpPanel), 0, 1.0f);
+    DrawObjectPolySortedClip(GetSetObjectModel(SetObjectModel::kJumpPanel), 0, 1.0f);
     hxPopMatrix1();
     ResetMaterialColor();
     RestoreControlFlags();

@@ -173,7 +173,7 @@ void FreeReleaseBoxPieces(TaskWork* w) {
 }
 
 void StartReleaseBoxBreak(TaskWork* w) {
-    w->user0.p = BuildReleaseBoxPieces(GetReleaseBoxModel(ReleaseBoxPart::Body)->model);
+    w->user0.p = BuildReleaseBoxPieces(GetReleaseBoxModel(ReleaseBoxPart::kBody)->model);
     w->user1.f = kAlphaStart;
     w->subMode = BreakFlying;
     w->userWord = kPiecesFrames;
@@ -270,10 +270,10 @@ void ReleaseBoxDisplay(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
     if (w->mode == kReleaseBoxWaiting)
-        DrawModel(GetReleaseBoxModel(ReleaseBoxPart::Body)->model);
+        DrawModel(GetReleaseBoxModel(ReleaseBoxPart::kBody)->model);
     else
         DrawReleaseBoxPieces(w);
-    DrawObject(GetReleaseBoxModel(ReleaseBoxPart::Base));
+    DrawObject(GetReleaseBoxModel(ReleaseBoxPart::kBase));
     hxPopMatrix1();
 }
 
@@ -322,7 +322,7 @@ void DrawReleaseButton(Task* button) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
-    DrawModelClip(GetReleaseBoxModel(ReleaseBoxPart::Button)->model, 1.0f);
+    DrawModelClip(GetReleaseBoxModel(ReleaseBoxPart::kButton)->model, 1.0f);
     hxPopMatrix1();
 }
 

@@ -218,7 +218,7 @@ void DrawRingModel(const TaskWork* w, int32_t angleY) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (angleY) hxRotateY(nullptr, angleY);
-    const OBJECT* ring = GetSetObjectModel(SetObjectModel::Ring);
+    const OBJECT* ring = GetSetObjectModel(SetObjectModel::kRing);
     if (LateRingSwitch == 1) {
         GetDrawState().sortBias = kLateRingSortBias;
         LateDrawObject(ring, kLateWritesDepth);
@@ -522,7 +522,7 @@ void DrawDroppedRing(Task* task, float groundHeight) {
     hxTranslate(nullptr, w->position.x, w->position.y + kDropCentre, w->position.z);
     const auto spin = static_cast<int32_t>(WordF(w) * 65536.0f / 360.0f);
     if (spin) hxRotateY(nullptr, spin);
-    DrawObject(GetSetObjectModel(SetObjectModel::Ring));
+    DrawObject(GetSetObjectModel(SetObjectModel::kRing));
     hxPopMatrix1();
     RestoreMaterialAttr();
 }

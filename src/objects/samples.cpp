@@ -87,7 +87,7 @@ void DrawSample(Task* task, const SampleDesc& d, bool withPush) {
     hxTranslate(nullptr, at.x, at.y, at.z);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, d.scale.x, d.scale.y, d.scale.z);
-    LateDrawObject(GetPropArt(PropArt::SampleBlock), kLateFlags);
+    LateDrawObject(GetPropArt(PropArt::kSampleBlock), kLateFlags);
     hxPopMatrix1();
 }
 

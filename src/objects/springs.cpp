@@ -270,9 +270,9 @@ void DrawSpring(Task* task) {
     TaskWork* w = task->work;
     const float c = Compression(w);
     PushSpringMatrix(w);
-    DrawPiece(SetObjectModel::SpringBase, 0.0f, 1.0f);
-    DrawCoil(SetObjectModel::SpringCoil, c);
-    DrawPiece(SetObjectModel::SpringTop, kTopRise * c, 1.0f);
+    DrawPiece(SetObjectModel::kSpringBase, 0.0f, 1.0f);
+    DrawCoil(SetObjectModel::kSpringCoil, c);
+    DrawPiece(SetObjectModel::kSpringTop, kTopRise * c, 1.0f);
     hxPopMatrix1();
 }
 
@@ -281,13 +281,13 @@ void DrawSpringB(Task* task) {
     TaskWork* w = task->work;
     const float c = Compression(w);
     PushSpringMatrix(w);
-    DrawPiece(SetObjectModel::SpringBBase, 0.0f, 0.0f);
-    const OBJECT* coil = GetSetObjectModel(SetObjectModel::SpringBCoil);
+    DrawPiece(SetObjectModel::kSpringBBase, 0.0f, 0.0f);
+    const OBJECT* coil = GetSetObjectModel(SetObjectModel::kSpringBCoil);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, coil->pos.x, coil->pos.y, coil->pos.z);
-    DrawPiece(SetObjectModel::SpringBTop, kTopRise * c, 1.0f);
+    DrawPiece(SetObjectModel::kSpringBTop, kTopRise * c, 1.0f);
     hxPopMatrix1();
-    DrawCoil(SetObjectModel::SpringBCoil, c);
+    DrawCoil(SetObjectModel::kSpringBCoil, c);
     hxPopMatrix1();
 }
 
@@ -379,10 +379,10 @@ void DrawSpringH(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
     if (w->scale.x > 0.0f) hxScale(nullptr, w->scale.x, 1.0f, 1.0f);
-    DrawObject(GetSetObjectModel(SetObjectModel::SpringHBase));
+    DrawObject(GetSetObjectModel(SetObjectModel::kSpringHBase));
     hxPushCurrentMatrix();
     if (w->mode == SideWobbling) hxTranslate(nullptr, 0.0f, kPlateUp * w->user1.f, kPlateOut * w->user1.f);
-    DrawObject(GetSetObjectModel(SetObjectModel::SpringHPlate));
+    DrawObject(GetSetObjectModel(SetObjectModel::kSpringHPlate));
     hxPopMatrix1();
     hxPopMatrix1();
 }

@@ -384,6 +384,8 @@ void CargoHoldStripExec(Task* task) {
         speed = speed - kStripSlowing < kStripSlow ? kStripSlow : speed - kStripSlowing;
     offset -= speed;
     if (offset <= kStripStep) offset += kStripStep;
+    // Objects draw from their exec; the display pass runs only while logic is frozen.
+    DrawStrip(task);
 }
 
 // The pieces --------------------------------------------------------------------------------------------
@@ -516,6 +518,11 @@ void CargoStartPlatformInit(Task* task) {
 void CargoStartPlatformExec(Task* task) {
     TaskWork* w = task->work;
     float& speed = w->scale.x;
+    DrawStartPlatform(task);
+    // Once it holds the player the platform keeps the controls until the drive's end: the stage's start
+    // hands them back when its title card goes, and a player walking off would miss the ride to the hold.
+    if (w->mode >= kCargoStartPlatformHeld && w->mode <= kCargoStartPlatformDrive && IsControlEnabled() != 0)
+        DisableControl();
     switch (w->mode) {
     case kCargoStartPlatformWaiting:
         if (IsPlayerInSphere(&w->position, kCargoStartNear) != 0) {

@@ -117,7 +117,7 @@ void DrawFallingCoins(Task* task) {
     hxSetControlFlags(flags | kCtrlBasicMaterialMasks);
     hxSetMaterialAttrMask(andMask & ~kForcedOff, orMask & ~kForcedOff);
     const OBJECT* gold = GetLumbrioMechArt().coin;
-    const OBJECT* ring = GetSetObjectModel(SetObjectModel::Ring);
+    const OBJECT* ring = GetSetObjectModel(SetObjectModel::kRing);
     for (const FallingCoin* c = LumbrioCoins; c != nullptr; c = c->next) {
         const VECTOR at{cam.x + kCameraScale * (c->position.x - cam.x),
                         cam.y + kCameraScale * (c->position.y - cam.y),

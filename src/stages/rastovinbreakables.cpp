@@ -454,7 +454,7 @@ void DrawRing2(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    DrawObject(GetSetObjectModel(SetObjectModel::Ring));
+    DrawObject(GetSetObjectModel(SetObjectModel::kRing));
     hxPopMatrix1();
     RestoreMaterialAttr();
 }

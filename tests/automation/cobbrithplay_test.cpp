@@ -6,7 +6,10 @@
 // walkway over switch 0 on its last step and on onto the tank's floating island, which then rises with the
 // water and carries player 0 up with it. Entry 34 again: a steered script runs along the corridor through
 // the contact switch for switch 6 onto the turning bridge's deck, which carries player 0 through its
-// quarter turn about the pivot without input.
+// quarter turn about the pivot without input. Held forward from entry 35's first frame, player 0 stays on
+// the start platform through its ride, walks across the hold onto the lift ride's switch and drops from
+// the ride's end onto the arena, where he stays, no life lost. Held forward as character 7 from entry 33,
+// off the island and across the tank's floor, the tank's wall stops him.
 #include "content/cobbrith.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -28,11 +31,13 @@ using stageharness::TraceFrame;
 
 class CobbrithPlay : public ProgramRun {
   protected:
-    // `play` is pad script text that follows the entry's choice.
-    std::vector<TraceFrame> PlayEntry(int entry, int frames, const std::string& play = {}) {
+    // `play` is pad script text that follows the entry's choice; `turns` steps along the character list.
+    std::vector<TraceFrame> PlayEntry(int entry, int frames, const std::string& play = {}, int turns = 0) {
         std::string pads = "80 0\n";
         for (int i = 0; i < entry; ++i)
             pads += "1 20\n10 0\n";
+        for (int i = 0; i < turns; ++i)
+            pads += "1 2\n10 0\n";
         pads += "1 8\n" + play;
         Write("pads.txt", pads);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
@@ -204,6 +209,53 @@ TEST_F(CobbrithPlay, Entry34TheBridgeCarriesPlayerZeroThroughItsQuarterTurnAfter
     // 240 logic frames of 68 units: 16320 of 65536, a little short of a quarter turn.
     EXPECT_NEAR(turned, 16320.0f / 65536.0f * 6.2831853f, 0.01f) << frames[i - 1].text;
     EXPECT_GT(i - start, 200u);
+}
+
+// Index of the first frame of level 12 with a player.
+size_t FirstPlayed(const std::vector<TraceFrame>& frames) {
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == kCobbrithLevel && frames[first].player))
+        ++first;
+    return first;
+}
+
+TEST_F(CobbrithPlay, Entry35HeldForwardRidesIntoTheHoldAndTheLiftOntoTheArena) {
+    const std::vector<TraceFrame> frames = PlayEntry(35, 1900, "1900 0 0 -128\n");
+    const size_t first = FirstPlayed(frames);
+    ASSERT_LT(first, frames.size()) << "level 12 never began";
+    // The platform holds him though the stick is held: he is on its deck until it leaves him in the hold.
+    size_t hold = first;
+    while (hold < frames.size() && frames[hold].pos[1] < kCargoHoldPoint.y) {
+        ASSERT_GT(frames[hold].pos[1], kCobbrithStartAct2.y - 5.0f) << frames[hold].text;
+        ++hold;
+    }
+    ASSERT_LT(hold, frames.size()) << "never reached the hold: " << frames.back().text;
+    // Across the hold's floor onto the lift's switch; the ride drops him from its end onto the arena.
+    size_t drop = hold;
+    while (drop < frames.size() && frames[drop].pos[1] > kCargoRideEnd.y + 10.0f)
+        ++drop;
+    ASSERT_LT(drop, frames.size()) << "the lift never rode: " << frames.back().text;
+    for (size_t i = first; i < frames.size(); ++i)
+        ASSERT_EQ(frames[i].lives, frames[first].lives) << frames[i].text;
+    ASSERT_GT(frames.size(), 100u);
+    for (size_t i = frames.size() - 100; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].act, 2) << frames[i].text;
+        EXPECT_FLOAT_EQ(frames[i].pos[1], kCobbrithArena.y) << frames[i].text;
+    }
+}
+
+TEST_F(CobbrithPlay, Entry33DunmoHeldForwardOffTheIslandIsStoppedByTheTanksWall) {
+    const std::vector<TraceFrame> frames = PlayEntry(33, 1400, "1400 0 0 -128\n", 3);
+    const size_t first = FirstPlayed(frames);
+    ASSERT_LT(first, frames.size()) << "level 12 never began";
+    EXPECT_EQ(frames[first].character, 7);
+    // Off the island down onto the tank's floor, along it to its -x wall (x 450), and there he stays.
+    for (size_t i = first; i < frames.size(); ++i) {
+        ASSERT_EQ(frames[i].lives, frames[first].lives) << frames[i].text;
+        ASSERT_GT(frames[i].pos[0], 450.0f) << frames[i].text;
+    }
+    EXPECT_FLOAT_EQ(frames.back().pos[1], kCobbrithTankFloorY) << frames.back().text;
+    EXPECT_LT(frames.back().pos[0], 470.0f) << frames.back().text;
 }
 
 TEST_F(CobbrithPlay, Entry35TwiceWithTheSamePadsGivesTheSameTrace) {

@@ -158,11 +158,14 @@ TEST_F(CourseLevelsRun, TheCartIsBoardedAndRiddenToTheParkOnLevelThree) {
 // Characters the debug select sends to an act that is not theirs, held forward from its start: they stay
 // on the course and lose no life (turns: presses along the select's character list). On 4.1, whose run
 // down the tower is character 0's, Kipo is stopped short of where the run takes the stick, slides along
-// the roof's front to its side and stays on the roof.
+// the roof's front to its side and stays on the roof. On 12.0 Torvo runs on into act 1 and along its
+// corridor over the turning bridge, whose end piece carries him to the parapet beyond it; the floor under
+// the piece holds him while it turns, and he goes on along the parapet onto the turned deck.
 struct HeldRow {
     int level, act, entry, turns;
 };
-constexpr HeldRow kHeldForward[] = {{3, 0, 7, 3}, {4, 0, 10, 2}, {4, 1, 11, 1}, {5, 0, 13, 3}};
+constexpr HeldRow kHeldForward[] = {{3, 0, 7, 3},  {4, 0, 10, 2}, {4, 1, 11, 1}, {5, 0, 13, 3},
+                                    {6, 0, 16, 3}, {6, 1, 17, 3}, {7, 0, 19, 2}, {12, 0, 33, 0}};
 constexpr int kHeldFrames = 1700;
 
 TEST_F(CourseLevelsRun, SelectOnlyCharactersHeldForwardStayOnTheCourse) {

@@ -135,7 +135,8 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
 // Held forward from an act's start, past its way's end, the run ends on the land: no life is lost and the
 // player never drops below the start (7.2: the terrace's parapet past the release box; 10.0: the rail at
 // the start floor's end, which holds him in its corner while the stick is held and when it is let go; 9.1:
-// the parapet round the lower area, along which he slides off the start floor's side toward the pool; 12.1:
+// the parapet round the lower area, along which he slides off the start floor's side toward the pool, and
+// as Brudo the rail along the pool's edge, which keeps him out of the water he could not climb out of; 12.1:
 // the parapet in the hold's corner; 4.0, 4.2, 5.0, 5.1 and 5.2: the fences along the road, round character
 // 3's square, round act 0's and act 1's start pads and round act 2's floor under the gap; 6.2 as Torvo and
 // as Q408: the fences in the hull floor's far corner, short of its open end over the sky).
@@ -152,6 +153,7 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
         // Over the belt and through the double gate into the rail's corner by frame 1600; let go at 2311.
         {30, 0, 10, 0, 2500, 1500},
         {27, 0, 9, 1, 1700, 3000},
+        {27, kBrudoSteps, 9, 1, 1700, 3000},
         {34, 0, 12, 1, 1700, 3000},
         {18, 0, 6, 2, 1700, 3000},
         {18, kQ408Steps, 6, 2, 1700, 3000},
@@ -195,28 +197,43 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
 }
 
 // Level 10's act 1 starts in the lift's car: the stick held forward from the first frame keeps the rider
-// in the cage until it has gone down into act 2, with no life lost on the way.
+// in the cage until it has gone down into act 2, with no life lost on the way. Dunmo, held on in act 2,
+// runs past the guards short of the release box and along the hall's far wall into the up arm's reach:
+// the rings on the way out of the car take those hits, and he ends on the hall's floor with no life lost
+// (the car is still going down at the first row's end).
 TEST_F(StageEnds, HoldingForwardAtOnceRidesTheLiftDownIntoTheNextAct) {
-    constexpr int kEntry = 31, kLevel = 10, kNextAct = 2, kFrames = 1250;
-    std::string pads = "80 0\n";
-    for (int i = 0; i < kEntry; ++i)
-        pads += "1 20\n10 0\n";
-    Write("pads.txt", pads + "1 8\n3000 0 0 -128\n");
-    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
-                      "/trace.txt'",
-                  kFrames),
-              0)
-        << Read("err.txt");
-    std::vector<TraceFrame> frames;
-    std::istringstream trace(Read("trace.txt"));
-    for (std::string line; std::getline(trace, line);) {
-        TraceFrame f;
-        if (stageharness::ParseTraceLine(line, &f) && f.level == kLevel && f.player) frames.push_back(f);
+    constexpr int kEntry = 31, kLevel = 10, kNextAct = 2;
+    constexpr float kHallFloor = -2.0f;
+    struct Rider {
+        int characterSteps, frames;
+    };
+    constexpr int kDunmoSteps = 3; // B presses in the select from character 0
+    const Rider riders[] = {{0, 1250}, {kDunmoSteps, 2200}};
+    for (const Rider& r : riders) {
+        SCOPED_TRACE(testing::Message() << "character steps " << r.characterSteps);
+        std::string pads = "80 0\n";
+        for (int i = 0; i < kEntry; ++i)
+            pads += "1 20\n10 0\n";
+        for (int i = 0; i < r.characterSteps; ++i)
+            pads += "1 2\n10 0\n";
+        Write("pads.txt", pads + "1 8\n3000 0 0 -128\n");
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      r.frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> frames;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f) && f.level == kLevel && f.player) frames.push_back(f);
+        }
+        ASSERT_FALSE(frames.empty()) << "the level never began";
+        for (const TraceFrame& f : frames)
+            ASSERT_EQ(f.lives, frames.front().lives) << "a life lost: " << f.text;
+        EXPECT_EQ(frames.back().act, kNextAct) << frames.back().text;
+        EXPECT_GT(frames.back().pos[1], kHallFloor - 1.0f) << "under the hall: " << frames.back().text;
     }
-    ASSERT_FALSE(frames.empty()) << "the level never began";
-    for (const TraceFrame& f : frames)
-        ASSERT_EQ(f.lives, frames.front().lives) << "a life lost: " << f.text;
-    EXPECT_EQ(frames.back().act, kNextAct) << frames.back().text;
 }
 
 } // namespace

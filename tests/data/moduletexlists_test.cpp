@@ -50,14 +50,14 @@ TEST(ModuleTexLists, EveryListTheTablesFillLoadsWithNoArchiveMissing) {
     int32_t lists = 0;
     for (int32_t x = 0; x < exports; ++x) {
         const ContentExport& e = manifest[x];
-        if (e.kind != ContentKind::TexLists && e.kind != ContentKind::TexList) continue;
+        if (e.kind != ContentKind::kTexLists && e.kind != ContentKind::kTexList) continue;
         void* content = GetModuleContent(e.module, e.name);
         ASSERT_NE(content, nullptr) << e.name;
         for (int32_t n = 0; n < e.count; ++n) {
-            TEXLIST* list = e.kind == ContentKind::TexList ? static_cast<TEXLIST*>(content)
-                                                           : static_cast<TEXLIST**>(content)[n];
+            TEXLIST* list = e.kind == ContentKind::kTexList ? static_cast<TEXLIST*>(content)
+                                                            : static_cast<TEXLIST**>(content)[n];
             ASSERT_NE(list, nullptr) << e.name << " " << n;
-            const std::vector<std::string> names = e.kind == ContentKind::TexList
+            const std::vector<std::string> names = e.kind == ContentKind::kTexList
                                                        ? std::vector<std::string>{ModuleTexListArchive(e, n)}
                                                        : NamesFilling(list);
             for (const std::string& archive : names) {

@@ -131,11 +131,11 @@ struct KindRow {
     const char* kind;
 };
 constexpr KindRow kStillToPlace[] = {
-    // The upgrades stand in the fields; no act of these levels has a place chosen for one yet.
+    // No upgrade of the table belongs to the halls or the base: the others stand in the fields, and a lure
+    // has a place flag only in levels 8, 26 to 28, 32 and 33 (one here could never be kept as found).
     {7, "O LevelItem"},
-    {10, "O LevelItem"},
-    // No upgrade of the table belongs to the halls (the lures lie in other levels).
     {9, "O LevelItem"},
+    {10, "O LevelItem"},
     // The ship's stories end on the large robot's defeat, on character 5's way out of act 1 and on
     // character 7's frog; no act ends on a release box and no object of the ship makes one.
     {12, "O RELEASE"},

@@ -51,18 +51,18 @@ void AppendPreparedTree(std::vector<uint8_t>* out, const OBJECT* node) {
 std::vector<uint8_t> PreparedSnapshot() {
     std::vector<uint8_t> out;
     for (SetObjectModel which :
-         {SetObjectModel::Ring, SetObjectModel::SpringBase, SetObjectModel::SpringCoil,
-          SetObjectModel::SpringTop, SetObjectModel::SpringBBase, SetObjectModel::SpringBCoil,
-          SetObjectModel::SpringBTop, SetObjectModel::SpringHBase, SetObjectModel::SpringHPlate})
+         {SetObjectModel::kRing, SetObjectModel::kSpringBase, SetObjectModel::kSpringCoil,
+          SetObjectModel::kSpringTop, SetObjectModel::kSpringBBase, SetObjectModel::kSpringBCoil,
+          SetObjectModel::kSpringBTop, SetObjectModel::kSpringHBase, SetObjectModel::kSpringHPlate})
         AppendPreparedTree(&out, GetSetObjectModel(which));
     AppendPreparedTree(&out, GetDashPanelAction()->object);
     for (PropArt which :
-         {PropArt::BalloonBody, PropArt::BalloonKnot, PropArt::BalloonString, PropArt::BalloonBasket})
+         {PropArt::kBalloonBody, PropArt::kBalloonKnot, PropArt::kBalloonString, PropArt::kBalloonBasket})
         AppendPreparedTree(&out, GetPropArt(which));
     for (CommonModel which :
          {CommonModel::kSwitchBase, CommonModel::kSwitchButtonOn, CommonModel::kSwitchButtonOff})
         AppendPreparedTree(&out, GetCommonModel(which));
-    for (ItemBoxArt which : {ItemBoxArt::BoxPartA, ItemBoxArt::BoxPartB, ItemBoxArt::BoxPartC})
+    for (ItemBoxArt which : {ItemBoxArt::kBoxPartA, ItemBoxArt::kBoxPartB, ItemBoxArt::kBoxPartC})
         AppendPreparedTree(&out, GetItemBoxArt(which));
     AppendPreparedTree(&out, GetGullAction()->object);
     for (int32_t d = 0; d < kTolviskPalmDesigns; ++d) {
@@ -87,7 +87,7 @@ TEST(PreparedModelsPlay, NothingChangesTheModelsDrawnFromBuffersWhilePlayerZeroR
     const float dx = stage.Last().pos[0] - x, dz = stage.Last().pos[2] - z;
     ASSERT_GT(dx * dx + dz * dz, 200.0f * 200.0f) << "player 0 ran";
     EXPECT_TRUE(PreparedSnapshot() == before) << "a model drawn from its buffer was changed in play";
-    const MESHSET& ring = GetSetObjectModel(SetObjectModel::Ring)->model->meshsets[0];
+    const MESHSET& ring = GetSetObjectModel(SetObjectModel::kRing)->model->meshsets[0];
     ASSERT_NE(ring.buffer, nullptr) << "the ring draws from its buffer";
     EXPECT_NE(ring.buffer->buffer, nullptr);
     EXPECT_GT(MeshsetCacheCount(), 0);

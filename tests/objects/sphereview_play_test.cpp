@@ -63,7 +63,7 @@ TEST(SphereViewPlay, WhatIsAheadOfTheCameraPassesAndDraws) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kSphereviewPlayWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
-    const OBJECT* ring = GetSetObjectModel(SetObjectModel::Ring);
+    const OBJECT* ring = GetSetObjectModel(SetObjectModel::kRing);
     ASSERT_NE(ring, nullptr);
     ModelCounter counter(ring);
     DrawBackEnd* previous = SetDrawBackEnd(&counter);

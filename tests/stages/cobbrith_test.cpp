@@ -1,6 +1,7 @@
 // Level 12's control and its act-2 hold: the draw rows per act and detail level, character 7's act-0
-// progress kept through a restart, the drain, the start platform's hold on the controls, the cargo
-// line's shuttle and the cargo pieces it carries, and the turning gears.
+// progress kept through a restart, the drain, the start platform's hold on the controls, the start
+// platform and the hold's strip drawn in play, the cargo line's shuttle and the cargo pieces it carries,
+// and the turning gears.
 #include "stages/cobbrith.h"
 
 #include "collision/dynamicland.h"
@@ -13,6 +14,7 @@
 #include "objects/switches.h"
 #include "pad.h"
 #include "player/playertables.h"
+#include "render/drawbackend.h"
 #include "soundqueue.h"
 #include "stageharness.h"
 #include "stageload.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +34,18 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int kCobbrithWait = 220; // the title card and the fade
+
+// Counts the draws of one model.
+class ModelCounter final : public DrawBackEnd {
+  public:
+    explicit ModelCounter(const MODEL* model) : model_(model) {}
+    void Submit(const DrawCall& c) override { count_ += c.op == DrawOp::Model && c.object == model_ ? 1 : 0; }
+    int32_t Take() { return std::exchange(count_, 0); }
+
+  private:
+    const MODEL* model_;
+    int32_t count_ = 0;
+};
 
 Task* FindTask(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
@@ -198,8 +213,33 @@ TEST(CobbrithStage, TheStartPlatformTakesTheControlsAtOnceAndItsDestructorGivesT
     stage.StepLogicFrames(2);
     EXPECT_GE(platform->work->mode, kCargoStartPlatformHeld);
     EXPECT_EQ(IsControlEnabled(), 0);
+    // Handed back while it holds him (as the stage's start does when its title card goes), they go again.
+    EnableControl();
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(IsControlEnabled(), 0) << "taken again";
     FreeTask(platform);
     EXPECT_NE(IsControlEnabled(), 0) << "the destructor gives the controls back";
+}
+
+TEST(CobbrithStage, TheStartPlatformAndTheHoldsStripDrawFromTheirExecs) {
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kCobbrithWait);
+    ASSERT_NE(FindTask(CargoStartPlatformExec), nullptr);
+    // Five segments a frame, the first two under the player.
+    ModelCounter segments(GetCobbrithArt().cargoSegment->model);
+    DrawBackEnd* previous = SetDrawBackEnd(&segments);
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(segments.Take(), 5);
+    // Player 0 in the hold: the controller makes the strip, whose panels draw about him.
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    PlayerTaskWorks[0]->position = {-48.0f, 10006.0f, -188.0f};
+    stage.StepLogicFrames(2);
+    ModelCounter panels(GetCobbrithArt().stripPanels[0]->model);
+    SetDrawBackEnd(&panels);
+    stage.StepLogicFrames(1);
+    SetDrawBackEnd(previous);
+    EXPECT_GT(panels.Take(), 0);
 }
 
 TEST(CobbrithStage, APoolResetInAnyModeLeavesNoCargoTaskAlive) {

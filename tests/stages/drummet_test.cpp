@@ -284,6 +284,28 @@ TEST(DrummetElevator, Act1SteppingOffWhileTheDoorsCloseOpensThemAgainThenTheDesc
     EXPECT_EQ(GetGameState().act, 2) << "the act change takes over at -1858";
 }
 
+// The shaft under act 1's car is walled: a player thrown off the car's back into the hole behind it, below
+// the floor, meets the shaft's wall and falls down the shaft, not out under the floor.
+TEST(DrummetElevator, Act1ShaftWallsHoldAPlayerWhoDropsBesideTheCar) {
+    constexpr float kShaftWall = 45.0f, kBesideCar = 25.0f, kUnderFloor = 20.0f, kThrow = 3.0f;
+    constexpr int32_t kThrowFrames = 30;
+    Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kDrummetWait);
+    Task* lift = FindTaskDrummet(ActElevatorExec);
+    ASSERT_NE(lift, nullptr);
+    const VECTOR car = lift->work->position;
+    Put({car.x, car.y - kUnderFloor, car.z + kBesideCar});
+    const VECTOR speed{kThrow, 0.0f, 0.0f};
+    const ANGLE3 facing{0, 0, 0}; // along +z, at the wall behind the car
+    SetPlayerSpeedAndAngle(0, &speed, &facing, kThrowFrames);
+    for (int32_t i = 0; i < kThrowFrames; ++i) {
+        stage.StepLogicFrames(1);
+        ASSERT_LT(PlayerTaskWorks[0]->position.z, car.z + kShaftWall) << "through the wall at frame " << i;
+    }
+    EXPECT_LT(PlayerTaskWorks[0]->position.y, car.y - kUnderFloor) << "it falls on down the shaft";
+}
+
 TEST(DrummetGates, LeafSpeedsFollowThePassage) {
     // Standing in the passage: up to the speed-up threshold, then braking to the creep speed, clamped open.
     float speed = 0.0f, opening = 0.0f;

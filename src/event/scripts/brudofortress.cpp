@@ -13,6 +13,7 @@
 #include "event/eventoanu.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/scripts/brudoevents.h"
 #include "event/scripts/brudoscript.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
@@ -147,8 +148,8 @@ void Play095() {
 
     Cut(Plus(at, {0.0f, 9.0f, 14.0f}));
     EV_CameraAimEntity(kBrudofortressLinear, 0, brudo, 0.0f, 5.0f, 0.0f, 0);
-    Queue(brudo, BrudofortressB(EndAct::B8), BrudofortressBrudoList(), 0.5f, kBrudofortressOnce, 16);
-    Queue(brudo, BrudofortressB(EndAct::B9), BrudofortressBrudoList(), 0.5f, kBrudofortressLoop, 8);
+    Queue(brudo, BrudofortressB(EndAct::kB8), BrudofortressBrudoList(), 0.5f, kBrudofortressOnce, 16);
+    Queue(brudo, BrudofortressB(EndAct::kB9), BrudofortressBrudoList(), 0.5f, kBrudofortressLoop, 8);
     EV_PlayVoice(1132);
     EV_ShowMsg(Line(kEv095, 0));
     EV_Wait(1);
@@ -159,7 +160,7 @@ void Play095() {
     EV_PlayVoice(1133);
     EV_ShowMsg(Line(kEv095, 1));
     EV_Wait(60);
-    EV_QueuePath(Held(g_095Sparkle), GetEndPath(EndPath::Sparkle), 0.8f, ScriptPathKeepPosition);
+    EV_QueuePath(Held(g_095Sparkle), GetEndPath(EndPath::kSparkle), 0.8f, ScriptPathKeepPosition);
     EV_Wait(20);
     EV_MsgTextOut();
     EV_Wait(1);
@@ -248,8 +249,8 @@ void Play096() {
 
     EV_PlayVoice(1136);
     EV_ShowMsg(Line(kEv096, 1));
-    Queue(brudo, BrudofortressB(EndAct::B8), BrudofortressBrudoList(), 1.0f, kBrudofortressOnce, 8);
-    Queue(brudo, BrudofortressB(EndAct::B9), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
+    Queue(brudo, BrudofortressB(EndAct::kB8), BrudofortressBrudoList(), 1.0f, kBrudofortressOnce, 8);
+    Queue(brudo, BrudofortressB(EndAct::kB9), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
     EV_Wait(50);
     EV_WaitVoice();
 
@@ -302,8 +303,8 @@ void Play097() {
     EV_Wait(1);
 
     EV_SetMouthText(oanu, "A");
-    Queue(brudo, BrudofortressB(EndAct::B5), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
-    Queue(oanu, BrudofortressB(EndAct::O1), OanuList(), 1.0f, kBrudofortressLoop, 0);
+    Queue(brudo, BrudofortressB(EndAct::kB5), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
+    Queue(oanu, BrudofortressB(EndAct::kO1), OanuList(), 1.0f, kBrudofortressLoop, 0);
     Subject(Plus(oAt, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(at, {-10.0f, 8.0f, -8.0f}));
     MoveTurn(kBrudofortressEased, 80, Plus(at, {-8.0f, 7.0f, -4.0f}));
@@ -311,7 +312,7 @@ void Play097() {
     EV_MoveEntity(brudo, at.x, at.y, at.z, near.x, near.y, near.z, 55);
     EV_Wait(35);
 
-    Queue(brudo, BrudofortressB(EndAct::B10), BrudofortressBrudoList(), 0.8f, kBrudofortressLoop, 16);
+    Queue(brudo, BrudofortressB(EndAct::kB10), BrudofortressBrudoList(), 0.8f, kBrudofortressLoop, 16);
     Subject(Plus(near, kBrudofortressHead));
     Cut(Plus(near, {8.0f, 7.0f, -6.0f}));
     MoveTurn(kBrudofortressLinear, 50, Plus(near, {6.0f, 7.0f, -4.0f}));
@@ -328,7 +329,7 @@ void Play097() {
     EV_PlayVoice(1138);
     EV_ShowMsg(Line(kEv097, 1));
     EV_Wait(40);
-    Queue(oanu, BrudofortressB(EndAct::O2), OanuList(), 0.49f, kBrudofortressOnce, 4);
+    Queue(oanu, BrudofortressB(EndAct::kO2), OanuList(), 0.49f, kBrudofortressOnce, 4);
     EV_WaitVoice();
     EV_Wait(5);
     EV_SetMouthText(oanu, "CED");
@@ -351,7 +352,7 @@ void Play097() {
 
     EV_PlaySE(1337, 0, 0, 0);
     EV_Wait(5);
-    Queue(brudo, BrudofortressB(EndAct::B11), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 4);
+    Queue(brudo, BrudofortressB(EndAct::kB11), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 4);
     Move(kBrudofortressEased, 10, Plus(near, {5.0f, 7.0f, -5.0f}));
     EV_ShowMsg(Line(kEv097, 4));
     EV_PlayVoice(1141);
@@ -359,15 +360,15 @@ void Play097() {
     EV_WaitVoice();
     EV_MsgClose();
 
-    Queue(oanu, BrudofortressB(EndAct::O3), OanuList(), 0.75f, kBrudofortressOnce, 0);
+    Queue(oanu, BrudofortressB(EndAct::kO3), OanuList(), 0.75f, kBrudofortressOnce, 0);
     Move(kBrudofortressEased, 90, Plus(near, {-8.0f, 9.0f, -10.0f}));
     EV_WaitActions(oanu);
     const VECTOR bAt = Plus(near, {4.0f, 0.0f, 0.0f});
     const VECTOR o2 = Plus(oAt, {6.0f, 0.0f, -4.0f});
     EV_SetPosition(brudo, bAt.x, bAt.y, bAt.z);
     EV_SetPosition(oanu, o2.x, o2.y, o2.z);
-    Set(oanu, BrudofortressB(EndAct::O4), OanuList(), 1.0f, kBrudofortressLoop, 0);
-    Queue(brudo, BrudofortressB(EndAct::B1), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 16);
+    Set(oanu, BrudofortressB(EndAct::kO4), OanuList(), 1.0f, kBrudofortressLoop, 0);
+    Queue(brudo, BrudofortressB(EndAct::kB1), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 16);
     Subject(Plus(o2, {0.0f, 4.0f, 0.0f}));
     Cut(Plus(bAt, {-6.0f, 7.0f, -8.0f}));
     MoveTurn(kBrudofortressLinear, 40, Plus(bAt, {-5.0f, 7.0f, -6.0f}));
@@ -387,7 +388,7 @@ void Play097() {
     EV_StopMouth(brudo);
     EV_Wait(10);
 
-    Queue(oanu, BrudofortressB(EndAct::O5), OanuList(), 1.0f, kBrudofortressLoop, 4);
+    Queue(oanu, BrudofortressB(EndAct::kO5), OanuList(), 1.0f, kBrudofortressLoop, 4);
     EV_Wait(10);
     const VECTOR away = Plus(o2, {40.0f, 0.0f, 40.0f});
     EV_MoveToPointEx(oanu, away.x, away.y, away.z, 0.5f, 0.5f);
@@ -677,8 +678,8 @@ void Play099() {
     EV_Wait(80);
     EV_StopMouth(brudo);
     EV_Wait(30);
-    Queue(brudo, BrudofortressB(EndAct::B12), BrudofortressBrudoList(), 1.0f, kBrudofortressOnce, 2);
-    Queue(brudo, BrudofortressB(EndAct::B13), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
+    Queue(brudo, BrudofortressB(EndAct::kB12), BrudofortressBrudoList(), 1.0f, kBrudofortressOnce, 2);
+    Queue(brudo, BrudofortressB(EndAct::kB13), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 0);
     EV_ShowMsg(Line(kEv099, 10));
     EV_PlayVoice(1155);
     EV_SetMouthText(brudo, "DEFC");
@@ -899,8 +900,8 @@ void Play09A() {
     EV_WaitActions(brudo);
     const VECTOR high = Plus(kWalkResume, {0.0f, 200.0f, 0.0f});
     EV_LookAtPoint(brudo, high.x, high.y, high.z);
-    Queue(brudo, BrudofortressB(EndAct::B8), BrudofortressBrudoList(), 1.5f, kBrudofortressOnce, 8);
-    Queue(brudo, BrudofortressB(EndAct::B9), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 8);
+    Queue(brudo, BrudofortressB(EndAct::kB8), BrudofortressBrudoList(), 1.5f, kBrudofortressOnce, 8);
+    Queue(brudo, BrudofortressB(EndAct::kB9), BrudofortressBrudoList(), 1.0f, kBrudofortressLoop, 8);
     EV_TurnBy(brudo, 0, 1064, 0);
     EV_CreateScreenFlashQuick(1, 1);
     EV_SetMouthText(brudo, "E");
@@ -925,7 +926,7 @@ void Play09A() {
     EV_PlaySoundSlot(0, 1338, kBrudofortressLongSound);
     const VECTOR here = PositionOf(brudo);
     ev009A_CreateGrowth(here.x, here.y, here.z, 80, 80, 8.0f);
-    Queue(brudo, BrudofortressB(EndAct::B14), BrudofortressBrudoList(), 1.5f, kBrudofortressOnce, 1);
+    Queue(brudo, BrudofortressB(EndAct::kB14), BrudofortressBrudoList(), 1.5f, kBrudofortressOnce, 1);
     ev009A_CreateLight();
     EV_CameraPerspective(kBrudofortressEased, 20, 12743);
     Subject(Plus(kWalkResume, {0.0f, 10.0f, 0.0f}));
@@ -935,7 +936,7 @@ void Play09A() {
     EV_StopMouth(brudo);
     EV_PlayVoice(1797);
     EV_ShowMsg(Line(kEv09A, 3));
-    Queue(brudo, BrudofortressB(EndAct::B15), BrudofortressBrudoList(), 1.5f, kBrudofortressLoop, 16);
+    Queue(brudo, BrudofortressB(EndAct::kB15), BrudofortressBrudoList(), 1.5f, kBrudofortressLoop, 16);
     EV_MsgClose();
     EV_Wait(30);
     EV_StopSoundSlot(0);
@@ -974,8 +975,8 @@ void ev009A_Main(int32_t phase) {
 constexpr VECTOR kGemRing[kBrudofortressGems] = {{6.0f, 8.0f, 0.0f},   {3.0f, 8.5f, 5.2f},
                                                  {-3.0f, 8.0f, 5.2f},  {-6.0f, 8.5f, 0.0f},
                                                  {-3.0f, 8.0f, -5.2f}, {3.0f, 8.5f, -5.2f}};
-constexpr EndAct kGemActs[kBrudofortressGems] = {EndAct::J1, EndAct::J2, EndAct::J3,
-                                                 EndAct::J4, EndAct::J3, EndAct::J4};
+constexpr EndAct kGemActs[kBrudofortressGems] = {EndAct::kJ1, EndAct::kJ2, EndAct::kJ3,
+                                                 EndAct::kJ4, EndAct::kJ3, EndAct::kJ4};
 constexpr int32_t kGemLists[kBrudofortressGems] = {kEndListGemWhite,  kEndListGemBlue, kEndListGemGreen,
                                                    kEndListGemPurple, kEndListGemSky,  kEndListGemYellow};
 
@@ -1086,15 +1087,6 @@ const EventTexlistEntry kBrudofortressNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
-extern const EventHeader BrudoEvent094Header;
-extern const EventHeader BrudoEvent095Header;
-extern const EventHeader BrudoEvent096Header;
-extern const EventHeader BrudoEvent097Header;
-extern const EventHeader BrudoEvent098Header;
-extern const EventHeader BrudoEvent099Header;
-extern const EventHeader BrudoEvent09AHeader;
-extern const EventHeader BrudoEvent09BHeader;
-extern const EventHeader BrudoEvent09CHeader;
 const EventHeader BrudoEvent094Header = {ev0094_Main, kBrudofortressNoLists};
 const EventHeader BrudoEvent095Header = {ev0095_Main, kBrudofortressNoLists};
 const EventHeader BrudoEvent096Header = {ev0096_Main, kBrudofortressNoLists};

@@ -12,6 +12,7 @@
 #include "event/eventparticles.h"
 #include "event/eventprops.h"
 #include "event/eventshards.h"
+#include "event/scripts/brudoevents.h"
 #include "event/scripts/brudoscript.h"
 #include "lib3d/types.h"
 #include "music.h"
@@ -83,6 +84,45 @@ constexpr float kBrudogemLightScale = 0.002f;
 constexpr float kLightRise = 21.0f;
 TaskHandle g_091Fade;
 
+// The gem's restoration: the hum stops, chimes (the second at the volume) and rays at the gem, and the
+// scene state set while the fade rises and falls again.
+void RestoreTheGem(const TaskHandle& fade, int32_t chimeVolume, int32_t sceneState) {
+    EV_StopSoundSlot(2);
+    EV_PlaySE(1335, 128, 0, 0);
+    EV_PlaySE(1334, chimeVolume, 0, 0);
+    BrudogemRays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
+    EV_SetFadeStep(Held(fade), 0.028f);
+    EV_Wait(40);
+    SetFieldSceneState(sceneState);
+    EV_Wait(20);
+    EV_SetFadeStep(Held(fade), -0.022f);
+    EV_Wait(20);
+}
+
+// The shards gather on the altar under green rays, Brudo plays end actions 3 and 4, the gem's hum rises
+// and the camera closes in on the gem.
+void GatherTheShards(Task* brudo, int32_t shards) {
+    EV_CreateShardGathering(shards);
+    EV_Wait(15);
+    BrudogemRays(kBrudogemAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
+    EV_Wait(45);
+    EV_PlaySE(1335, 128, 0, 0);
+    EV_Wait(20);
+    Queue(brudo, BrudogemB(EndAct::kB3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
+    Queue(brudo, BrudogemB(EndAct::kB4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    EV_Wait(25);
+    EV_DeleteLightRays();
+    EV_Wait(20);
+
+    EV_PlaySoundSlot(2, 1334, kBrudogemLongSound);
+    EV_SoundSlotVolume(2, -10, 1);
+    EV_Wait(1);
+    EV_SoundSlotVolume(2, 90, 220);
+    Move(kBrudogemLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
+    EV_Wait(40);
+    Move(kBrudogemLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
+}
+
 void Play091() {
     g_091Fade = TaskHandle{};
     EV_CameraStart();
@@ -99,9 +139,9 @@ void Play091() {
 
     EV_CreateModelSlotAlt(kGem.x, kGem.y, kGem.z, 0, 0, 0, kBrudogemLightScale, kBrudogemLightScale,
                           kBrudogemLightScale,
-                          BrudogemB(EndAct::L1) != nullptr ? BrudogemB(EndAct::L1)->object : nullptr,
+                          BrudogemB(EndAct::kL1) != nullptr ? BrudogemB(EndAct::kL1)->object : nullptr,
                           StoryEndList(kEndListLight), 0);
-    EV_SetModelSlotMotion(0, BrudogemB(EndAct::L1), 0);
+    EV_SetModelSlotMotion(0, BrudogemB(EndAct::kL1), 0);
     EV_PlayModelSlotMotion(0, 0, 1.0f, kEventRepeatEndless);
     EV_PlaySoundSlot(1, 760, 90);
     BrudogemFade(g_091Fade, -0.000000000001f, 0.95f, 1.0f, 1.0f, 1.0f);
@@ -139,7 +179,7 @@ void Play091() {
     EV_WaitVoice();
     EV_Wait(50);
 
-    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_PlayVoice(1113);
     EV_ShowMsg(Line(kEv091, 2));
     EV_WaitVoice();
@@ -176,31 +216,12 @@ void Play091() {
     Subject(Plus(kGem, {0.0f, 2.0f, 0.0f}));
     Cut(Plus(front, {6.0f, 8.0f, 12.0f}));
     MoveTurn(kBrudogemLinear, 90, Plus(front, {5.0f, 7.0f, 9.0f}));
-    Queue(brudo, BrudogemB(EndAct::B2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_Wait(90);
 
     Move(kBrudogemLinear, 100, Plus(front, {8.0f, 10.0f, 14.0f}));
     EV_Wait(20);
-    EV_CreateShardGathering(12);
-    EV_Wait(15);
-    BrudogemRays(kBrudogemAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
-    EV_Wait(45);
-    EV_PlaySE(1335, 128, 0, 0);
-    EV_Wait(20);
-
-    Queue(brudo, BrudogemB(EndAct::B3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
-    Queue(brudo, BrudogemB(EndAct::B4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
-    EV_Wait(25);
-    EV_DeleteLightRays();
-    EV_Wait(20);
-
-    EV_PlaySoundSlot(2, 1334, kBrudogemLongSound);
-    EV_SoundSlotVolume(2, -10, 1);
-    EV_Wait(1);
-    EV_SoundSlotVolume(2, 90, 220);
-    Move(kBrudogemLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
-    EV_Wait(40);
-    Move(kBrudogemLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
+    GatherTheShards(brudo, 12);
     EV_Wait(60);
     Turn(kBrudogemLinear, 40);
     EV_Wait(40);
@@ -209,26 +230,17 @@ void Play091() {
     EV_Wait(100);
 
     // The partial restoration.
-    EV_StopSoundSlot(2);
-    EV_PlaySE(1335, 128, 0, 0);
-    EV_PlaySE(1334, 120, 0, 0);
-    BrudogemRays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
-    EV_SetFadeStep(Held(g_091Fade), 0.028f);
-    EV_Wait(40);
-    SetFieldSceneState(2);
-    EV_Wait(20);
-    EV_SetFadeStep(Held(g_091Fade), -0.022f);
-    EV_Wait(20);
+    RestoreTheGem(g_091Fade, 120, 2);
 
     Subject(Plus(front, kBrudogemHead));
     Cut(Plus(front, {-10.0f, 8.0f, 12.0f}));
     MoveTurn(kBrudogemLinear, 80, Plus(front, {-8.0f, 7.0f, 9.0f}));
     EV_Wait(80);
     EV_DeleteLightRays();
-    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 8);
+    Queue(brudo, BrudogemB(EndAct::kB1), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 8);
     Move(kBrudogemLinear, 10, Plus(front, {-8.0f, 7.0f, 8.0f}));
     EV_Wait(45);
-    Queue(brudo, BrudogemB(EndAct::B5), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 4);
+    Queue(brudo, BrudogemB(EndAct::kB5), BrudogemBrudoList(), 0.9f, kBrudogemLoop, 4);
     EV_Wait(10);
 
     const VECTOR step = Plus(front, {6.0f, 0.0f, 4.0f});
@@ -265,7 +277,7 @@ void Play091() {
     Turn(kBrudogemEased, 8);
     EV_Wait(30);
     Place(brudo, step, 0, 0, 0);
-    Queue(brudo, BrudogemB(EndAct::B6), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 8);
+    Queue(brudo, BrudogemB(EndAct::kB6), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 8);
     Cut(Plus(step, {0.0f, 8.0f, -10.0f}));
     MoveTurn(kBrudogemLinear, 50, Plus(step, {0.0f, 8.0f, -8.0f}));
     EV_PlayVoice(1118);
@@ -304,7 +316,7 @@ void Play091() {
     Turn(kBrudogemEased, 70);
     EV_WaitMove(brudo);
     MoveTurn(kBrudogemEased, 70, Plus(kAltarResume, {9.0f, 7.0f, 9.0f}));
-    Queue(brudo, BrudogemB(EndAct::B7), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB7), BrudogemBrudoList(), 0.6f, kBrudogemLoop, 16);
     EV_PlayVoice(1120);
     EV_ShowMsg(Line(kEv091, 10));
     EV_WaitVoice();
@@ -313,7 +325,7 @@ void Play091() {
 
     EV_ClearActions(brudo);
     Cut(Plus(kAltarResume, {-10.0f, 8.0f, 10.0f}));
-    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 8);
+    Queue(brudo, BrudogemB(EndAct::kB1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 8);
     Move(kBrudogemLinear, 4, Plus(kAltarResume, {-10.0f, 8.0f, 9.0f}));
     EV_Wait(25);
 
@@ -564,37 +576,19 @@ void Play09D() {
     Move(kBrudogemEased, 110, Plus(front, {8.0f, 8.0f, 12.0f}));
     EV_Wait(110);
 
-    Set(brudo, BrudogemB(EndAct::B2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    Set(brudo, BrudogemB(EndAct::kB2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     Place(brudo, front, 0, 49152, 0);
     Subject(Plus(kGem, {0.0f, 2.0f, 0.0f}));
     Cut(Plus(front, {6.0f, 8.0f, 12.0f}));
     MoveTurn(kBrudogemLinear, 90, Plus(front, {5.0f, 7.0f, 10.0f}));
     EV_Wait(90);
     MoveTurn(kBrudogemLinear, 100, Plus(front, {6.0f, 9.0f, 14.0f}));
-    Queue(brudo, BrudogemB(EndAct::B2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB2), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_Wait(20);
 
-    EV_CreateShardGathering(3);
-    EV_Wait(15);
-    BrudogemRays(kBrudogemAltar, 1, 10, 0.4f, 1.2f, kGreenRays);
-    EV_Wait(45);
-    EV_PlaySE(1335, 128, 0, 0);
-    EV_Wait(20);
-    Queue(brudo, BrudogemB(EndAct::B3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
-    Queue(brudo, BrudogemB(EndAct::B4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
-    EV_Wait(25);
-    EV_DeleteLightRays();
-    EV_Wait(20);
-
-    EV_PlaySoundSlot(2, 1334, kBrudogemLongSound);
-    EV_SoundSlotVolume(2, -10, 1);
-    EV_Wait(1);
-    EV_SoundSlotVolume(2, 90, 220);
-    Move(kBrudogemLinear, 40, Plus(kGem, {12.0f, 6.0f, 12.0f}));
-    EV_Wait(40);
-    Move(kBrudogemLinear, 60, Plus(kGem, {14.0f, 10.0f, -10.0f}));
-    Queue(brudo, BrudogemB(EndAct::B3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
-    Queue(brudo, BrudogemB(EndAct::B4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    GatherTheShards(brudo, 3);
+    Queue(brudo, BrudogemB(EndAct::kB3), BrudogemBrudoList(), 1.0f, kBrudogemOnce, 16);
+    Queue(brudo, BrudogemB(EndAct::kB4), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(60);
     Turn(kBrudogemLinear, 40);
     EV_Wait(40);
@@ -606,23 +600,14 @@ void Play09D() {
     EV_Wait(60);
 
     // The gem made whole. (The fade does not exist yet: these steps find nothing.)
-    EV_StopSoundSlot(2);
-    EV_PlaySE(1335, 128, 0, 0);
-    EV_PlaySE(1334, 128, 0, 0);
-    BrudogemRays(kGem, 2, 12, 2.0f, 5.0f, kGreenRays);
-    EV_SetFadeStep(Held(g_09DFade), 0.028f);
-    EV_Wait(40);
-    SetFieldSceneState(3);
-    EV_Wait(20);
-    EV_SetFadeStep(Held(g_09DFade), -0.022f);
-    EV_Wait(20);
+    RestoreTheGem(g_09DFade, 128, 3);
     EV_DeleteLightRays();
 
     Place(brudo, front, 0, 49152, 0);
     Subject(Plus(front, kBrudogemHead));
     Cut(Plus(front, {-10.0f, 8.0f, 12.0f}));
     MoveTurn(kBrudogemEased, 100, Plus(front, {-8.0f, 7.0f, 9.0f}));
-    Queue(brudo, BrudogemB(EndAct::B1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
+    Queue(brudo, BrudogemB(EndAct::kB1), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 16);
     EV_SetMouthText(brudo, "CEDC");
     EV_PlayVoice(1161);
     EV_ShowMsg(Line(kEv09D, 0));
@@ -707,7 +692,7 @@ void Play09F() {
     const VECTOR at = {g_09FSpin[0] - 10.0f, g_09FSpin[1] - 55.0f, g_09FSpin[2] - 10.0f};
     Place(brudo, at, 0, 8192, 0);
     EV_ResetCharacter(kBrudogemPlayer);
-    Queue(brudo, BrudogemB(EndAct::B16), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::kB16), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_SetMouthText(brudo, "A");
     SetFieldSceneState(3);
     EV_Wait(1);
@@ -810,9 +795,9 @@ void Play0A0() {
     Subject(Plus(kCityResume, kBrudogemHead));
     Cut(Plus(kCityResume, {-10.0f, 8.0f, 8.0f}));
     EV_ClearActions(brudo);
-    Queue(brudo, BrudogemB(EndAct::B8), BrudogemBrudoList(), 0.5f, kBrudogemOnce, 0);
+    Queue(brudo, BrudogemB(EndAct::kB8), BrudogemBrudoList(), 0.5f, kBrudogemOnce, 0);
     EV_Wait(30);
-    Queue(brudo, BrudogemB(EndAct::B9), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
+    Queue(brudo, BrudogemB(EndAct::kB9), BrudogemBrudoList(), 1.0f, kBrudogemLoop, 0);
     EV_Wait(1);
 
     EV_StopMouth(brudo);
@@ -889,11 +874,6 @@ const EventTexlistEntry kBrudogemNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
-extern const EventHeader BrudoEvent091Header;
-extern const EventHeader BrudoEvent092Header;
-extern const EventHeader BrudoEvent09DHeader;
-extern const EventHeader BrudoEvent09FHeader;
-extern const EventHeader BrudoEvent0A0Header;
 const EventHeader BrudoEvent091Header = {ev0091_Main, k091Lists};
 const EventHeader BrudoEvent092Header = {ev0092_Main, k092Lists};
 const EventHeader BrudoEvent09DHeader = {ev009D_Main, kBrudogemNoLists};

@@ -15,6 +15,7 @@
 #include "event/eventoverlay.h"
 #include "event/eventparticles.h"
 #include "event/eventprops.h"
+#include "event/scripts/brudoevents.h"
 #include "event/scripts/brudoscript.h"
 #include "gameheap.h"
 #include "lib3d/types.h"
@@ -1641,19 +1642,11 @@ const EventTexlistEntry kBrudoislandNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
-extern const EventHeader BrudoEvent080Header;
-extern const EventHeader BrudoEvent082Header;
-extern const EventHeader BrudoEvent083Header;
-extern const EventHeader BrudoEvent084Header;
-extern const EventHeader BrudoEvent085Header;
-extern const EventHeader BrudoEvent086Header;
 const EventHeader BrudoEvent080Header = {ev0080_Main, k080Lists};
 const EventHeader BrudoEvent082Header = {ev0082_Main, kBrudoislandNoLists};
 const EventHeader BrudoEvent083Header = {ev0083_Main, kBrudoislandNoLists};
 const EventHeader BrudoEvent084Header = {ev0084_Main, kBrudoislandNoLists};
 const EventHeader BrudoEvent085Header = {ev0085_Main, k085Lists};
 const EventHeader BrudoEvent086Header = {ev0086_Main, kBrudoislandNoLists};
-extern const EventHeader BrudoEvent087Header;
-extern const EventHeader BrudoEvent088Header;
 const EventHeader BrudoEvent087Header = {ev0087_Main, k087Lists};
 const EventHeader BrudoEvent088Header = {ev0088_Main, k088Lists};

@@ -15,6 +15,7 @@
 #include "event/eventscene.h"
 #include "event/eventspawners.h"
 #include "event/eventspecialactors.h"
+#include "event/scripts/brudoevents.h"
 #include "event/scripts/brudoscript.h"
 #include "fields/jungle/jdfield.h"
 #include "lib3d/types.h"
@@ -687,12 +688,7 @@ void Play08B() {
     EV_HovercraftSetBob(0.5f, 256);
     EV_HovercraftSetMode(kHovercraftMode5);
     Task* beam = Held(g_08BBeam);
-    // One value at a time; the zeros change nothing.
-    EV_SetCaptureBeamParams(beam, 0.1f, 0.0f, 0.1f, 0.0f, 0.0f, 0);
-    EV_SetCaptureBeamParams(beam, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0);
-    EV_SetCaptureBeamParams(beam, 0.0f, 0.0f, 0.0f, 0.001f, 0.0f, 0);
-    EV_SetCaptureBeamParams(beam, 0.0f, 0.0f, 0.0f, 0.0f, 0.001f, 0);
-    EV_SetCaptureBeamParams(beam, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    EV_SetCaptureBeamParams(beam, 0.1f, 5.0f, 0.1f, 0.001f, 0.001f, 0);
     EV_Wait(1);
     const VECTOR t0 = PositionOf(torvo);
     EV_CreateObject(&g_08BBlue, t0.x, t0.y, t0.z, 0, 0, 0);
@@ -1512,13 +1508,6 @@ const EventTexlistEntry kBrudojundrelNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
-extern const EventHeader BrudoEvent089Header;
-extern const EventHeader BrudoEvent08AHeader;
-extern const EventHeader BrudoEvent08BHeader;
-extern const EventHeader BrudoEvent08CHeader;
-extern const EventHeader BrudoEvent08DHeader;
-extern const EventHeader BrudoEvent08EHeader;
-extern const EventHeader BrudoEvent08FHeader;
 const EventHeader BrudoEvent089Header = {ev0089_Main, kBrudojundrelNoLists};
 const EventHeader BrudoEvent08AHeader = {ev008A_Main, k08ALists};
 const EventHeader BrudoEvent08BHeader = {ev008B_Main, k08BLists};

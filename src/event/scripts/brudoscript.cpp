@@ -212,10 +212,6 @@ VECTOR Plus(const VECTOR& at, const VECTOR& offset) {
     return {at.x + offset.x, at.y + offset.y, at.z + offset.z};
 }
 
-VECTOR PositionOf(const Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{0.0f, 0.0f, 0.0f};
-}
-
 void Place(Task* entity, const VECTOR& at, int32_t ax, int32_t ay, int32_t az) {
     EV_SetPosition(entity, at.x, at.y, at.z);
     EV_SetAngle(entity, ax, ay, az);

@@ -3,6 +3,7 @@
 // texture lists the actors are drawn with. Game thread only; no clock.
 #pragma once
 #include "event/event.h"
+#include "event/scripts/scenekit.h"
 #include "lib3d/types.h"
 #include "taskhandle.h"
 
@@ -44,8 +45,7 @@ void TurnX(int32_t frames, int32_t ax);
 
 // The point plus the offset.
 VECTOR Plus(const VECTOR& at, const VECTOR& offset);
-// The entity's position, or the origin for null.
-VECTOR PositionOf(const Task* entity);
+using scenekit::PositionOf;
 // Places the entity at the point with the script angles.
 void Place(Task* entity, const VECTOR& at, int32_t ax, int32_t ay, int32_t az);
 

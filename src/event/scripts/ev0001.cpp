@@ -9,11 +9,11 @@
 #include "content/torvoeventart.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/scripts/citycrowd.h"
 #include "event/scripts/torvoscenes.h"
 #include "gamestate.h"
 #include "music.h"
 #include "objects/sparkle.h"
-#include "orv/DataModule.h"
 #include "player/charext.h"
 #include "render/draw3d.h"
 #include "sebank.h"
@@ -29,9 +29,6 @@ constexpr int32_t kEv0001CityTheme = 76;
 constexpr int32_t kTorvoTheme = 94;
 constexpr int32_t kCars = 4;
 constexpr int32_t kEv0001People = 9;
-constexpr int32_t kEv0001PeopleTexList = 6; // entry of "___KUV00_TEXLISTS"
-constexpr int32_t kEv0001PeopleObjects = 26;
-constexpr int32_t kEv0001PeopleMotions = 42;
 constexpr int32_t kEv0001StandLoop = 1;
 constexpr int32_t kEv0001GrinLoop = 123;
 constexpr uint32_t kCarMode = 1;
@@ -224,10 +221,6 @@ Task* Heli() {
     return EV_ObjectOf(&g_heli);
 }
 
-template <class Ev0001T> Ev0001T* Ev0001CityTable(void* table, int32_t n, int32_t count) {
-    return table != nullptr && n >= 0 && n < count ? static_cast<Ev0001T**>(table)[n] : nullptr;
-}
-
 void SetAmbientSound(uint8_t on) {
     GetStoryProgress().eventFlags[QMAmbientSoundByte] = on;
 }
@@ -288,17 +281,13 @@ void Street() {
     for (int32_t i = 0; i < kCars; ++i)
         EV_QueueAction(Car(i), nyru->carAction, &g_carList, 1.0f, kCarMode, 0);
     EV_QueueAction(Heli(), nyru->heliAction, &g_heliList, 1.0f, kHeliMode, 0);
-    TEXLIST* peopleList = Ev0001CityTable<TEXLIST>(BoundTables.KUV00_TEXLISTS, kEv0001PeopleTexList, 10);
+    TEXLIST* peopleList = CityPeopleTexList();
     for (int32_t i = 0; i < kEv0001People; ++i) {
         const PersonPlace& p = kPeoplePlaces[i];
         Task* person = Ev0001Person(i);
         EV_SetGroundMode(person, 0);
         EV_ClearActions(person);
-        EV_QueueMotion(
-            person,
-            Ev0001CityTable<OBJECT>(BoundTables.MODEL_QM_PEOPLE_OBJECTS, p.object, kEv0001PeopleObjects),
-            Ev0001CityTable<MOTION>(BoundTables.MODEL_QM_PEOPLE_MOTIONS, p.motion, kEv0001PeopleMotions),
-            peopleList, p.speed, kLoop, 0);
+        QueueCityPersonMotion(person, p.object, p.motion, peopleList, p.speed);
         EV_SetShadowSize(person, 1.0f);
     }
     EV_Wait(1);

@@ -308,9 +308,6 @@ ACTION* Gem5() {
 void Ev0008PlaceAt(Task* entity, const VECTOR& at) {
     EV_SetPosition(entity, at.x, at.y, at.z);
 }
-void Ev0008MoveFromTo(Task* entity, const VECTOR& from, const VECTOR& to, int32_t frames) {
-    EV_MoveEntity(entity, from.x, from.y, from.z, to.x, to.y, to.z, frames);
-}
 
 // A smoke emitter, made only when its word is empty, at the point with the puff size and grey.
 void MakeSmoke(TaskHandle* word, const VECTOR& at, float scale, float grey, int16_t interval) {
@@ -458,14 +455,14 @@ void Hands() {
     SetAction(torvo, Ev0008T(5), TorvoTexList(), 0.4f, kLoop, 4);
     CameraCut(kEased, kEv0008Camera[9]);
     CameraGo(kLinear, 20, kEv0008Camera[10]);
-    Ev0008MoveFromTo(Ev0008Slot(g_hand1), kHand1Start, kHand1Reach, 25);
-    Ev0008MoveFromTo(Ev0008Slot(g_hand2), kHand2Start, kHand1Start, 25);
+    MoveFromTo(Ev0008Slot(g_hand1), kHand1Start, kHand1Reach, 25);
+    MoveFromTo(Ev0008Slot(g_hand2), kHand2Start, kHand1Start, 25);
     for (int32_t snap = 0; snap < 4; ++snap)
         Ev0008Snap(Ev0008Slot(g_hand1), snap < 3 ? 3 : 1);
 
     Keep(&g_hand3, EV_CreateGrabHand(kHand3.x, kHand3.y, kHand3.z, kHand3.ax, kHand3.ay, kHand3.az));
     CameraCut(kLinear, kHand3);
-    Ev0008MoveFromTo(Ev0008Slot(g_hand3), {kHand3.x, kHand3.y, kHand3.z}, kHand3Down, 7);
+    MoveFromTo(Ev0008Slot(g_hand3), {kHand3.x, kHand3.y, kHand3.z}, kHand3Down, 7);
     EV_SoundSlotVolume(1, 100, 0);
     EV_SoundSlotPan(1, -20, 0);
     EV_SoundSlotPitch(1, -1214, 0);
@@ -499,14 +496,14 @@ void Hands() {
     Task* gem = Ev0008Gem();
     EV_StopEntityMovers(gem);
     SetAction(gem, Gem5(), &g_ev0008GemList, 1.0f, kLoop, 1);
-    Ev0008MoveFromTo(Ev0008Slot(g_hand3), kHand3Down, kHand3ByCraft, 40);
+    MoveFromTo(Ev0008Slot(g_hand3), kHand3Down, kHand3ByCraft, 40);
     EV_CarryEntity(gem, kGemOnHand3.x, kGemOnHand3.y, kGemOnHand3.z, 50, Ev0008Slot(g_hand3));
     EV_WaitVoice();
     EV_Wait(40);
 
     EV_StopEntityMovers(gem);
-    Ev0008MoveFromTo(Ev0008Slot(g_hand1), kHand1Reach, kHand1Start, 45);
-    Ev0008MoveFromTo(Ev0008Slot(g_hand2), kHand1Start, kHand2Start, 45);
+    MoveFromTo(Ev0008Slot(g_hand1), kHand1Reach, kHand1Start, 45);
+    MoveFromTo(Ev0008Slot(g_hand2), kHand1Start, kHand2Start, 45);
     EV_CarryEntity(gem, kGemOnHand1.x, kGemOnHand1.y, kGemOnHand1.z, 50, Ev0008Slot(g_hand1));
     CameraGo(kLinear, 30, kEv0008Camera[13]);
     EV_Wait(50);

@@ -304,14 +304,8 @@ void GemPlays(Task* gem, int32_t kind, int32_t frames, float speed, uint32_t mod
 void Ev000BPlaceAt(Task* entity, const VECTOR& at) {
     EV_SetPosition(entity, at.x, at.y, at.z);
 }
-VECTOR Ev000BPositionOf(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
-}
 VECTOR Ev000BPlus(const VECTOR& a, const VECTOR& b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-void Ev000BMoveFromTo(Task* entity, const VECTOR& from, const VECTOR& to, int32_t frames) {
-    EV_MoveEntity(entity, from.x, from.y, from.z, to.x, to.y, to.z, frames);
 }
 void Ev000BPerspective(int32_t value) {
     EV_CameraPerspective(kLinear, 0, value);
@@ -368,11 +362,7 @@ void Clash() {
     EV_Wait(1);
     Ev000BCraftPlays(Ev000BH(32), 1.0f, kLoop, 0);
     Task* beam = Ev000BSlot(g_ev000BBeam);
-    EV_SetCaptureBeamParams(beam, 0.1f, 0.0f, 0.1f, 0.0f, 0.0f, 0);
-    EV_SetCaptureBeamParams(beam, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0);
-    EV_SetCaptureBeamParams(beam, 0.0f, 0.0f, 0.0f, 0.001f, 0.0f, 0);
-    EV_SetCaptureBeamParams(beam, 0.0f, 0.0f, 0.0f, 0.0f, 0.001f, 0);
-    EV_SetCaptureBeamParams(beam, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    EV_SetCaptureBeamParams(beam, 0.1f, 5.0f, 0.1f, 0.001f, 0.001f, 0);
     EV_Wait(1);
     EV_HovercraftSetBob(0.5f, 256);
     EV_HovercraftSetMode(kEv000BCraftHeld);
@@ -383,10 +373,8 @@ void Clash() {
     CameraCut(kLinear, kEv000BCamera[0]);
     EV_CameraFollow(torvo);
     EV_CameraPerspective(kLinear, 30, kPerspectiveRun);
-    Ev000BMoveFromTo(torvo, {kEv000BTorvoStart.x, kEv000BTorvoStart.y, kEv000BTorvoStart.z}, kTorvoRunEnd,
-                     30);
-    Ev000BMoveFromTo(brudo, {kEv000BBrudoStart.x, kEv000BBrudoStart.y, kEv000BBrudoStart.z}, kBrudoRunEnd,
-                     30);
+    MoveFromTo(torvo, {kEv000BTorvoStart.x, kEv000BTorvoStart.y, kEv000BTorvoStart.z}, kTorvoRunEnd, 30);
+    MoveFromTo(brudo, {kEv000BBrudoStart.x, kEv000BBrudoStart.y, kEv000BBrudoStart.z}, kBrudoRunEnd, 30);
     EV_Wait(15);
     EV_SetGroundMode(Blue(), 0);
     EV_SetGroundMode(Green(), 0);
@@ -408,11 +396,11 @@ void Clash() {
     SetAction(torvo, Ev000BT(10, 60), TorvoTexList(), 1.0f, kOnce, 0);
     EV_QueueAction(torvo, Ev000BT(12, 15), TorvoTexList(), 1.0f, kOnce, 0);
     EV_QueueAction(torvo, Ev000BT(13, 15), TorvoTexList(), 1.0f, kLoop, 0);
-    Ev000BMoveFromTo(torvo, kTorvoRunEnd, kTorvoBounce, 15);
+    MoveFromTo(torvo, kTorvoRunEnd, kTorvoBounce, 15);
     SetAction(brudo, Ev000BB(3, 60), Ev000BBrudoTexList(), 1.0f, kOnce, 0);
     EV_QueueAction(brudo, Ev000BB(1, 15), Ev000BBrudoTexList(), 1.0f, kOnce, 0);
     EV_QueueAction(brudo, Ev000BB(2, 15), Ev000BBrudoTexList(), 1.0f, kLoop, 0);
-    Ev000BMoveFromTo(brudo, kBrudoRunEnd, kBrudoBounce, 15);
+    MoveFromTo(brudo, kBrudoRunEnd, kBrudoBounce, 15);
     EV_Wait(10);
     Sound3D(1338, kTorvoBounce);
     EV_Wait(5);
@@ -425,10 +413,10 @@ void Clash() {
 
     EV_CameraPerspective(kLinear, 30, kEv000BPerspectiveWide);
     CameraCut(kLinear, kEv000BCamera[3]);
-    Ev000BMoveFromTo(torvo, kTorvoBounce, kTorvoRunEnd, 30);
-    Ev000BMoveFromTo(brudo, kBrudoBounce, kBrudoRunEnd, 30);
-    Ev000BMoveFromTo(Ev000BSlot(g_ev000BSmoke1), kTorvoBounce, kTorvoRunEnd, 35);
-    Ev000BMoveFromTo(Ev000BSlot(g_ev000BSmoke2), kBrudoBounce, kBrudoRunEnd, 35);
+    MoveFromTo(torvo, kTorvoBounce, kTorvoRunEnd, 30);
+    MoveFromTo(brudo, kBrudoBounce, kBrudoRunEnd, 30);
+    MoveFromTo(Ev000BSlot(g_ev000BSmoke1), kTorvoBounce, kTorvoRunEnd, 35);
+    MoveFromTo(Ev000BSlot(g_ev000BSmoke2), kBrudoBounce, kBrudoRunEnd, 35);
     EV_PlayVoice(472);
     EV_Wait(10);
 }
@@ -440,7 +428,7 @@ void GemsFall() {
     Task* green = Green();
     Ev000BPlaceAt(blue, kEv000BMeeting);
     Ev000BShowGem(blue, GemBlue);
-    Ev000BMoveFromTo(blue, kEv000BMeeting, kBlueRest, 30);
+    MoveFromTo(blue, kEv000BMeeting, kBlueRest, 30);
     Sound3D(1334, kBlueRest);
     Ev000BPuffs(g_ev000BSmoke1, kPuffInterval);
     Ev000BPuffs(g_ev000BSmoke2, kPuffInterval);
@@ -448,7 +436,7 @@ void GemsFall() {
     Sound3D(1334, kBlueRest);
     Ev000BPlaceAt(green, kEv000BMeeting);
     Ev000BShowGem(green, GemGreen);
-    Ev000BMoveFromTo(green, kEv000BMeeting, kGreenRest, 30);
+    MoveFromTo(green, kEv000BMeeting, kGreenRest, 30);
     EV_Wait(5);
 
     EV_CameraAimOff();
@@ -523,13 +511,13 @@ void Ev000BCapture() {
 
     Ev000BPerspective(kPerspectiveBeam);
     CameraCut(kLinear, kEv000BCamera[14]);
-    Sound3DTimed(1336, 2, 60, Ev000BPositionOf(craft));
+    Sound3DTimed(1336, 2, 60, PositionOf(craft));
     EV_SetAngle(craft, kEv000BCraftStart.ax, kEv000BCraftStart.ay, kEv000BCraftStart.az);
     EV_Wait(10);
     EV_SetCaptureBeamMode(Ev000BSlot(g_ev000BBeam), CaptureBeamOpen);
     EV_Wait(10);
-    Ev000BMoveFromTo(blue, kBlueRest, Ev000BPlus(kBlueRest, kGemRise), 30);
-    Ev000BMoveFromTo(green, kGreenRest, Ev000BPlus(kGreenRest, kGemRise), 35);
+    MoveFromTo(blue, kBlueRest, Ev000BPlus(kBlueRest, kGemRise), 30);
+    MoveFromTo(green, kGreenRest, Ev000BPlus(kGreenRest, kGemRise), 35);
     EV_Wait(20);
     EV_PlayVoice(476);
     EV_HovercraftSetJets(kEv000BJetsOff);
@@ -556,7 +544,7 @@ void Gloating() {
     Task* brudo = Ev000BBrudo();
     Task* kipo = Ev000BKipo();
     Task* craft = Ev000BCraft();
-    const VECTOR c = Ev000BPositionOf(craft);
+    const VECTOR c = PositionOf(craft);
     const ANGLE3 ca = craft != nullptr ? craft->work->angle : ANGLE3{};
     Ev000BPerspective(kPerspectiveRun);
     CameraCut(kLinear, kEv000BCamera[15]);
@@ -585,8 +573,7 @@ void Gloating() {
     Ev000BPerspective(kPerspectiveClash);
     CameraCut(kLinear, kEv000BCamera[19]);
     CameraMoveTo(kLinear, 60, kEv000BCamera[20]);
-    Ev000BMoveFromTo(brudo, {kEv000BBrudoFacing.x, kEv000BBrudoFacing.y, kEv000BBrudoFacing.z}, kBrudoStep,
-                     30);
+    MoveFromTo(brudo, {kEv000BBrudoFacing.x, kEv000BBrudoFacing.y, kEv000BBrudoFacing.z}, kBrudoStep, 30);
     EV_Wait(30);
     SetAction(brudo, BrudoAction(kBrudoArmsCrossed), Ev000BBrudoTexList(), 1.0f, kLoop, 0);
     EV_Wait(30);
@@ -770,8 +757,8 @@ void Change() {
     Task* kipo = Ev000BKipo();
     CameraCut(kLinear, kEv000BCamera[44]);
     CameraMoveTo(kEased, 90, kEv000BCamera[45]);
-    Ev000BMoveFromTo(Blue(), kAboveCreature, Ev000BPlus(kAboveCreature, {0.0f, -14.0f, 0.0f}), 60);
-    Ev000BMoveFromTo(Green(), kAboveCreature, Ev000BPlus(kAboveCreature, {0.0f, -9.5f, 0.0f}), 60);
+    MoveFromTo(Blue(), kAboveCreature, Ev000BPlus(kAboveCreature, {0.0f, -14.0f, 0.0f}), 60);
+    MoveFromTo(Green(), kAboveCreature, Ev000BPlus(kAboveCreature, {0.0f, -9.5f, 0.0f}), 60);
     EV_TurnBy(torvo, 0, kTurnToCreature, 0);
     EV_TurnBy(kipo, 0, kTurnToCreature, 0);
     EV_Wait(90);

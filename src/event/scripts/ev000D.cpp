@@ -98,24 +98,8 @@ constexpr EventPadRecord kEv000DRunAndJumpRecord = {kEv000DRunAndJump.entries, k
 
 // The take-off: a climbing curve away from the workshop, one point a frame at speed 1.
 constexpr int32_t kEv000DTakeOffPoints = 240;
-struct Ev000DTakeOff {
-    ScriptMovePoint points[kEv000DTakeOffPoints];
-    constexpr Ev000DTakeOff() : points{} {
-        constexpr VECTOR from = kPlaneOut, bend = {1560.0f, 230.0f, 860.0f}, to = {1700.0f, 420.0f, 900.0f};
-        for (int32_t i = 0; i < kEv000DTakeOffPoints; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(kEv000DTakeOffPoints - 1);
-            const float a = (1.0f - t) * (1.0f - t), b = 2.0f * t * (1.0f - t), c = t * t;
-            points[i] = ScriptMovePoint{0,
-                                        0,
-                                        0,
-                                        0,
-                                        a * from.x + b * bend.x + c * to.x,
-                                        a * from.y + b * bend.y + c * to.y,
-                                        a * from.z + b * bend.z + c * to.z};
-        }
-    }
-};
-constexpr Ev000DTakeOff kEv000DTakeOff;
+constexpr BentPath<kEv000DTakeOffPoints> kEv000DTakeOff(kPlaneOut, {1560.0f, 230.0f, 860.0f},
+                                                        {1700.0f, 420.0f, 900.0f});
 constexpr ScriptMovePath kEv000DTakeOffPath = {kEv000DTakeOffPoints, kEv000DTakeOff.points};
 
 // The workshop's shake: pitch targets with their turn lengths and the waits after them.

@@ -6,8 +6,8 @@
 
 #include "content/torvoeventart.h"
 #include "event/eventoverlay.h"
+#include "event/scripts/citycrowd.h"
 #include "event/scripts/torvoscenes.h"
-#include "orv/DataModule.h"
 #include "sebank.h"
 #include "vibration.h"
 
@@ -20,8 +20,7 @@ constexpr int32_t kEv0011SoundSlots = 1;
 constexpr int32_t kEv0011TorvoRun = 4;
 constexpr int32_t kEv0011TorvoVariant = 9310;
 constexpr int32_t kEv0011Whoosh = 1339, kEv0011Thud = 1340;
-constexpr int32_t kPeopleObject = 8, kPeopleMotion = 12, kEv0011PeopleTexList = 6;
-constexpr int32_t kEv0011PeopleObjects = 26, kEv0011PeopleMotions = 42, kCityTexLists = 10;
+constexpr int32_t kPeopleObject = 8, kPeopleMotion = 12;
 constexpr float kEv0011OrbitHeight = 15.0f, kOrbitDistance = 80.0f;
 
 constexpr Pose kEv0011TorvoHigh = {-440.0f, 400.0f, 1960.0f, 0, 0x4000, 0};
@@ -70,9 +69,6 @@ TaskHandle g_ev0011Black;
 
 void Ev0011Line(int32_t n) {
     EV_ShowMsg(EV_SubtitleLine(&kEv0011Subtitles, n));
-}
-template <class Ev0011T> Ev0011T* Ev0011CityTable(void* table, int32_t n, int32_t count) {
-    return table != nullptr && n >= 0 && n < count ? static_cast<Ev0011T**>(table)[n] : nullptr;
 }
 ACTION* Ev0011TorvoEvent(int32_t frames) {
     return GetTorvoEventAction(frames, kEv0011TorvoVariant + frames);
@@ -133,12 +129,7 @@ void InTheDark() {
     Task* person = EV_ObjectOf(&g_ev0011Person);
     EV_SetGroundMode(person, 0);
     EV_ClearActions(person);
-    EV_QueueMotion(
-        person,
-        Ev0011CityTable<OBJECT>(BoundTables.MODEL_QM_PEOPLE_OBJECTS, kPeopleObject, kEv0011PeopleObjects),
-        Ev0011CityTable<MOTION>(BoundTables.MODEL_QM_PEOPLE_MOTIONS, kPeopleMotion, kEv0011PeopleMotions),
-        Ev0011CityTable<TEXLIST>(BoundTables.KUV00_TEXLISTS, kEv0011PeopleTexList, kCityTexLists), 0.5f,
-        kLoop, 0);
+    QueueCityPersonMotion(person, kPeopleObject, kPeopleMotion, CityPeopleTexList(), 0.5f);
     Place(torvo, kTorvoLanded);
     SetAction(torvo, Ev0011TorvoEvent(30), TorvoTexList(), 1.0f, kLoop, 0);
     EV_Wait(40);

@@ -139,12 +139,9 @@ ACTION* Ev0012LirraEvent(int32_t frames) {
 ACTION* Ev0012TorvoEvent(int32_t frames) {
     return GetTorvoEventAction(frames, kEv0012TorvoVariant + frames);
 }
-VECTOR Ev0012PositionOf(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
-}
 // The bird at Lirra's position plus the offset.
 void Ev0012BirdBy(const VECTOR& offset) {
-    const VECTOR at = Ev0012PositionOf(Ev0012Lirra());
+    const VECTOR at = PositionOf(Ev0012Lirra());
     EV_SetPosition(Ev0012Bird(), at.x + offset.x, at.y + offset.y, at.z + offset.z);
 }
 void Ev0012LipsByVoice(Task* who, const char* japanese, const char* english) {
@@ -191,7 +188,7 @@ void Ev0012Arrival() {
     SetAction(lirra, LirraAction(kEv0012LirraRun), Ev0012LirraTexList(), 1.3f, kLoop, 1);
     EV_MoveToPointEx(lirra, kLirraRunTo.x, kLirraRunTo.y, kLirraRunTo.z, 0.65f, 0.06f);
     SetAction(torvo, Ev0012TorvoEvent(60), TorvoTexList(), 0.25f, kOnce, 8);
-    const VECTOR from = Ev0012PositionOf(bird);
+    const VECTOR from = PositionOf(bird);
     EV_MoveEntity(bird, from.x, from.y, from.z, kBirdToTorvo.x, kBirdToTorvo.y, kBirdToTorvo.z, 117);
     EV_Wait(10);
 
@@ -233,7 +230,7 @@ void Hug() {
     EV_CarryEntity(Ev0012Bird(), kBirdHugged.x, kBirdHugged.y, kBirdHugged.z, 100, lirra);
     EV_Wait(2);
 
-    VECTOR at = Ev0012PositionOf(torvo);
+    VECTOR at = PositionOf(torvo);
     for (int32_t i = 0; i < kPushFrames; ++i) {
         at.z -= kPushStep;
         EV_SetPosition(torvo, at.x, at.y, at.z);

@@ -173,9 +173,6 @@ ACTION* Ev0013LirraEvent(int32_t frames) {
 TEXLIST* Ev0013LirraTexList() {
     return GetCharacterTexList(kEv0013Lirra);
 }
-VECTOR Ev0013PositionOf(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
-}
 ANGLE3 AnglesOf(Task* entity) {
     return entity != nullptr && entity->work != nullptr ? entity->work->angle : ANGLE3{};
 }
@@ -185,7 +182,7 @@ void RobotBack() {
 // The bird made at Lirra's position plus the offset, with her angles, flapping, and kept at her side.
 void BirdOnLirra(const VECTOR& offset) {
     Task* lirra = Ev0013Lirra();
-    const VECTOR at = Ev0013PositionOf(lirra);
+    const VECTOR at = PositionOf(lirra);
     EV_CreateObjectFunc(&g_ev0013Bird, EV_CreateWeldActorA, at.x + offset.x, at.y + offset.y, at.z + offset.z,
                         0, 0, 0);
     // Her angles as they stand (the game's, not script angles).

@@ -163,9 +163,6 @@ Task* Ship() {
 ACTION* Ev0016TorvoEvent(int32_t frames) {
     return GetTorvoEventAction(frames, kEv0016TorvoVariant + frames);
 }
-VECTOR Ev0016PositionOf(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
-}
 void Ev0016FadeStep(float step) {
     if (Task* fade = TaskFromHandle(g_ev0016Fade)) EV_SetFadeStep(fade, step);
 }
@@ -316,7 +313,7 @@ void Ev0016TheBeam() {
     EV_Wait(45);
 
     EV_SetCaptureBeamMode(Ev0016Beam(), CaptureBeamOpen);
-    const VECTOR shipAt = Ev0016PositionOf(ship);
+    const VECTOR shipAt = PositionOf(ship);
     PlaySE3DTimed(kEv0016BeamSound, &g_ev0016BeamSoundOwner, 1, kBeamVolume, kEv0016BeamSoundFrames, shipAt.x,
                   shipAt.y, shipAt.z);
     EV_CameraAimEntity(kLinear, 60, robot, 0.0f, 5.5f, 0.0f, 0);
@@ -325,7 +322,7 @@ void Ev0016TheBeam() {
 
     EV_PlayVoice(523);
     Ev0016Line(4);
-    const VECTOR robotAt = Ev0016PositionOf(robot);
+    const VECTOR robotAt = PositionOf(robot);
     EV_MoveEntity(robot, robotAt.x, robotAt.y, robotAt.z, kRobotInShip.x, kRobotInShip.y, kRobotInShip.z,
                   300);
     EV_Wait(30);
@@ -375,7 +372,7 @@ void TheShipLeaves() {
     EV_PlaySE(kEv0016ShipSound, kShipVolume, 0, 0);
     ClipLevel = kFogEntryShipLeaves;
     ApplyFieldFogEntry();
-    const VECTOR from = Ev0016PositionOf(ship);
+    const VECTOR from = PositionOf(ship);
     EV_MoveTurnEntity(ship, from.x, from.y, from.z, kShipAway.x, kShipAway.y, kShipAway.z, kShipHigh.ax,
                       kShipHigh.ay, kShipHigh.az, kShipAway.ax, kShipAway.ay, kShipAway.az, 250);
     EV_Wait(150);

@@ -302,9 +302,6 @@ void SetCraft(ACTION* action, float speed, uint32_t mode, int32_t link) {
 void Ev001ASetBird(int32_t frames, float speed, uint32_t mode, int32_t link) {
     SetAction(Ev001ABird(), GetBirdAction(frames), &g_ev001AWingList, speed, mode, link);
 }
-VECTOR Ev001APositionOf(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
-}
 void Lift(uint8_t command) {
     GetStoryProgress().eventFlags[kFKFlagLiftCommand] = command;
 }
@@ -366,7 +363,7 @@ void OnDeck() {
 
     Task* bird = Ev001ABird();
     EV_SetGroundMode(bird, 0);
-    const VECTOR lirraAt = Ev001APositionOf(Ev001ALirra());
+    const VECTOR lirraAt = PositionOf(Ev001ALirra());
     EV_SetPosition(bird, lirraAt.x, lirraAt.y, lirraAt.z);
     EV_SetAngle(bird, kEv001ALirraStart.ax, kEv001ALirraStart.ay, kEv001ALirraStart.az);
     EV_ClearActions(Ev001ALirra());
@@ -468,7 +465,7 @@ void Ev001ATheHand() {
 
     EV_GrabHandSetMode(Ev001AHand(), kGrabHandOpen);
     Ev001ASetLirra(Ev001ALirraEvent(60), 2.0f, kLoop, 0);
-    const VECTOR at = Ev001APositionOf(lirra);
+    const VECTOR at = PositionOf(lirra);
     EV_MoveEntity(lirra, at.x, at.y, at.z, kLirraPushed.x, kLirraPushed.y, kLirraPushed.z, 20);
     EV_CarryEntity(Ev001ABird(), 0.0f, 0.0f, 0.0f, 10, lirra);
     EV_Wait(10);
@@ -537,7 +534,7 @@ void Ev001ATheGem() {
 
     EV_StopSoundSlot(1);
     SetCraft(CraftAction(40), 1.0f, kOnce, 0);
-    const VECTOR birdAt = Ev001APositionOf(bird);
+    const VECTOR birdAt = PositionOf(bird);
     EV_MoveEntity(bird, birdAt.x, birdAt.y, birdAt.z, kBirdFlies.x, kBirdFlies.y, kBirdFlies.z, 60);
     EV_SetPosition(Ev001AGem(), kEv001AGemBy.x, kEv001AGemBy.y, kEv001AGemBy.z);
     EV_Wait(18);

@@ -174,20 +174,11 @@ ACTION* Q408Event(int32_t frames) {
     return GetEventActionOn(CharacterActionListEntry(kEv001BQ408, kEv001BFigure), frames,
                             kQ408Variant + frames);
 }
-void Ev001BSetTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    SetAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
-}
-void Ev001BQueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
-}
 void Ev001BSetLirra(ACTION* action, float speed, uint32_t mode, int32_t link) {
     SetAction(Ev001BLirra(), action, GetCharacterTexList(kEv001BLirra), speed, mode, link);
 }
 void Ev001BSetQ408(ACTION* action, float speed, uint32_t mode, int32_t link) {
     SetAction(Ev001BQ408(), action, GetCharacterTexList(kEv001BQ408), speed, mode, link);
-}
-VECTOR Ev001BPositionOf(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
 }
 int32_t FacingOf(Task* entity) {
     // The script angle of the entity's heading.
@@ -242,7 +233,7 @@ void TheCharge() {
     Place(torvo, kTorvoMark);
     EV_Wait(1);
 
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoWatch), 0.5f, kLoop, 0);
+    SetTorvoAction(TorvoAction(kEv001BTorvoWatch), 0.5f, kLoop, 0);
     EV_CreateCharacter(kEv001BQ408Slot, Q408Main, kEv001BQ408At.x, kEv001BQ408At.y, kEv001BQ408At.z,
                        kEv001BQ408At.ax, kEv001BQ408At.ay, kEv001BQ408At.az);
     EV_Wait(1);
@@ -264,7 +255,7 @@ void TheCharge() {
     EV_LookAtEntity(Ev001BKipo(), q408, 0.0f, 6.0f, 0.0f);
     EV_Wait(60);
 
-    const VECTOR feet = Ev001BPositionOf(q408);
+    const VECTOR feet = PositionOf(q408);
     constexpr int32_t kStepWaits[] = {35, 15, 10, 15, 5};
     for (int32_t i = 0; i < 5; ++i) {
         Ev001BSoundAt(kEv001BStep, feet, 100);
@@ -292,12 +283,12 @@ void TheCharge() {
     CameraGo(kLinear, 45, kEv001BCamera[6]);
     EV_Wait(10);
 
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 3.5f, kLoop, 8);
+    SetTorvoAction(TorvoAction(kEv001BTorvoDash), 3.5f, kLoop, 8);
     EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kEv001BDash);
     EV_Wait(30);
 
     Place(torvo, kTorvoMark);
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 3.5f, kLoop, 0);
+    SetTorvoAction(TorvoAction(kEv001BTorvoDash), 3.5f, kLoop, 0);
     EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kEv001BDash);
     EV_CameraPerspective(kEased, 0, 12561);
     CameraCut(kLinear, kEv001BCamera[7]);
@@ -306,7 +297,7 @@ void TheCharge() {
 
     Place(torvo, kTorvoMark);
     EV_CameraPerspective(kLinear, 0, 15474);
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 3.5f, kLoop, 10);
+    SetTorvoAction(TorvoAction(kEv001BTorvoDash), 3.5f, kLoop, 10);
     EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kEv001BDash);
     CameraCut(kLinear, kEv001BCamera[8]);
     CameraGo(kLinear, 35, kEv001BCamera[9]);
@@ -319,7 +310,7 @@ void LirraStepsIn() {
     Task* torvo = TorvoTask();
     Task* lirra = Ev001BLirra();
     Task* q408 = Ev001BQ408();
-    const VECTOR q = Ev001BPositionOf(q408);
+    const VECTOR q = PositionOf(q408);
     EV_SetPosition(lirra, q.x - 20.0f, q.y, q.z - 15.0f);
     CameraCut(kLinear, kEv001BCamera[10]);
     CameraMoveTo(kLinear, 20, kEv001BCamera[11]);
@@ -339,7 +330,7 @@ void LirraStepsIn() {
     Ev001BSetLirra(CharacterActionListEntry(kEv001BLirra, kEv001BLirraRun), 2.5f, kLoop, 0);
     EV_MoveToPoint(lirra, q.x, q.y, q.z - 15.0f);
     Place(torvo, kTorvoMark);
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 2.5f, kLoop, 0);
+    SetTorvoAction(TorvoAction(kEv001BTorvoDash), 2.5f, kLoop, 0);
     EV_MoveToPoint(torvo, kTorvoMark.x, kTorvoMark.y, kTorvoMark.z + kLongDash);
     EV_Wait(60);
 
@@ -347,11 +338,11 @@ void LirraStepsIn() {
     EV_SetAngle(lirra, 0, FacingOf(torvo) + 0x8000, 0);
     WaitMoveAtMost(torvo, kLongestWalk);
     PlaySE(kEv001BHit, nullptr, 0, 0);
-    Ev001BSetTorvo(TorvoAction(kTorvoSkid), 0.8f, kOnce, 0);
-    const VECTOR at = Ev001BPositionOf(torvo);
+    SetTorvoAction(TorvoAction(kTorvoSkid), 0.8f, kOnce, 0);
+    const VECTOR at = PositionOf(torvo);
     EV_MoveToPoint(torvo, at.x, at.y, at.z + 10.0f);
     WaitActionsAtMost(torvo, kLongestActions);
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoWatch), 0.5f, kLoop, 0);
+    SetTorvoAction(TorvoAction(kEv001BTorvoWatch), 0.5f, kLoop, 0);
     EV_Wait(30);
 
     EV_CameraPerspective(kLinear, 0, 12561);
@@ -360,19 +351,19 @@ void LirraStepsIn() {
     Ev001BLips(torvo, "F");
     EV_PlayVoice(549);
     Ev001BLine(1);
-    Ev001BQueueTorvo(Ev001BTorvoEvent(30), 1.0f, kOnce, 2);
+    QueueTorvoAction(Ev001BTorvoEvent(30), 1.0f, kOnce, 2);
     LipsFor(kEnglishVoices, torvo, "DE");
     EV_Wait(10);
     LipsFor(kJapaneseVoices, torvo, "CD");
     ShowEventPart();
     EV_Wait(25);
 
-    Ev001BSetTorvo(Ev001BTorvoEvent(31), 1.0f, kLoop, 4);
+    SetTorvoAction(Ev001BTorvoEvent(31), 1.0f, kLoop, 4);
     EV_Wait(20);
     EV_MsgClose();
     EV_StopMouth(torvo);
     Ev001BRestoreFigure();
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoWatch), 0.5f, kLoop, 4);
+    SetTorvoAction(TorvoAction(kEv001BTorvoWatch), 0.5f, kLoop, 4);
 
     CameraCut(kLinear, kEv001BCamera[10]);
     CameraMoveTo(kLinear, 60, kEv001BCamera[11]);
@@ -408,7 +399,7 @@ void LirraStepsIn() {
 void TorvoGivesIn() {
     Task* torvo = TorvoTask();
     Task* kipo = Ev001BKipo();
-    const VECTOR at = Ev001BPositionOf(torvo);
+    const VECTOR at = PositionOf(torvo);
     EV_SetPosition(kipo, at.x - 40.0f, at.y, at.z - 10.0f);
     EV_SetAngle(kipo, 0, FacingOf(torvo) + 0x2000, 0);
     EV_LookOff(kipo);
@@ -424,7 +415,7 @@ void TorvoGivesIn() {
     LipsOffFor(kEnglishVoices, torvo);
     EV_Wait(20);
 
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoStand), 1.0f, kLoop, 32);
+    SetTorvoAction(TorvoAction(kEv001BTorvoStand), 1.0f, kLoop, 32);
     EV_Wait(30);
     LipsOffFor(kJapaneseVoices, torvo);
     LipsFor(kJapaneseVoices, torvo, "DDE");
@@ -443,7 +434,7 @@ void TheShipShakes() {
     Task* q408 = Ev001BQ408();
     Task* lirra = Ev001BLirra();
     Task* kipo = Ev001BKipo();
-    const VECTOR feet = Ev001BPositionOf(q408);
+    const VECTOR feet = PositionOf(q408);
     constexpr int32_t kYaw = 0x0000;
     CameraCut(kLinear, kEv001BCamera[17]);
     EV_Wait(20);
@@ -451,14 +442,14 @@ void TheShipShakes() {
     EV_CameraTurn(kLinear, 5, 0x1280, kYaw, 0);
     EV_Wait(3);
 
-    Ev001BSetTorvo(Ev001BTorvoEvent(15), 1.0f, kLoop, 4);
+    SetTorvoAction(Ev001BTorvoEvent(15), 1.0f, kLoop, 4);
     Ev001BSetQ408(Q408Event(30), 1.0f, kLoop, 4);
     Ev001BSetLirra(Ev001BLirraEvent(32), 1.0f, kLoop, 8);
     Ev001BSoundAt(kEv001BRumble, feet, 120);
     StartVibration(kEv001BPlayerPort, 3);
     Ev001BSwing(14, 5, 3, 0x0480, 0x1280, kYaw);
 
-    Ev001BSetTorvo(Ev001BTorvoEvent(15), 0.5f, kLoop, 0);
+    SetTorvoAction(Ev001BTorvoEvent(15), 0.5f, kLoop, 0);
     Ev001BSetQ408(Q408Event(30), 0.5f, kLoop, 0);
     Ev001BSetLirra(Ev001BLirraEvent(32), 0.5f, kLoop, 0);
     Ev001BSwing(8, 4, 3, 0x0480, 0x0980, kYaw);
@@ -485,9 +476,9 @@ void TheShipShakes() {
     EV_Wait(60);
 
     StopSE(kEv001BCreak);
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoStand), 1.0f, kLoop, 0);
+    SetTorvoAction(TorvoAction(kEv001BTorvoStand), 1.0f, kLoop, 0);
     EV_Wait(1);
-    Ev001BSetTorvo(Ev001BTorvoEvent(60), 0.4f, kOnce, 4);
+    SetTorvoAction(Ev001BTorvoEvent(60), 0.4f, kOnce, 4);
     EV_Wait(15);
     Ev001BSoundAt(kEv001BRumble, kFarDeck, 100);
     EV_StopMouth(kipo);
@@ -518,8 +509,8 @@ void AfterGrauvik() {
     Task* torvo = TorvoTask();
     Task* lirra = Ev001BLirra();
     EV_LookAtEntity(torvo, lirra, 0.0f, 8.0f, 0.0f);
-    Ev001BSetTorvo(Ev001BTorvoEvent(8), 1.0f, kOnce, 8);
-    Ev001BQueueTorvo(Ev001BTorvoEvent(15), 1.0f, kLoop, 0);
+    SetTorvoAction(Ev001BTorvoEvent(8), 1.0f, kOnce, 8);
+    QueueTorvoAction(Ev001BTorvoEvent(15), 1.0f, kLoop, 0);
     CameraCut(kLinear, kEv001BCamera[15]);
     EV_CameraPerspective(kLinear, 120, 10012);
     Ev001BLipsByVoice(torvo, "FCEDEC", "FCE");
@@ -535,8 +526,8 @@ void AfterGrauvik() {
     Ev001BSoundAt(kEv001BRumble, kFarDeck, 80);
     CameraCut(kLinear, kEv001BCamera[23]);
     CameraMoveTo(kLinear, 120, kEv001BCamera[24]);
-    const VECTOR at = Ev001BPositionOf(torvo);
-    Ev001BSetTorvo(TorvoAction(kEv001BTorvoDash), 2.5f, kLoop, 10);
+    const VECTOR at = PositionOf(torvo);
+    SetTorvoAction(TorvoAction(kEv001BTorvoDash), 2.5f, kLoop, 10);
     EV_MoveToPoint(torvo, at.x - 80.0f, at.y, at.z - 240.0f);
     EV_LookAtEntity(lirra, torvo, 0.0f, 6.0f, 0.0f);
     EV_Wait(40);

@@ -181,9 +181,6 @@ ACTION* Ev001CH(int32_t label) {
     static constexpr int32_t kFrames[] = {0, 15, 60, 30, 60, 30, 14, 50};
     return GetEventActionOn(EV_HovercraftAction(), kFrames[label], kEv001CCraftVariant + label);
 }
-void Ev001CQueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
-}
 void QueueDunmo(ACTION* action, float speed, uint32_t mode, int32_t link) {
     EV_QueueAction(Dunmo(), action, &g_ev001CDunmoList, speed, mode, link);
 }
@@ -271,7 +268,7 @@ void Ev001CTheMeeting() {
     EV_MsgClose();
 
     VoiceLine(562, 2);
-    Ev001CQueueTorvo(Ev001CT(1, 15), 1.0f, kLoop, 8);
+    QueueTorvoAction(Ev001CT(1, 15), 1.0f, kLoop, 8);
     EV_MsgClose();
     EV_SetAngle(torvo, 0, kEv001CTorvoTurned, 0);
 }
@@ -301,7 +298,7 @@ void GrauviksCreature() {
     EV_ClearActions(dunmo);
     CameraCut(kLinear, Ev001CAt(kEv001CCamera[12]));
     EV_Wait(1);
-    Ev001CQueueTorvo(Ev001CT(2, 15), 0.6f, kLoop, 8);
+    QueueTorvoAction(Ev001CT(2, 15), 0.6f, kLoop, 8);
     EV_PlayVoice(567);
     EV_ShowMsgWait(60, EV_SubtitleLine(&kEv001CSubtitles, 6));
     QueueDunmo(D(2, 40), 0.8f, kOnce, 8);
@@ -310,8 +307,8 @@ void GrauviksCreature() {
 
     CameraGo(kEased, 80, Ev001CAt(kEv001CCamera[13]));
     EV_Wait(20);
-    Ev001CQueueTorvo(Ev001CT(3, 15), 0.7f, kOnce, 8);
-    Ev001CQueueTorvo(TorvoAction(kEv001CTorvoWatch), 1.0f, kLoop, 8);
+    QueueTorvoAction(Ev001CT(3, 15), 0.7f, kOnce, 8);
+    QueueTorvoAction(TorvoAction(kEv001CTorvoWatch), 1.0f, kLoop, 8);
     EV_PlayVoice(568);
     EV_SetMouthText(torvo, "FEF");
     Ev001CLine(7);
@@ -364,8 +361,8 @@ void GrauvikGloats() {
     EV_PlayVoice(573);
     EV_SetMouthText(torvo, "FEF");
     Ev001CLine(12);
-    Ev001CQueueTorvo(Ev001CT(4, 30), 0.8f, kOnce, 4);
-    Ev001CQueueTorvo(Ev001CT(5, 31), 0.8f, kLoop, 4);
+    QueueTorvoAction(Ev001CT(4, 30), 0.8f, kOnce, 4);
+    QueueTorvoAction(Ev001CT(5, 31), 0.8f, kLoop, 4);
     EV_Wait(20);
     CameraGo(kLinear, 50, Ev001CAt(kEv001CCamera[16]));
     EV_Wait(45);
@@ -385,7 +382,7 @@ void GrauvikGloats() {
     QueueCraft(2, 1.0f, kLoop, 8);
     EV_MsgClose();
 
-    Ev001CQueueTorvo(Ev001CT(6, 15), 0.8f, kLoop, 8);
+    QueueTorvoAction(Ev001CT(6, 15), 0.8f, kLoop, 8);
     VoiceLine(576, 15);
     EV_Wait(45);
     CameraGo(kEased, 40, Ev001CAt(kEv001CCamera[18]));

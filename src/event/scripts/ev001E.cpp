@@ -99,9 +99,6 @@ void Ev001ELine(int32_t n) {
 ACTION* Ev001ET(int32_t label, int32_t frames) {
     return GetTorvoEventAction(frames, kEv001ETorvoVariant + label);
 }
-void Ev001EQueue(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
-}
 void ChangeFlag(uint8_t value) {
     GetStoryProgress().eventFlags[kChangeFlag] = value;
 }
@@ -133,7 +130,7 @@ void Anger() {
     EV_Wait(18);
 
     Place(torvo, kEv001ETorvoStart);
-    Ev001EQueue(Ev001ET(7, 70), 0.8f, kOnce, 0);
+    QueueTorvoAction(Ev001ET(7, 70), 0.8f, kOnce, 0);
     CameraCut(kEased, kEv001ECamera[3]);
     EV_Wait(5);
     EV_CameraTurn(kEased, 30, kEv001ECamera[3].ax, kEv001ECamera[3].ay + 0x0400, kEv001ECamera[3].az);
@@ -141,11 +138,11 @@ void Anger() {
     EV_PlaySE(kEv001ECrash, 0, 0, 0);
     WaitActionsAtMost(torvo, kLongestActions);
 
-    Ev001EQueue(Ev001ET(8, 60), 1.5f, kOnce, 0);
+    QueueTorvoAction(Ev001ET(8, 60), 1.5f, kOnce, 0);
     WaitActionsAtMost(torvo, kLongestActions);
     EV_PlayVoice(582);
-    Ev001EQueue(Ev001ET(9, 15), 0.5f, kOnce, 14);
-    Ev001EQueue(Ev001ET(10, 15), 0.5f, kLoop, 10);
+    QueueTorvoAction(Ev001ET(9, 15), 0.5f, kOnce, 14);
+    QueueTorvoAction(Ev001ET(10, 15), 0.5f, kLoop, 10);
     EV_Wait(2);
     EV_SetMouthText(torvo, "FAE");
     Ev001ELine(0);
@@ -156,7 +153,7 @@ void Anger() {
     CameraCut(kLinear, kEv001ECamera[4]);
     CameraGo(kLinear, 100, kEv001ECamera[5]);
     EV_ClearActions(torvo);
-    Ev001EQueue(Ev001ET(11, 15), 0.5f, kLoop, 10);
+    QueueTorvoAction(Ev001ET(11, 15), 0.5f, kLoop, 10);
     EV_Wait(10);
     EV_PlayVoice(583);
     EV_SetMouthText(torvo, "E");
@@ -164,7 +161,7 @@ void Anger() {
     EV_Wait(30);
 
     EV_PlaySoundSlot(2, kEv001EWind, kEv001ESlotLong);
-    Ev001EQueue(Ev001ET(2, 15), 0.5f, kLoop, 8);
+    QueueTorvoAction(Ev001ET(2, 15), 0.5f, kLoop, 8);
     EV_MsgClose();
     EV_Wait(30);
 }
@@ -194,13 +191,13 @@ void LookingAbout() {
     EV_ClearActions(torvo);
     CameraCut(kLinear, kEv001ECamera[11]);
     CameraGo(kLinear, 40, kEv001ECamera[12]);
-    Ev001EQueue(Ev001ET(12, 15), 0.4f, kLoop, 0);
+    QueueTorvoAction(Ev001ET(12, 15), 0.4f, kLoop, 0);
     Keep(&g_ev001ELight, EV_CreateSparklePoint(kLightFrom.x, kLightFrom.y, kLightFrom.z));
     EV_Wait(20);
 
     Task* light = TaskFromHandle(g_ev001ELight);
     EV_SetGroundMode(light, 0);
-    Ev001EQueue(TorvoAction(kEv001ETorvoStand), 1.0f, kLoop, 6);
+    QueueTorvoAction(TorvoAction(kEv001ETorvoStand), 1.0f, kLoop, 6);
     EV_Wait(20);
     EV_PlayVoice(584);
     Ev001ELine(2);

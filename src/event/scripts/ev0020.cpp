@@ -74,9 +74,6 @@ Pose Ev0020At(const Pose& d) {
 const char* Ev0020LineText(int32_t n) {
     return EV_SubtitleLine(&kEv0020Subtitles, n);
 }
-VECTOR Ev0020PositionOf(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
-}
 void Ev0020Ripples() {
     const VECTOR water = Ev0020At(kWater);
     EV_CreatePropSlot(water.x, water.y, water.z, kEv0020RippleSpeed, kRippleScale, kRippleEvery, kRipples,
@@ -92,7 +89,7 @@ void Ev0020TheLight() {
     EV_SetPlayThread();
     EV_ResetCharacter(kTorvo);
     SetBGM(kEv0020PastTheme);
-    g_ev0020At = Ev0020PositionOf(TorvoTask());
+    g_ev0020At = PositionOf(TorvoTask());
     const VECTOR lightStart = Ev0020At(kEv0020LightAt);
     Keep(&g_ev0020Light, EV_CreateSparklePoint(lightStart.x, lightStart.y, lightStart.z));
     EV_Wait(1);
@@ -105,7 +102,7 @@ void Ev0020TheLight() {
     EV_ClearActions(torvo);
     EV_PlaySoundSlot(0, kEv0020Hum, kEv0020SlotLong);
     EV_SoundSlotVolume(0, -100, 200);
-    const VECTOR lightAt = Ev0020PositionOf(light);
+    const VECTOR lightAt = PositionOf(light);
     EV_LookAtPoint(torvo, lightAt.x, lightAt.y, lightAt.z);
     CameraCut(kEased, Ev0020At(kEv0020Camera[0]));
     CameraGo(kEased, 100, Ev0020At(kEv0020Camera[1]));

@@ -86,9 +86,6 @@ void Ev0023Line(int32_t n) {
 ACTION* Ev0023T(int32_t label, int32_t frames) {
     return GetTorvoEventAction(frames, kEv0023TorvoVariant + label);
 }
-void Ev0023Queue(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
-}
 void Ev0023Say(int32_t voice, int32_t line, const char* japanese, const char* english) {
     Task* torvo = TorvoTask();
     EV_PlayVoice(voice);
@@ -114,7 +111,7 @@ void Ev0023ComingTo() {
     EV_SoundSlotVolume(2, -120, 120);
     Task* torvo = TorvoTask();
     Place(torvo, kEv0023TorvoStart);
-    Ev0023Queue(Ev0023T(kEv0023LabelT14, 16), 0.35f, kLoop, 0);
+    QueueTorvoAction(Ev0023T(kEv0023LabelT14, 16), 0.35f, kLoop, 0);
     CameraCut(kEased, kEv0023Camera[0]);
     EV_CreateHovercraft(kEv0023CraftStart.x, kEv0023CraftStart.y, kEv0023CraftStart.z, kEv0023CraftStart.ax,
                         kEv0023CraftStart.ay, kEv0023CraftStart.az);
@@ -142,7 +139,7 @@ void Ev0023ComingTo() {
     EV_MsgClose();
     EV_Wait(10);
 
-    Ev0023Queue(Ev0023T(kLabelT16, 15), 0.4f, kLoop, 24);
+    QueueTorvoAction(Ev0023T(kLabelT16, 15), 0.4f, kLoop, 24);
     EV_Wait(5);
     Ev0023Say(596, 1, "EAD", "EAD");
     EV_MsgClose();
@@ -158,7 +155,7 @@ void Ev0023TheChase() {
     EV_Wait(20);
 
     SetBGM(kEv0023ChaseTheme);
-    Ev0023Queue(Ev0023T(kEv0023LabelT6, 15), 0.6f, kLoop, 0);
+    QueueTorvoAction(Ev0023T(kEv0023LabelT6, 15), 0.6f, kLoop, 0);
     EV_Wait(15);
     EV_SetAngle(torvo, kEv0023TorvoTurned.ax, kEv0023TorvoTurned.ay, kEv0023TorvoTurned.az);
     EV_PlayVoice(597);
@@ -171,7 +168,7 @@ void Ev0023TheChase() {
     CameraGo(kLinear, 80, kEv0023Camera[5]);
     EV_MsgClose();
 
-    Ev0023Queue(TorvoAction(kEv0023TorvoRun), 1.9f, kLoop, 0);
+    QueueTorvoAction(TorvoAction(kEv0023TorvoRun), 1.9f, kLoop, 0);
     EV_Wait(10);
     EV_MoveToPointEx(torvo, kRun1.x, kRun1.y, kRun1.z, 2.0f, 1.0f);
     EV_Wait(40);
@@ -206,7 +203,7 @@ void Ev0023TheChase() {
     EV_MoveToPointEx(torvo, kEv0023TorvoResume.x, kEv0023TorvoResume.y, kEv0023TorvoResume.z, 1.3f, 2.5f);
     WaitMoveAtMost(torvo, kLongestWalk);
     EV_LookOff(torvo);
-    Ev0023Queue(Ev0023T(kEv0023LabelT6, 15), 0.5f, kLoop, 8);
+    QueueTorvoAction(Ev0023T(kEv0023LabelT6, 15), 0.5f, kLoop, 8);
     EV_Wait(70);
 
     CameraCut(kLinear, kEv0023Camera[9]);
@@ -214,8 +211,8 @@ void Ev0023TheChase() {
     EV_Wait(10);
     Ev0023Say(599, 4, "EDC", "EDC");
 
-    Ev0023Queue(Ev0023T(kLabelT4, 30), 1.0f, kOnce, 4);
-    Ev0023Queue(Ev0023T(kLabelT5, 31), 1.0f, kLoop, 4);
+    QueueTorvoAction(Ev0023T(kLabelT4, 30), 1.0f, kOnce, 4);
+    QueueTorvoAction(Ev0023T(kLabelT5, 31), 1.0f, kLoop, 4);
     Ev0023Say(600, 5, "F", "FFF");
     EV_MsgClose();
 }

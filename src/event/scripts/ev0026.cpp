@@ -116,9 +116,6 @@ Task* Ev0026Kipo() {
 ACTION* Ev0026T(int32_t label, int32_t frames) {
     return GetTorvoEventAction(frames, kEv0026TorvoVariant + label);
 }
-void Ev0026QueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
-}
 // Kipo's flight: entry 1 of his objects with a motion of the label's length.
 void KipoFlies(int32_t label, int32_t frames, float speed, int32_t link) {
     auto** objects = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
@@ -168,7 +165,7 @@ void TheEscape() {
     }
     Task* torvo = TorvoTask();
     Place(torvo, kEv0026TorvoStart);
-    Ev0026QueueTorvo(Ev0026T(kEv0026LabelT6, 15), 0.5f, kLoop, 4);
+    QueueTorvoAction(Ev0026T(kEv0026LabelT6, 15), 0.5f, kLoop, 4);
     EV_CreateCharacter(kEv0026KipoSlot, KipoMain, kEv0026KipoStart.x, kEv0026KipoStart.y, kEv0026KipoStart.z,
                        kEv0026KipoStart.ax, kEv0026KipoStart.ay, kEv0026KipoStart.az);
     EV_CreateHovercraft(kEv0026CraftStart.x, kEv0026CraftStart.y, kEv0026CraftStart.z, kEv0026CraftStart.ax,
@@ -196,17 +193,17 @@ void TheEscape() {
     CameraGo(kLinear, 80, kEv0026Camera[3]);
     EV_Wait(37);
 
-    Ev0026QueueTorvo(Ev0026T(kLabelT17, 15), 0.5f, kOnce, 8);
+    QueueTorvoAction(Ev0026T(kLabelT17, 15), 0.5f, kOnce, 8);
     EV_Wait(45);
 
     CameraCut(kEased, kEv0026Camera[3]);
     CameraMoveTo(kLinear, 80, kEv0026Camera[4]);
     EV_ClearActions(torvo);
-    Ev0026QueueTorvo(Ev0026T(kEv0026LabelT6, 15), 0.5f, kLoop, 0);
+    QueueTorvoAction(Ev0026T(kEv0026LabelT6, 15), 0.5f, kLoop, 0);
     EV_SetAngle(torvo, kEv0026TorvoTurned.ax, kEv0026TorvoTurned.ay, kEv0026TorvoTurned.az);
     EV_Wait(110);
 
-    Ev0026QueueTorvo(Ev0026T(kLabelT17, 15), 0.5f, kLoop, 8);
+    QueueTorvoAction(Ev0026T(kLabelT17, 15), 0.5f, kLoop, 8);
     EV_LookAtPoint(torvo, kEv0026CraftFar.x, kEv0026CraftFar.y, kEv0026CraftFar.z);
     EV_Wait(25);
     EV_SetMouthText(torvo, "P");
@@ -262,7 +259,7 @@ void Ev0026TheChase() {
     EV_StopMovers();
     EV_ClearActions(torvo);
     EV_ClearActions(kipo);
-    Ev0026QueueTorvo(TorvoAction(kEv0026TorvoRun), 2.0f, kLoop, 8);
+    QueueTorvoAction(TorvoAction(kEv0026TorvoRun), 2.0f, kLoop, 8);
     KipoFlies(kLabelK2, 32, 1.0f, 8);
     EV_LookAtEntity(torvo, kipo, 0.0f, 2.0f, 0.0f);
     EV_SetGroundMode(kipo, kGroundFree);
@@ -311,7 +308,7 @@ void Ev0026TheChase() {
         case 12:
             EV_LookOff(kipo);
             EV_LookAtEntity(torvo, kipo, 0.0f, 2.0f, 0.0f);
-            Ev0026QueueTorvo(TorvoAction(kEv0026TorvoRun), 2.2f, kLoop, 0);
+            QueueTorvoAction(TorvoAction(kEv0026TorvoRun), 2.2f, kLoop, 0);
             break;
         case 13:
             EV_SetMouthText(torvo, "P");
@@ -339,7 +336,7 @@ void TheWhiteOut() {
     EV_Wait(20);
     EV_ClearPaths(torvo);
     EV_ClearActions(torvo);
-    Ev0026QueueTorvo(TorvoAction(kEv0026TorvoRun), 0.7f, kLoop, 0);
+    QueueTorvoAction(TorvoAction(kEv0026TorvoRun), 0.7f, kLoop, 0);
     KipoLook(false);
     EV_CreateClouds(2.5f, 6);
     for (Task* who : {torvo, kipo}) {
@@ -353,7 +350,7 @@ void TheWhiteOut() {
     Place(torvo, kTorvoSky);
     EV_QueueAction(kipo, GetCharacterEventAction(kEv0026Kipo, 30, kEv0026KipoVariant + kLabelK3),
                    &g_ev0026KipoList, 1.0f, kLoop, 0);
-    Ev0026QueueTorvo(TorvoAction(kEv0026TorvoWatch), 0.5f, kLoop, 0);
+    QueueTorvoAction(TorvoAction(kEv0026TorvoWatch), 0.5f, kLoop, 0);
     EV_CameraPerspective(kLinear, 1, 12561);
     EV_Wait(10);
     EV_SetAngle(torvo, kTorvoSky.ax, kTorvoSky.ay + 0x400, kTorvoSky.az);
@@ -377,8 +374,8 @@ void TheWhiteOut() {
     EV_StopMouth(torvo);
     EV_ClearActions(torvo);
     if (OBJECT* node = Ev0026PartNode()) node->sibling = GetTorvoSkyPart();
-    Ev0026QueueTorvo(Ev0026T(kLabelT18, 51), 1.0f, kOnce, 0);
-    Ev0026QueueTorvo(Ev0026T(kLabelT19, 2), 1.0f, kLoop, 0);
+    QueueTorvoAction(Ev0026T(kLabelT18, 51), 1.0f, kOnce, 0);
+    QueueTorvoAction(Ev0026T(kLabelT19, 2), 1.0f, kLoop, 0);
     EV_Wait(43);
 
     CameraGo(kLinear, 4, kEv0026Camera[9]);

@@ -99,9 +99,6 @@ ACTION* Ev0028T(int32_t label, int32_t frames) {
 ACTION* Br(int32_t label) {
     return GetCharacterEventAction(kEv0028Brudo, 30, kEv0028BrudoVariant + label);
 }
-void Ev0028QueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
-}
 void Ev0028SetBrudo(ACTION* action, float speed, uint32_t mode, int32_t link) {
     SetAction(Ev0028Brudo(), action, GetCharacterTexList(kEv0028Brudo), speed, mode, link);
 }
@@ -110,9 +107,6 @@ void QueueBrudo(ACTION* action, float speed, uint32_t mode, int32_t link) {
 }
 void Ev0028SetKipo(ACTION* action, float speed, uint32_t mode, int32_t link) {
     SetAction(Ev0028Kipo(), action, GetCharacterTexList(kEv0028Kipo), speed, mode, link);
-}
-VECTOR Ev0028PositionOf(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
 }
 void Collisions(bool on) {
     for (Task* who : {TorvoTask(), Ev0028Brudo()}) {
@@ -201,9 +195,9 @@ void Ev0028TheAttack() {
     EV_PlayPadRecord(kBrudoPort, &kEv0028AttackRecord);
     EV_Wait(20);
 
-    Ev0028QueueTorvo(Ev0028T(20, 40), 1.0f, kOnce, 0);
-    Ev0028QueueTorvo(Ev0028T(21, 15), 1.0f, kLoop, 0);
-    const VECTOR at = Ev0028PositionOf(torvo);
+    QueueTorvoAction(Ev0028T(20, 40), 1.0f, kOnce, 0);
+    QueueTorvoAction(Ev0028T(21, 15), 1.0f, kLoop, 0);
+    const VECTOR at = PositionOf(torvo);
     EV_MoveEntity(torvo, at.x, at.y, at.z, at.x - kEv0028KnockBack, at.y, at.z - kEv0028KnockBack, 40);
     EV_Wait(10);
     EV_CameraAimOff();
@@ -222,11 +216,11 @@ void Ev0028TheAttack() {
     EV_Wait(15);
     Ev0028Line(1);
     CameraGo(kLinear, 60, kEv0028Camera[9]);
-    Ev0028QueueTorvo(Ev0028T(22, 60), 1.0f, kOnce, 0);
+    QueueTorvoAction(Ev0028T(22, 60), 1.0f, kOnce, 0);
     WaitActionsAtMost(torvo, kLongestActions);
     EV_SetAngle(torvo, 0, kEv0028TorvoFaces, 0);
-    Ev0028QueueTorvo(Ev0028T(23, 8), 1.0f, kOnce, 0);
-    Ev0028QueueTorvo(Ev0028T(24, 15), 0.5f, kLoop, 4);
+    QueueTorvoAction(Ev0028T(23, 8), 1.0f, kOnce, 0);
+    QueueTorvoAction(Ev0028T(24, 15), 0.5f, kLoop, 4);
 
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "F");
@@ -244,7 +238,7 @@ void TheDefiance() {
     Collisions(true);
     QueueBrudo(Br(2), 1.0f, kOnce, 2);
     QueueBrudo(Br(3), 1.0f, kLoop, 0);
-    Ev0028QueueTorvo(Ev0028T(6, 15), 0.5f, kLoop, 16);
+    QueueTorvoAction(Ev0028T(6, 15), 0.5f, kLoop, 16);
     EV_SetMouthText(brudo, "CDE");
     EV_PlayVoice(607);
     Ev0028Line(3);

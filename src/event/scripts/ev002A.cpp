@@ -73,9 +73,6 @@ ACTION* Ev002AT(int32_t label, int32_t frames) {
 ACTION* Ev002AK(int32_t label, int32_t frames) {
     return GetCharacterEventAction(kEv002AKipo, frames, kEv002AKipoVariant + label);
 }
-void Ev002AQueueTorvo(ACTION* action, float speed, uint32_t mode, int32_t link) {
-    EV_QueueAction(TorvoTask(), action, TorvoTexList(), speed, mode, link);
-}
 void Ev002AQueueKipo(ACTION* action, float speed, uint32_t mode, int32_t link) {
     EV_QueueAction(Ev002AKipo(), action, GetCharacterTexList(kEv002AKipo), speed, mode, link);
 }
@@ -101,7 +98,7 @@ void Ev002AComingTo() {
     Place(torvo, kEv002ATorvoStart);
     EV_ResetCharacter(kTorvo);
     EV_ClearActions(torvo);
-    Ev002AQueueTorvo(Ev002AT(25, 30), 1.0f, kLoop, 0);
+    QueueTorvoAction(Ev002AT(25, 30), 1.0f, kLoop, 0);
     EV_SetMouthText(torvo, kEv002ADazedLips);
     EV_CreateCharacter(kEv002AKipoSlot, KipoMain, kEv002AKipoStart.x, kEv002AKipoStart.y, kEv002AKipoStart.z,
                        kEv002AKipoStart.ax, kEv002AKipoStart.ay, kEv002AKipoStart.az);
@@ -122,8 +119,8 @@ void Ev002AComingTo() {
     EV_SetMouthText(kipo, "XWB");
     EV_Wait(27);
 
-    Ev002AQueueTorvo(Ev002AT(26, 20), 1.0f, kOnce, 0);
-    Ev002AQueueTorvo(TorvoAction(kEv002ATorvoStand), 1.0f, kLoop, 8);
+    QueueTorvoAction(Ev002AT(26, 20), 1.0f, kOnce, 0);
+    QueueTorvoAction(TorvoAction(kEv002ATorvoStand), 1.0f, kLoop, 8);
     EV_Wait(15);
     Ev002AQueueKipo(Ev002AK(5, 40), 1.0f, kOnce, 0);
     WaitActionsAtMost(kipo, kLongestActions);
@@ -152,10 +149,10 @@ void Ev002ATheTalk() {
     LipsOffFor(kJapaneseVoices, kipo);
     LipsOffFor(kEnglishVoices, kipo);
     EV_SetMouthText(kipo, kLongA);
-    Ev002AQueueTorvo(Ev002AT(27, 15), 0.4f, kOnce, 8);
+    QueueTorvoAction(Ev002AT(27, 15), 0.4f, kOnce, 8);
     EV_MsgClose();
     WaitActionsAtMost(torvo, kLongestActions);
-    Ev002AQueueTorvo(Ev002AT(1, 15), 0.15f, kLoop, 16);
+    QueueTorvoAction(Ev002AT(1, 15), 0.15f, kLoop, 16);
 
     CameraGo(kLinear, 240, kEv002ACamera[4]);
     EV_StopMouth(torvo);
@@ -184,7 +181,7 @@ void Ev002ATheTalk() {
     Ev002ALine(4);
     Ev002AQueueKipo(Ev002AK(9, 20), 1.0f, kOnce, 0);
     Ev002AQueueKipo(Ev002AK(10, 5), 1.0f, kLoop, 0);
-    Ev002AQueueTorvo(Ev002AT(6, 15), 0.6f, kLoop, 12);
+    QueueTorvoAction(Ev002AT(6, 15), 0.6f, kLoop, 12);
     EV_Wait(10);
     CameraGo(kEased, 50, kEv002ACamera[5]);
     EV_Wait(30);

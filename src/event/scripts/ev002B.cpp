@@ -158,22 +158,19 @@ void Lower(int32_t officer) {
     Act(officer, P6, 1.0f, kOnce, 2);
     Act(officer, P2, 1.0f, kLoop, 0);
 }
-VECTOR Ev002BAt(Task* entity) {
-    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{};
-}
 void Ev002BSoundAt(int32_t id, const void* owner, int32_t priority, const VECTOR& at) {
     PlaySE3D(id, owner, priority, 0, at.x, at.y, at.z);
 }
 // An officer steps to a point over n frames, his footsteps under the owner key meanwhile.
 void StepTo(int32_t officer, float dx, float dz, int32_t frames, int32_t key) {
     Task* o = Officer(officer);
-    const VECTOR from = Ev002BAt(o);
+    const VECTOR from = PositionOf(o);
     const VECTOR to = {from.x + dx, from.y, from.z + dz};
     EV_MoveEntity(o, from.x, from.y, from.z, to.x, to.y, to.z, frames);
     PlaySE3DTimed(kEv002BStep, Owner(key), 1, 0, frames, to.x, to.y, to.z);
 }
 void Aim(int32_t officer) {
-    Ev002BSoundAt(kAim, nullptr, 0, Ev002BAt(Officer(officer)));
+    Ev002BSoundAt(kAim, nullptr, 0, PositionOf(Officer(officer)));
 }
 
 SpriteRecord g_flashSprite = {{0, 0, 0}, 1.0f, 1.0f, 0, &g_bulletList, nullptr};
@@ -372,13 +369,13 @@ void TheVolley() {
         if (s == 0) Act(0, P2, 1.0f, kLoop, 0);
         MuzzleFlash(shot.officer, s, 0.75f);
         if (s == 1 || s == 3 || s == 4 || s == 6)
-            Ev002BSoundAt(kGunshot, Owner(owner++), 0, Ev002BAt(Officer(shot.officer)));
+            Ev002BSoundAt(kGunshot, Owner(owner++), 0, PositionOf(Officer(shot.officer)));
         if (s == 7) EV_StopVoice();
     }
     constexpr int32_t kLaterShots[6] = {5, 10, 15, 10, 15, 10};
     for (int32_t gap : kLaterShots) {
         EV_Wait(gap);
-        Ev002BSoundAt(kGunshot, Owner(owner), 0, Ev002BAt(Officer(owner % kOfficers)));
+        Ev002BSoundAt(kGunshot, Owner(owner), 0, PositionOf(Officer(owner % kOfficers)));
         ++owner;
     }
     EV_Wait(5);
@@ -388,7 +385,7 @@ void TheVolley() {
     EV_Wait(1);
     for (int32_t slot = 0; slot < kFlashes; ++slot)
         EV_DeleteEffectSlot(slot);
-    const VECTOR where = Ev002BAt(EV_GetNyru());
+    const VECTOR where = PositionOf(EV_GetNyru());
     EV_DeleteNyru();
     EV_TrackedMoverBSetPosition(where.x, where.y, where.z);
     EV_TrackedMoverBSetAngles(kTrackedPose.ax, kTrackedPose.ay, kTrackedPose.az);
@@ -439,7 +436,7 @@ void TheRetreat() {
     Act(3, P2, 1.0f, kLoop, 0);
     Act(2, P9, 1.0f, kOnce, 6);
     Act(2, P10, 1.0f, kLoop, 6);
-    const VECTOR two = Ev002BAt(Officer(2));
+    const VECTOR two = PositionOf(Officer(2));
     PlaySE3DTimed(kMurmur, Owner(5), 1, 0, 60, two.x, two.y, two.z);
     Ev002BLine(3);
     EV_Wait(10);
@@ -467,11 +464,11 @@ void TheRetreat() {
     Act(2, P10, 1.0f, kLoop, 6);
     EV_Wait(30);
 
-    Ev002BSoundAt(kGunshot, Owner(0), 0, Ev002BAt(Officer(2)));
+    Ev002BSoundAt(kGunshot, Owner(0), 0, PositionOf(Officer(2)));
     MuzzleFlash(2, 0, 4.25f);
     EV_Wait(10);
     EV_DeleteEffectSlot(0);
-    Ev002BSoundAt(kGunshot, Owner(1), 0, Ev002BAt(Officer(2)));
+    Ev002BSoundAt(kGunshot, Owner(1), 0, PositionOf(Officer(2)));
     MuzzleFlash(2, 1, 4.25f);
     CameraGo(kLinear, 50, kEv002BCamera[6]);
     Stance(6, P1, 1.2f, kLoop, 0);

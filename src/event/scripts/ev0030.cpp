@@ -72,30 +72,14 @@ constexpr Ev0030Shake kHardRattle = {32, 2, 3, 57344, 64256, 16640};
 constexpr int32_t kCloseAfterTurns = 20;
 
 // The recorded flights: an entry a frame at speed 1.
-template <int N> struct Ev0030Flight {
-    ScriptMovePoint points[N];
-    constexpr Ev0030Flight(VECTOR from, VECTOR bend, VECTOR to) : points{} {
-        for (int i = 0; i < N; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(N - 1);
-            const float a = (1.0f - t) * (1.0f - t), b = 2.0f * t * (1.0f - t), c = t * t;
-            points[i] = ScriptMovePoint{0,
-                                        0,
-                                        0,
-                                        0,
-                                        a * from.x + b * bend.x + c * to.x,
-                                        a * from.y + b * bend.y + c * to.y,
-                                        a * from.z + b * bend.z + c * to.z};
-        }
-    }
-};
 // Path 1 from where the plane is: a swerve to the left and down.
-constexpr Ev0030Flight<50> kSwerve({0.0f, 0.0f, 0.0f}, {-40.0f, 10.0f, 30.0f}, {-70.0f, -40.0f, 70.0f});
+constexpr BentPath<50> kSwerve({0.0f, 0.0f, 0.0f}, {-40.0f, 10.0f, 30.0f}, {-70.0f, -40.0f, 70.0f});
 // Path 2: the long dive towards the bay.
-constexpr Ev0030Flight<182> kDive({370.0f, 960.0f, 880.0f}, {620.0f, 600.0f, 960.0f},
-                                  {501.64f, 130.43f, 1041.1f});
+constexpr BentPath<182> kDive({370.0f, 960.0f, 880.0f}, {620.0f, 600.0f, 960.0f},
+                              {501.64f, 130.43f, 1041.1f});
 // Path 3: the last fall to the crash site.
-constexpr Ev0030Flight<200> kFall({193.36f, 304.84f, 1324.21f}, {160.0f, 200.0f, 1370.0f},
-                                  {120.0f, 2.0f, 1400.0f});
+constexpr BentPath<200> kFall({193.36f, 304.84f, 1324.21f}, {160.0f, 200.0f, 1370.0f},
+                              {120.0f, 2.0f, 1400.0f});
 constexpr ScriptMovePath kSwervePath = {50, kSwerve.points};
 constexpr ScriptMovePath kDivePath = {182, kDive.points};
 constexpr ScriptMovePath kFallPath = {200, kFall.points};

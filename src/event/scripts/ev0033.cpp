@@ -168,11 +168,7 @@ void Ev0033Line(int32_t n) {
 
 // A line shown for a fixed time, the lips (when given) moving meanwhile.
 void Ev0033SayFor(Task* speaker, int32_t clip, int32_t line, const char* lips, int32_t frames) {
-    EV_StopMouth(speaker);
-    EV_PlayVoice(clip);
-    if (lips != nullptr) EV_SetMouthText(speaker, lips);
-    Ev0033Line(line);
-    EV_Wait(frames);
+    SayLineFor(speaker, kEv0033Subtitles, clip, line, lips, frames);
 }
 
 void MoveMarker(const VECTOR& from, const VECTOR& to, int32_t frames) {

@@ -98,11 +98,7 @@ void Ev0038Line(int32_t n) {
 }
 
 void Ev0038SayFor(Task* speaker, int32_t clip, int32_t line, const char* lips, int32_t frames) {
-    EV_StopMouth(speaker);
-    EV_PlayVoice(clip);
-    if (lips != nullptr) EV_SetMouthText(speaker, lips);
-    Ev0038Line(line);
-    EV_Wait(frames);
+    SayLineFor(speaker, kEv0038Subtitles, clip, line, lips, frames);
     EV_StopMouth(speaker);
 }
 

@@ -143,11 +143,7 @@ void Ev003ALine(int32_t n) {
 }
 
 void Ev003ASayFor(Task* speaker, int32_t clip, int32_t line, const char* lips, int32_t frames) {
-    EV_StopMouth(speaker);
-    EV_PlayVoice(clip);
-    if (lips != nullptr) EV_SetMouthText(speaker, lips);
-    Ev003ALine(line);
-    EV_Wait(frames);
+    SayLineFor(speaker, kEv003ASubtitles, clip, line, lips, frames);
     EV_StopMouth(speaker);
 }
 

@@ -104,9 +104,6 @@ void Ev0046Say(int32_t n, int32_t frames) {
     EV_ShowMsg(LineOf(kEv0046Subtitles, n));
     EV_Wait(frames);
 }
-void Ev0046MoveFromTo(Task* entity, const VECTOR& from, const VECTOR& to, int32_t frames) {
-    EV_MoveEntity(entity, from.x, from.y, from.z, to.x, to.y, to.z, frames);
-}
 
 void Ev0046Opening() {
     g_ev0046Gem = g_ev0046Frog = g_ev0046White = TaskHandle{};
@@ -172,12 +169,11 @@ void TheFrogGetsAway() {
     Ev0046Say(0, 20);
     EV_PlaySE(kEv0046Grab, 0, 0, 0);
     EV_CarryEntity(frog, 0.0f, 0.0f, 0.0f, kEventMoverEndless, kipo);
-    Ev0046MoveFromTo(kipo, VECTOR{kEv0046KipoStart.x, kEv0046KipoStart.y, kEv0046KipoStart.z}, kKipoLifted,
-                     25);
+    MoveFromTo(kipo, VECTOR{kEv0046KipoStart.x, kEv0046KipoStart.y, kEv0046KipoStart.z}, kKipoLifted, 25);
     Ev0046Say(1, 25);
     SetAction(kipo, KipoMotion(32), KipoTexList(), 1.0f, kLoop, 8);
     FrogDoes(32, 1.0f);
-    Ev0046MoveFromTo(kipo, kKipoLifted, kEv0046KipoBack, 60);
+    MoveFromTo(kipo, kKipoLifted, kEv0046KipoBack, 60);
     EV_Wait(60);
     EV_StopEntityMovers(frog);
     SetAction(kipo, KipoMotion(30), KipoTexList(), 1.0f, kLoop, 0);
@@ -187,18 +183,18 @@ void TheFrogGetsAway() {
     SetAction(kipo, KipoMotion(30), KipoTexList(), 1.0f, kLoop, 16);
     EV_PlaySE(kSlip, 0, 0, 0);
     FrogDoes(30, 1.0f, kFrogSecond);
-    Ev0046MoveFromTo(frog, kFrogFrom, kEv0046FrogUp, 30);
+    MoveFromTo(frog, kFrogFrom, kEv0046FrogUp, 30);
     EV_Wait(30);
     EV_SetAngle(frog, 0, 512, 0);
-    Ev0046MoveFromTo(frog, kEv0046FrogUp, kFrogOver, 24);
+    MoveFromTo(frog, kEv0046FrogUp, kFrogOver, 24);
     EV_Wait(24);
     EV_PlaySE(kBoing, 0, 0, 0);
-    Ev0046MoveFromTo(dunmo, kEv0046DunmoFrom,
-                     VECTOR{kEv0046DunmoFrom.x, kEv0046DunmoFrom.y + 2.0f, kEv0046DunmoFrom.z}, 1);
-    Ev0046MoveFromTo(frog, kFrogOver, kFrogLands, 48);
+    MoveFromTo(dunmo, kEv0046DunmoFrom,
+               VECTOR{kEv0046DunmoFrom.x, kEv0046DunmoFrom.y + 2.0f, kEv0046DunmoFrom.z}, 1);
+    MoveFromTo(frog, kFrogOver, kFrogLands, 48);
     EV_Wait(48);
     FrogDoes(40, 2.8f);
-    Ev0046MoveFromTo(frog, kFrogLands, kFrogAway, 320);
+    MoveFromTo(frog, kFrogLands, kFrogAway, 320);
     EV_PlaySoundSlot(1, kEv0046Hops, 1800);
     EV_SoundSlotVolume(1, -30, 100);
     EV_MoveToPointEx(dunmo, kFrogAway.x, kFrogAway.y, kFrogAway.z, 0.8f, 0.0f);

@@ -163,9 +163,6 @@ void Ev0048Say(int32_t n, int32_t frames) {
     EV_ShowMsg(LineOf(kEv0048Subtitles, n));
     EV_Wait(frames);
 }
-void Ev0048Move(Task* entity, const VECTOR& from, const VECTOR& to, int32_t frames) {
-    EV_MoveEntity(entity, from.x, from.y, from.z, to.x, to.y, to.z, frames);
-}
 
 void Ev0048Opening() {
     g_ev0048Plane = g_ev0048Fade = TaskHandle{};
@@ -187,7 +184,7 @@ void Ev0048Opening() {
                           &g_ev0048FortressList, kEv0048FortressSlot);
     EV_SetModelSlotMotion(kEv0048FortressSlot, GetKipoSceneAction(fortress, 30, 0), 0);
     EV_PlayModelSlotMotion(kEv0048FortressSlot, 0, 1.0f, kEventRepeatEndless);
-    Ev0048Move(EV_GetModelSlot(kEv0048FortressSlot),
+    MoveFromTo(EV_GetModelSlot(kEv0048FortressSlot),
                VECTOR{kEv0048FortressFrom.x, kEv0048FortressFrom.y, kEv0048FortressFrom.z}, kEv0048FortressTo,
                1100);
     EV_CreateObject(&g_ev0048Plane, kEv0048PlaneStart.x, kEv0048PlaneStart.y, kEv0048PlaneStart.z,
@@ -211,12 +208,12 @@ void ThePlaneComes() {
     CameraLook(kLinear, 0, kEv0048FirstView, kEv0048PlaneFar);
     EV_CameraMove(kLinear, 130, kEv0048FirstView.x + 60.0f, kEv0048FirstView.y - 20.0f,
                   kEv0048FirstView.z + 20.0f);
-    Ev0048Move(plane, kEv0048PlaneFar, kEv0048PlaneNear, 130);
+    MoveFromTo(plane, kEv0048PlaneFar, kEv0048PlaneNear, 130);
     Ev0048Say(0, 60);
     EV_WaitVoice();
     EV_Wait(70);
     EV_SetPosition(plane, kEv0048PlaneLow.x, kEv0048PlaneLow.y, kEv0048PlaneLow.z);
-    Ev0048Move(plane, kEv0048PlaneLow, kPlaneRises, 50);
+    MoveFromTo(plane, kEv0048PlaneLow, kPlaneRises, 50);
     EV_Wait(50);
     EV_SetPosition(plane, kEv0048PlaneHigh.x, kEv0048PlaneHigh.y, kEv0048PlaneHigh.z);
     EV_SoundSlotPitch(2, -2440, 1);
@@ -259,7 +256,7 @@ void Ev0048TheDeparture() {
     Ev0048Say(4, 90);
     Ev0048Say(5, 70);
     EV_MsgClose();
-    Ev0048Move(plane, VECTOR{kPlaneOff.x, kPlaneOff.y, kPlaneOff.z}, kEv0048PlaneGone, 210);
+    MoveFromTo(plane, VECTOR{kPlaneOff.x, kPlaneOff.y, kPlaneOff.z}, kEv0048PlaneGone, 210);
     EV_SoundSlotVolume(3, 30, 160);
     EV_SoundSlotPitch(3, -1440, 160);
     EV_Wait(30);

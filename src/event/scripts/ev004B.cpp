@@ -201,9 +201,6 @@ void Ev004BSay(int32_t n, int32_t frames) {
     EV_ShowMsg(LineOf(kEv004BSubtitles, n));
     EV_Wait(frames);
 }
-void Ev004BMove(Task* entity, const VECTOR& from, const VECTOR& to, int32_t frames) {
-    EV_MoveEntity(entity, from.x, from.y, from.z, to.x, to.y, to.z, frames);
-}
 
 void Ev004BOpening() {
     g_ev004BGem = g_ev004BWing = g_ev004BHand = g_ev004BFloor = TaskHandle{};
@@ -281,19 +278,19 @@ void Ev004BTheHand() {
     Task* hand = TaskFromHandle(g_ev004BHand);
     EV_GrabHandSetSpeed(hand, kEv004BHandOpening, kEv004BHandClosing);
     EV_GrabHandSetMode(hand, kGrabHandOpen);
-    Ev004BMove(hand, VECTOR{kHandStart.x, kHandStart.y, kHandStart.z}, kEv004BHandDown, 30);
+    MoveFromTo(hand, VECTOR{kHandStart.x, kHandStart.y, kHandStart.z}, kEv004BHandDown, 30);
     EV_PlaySoundSlot(0, kEv004BSwing, kEv004BSlotLong);
     EV_Wait(30);
     EV_GrabHandSetMode(hand, kGrabHandClose);
     EV_Wait(6);
     SetAction(lirra, Ev004BLirraMotion(60), &g_ev004BLirraList, 2.0f, kOnce, 0);
-    Ev004BMove(lirra, lirra->work->position, kLirraLifted, 20);
+    MoveFromTo(lirra, lirra->work->position, kLirraLifted, 20);
     EV_CarryEntity(Ev004BWing(), 0.0f, 0.0f, 0.0f, 10, lirra);
     EV_Wait(20);
     EV_GrabHandSetMode(hand, kGrabHandOpen);
     Ev004BSay(2, 40);
-    Ev004BMove(hand, kEv004BHandDown, kEv004BHandUp, 28);
-    Ev004BMove(lirra, kLirraLifted, VECTOR{kEv004BHandUp.x, kEv004BHandUp.y - 4.0f, kEv004BHandUp.z}, 28);
+    MoveFromTo(hand, kEv004BHandDown, kEv004BHandUp, 28);
+    MoveFromTo(lirra, kLirraLifted, VECTOR{kEv004BHandUp.x, kEv004BHandUp.y - 4.0f, kEv004BHandUp.z}, 28);
     EV_Wait(28);
     EV_MsgClose();
 
@@ -301,11 +298,11 @@ void Ev004BTheHand() {
     SetAction(kipo, KipoMotion(30), KipoTexList(), 1.0f, kLoop, 0);
     EV_HovercraftMoveTo(kCraftAside.x, kCraftAside.y, kCraftAside.z, 40);
     EV_PlaySE(kEv004BSlide, 0, 0, 0);
-    Ev004BMove(Ev004BWing(), Ev004BWing()->work->position, kWingUp, 60);
+    MoveFromTo(Ev004BWing(), Ev004BWing()->work->position, kWingUp, 60);
     EV_SetPosition(Ev004BGem(), kEv004BGemBy.x, kEv004BGemBy.y, kEv004BGemBy.z);
     SetAction(Ev004BGem(), GetSkyGemAction(32), &g_ev004BGemList, 0.2f, kLoop, 0);
     EV_Wait(60);
-    Ev004BMove(Ev004BWing(), kEv004BWingFrom, kWingTo, 250);
+    MoveFromTo(Ev004BWing(), kEv004BWingFrom, kWingTo, 250);
 }
 
 void Q408Arrives() {
@@ -328,7 +325,7 @@ void Q408Arrives() {
 
     Drop(&g_ev004BFloor);
     SetAction(q408, Q408Action(kEv004BQ408Jump), &g_ev004BQ408List, 1.0f, kOnce, 0);
-    Ev004BMove(q408, kQ408StepFrom, kQ408StepTo, 25);
+    MoveFromTo(q408, kQ408StepFrom, kQ408StepTo, 25);
     EV_Wait(25);
     EV_SetPosition(q408, kQ408Down.x, kQ408Down.y, kQ408Down.z);
     EV_CameraPerspective(kLinear, 0, 8556);

@@ -199,11 +199,7 @@ ACTION* Q408Motion(int32_t frames) {
                             kEv004CVariant + 32 + frames);
 }
 void Ev004CSay(Task* who, int32_t n, const char* lips, int32_t frames) {
-    EV_StopMouth(who);
-    EV_PlayVoice(kEv004CFirstVoice + n);
-    if (lips != nullptr) EV_SetMouthText(who, lips);
-    EV_ShowMsg(LineOf(kEv004CSubtitles, n));
-    EV_Wait(frames);
+    SayLineFor(who, kEv004CSubtitles, kEv004CFirstVoice + n, n, lips, frames);
 }
 
 void Ev004COpening() {

@@ -218,9 +218,6 @@ void Ev004DSay(int32_t n, int32_t frames) {
     EV_ShowMsg(LineOf(kEv004DSubtitles, n));
     EV_Wait(frames);
 }
-void Ev004DMove(Task* entity, const VECTOR& from, const VECTOR& to, int32_t frames) {
-    EV_MoveEntity(entity, from.x, from.y, from.z, to.x, to.y, to.z, frames);
-}
 void MissileScale(float s) {
     if (Task* m = Missile()) m->work->scale = {s, s, s};
 }
@@ -298,7 +295,7 @@ void Ev004DTheLanding() {
     EV_SetAngle(Ev004DWing(), (lirra->work->angle.x - 768) & 0xFFFF, (lirra->work->angle.y - 28672) & 0xFFFF,
                 0);
     const VECTOR at = lirra->work->position;
-    Ev004DMove(Ev004DWing(), kEv004DWingFrom, VECTOR{at.x - 0.5f, at.y + 6.5f, at.z + 6.0f}, 200);
+    MoveFromTo(Ev004DWing(), kEv004DWingFrom, VECTOR{at.x - 0.5f, at.y + 6.5f, at.z + 6.0f}, 200);
     SetAction(lirra, Ev004DLirraMotion(31), &g_ev004DLirraList, 1.2f, kLoop, 16);
     SetAction(kipo, KipoMotion(20), KipoTexList(), 1.4f, kOnce, 0);
     EV_QueueAction(kipo, KipoMotion(5), KipoTexList(), 1.4f, kLoop, 0);
@@ -358,7 +355,7 @@ void TheMissile() {
     SetBGM(kEv004DEventTheme);
     SetAction(EV_GetHovercraft(), HoverMotion(30), &g_ev004DHoverList, 1.2f, kLoop, 0);
     EV_HovercraftMoveTurn(236.7f, 40.5f, 1404.0f, 0, 40960, 0, 120, 0);
-    Ev004DMove(missile, VECTOR{701.5f, -180.25f, 3300.2f}, VECTOR{701.5f, 86.25f, 3300.2f}, 200);
+    MoveFromTo(missile, VECTOR{701.5f, -180.25f, 3300.2f}, VECTOR{701.5f, 86.25f, 3300.2f}, 200);
     CameraLook(kLinear, 0, VECTOR{150.0f, 20.0f, 1470.0f}, VECTOR{236.7f, 40.5f, 1404.0f});
     EV_Wait(120);
     EV_HovercraftMoveTo(297.7f, 8.5f, 1665.0f, 140);
@@ -374,20 +371,20 @@ void TheMissile() {
     for (int32_t i = 0; i < 22; ++i) {
         const float from = (i & 1) != 0 ? 80.25f : 87.25f, to = (i & 1) != 0 ? 87.25f : 80.25f;
         const int32_t frames = 1 + (i % 2);
-        Ev004DMove(missile, VECTOR{701.5f, from, 3300.2f}, VECTOR{701.5f, to, 3300.2f}, frames);
+        MoveFromTo(missile, VECTOR{701.5f, from, 3300.2f}, VECTOR{701.5f, to, 3300.2f}, frames);
         EV_Wait(frames);
     }
     EV_MoveTurnEntity(missile, 701.5f, 86.25f, 3300.2f, 701.5f, 1100.25f, 3300.2f, 65520, 0, 0, 61440, 16384,
                       0, 200);
     EV_Wait(200);
     MissileScale(kMissileNear);
-    Ev004DMove(missile, VECTOR{351.5f, 320.25f, 2300.2f}, VECTOR{471.5f, 1030.25f, 1800.2f}, 100);
+    MoveFromTo(missile, VECTOR{351.5f, 320.25f, 2300.2f}, VECTOR{471.5f, 1030.25f, 1800.2f}, 100);
     CameraLook(kLinear, 0, VECTOR{300.0f, 20.0f, 1500.0f}, VECTOR{400.0f, 600.0f, 2000.0f});
     EV_CameraPerspective(kLinear, 80, 12197);
     EV_Wait(100);
 
     MissileScale(kMissileSmall);
-    Ev004DMove(missile, VECTOR{1600.5f, 1300.25f, 1602.2f}, VECTOR{1612.5f, 100.25f, 1000.2f}, 160);
+    MoveFromTo(missile, VECTOR{1600.5f, 1300.25f, 1602.2f}, VECTOR{1612.5f, 100.25f, 1000.2f}, 160);
     CameraLook(kLinear, 0, VECTOR{900.0f, 30.0f, 1400.0f}, VECTOR{1612.5f, 300.0f, 1000.2f});
     EV_Wait(160);
     StopBGM();

@@ -4,8 +4,8 @@
 #include "event/scripts/ev0050.h"
 #include "content/citypeople.h"
 #include "event/eventwalker.h"
+#include "event/scripts/citycrowd.h"
 #include "event/scripts/kiposcenes.h"
-#include "orv/DataModule.h"
 #include "sebank.h"
 #include "vibration.h"
 
@@ -24,10 +24,6 @@ constexpr int32_t kLiftPitch = 8000;
 constexpr int32_t kRumbleFrames = 5;
 constexpr int32_t kEv0050People = 9;
 constexpr int32_t kGroundActors = 4;
-constexpr int32_t kEv0050PeopleTexList = 6; // entry of "___KUV00_TEXLISTS"
-constexpr int32_t kEv0050PeopleTexLists = 10;
-constexpr int32_t kEv0050PeopleObjects = 26;
-constexpr int32_t kEv0050PeopleMotions = 42;
 constexpr int32_t kGroundFollow = 1;
 constexpr int32_t kWalkHeading = 8; // Kipo's standing loop links over 8 frames
 constexpr int32_t kVoiceGasp = 816, kVoiceLift = 818, kVoiceCrowd = 795;
@@ -138,28 +134,19 @@ const EventTexlistEntry kEv0050Texlists[] = {{"EV_HOVRIK0", &g_vehicleList},
 TaskHandle g_ev0050People[kEv0050People];
 TaskHandle g_ground[kGroundActors];
 
-template <class Ev0050T> Ev0050T* Ev0050CityTable(void* table, int32_t n, int32_t count) {
-    return table != nullptr && n >= 0 && n < count ? static_cast<Ev0050T**>(table)[n] : nullptr;
-}
-
 void Ev0050Line(int32_t n) {
     if (kLineVoices[n] >= 0) EV_PlayVoice(kLineVoices[n]);
     EV_ShowMsg(LineOf(kEv0050Subtitles, n));
 }
 
 void Ev0050TheCrowd() {
-    TEXLIST* list =
-        Ev0050CityTable<TEXLIST>(BoundTables.KUV00_TEXLISTS, kEv0050PeopleTexList, kEv0050PeopleTexLists);
+    TEXLIST* list = CityPeopleTexList();
     for (int32_t i = 0; i < kEv0050People; ++i) {
         const Ev0050Person& p = kEv0050CrowdOf[i];
         EV_CreateObject(&g_ev0050People[i], p.x, p.y + CityPersonHipHeight(p.object), p.z, 0, p.heading, 0);
         Task* person = EV_ObjectOf(&g_ev0050People[i]);
         EV_SetGroundMode(person, 0);
-        EV_QueueMotion(
-            person,
-            Ev0050CityTable<OBJECT>(BoundTables.MODEL_QM_PEOPLE_OBJECTS, p.object, kEv0050PeopleObjects),
-            Ev0050CityTable<MOTION>(BoundTables.MODEL_QM_PEOPLE_MOTIONS, p.motion, kEv0050PeopleMotions),
-            list, 0.5f, kLoop, 0);
+        QueueCityPersonMotion(person, p.object, p.motion, list, 0.5f);
     }
 }
 

@@ -3,8 +3,8 @@
 #include "content/citypeople.h"
 #include "event/eventoverlay.h"
 #include "event/eventpad.h"
+#include "event/scripts/citycrowd.h"
 #include "event/scripts/kiposcenes.h"
-#include "orv/DataModule.h"
 #include "sebank.h"
 
 using namespace kiposcenes;
@@ -17,10 +17,6 @@ constexpr int32_t kEv0051SlotLong = 1800;
 constexpr int32_t kEv0051Crowd = 1337;
 constexpr int32_t kEv0051KiposTheme = 93;
 constexpr int32_t kEv0051People = 10;
-constexpr int32_t kEv0051PeopleTexList = 6; // entry of "___KUV00_TEXLISTS"
-constexpr int32_t kEv0051PeopleTexLists = 10;
-constexpr int32_t kEv0051PeopleObjects = 26;
-constexpr int32_t kEv0051PeopleMotions = 42;
 constexpr int32_t kVoiceThanks = 819, kVoiceGo = 820;
 constexpr int32_t kCrowdVoices[3] = {825, 821, 824};
 constexpr int32_t kVoiceCheer = 822;
@@ -87,24 +83,15 @@ const EventTexlistEntry kEv0051Texlists[] = {{nullptr, nullptr}};
 TaskHandle g_ev0051People[kEv0051People];
 TaskHandle g_ev0051Fade;
 
-template <class Ev0051T> Ev0051T* Ev0051CityTable(void* table, int32_t n, int32_t count) {
-    return table != nullptr && n >= 0 && n < count ? static_cast<Ev0051T**>(table)[n] : nullptr;
-}
-
 void Ev0051TheCrowd() {
-    TEXLIST* list =
-        Ev0051CityTable<TEXLIST>(BoundTables.KUV00_TEXLISTS, kEv0051PeopleTexList, kEv0051PeopleTexLists);
+    TEXLIST* list = CityPeopleTexList();
     for (int32_t i = 0; i < kEv0051People; ++i) {
         const Ev0051Person& p = kEv0051CrowdOf[i];
         EV_CreateObject(&g_ev0051People[i], p.x, p.y + CityPersonHipHeight(p.object), p.z, 0, kCrowdHeading,
                         0);
         Task* person = EV_ObjectOf(&g_ev0051People[i]);
         EV_SetGroundMode(person, 0);
-        EV_QueueMotion(
-            person,
-            Ev0051CityTable<OBJECT>(BoundTables.MODEL_QM_PEOPLE_OBJECTS, p.object, kEv0051PeopleObjects),
-            Ev0051CityTable<MOTION>(BoundTables.MODEL_QM_PEOPLE_MOTIONS, p.motion, kEv0051PeopleMotions),
-            list, 1.0f, kLoop, 0);
+        QueueCityPersonMotion(person, p.object, p.motion, list, 1.0f);
     }
 }
 

@@ -54,6 +54,19 @@ constexpr Ev0060Person kEv0060People[6] = {
     {0, 1, 1.0f, {120.0f, 0.5f, 585.0f}, 0x8000},   {0, 1, 1.0f, {70.0f, 0.5f, 615.0f}, 0x0000},
     {17, 25, 1.0f, {150.0f, 0.5f, 610.0f}, 0x4000}, {8, 11, 1.5f, {110.0f, 0.5f, 620.0f}, 0xC000},
 };
+// The monologue's second and third lines: a cut, a turn over n frames, the line held while its voice plays.
+struct MonologueShot {
+    float x, y, z;
+    int32_t ax, ay;
+    int32_t turnFrames, turnAx, turnAy;
+    int32_t voice;
+};
+constexpr int32_t kMonologueShots = 2;
+constexpr MonologueShot kMonologue[kMonologueShots] = {
+    {150.0f, 9.0f, 612.0f, 0x0000, 0x2000, 60, 0x0200, 0x2400, 834},
+    {132.0f, 9.0f, 612.0f, 0x0000, 0x5800, 50, 0x0200, 0x5400, 835},
+};
+
 constexpr int32_t kPersonTurned = 0x8000;
 constexpr int32_t kPersonSixMotion = 12;
 
@@ -236,20 +249,16 @@ void Ev0060Play() {
     EV_PlayVoice(833);
     EV_ShowMsg(LirraLine(kEv0060Event, 0));
     EV_Wait(78);
-    LirraCameraTo(0, 0, 150.0f, 9.0f, 612.0f, 0x0000, 0x2000);
-    CameraTurnTo(0, 60, 0x0200, 0x2400);
-    EV_PlayVoice(834);
-    EV_ShowMsg(LirraLine(kEv0060Event, 1));
-    EV_Wait(1);
-    EV_WaitVoice();
-    EV_Wait(17);
-    LirraCameraTo(0, 0, 132.0f, 9.0f, 612.0f, 0x0000, 0x5800);
-    CameraTurnTo(0, 50, 0x0200, 0x5400);
-    EV_PlayVoice(835);
-    EV_ShowMsg(LirraLine(kEv0060Event, 2));
-    EV_Wait(1);
-    EV_WaitVoice();
-    EV_Wait(17);
+    for (int32_t i = 0; i < kMonologueShots; ++i) {
+        const MonologueShot& shot = kMonologue[i];
+        LirraCameraTo(0, 0, shot.x, shot.y, shot.z, shot.ax, shot.ay);
+        CameraTurnTo(0, shot.turnFrames, shot.turnAx, shot.turnAy);
+        EV_PlayVoice(shot.voice);
+        EV_ShowMsg(LirraLine(kEv0060Event, 1 + i));
+        EV_Wait(1);
+        EV_WaitVoice();
+        EV_Wait(17);
+    }
     LirraCameraTo(0, 0, 140.0f, 12.0f, 625.0f, 0xF800, 0x4000);
     LirraCameraTo(0, 105, 140.0f, 10.0f, 618.0f, 0xFA00, 0x4000);
     EV_ClearActions(lirra);

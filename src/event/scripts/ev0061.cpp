@@ -8,6 +8,7 @@
 #include "event/eventoverlay.h"
 #include "event/eventspecialactors.h"
 #include "event/scripts/lirrascript.h"
+#include "event/scripts/scenekit.h"
 
 #include "lib3d/types.h"
 #include "music.h"
@@ -16,6 +17,8 @@
 #include "task.h"
 #include "taskhandle.h"
 #include "vibration.h"
+
+using scenekit::MoveFromTo;
 
 namespace {
 
@@ -58,10 +61,6 @@ void Ev0061PutBird(Task* lirra, int32_t angleY) {
     const VECTOR& at = lirra->work->position;
     LirraPlace(Ev0061Bird(), at.x + kEv0061BirdOffset.x, at.y + kEv0061BirdOffset.y,
                at.z + kEv0061BirdOffset.z, angleY);
-}
-
-void Ev0061Move(Task* e, const VECTOR& from, const VECTOR& to, int32_t frames) {
-    EV_MoveEntity(e, from.x, from.y, from.z, to.x, to.y, to.z, frames);
 }
 
 void Ev0061CarryBird(Task* lirra, int32_t frames) {
@@ -210,7 +209,7 @@ void Ev0061Play() {
     EV_Wait(25);
 
     // 10. It comes closer.
-    Ev0061Move(robot, kRobotEntry, kRobotAdvance, 30);
+    MoveFromTo(robot, kRobotEntry, kRobotAdvance, 30);
     LirraPlace(lirra, kEv0061Street.x, kEv0061Street.y, kEv0061Street.z, 60928);
     LirraPlace(Ev0061Bird(), kEv0061Street.x, kEv0061Street.y, kEv0061Street.z, 60928);
     SetWithBird(lirra, 2, Ev0061Bird(), 1, 1.0f, ScriptActionLoop, 8);
@@ -229,11 +228,11 @@ void Ev0061Play() {
     // 11. It charges past.
     LirraCameraTo(0, 0, kEv0061Street.x, 10.0f, kEv0061Street.z + 30.0f, 0xFC00, 0x0000);
     LirraCameraTo(0, 70, kEv0061Street.x - 10.0f, 10.0f, kEv0061Street.z + 34.0f, 0xFC00, 0xF800);
-    Ev0061Move(robot, kRobotEntry, kRobotPast, 170);
+    MoveFromTo(robot, kRobotEntry, kRobotPast, 170);
     EV_Wait(10);
     SetWithBird(lirra, 1, Ev0061Bird(), 14, 1.9f, 0, 12);
     EV_Wait(15);
-    Ev0061Move(lirra, kEv0061Street, kShoved, 17);
+    MoveFromTo(lirra, kEv0061Street, kShoved, 17);
     Ev0061CarryBird(lirra, 17);
     EV_Wait(5);
     SetWithBird(lirra, 2, Ev0061Bird(), 1, 1.0f, ScriptActionLoop, 0);
@@ -270,7 +269,7 @@ void Ev0061Play() {
     // 14. She backs away.
     LirraCameraTo(0, 125, kShoved.x - 30.0f, 12.0f, kShoved.z - 10.0f, 0x0000, 0xC800);
     SetWithBird(lirra, 1, Ev0061Bird(), 14, 1.1f, ScriptActionLoop, 12);
-    Ev0061Move(lirra, kShoved, kStepBack, 95);
+    MoveFromTo(lirra, kShoved, kStepBack, 95);
     Ev0061CarryBird(lirra, 95);
     EV_Wait(96);
     EV_LookOff(lirra);
@@ -281,7 +280,7 @@ void Ev0061Play() {
     EV_CameraFollow(lirra);
     EV_SetAngle(lirra, 0, 0, 0);
     EV_SetAngle(Ev0061Bird(), 0, 0, 0);
-    Ev0061Move(lirra, kStepBack, kEv0061RunEnd, 92);
+    MoveFromTo(lirra, kStepBack, kEv0061RunEnd, 92);
     Ev0061CarryBird(lirra, 92);
     EV_MoveToPointEx(robot, kEv0061RunEnd.x, kEv0061RunEnd.y, kEv0061RunEnd.z, 0.7f, 0.7f);
     EV_Wait(5);
@@ -299,7 +298,7 @@ void Ev0061Play() {
     // 16. Round the corner.
     LirraPlace(lirra, kRunOn.x, kRunOn.y, kRunOn.z, 0);
     Ev0061PutBird(lirra, 0);
-    Ev0061Move(lirra, kRunOn, kRunOnEnd, 40);
+    MoveFromTo(lirra, kRunOn, kRunOnEnd, 40);
     Ev0061CarryBird(lirra, 40);
     EV_CameraFollowOff();
     LirraCameraTo(0, 0, kRunOn.x + 40.0f, 12.0f, kRunOnEnd.z, 0x0000, 0x4000);

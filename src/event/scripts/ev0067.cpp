@@ -7,11 +7,14 @@
 #include "event/eventmover.h"
 #include "event/eventoverlay.h"
 #include "event/scripts/lirrascript.h"
+#include "event/scripts/scenekit.h"
 
 #include "lib3d/types.h"
 #include "sebank.h"
 #include "task.h"
 #include "taskhandle.h"
+
+using scenekit::MoveFromTo;
 
 namespace {
 
@@ -35,10 +38,6 @@ VECTOR Before(const VECTOR& at, const VECTOR& ahead, float side) {
     const float dx = ahead.x - at.x, dz = ahead.z - at.z;
     const float length = dx * dx + dz * dz > 0.0f ? kLookAhead : 1.0f;
     return {ahead.x - dz / length * side, ahead.y, ahead.z + dx / length * side};
-}
-
-void Ev0067Swing(Task* target, const VECTOR& from, const VECTOR& to, int32_t frames) {
-    EV_MoveEntity(target, from.x, from.y, from.z, to.x, to.y, to.z, frames);
 }
 
 void Ev0067Play() {
@@ -81,20 +80,20 @@ void Ev0067Play() {
     CameraLook(1, 100, front.x, front.y + 6.0f, front.z, {at.x, at.y + 6.0f, at.z});
     const VECTOR left = Before(at, centre, -kEv0067Swing);
     const VECTOR right = Before(at, centre, kEv0067Swing);
-    Ev0067Swing(target, centre, left, 10);
+    MoveFromTo(target, centre, left, 10);
     EV_Wait(12);
-    Ev0067Swing(target, left, centre, 8);
+    MoveFromTo(target, left, centre, 8);
     EV_Wait(8);
-    Ev0067Swing(target, centre, right, 10);
+    MoveFromTo(target, centre, right, 10);
     EV_Wait(12);
-    Ev0067Swing(target, right, centre, 8);
+    MoveFromTo(target, right, centre, 8);
     EV_Wait(8);
-    Ev0067Swing(target, centre, left, 10);
+    MoveFromTo(target, centre, left, 10);
     MouthOn(lirra, "Nnn");
     EV_PlayVoice(917);
     EV_ShowMsg(LirraLine(kEv0067Event, 0));
     EV_Wait(22);
-    Ev0067Swing(target, left, centre, 8);
+    MoveFromTo(target, left, centre, 8);
     EV_Wait(8);
 
     // 4. She looks ahead and wonders.

@@ -73,6 +73,20 @@ void StopBirds() {
         EV_StopEntityMovers(Ev0072B(n));
 }
 
+// The bird turns away and flies to its offset; ten frames on, the family turns and follows to either side
+// of it (their offsets -x and +x).
+void FamilyFliesOff(float birdY, float birdZ, int32_t birdFrames, float familyX, float familyY, float familyZ,
+                    int32_t familyFrames) {
+    Ev0072Turn(Ev0072B(kEv0072Bird), 0x4000);
+    MoveToOffset(Ev0072B(kEv0072Bird), 0.0f, birdY, birdZ, birdFrames);
+    BirdB1(1.0f, 0);
+    EV_Wait(10);
+    Ev0072Turn(Ev0072B(kFamilyP), 0x4000);
+    Ev0072Turn(Ev0072B(kFamilyT), 0x4000);
+    MoveToOffset(Ev0072B(kFamilyP), -familyX, familyY, familyZ, familyFrames);
+    MoveToOffset(Ev0072B(kFamilyT), familyX, familyY, familyZ, familyFrames);
+}
+
 void Ev0072Play() {
     for (TaskHandle& b : g_birds)
         b = TaskHandle{};
@@ -243,14 +257,7 @@ void Ev0072Play() {
     EV_Wait(40);
 
     // 10. They fly from her and rise.
-    Ev0072Turn(Ev0072B(kEv0072Bird), 0x4000);
-    MoveToOffset(Ev0072B(kEv0072Bird), 0.0f, 4.0f, 75.0f, 36);
-    BirdB1(1.0f, 0);
-    EV_Wait(10);
-    Ev0072Turn(Ev0072B(kFamilyP), 0x4000);
-    Ev0072Turn(Ev0072B(kFamilyT), 0x4000);
-    MoveToOffset(Ev0072B(kFamilyP), -8.0f, 4.0f, 80.0f, 36);
-    MoveToOffset(Ev0072B(kFamilyT), 8.0f, 4.0f, 80.0f, 36);
+    FamilyFliesOff(4.0f, 75.0f, 36, 8.0f, 4.0f, 80.0f, 36);
     View(kLinear, 0, {-10.0f, 8.0f, 40.0f}, {0.0f, 8.0f, 75.0f});
     View(kLinear, 40, {-11.0f, 9.0f, 40.0f}, {0.0f, 10.0f, 75.0f});
     Ev0072Lirra(5, 80, 1.18f, kOnce, 4);
@@ -297,14 +304,7 @@ void Ev0072Play() {
     EV_Wait(20);
     Ev0072Lirra(7, 30, 1.3f, kOnce, 8);
     Ev0072Lirra(8, 32, 1.3f, kLoop, 8, false);
-    Ev0072Turn(Ev0072B(kEv0072Bird), 0x4000);
-    MoveToOffset(Ev0072B(kEv0072Bird), 0.0f, 80.0f, 120.0f, 145);
-    BirdB1(1.0f, 0);
-    EV_Wait(10);
-    Ev0072Turn(Ev0072B(kFamilyP), 0x4000);
-    Ev0072Turn(Ev0072B(kFamilyT), 0x4000);
-    MoveToOffset(Ev0072B(kFamilyP), -10.0f, 82.0f, 125.0f, 140);
-    MoveToOffset(Ev0072B(kFamilyT), 10.0f, 82.0f, 125.0f, 140);
+    FamilyFliesOff(80.0f, 120.0f, 145, 10.0f, 82.0f, 125.0f, 140);
     EV_Wait(145);
     EV_CameraAimOff();
     View(kEased, 0, {0.0f, 10.0f, 30.0f}, {0.0f, 60.0f, 110.0f});

@@ -3,6 +3,7 @@
 // where the end phase puts him.
 #include "characters/players.h"
 #include "event/event.h"
+#include "event/eventscript.h"
 #include "event/eventspecialactors.h"
 #include "event/scripts/q408script.h"
 #include "gamestate.h"
@@ -48,18 +49,6 @@ Task* Ev00BFLirra() {
 void Ev00BFLips(const char* letters) {
     EV_StopMouth(Ev00BFLirra());
     if (letters != nullptr) EV_SetMouthText(Ev00BFLirra(), letters);
-}
-
-// Her lips by voice language: the Japanese-voice letters for 0, the English-voice ones for 1.
-const char* ByVoice(const char* japanese, const char* english) {
-    switch (GetVoiceLanguage()) {
-    case 0:
-        return japanese;
-    case 1:
-        return english;
-    default:
-        return nullptr;
-    }
 }
 
 // A line with its voice for n frames, then the window closed.
@@ -185,7 +174,7 @@ void Ev00BFPlay() {
     EV_Wait(20);
 
     CutTo(10.0f, 14.0f, -15.0f, 63500, 20000);
-    Ev00BFLips(ByVoice("FF", "F"));
+    Ev00BFLips(LipsByVoice("FF", "F"));
     EV_PlayVoice(1246);
     EV_ShowMsgWait(45, Q408Line(kEv00BFEvent, 4));
     EV_MsgClose();

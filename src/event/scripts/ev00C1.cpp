@@ -57,9 +57,9 @@ void Ev00C1Play() {
     Place(kipo, kipoAt.x, kipoAt.y, kipoAt.z, 0);
     Place(torvo, torvoAt.x, torvoAt.y, torvoAt.z, 0);
     Place(lirra, lirraAt.x, lirraAt.y, lirraAt.z, 0);
-    SetEndAct(kipo, EndAct::K30, 1.0f, 1, 0);
-    SetEndAct(torvo, EndAct::T15a, 1.0f, 1, 0);
-    SetEndAct(lirra, EndAct::L30b, 1.0f, 1, 8);
+    SetEndAct(kipo, EndAct::kK30, 1.0f, 1, 0);
+    SetEndAct(torvo, EndAct::kT15a, 1.0f, 1, 0);
+    SetEndAct(lirra, EndAct::kL30b, 1.0f, 1, 8);
     EV_LookAtEntity(torvo, lirra, 16.0f, 16.0f, 0.0f);
     EV_LookAtEntity(lirra, player, 0.0f, 14.0f, 0.0f);
     EV_CreateHovercraft(kEv00C1Craft.x, kEv00C1Craft.y, kEv00C1Craft.z, 0, 0x4000, 0);
@@ -109,7 +109,7 @@ void Ev00C1Play() {
 
     KillWord(g_ev00C1Black);
     Place(player, kEv00C1Resume.x, kEv00C1Resume.y, kEv00C1Resume.z, 0x8000);
-    QueueEndAct(lirra, EndAct::L30b, 1.0f, 1, 8);
+    QueueEndAct(lirra, EndAct::kL30b, 1.0f, 1, 8);
     CameraAt(0, 0, Offset(kEv00C1Craft, 20.0f, -4.0f, 30.0f), kEv00C1Craft);
     EV_PlayVoice(1277);
     EV_ShowMsg(Q408Line(kEv00C1Event, 1));

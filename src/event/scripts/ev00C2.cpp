@@ -103,7 +103,7 @@ void Ev00C2Play() {
     Task* torvo = EV_CreateCharacter(kEv00C2TorvoSlot, TorvoMain, torvoAt.x, torvoAt.y, torvoAt.z, 0, 0, 0);
     EV_Wait(1);
     Ev00C2PlaceAt(torvo, torvoAt, 0);
-    SetEndAct(torvo, EndAct::T15a, 0.5f, 1, 0);
+    SetEndAct(torvo, EndAct::kT15a, 0.5f, 1, 0);
     Ev00C2PlaceAt(player, at, 0x8000);
     EV_Wait(1);
 
@@ -113,7 +113,7 @@ void Ev00C2Play() {
     const VECTOR lirraAt = Offset(at, 30.0f, 0.0f, -20.0f);
     Task* lirra = EV_CreateCharacter(kEv00C2LirraSlot, LirraMain, lirraAt.x, lirraAt.y, lirraAt.z, 0, 0, 0);
     EV_Wait(1);
-    SetEndAct(lirra, EndAct::L30a, 0.8f, 1, 16);
+    SetEndAct(lirra, EndAct::kL30a, 0.8f, 1, 16);
     EV_CreateObjectFunc(&g_ev00C2Bird, EV_CreateWeldActorA, at.x, at.y - 500.0f, at.z, 0, 0, 0);
     EV_Wait(1);
     EV_SetGroundMode(WordTask(g_ev00C2Bird), 0);
@@ -121,7 +121,7 @@ void Ev00C2Play() {
     const VECTOR kipoAt = Offset(torvoAt, -20.0f, 0.0f, -10.0f);
     Task* kipo = EV_CreateCharacter(kEv00C2KipoSlot, KipoMain, kipoAt.x, kipoAt.y, kipoAt.z, 0, 0, 0);
     EV_Wait(1);
-    SetEndAct(kipo, EndAct::K30, 1.0f, 1, 0);
+    SetEndAct(kipo, EndAct::kK30, 1.0f, 1, 0);
     EV_LookAtEntity(kipo, player, 0.0f, 6.0f, 0.0f);
     SetBGM(kEv00C2Theme);
     const VECTOR middle = Offset(at, 0.0f, 8.0f, -20.0f);
@@ -134,7 +134,7 @@ void Ev00C2Play() {
     CameraAt(0, 0, Offset(at, -10.0f, 10.0f, 14.0f), Offset(at, 0.0f, 9.0f, 0.0f), 0xFE00);
     CameraAt(0, 130, Offset(at, -8.0f, 9.0f, 10.0f), Offset(at, 0.0f, 9.0f, 0.0f));
     EV_Wait(60);
-    SetEndAct(player, EndAct::Q16a, 0.9f, 1, 30);
+    SetEndAct(player, EndAct::kQ16a, 0.9f, 1, 30);
     EV_Wait(140);
 
     // Lirra calls on him to stop.
@@ -142,7 +142,7 @@ void Ev00C2Play() {
     EV_LookAtEntity(lirra, player, 0.0f, 10.0f, 30.0f);
     Ev00C2PlaceAt(lirra, edge, 1024);
     CameraAt(0, 0, Offset(edge, -10.0f, 8.0f, 10.0f), Offset(edge, 0.0f, 8.0f, 0.0f));
-    SetEndAct(lirra, EndAct::L30a, 0.8f, 1, 16);
+    SetEndAct(lirra, EndAct::kL30a, 0.8f, 1, 16);
     EV_CameraMove(0, 15, edge.x - 9.0f, edge.y + 8.0f, edge.z + 9.0f);
     Ev00C2Lips(lirra, "FFF", "FFF");
     EV_PlayVoice(1281);
@@ -177,7 +177,7 @@ void Ev00C2Play() {
     const VECTOR lirraHead = Offset(Where(lirra), 0.0f, 7.0f, 0.0f);
     CameraAt(1, 0, Offset(lirraHead, 8.0f, 2.0f, 10.0f), lirraHead);
     CameraAt(1, 120, Offset(lirraHead, 6.0f, 2.0f, 7.0f), lirraHead);
-    SetEndAct(lirra, EndAct::L25, 1.0f, 1, 16);
+    SetEndAct(lirra, EndAct::kL25, 1.0f, 1, 16);
     Ev00C2Lips(lirra, "ECDCDEDECD0", "ECDCDEDECD0");
     EV_PlayVoice(1283);
     Ev00C2Line(2);
@@ -202,15 +202,15 @@ void Ev00C2Play() {
 
     // Q408 wavers.
     CameraAt(0, 150, Offset(at, 10.0f, 10.0f, 12.0f), Offset(at, 0.0f, 9.0f, 0.0f));
-    SetEndAct(player, EndAct::Q16a, 1.5f, 1, 0);
+    SetEndAct(player, EndAct::kQ16a, 1.5f, 1, 0);
     EV_Wait(30);
-    SetEndAct(player, EndAct::Q16a, 2.1f, 1, 0);
+    SetEndAct(player, EndAct::kQ16a, 2.1f, 1, 0);
     EV_Wait(70);
-    SetEndAct(player, EndAct::Q16a, 1.5f, 1, 0);
+    SetEndAct(player, EndAct::kQ16a, 1.5f, 1, 0);
     EV_Wait(70);
-    SetEndAct(player, EndAct::Q16a, 0.7f, 1, 0);
+    SetEndAct(player, EndAct::kQ16a, 0.7f, 1, 0);
     EV_Wait(90);
-    QueueEndAct(player, EndAct::Q16b, 0.7f, 1, 20);
+    QueueEndAct(player, EndAct::kQ16b, 0.7f, 1, 20);
     EV_Wait(60);
 
     const VECTOR kipoSpot = Offset(Where(torvo), -40.0f, 0.0f, -10.0f);
@@ -224,7 +224,7 @@ void Ev00C2Play() {
     Ev00C2PlaceAt(torvo, torvoAt, 0);
     const VECTOR torvoHead = Offset(torvoAt, 0.0f, 7.0f, 0.0f);
     CameraAt(1, 140, Offset(torvoHead, 8.0f, 1.0f, -10.0f), torvoHead);
-    SetEndAct(torvo, EndAct::T16, 0.5f, 1, 4);
+    SetEndAct(torvo, EndAct::kT16, 0.5f, 1, 4);
     EV_Wait(40);
 
     Ev00C2Lips(torvo, "EA", "EA");
@@ -232,7 +232,7 @@ void Ev00C2Play() {
     Ev00C2LineFor(4, 50);
     EV_StopMouth(torvo);
     EV_MsgClose();
-    SetEndAct(torvo, EndAct::T15b, 0.5f, 1, 16);
+    SetEndAct(torvo, EndAct::kT15b, 0.5f, 1, 16);
     Ev00C2Lips(torvo, "DDEEDE", "DDEEDE");
     EV_Wait(1);
     EV_PlayVoice(1286);
@@ -244,7 +244,7 @@ void Ev00C2Play() {
     EV_CameraPerspective(1, 1, 12561);
     EV_Wait(1);
     Ev00C2PlaceAt(torvo, torvoAt, 0);
-    SetEndAct(torvo, EndAct::T15b, 0.5f, 1, 4);
+    SetEndAct(torvo, EndAct::kT15b, 0.5f, 1, 4);
     EV_CameraPerspective(1, 60, 10377);
     CameraAt(0, 0, Offset(torvoHead, -12.0f, 3.0f, -14.0f), torvoHead, 256);
     EV_Wait(10);
@@ -254,8 +254,8 @@ void Ev00C2Play() {
     // The fortress lurches.
     EV_PlaySoundSlot(0, 1333, kEv00C2LongSound);
     StopBGM();
-    SetEndAct(torvo, EndAct::T15c, 0.5f, 1, 4);
-    SetEndAct(lirra, EndAct::L32a, 1.0f, 1, 8);
+    SetEndAct(torvo, EndAct::kT15c, 0.5f, 1, 4);
+    SetEndAct(lirra, EndAct::kL32a, 1.0f, 1, 8);
     SetBGM(kEv00C2FortressTheme);
     StartVibration(0, 3);
     for (int32_t i = 0; i < 39; ++i) {
@@ -263,8 +263,8 @@ void Ev00C2Play() {
         const bool last = i == 37;
         EV_CameraTurn(0, last ? 4 : 5, last ? 1408 : (i & 1) != 0 ? 62720 : alt, 25153, 1280);
         if (i == 13) {
-            QueueEndAct(torvo, EndAct::T15c, 0.25f, 1, 0);
-            QueueEndAct(lirra, EndAct::L32a, 0.5f, 1, 0);
+            QueueEndAct(torvo, EndAct::kT15c, 0.25f, 1, 0);
+            QueueEndAct(lirra, EndAct::kL32a, 0.5f, 1, 0);
         }
         if (i == 28) EV_SoundSlotVolume(0, -70, 21);
         EV_Wait(3);
@@ -273,7 +273,7 @@ void Ev00C2Play() {
     const VECTOR kipoNow = Where(kipo);
     CameraAt(0, 0, Offset(kipoNow, 12.0f, 8.0f, 14.0f), Offset(kipoNow, 0.0f, 4.0f, 0.0f));
     EV_CameraTurn(0, 0, 64896, 7936, 0);
-    SetEndAct(player, EndAct::Q16b, 1.0f, 1, 30);
+    SetEndAct(player, EndAct::kQ16b, 1.0f, 1, 30);
     EV_CameraPerspective(1, 60, 10377);
     EV_Wait(1);
     EV_CameraMove(0, 15, kipoNow.x + 10.0f, kipoNow.y + 8.0f, kipoNow.z + 12.0f);
@@ -300,7 +300,7 @@ void Ev00C2Play() {
     SetCastEntry(lirra, "___LIRRA_ACTIONS", 69, 1.0f, 1, 8);
     CameraAt(0, 0, Offset(torvoHead, 14.0f, 2.0f, 6.0f), torvoHead, 768);
     EV_CameraMove(0, 70, torvoHead.x + 12.0f, torvoHead.y + 2.0f, torvoHead.z + 5.0f);
-    SetEndAct(torvo, EndAct::T60, 0.2f, 0, 4);
+    SetEndAct(torvo, EndAct::kT60, 0.2f, 0, 4);
     EV_Wait(20);
 
     Ev00C2Lips(torvo, "FCEC", "FCEC");
@@ -322,8 +322,8 @@ void Ev00C2Play() {
     EV_LookAtEntity(lirra, torvo, 0.0f, 6.0f, 0.0f);
     CameraAt(0, 0, Offset(torvoHead, -12.0f, 2.0f, 8.0f), torvoHead, 768);
     EV_CameraMove(0, 60, torvoHead.x - 10.0f, torvoHead.y + 2.0f, torvoHead.z + 7.0f);
-    SetEndAct(torvo, EndAct::T8, 0.4f, 0, 8);
-    QueueEndAct(torvo, EndAct::T15a, 0.4f, 1, 0);
+    SetEndAct(torvo, EndAct::kT8, 0.4f, 0, 8);
+    QueueEndAct(torvo, EndAct::kT15a, 0.4f, 1, 0);
     Ev00C2Lips(torvo, "DCDCCDCC", "DCD");
     EV_PlayVoice(1290);
     Ev00C2LineFor(9, 60);
@@ -343,14 +343,14 @@ void Ev00C2Play() {
     // Lirra thanks Torvo.
     Ev00C2PlaceAt(lirra, Where(lirra), 40960);
     EV_LookOff(lirra);
-    SetEndAct(WordTask(g_ev00C2Bird), EndAct::Ver1Wing32, 0.7f, 1, 0);
+    SetEndAct(WordTask(g_ev00C2Bird), EndAct::kVer1Wing32, 0.7f, 1, 0);
     Ev00C2BirdBy(lirra, 1.0f, 1.0f, -0.6f);
     Ev00C2Lips(lirra, "CCCCDDA", "CCA");
     EV_PlayVoice(1291);
     Ev00C2Line(11);
     const VECTOR lh = Offset(Where(lirra), 0.0f, 7.0f, 0.0f);
     CameraAt(0, 0, Offset(lh, 8.0f, 1.0f, 8.0f), lh, 768);
-    SetEndAct(lirra, EndAct::L30b, 1.0f, 1, 16);
+    SetEndAct(lirra, EndAct::kL30b, 1.0f, 1, 16);
     Ev00C2PlaceAt(lirra, Where(lirra), 0x9000);
     CameraAt(0, 100, Offset(lh, 6.0f, 1.0f, 6.0f), lh);
     EV_Wait(100);
@@ -367,11 +367,11 @@ void Ev00C2Play() {
     EV_SetPosition(bird, bp.x, bp.y, bp.z);
     EV_SetAngle(bird, 63056, 0, 0);
     EV_CarryEntity(bird, 0.0f, 0.9f, 1.5f, 200, lirra);
-    SetEndAct(lirra, EndAct::L32c, 1.3f, 1, 0);
+    SetEndAct(lirra, EndAct::kL32c, 1.3f, 1, 0);
     const VECTOR facing = Offset(at, 0.0f, 0.0f, -10.0f);
     EV_MoveToPointEx(lirra, facing.x, facing.y, facing.z, 1.0f, 0.06f);
     EV_WaitMove(lirra);
-    QueueEndAct(lirra, EndAct::L30b, 1.32f, 1, 0);
+    QueueEndAct(lirra, EndAct::kL30b, 1.32f, 1, 0);
     EV_CameraMove(1, 130, at.x + 14.0f, at.y + 10.0f, at.z - 6.0f);
     CameraAt(1, 170, Offset(at, 14.0f, 10.0f, -6.0f), Offset(at, 0.0f, 9.0f, -5.0f));
     EV_ClearMove(torvo);
@@ -435,7 +435,7 @@ void Ev00C2Play() {
     EV_Wait(30);
     EV_LookAtEntity(lirra, player, 0.0f, 16.0f, 0.0f);
     EV_CameraMove(1, 100, at.x + 20.0f, at.y + 12.0f, at.z + 6.0f);
-    SetEndAct(lirra, EndAct::L32b, 2.5f, 1, 0);
+    SetEndAct(lirra, EndAct::kL32b, 2.5f, 1, 0);
     EV_LookAtEntity(lirra, kipo, 0.0f, 4.0f, 0.0f);
     const VECTOR kipoAtNow = Where(kipo);
     EV_MoveToPoint(lirra, kipoAtNow.x + 4.0f, kipoAtNow.y, kipoAtNow.z);
@@ -484,11 +484,11 @@ void Ev00C2Play() {
     EV_SetGroundMode(player, 0);
     const VECTOR here = Where(player);
     EV_CreateSmokeRing(here.x, here.y, here.z);
-    EV_QueuePath(kipo, GetEndPath(EndPath::KipoUp), 0.6f, ScriptPathKeepPosition);
-    EV_QueuePath(kipo, GetEndPath(EndPath::KipoAway), 1.0f, ScriptPathKeepPosition);
+    EV_QueuePath(kipo, GetEndPath(EndPath::kKipoUp), 0.6f, ScriptPathKeepPosition);
+    EV_QueuePath(kipo, GetEndPath(EndPath::kKipoAway), 1.0f, ScriptPathKeepPosition);
     EV_Wait(40);
-    SetEndAct(kipo, EndAct::K32, 1.0f, 1, 0);
-    SetEndAct(twin, EndAct::L32d, 1.0f, 1, 0);
+    SetEndAct(kipo, EndAct::kK32, 1.0f, 1, 0);
+    SetEndAct(twin, EndAct::kL32d, 1.0f, 1, 0);
     EV_Wait(3);
     EV_CameraAimOff();
     EV_Wait(7);
@@ -526,7 +526,7 @@ void Ev00C2Play() {
     CameraAt(1, 0, Offset(here, 16.0f, 12.0f, 16.0f), Offset(here, 0.0f, 10.0f, 0.0f));
     EV_CameraAimEntity(1, 0, player, 0.0f, 10.0f, 0.0f, 0);
     EV_CameraMove(1, 70, here.x + 20.0f, here.y + 16.0f, here.z + 24.0f);
-    EV_QueuePath(player, GetEndPath(EndPath::Q408Away), 0.7f, ScriptPathKeepPosition);
+    EV_QueuePath(player, GetEndPath(EndPath::kQ408Away), 0.7f, ScriptPathKeepPosition);
     EV_Wait(40);
     EV_SmokeRingSetMode(0);
     EV_SetFadeStep(WordTask(g_ev00C2Fade), 0.016f);

@@ -118,7 +118,7 @@ void Ev00C3Play() {
     EV_CameraFollowOff();
     EV_Wait(1);
 
-    EV_QueuePath(player, GetEndPath(EndPath::Fall), 0.495f, ScriptPathLoop);
+    EV_QueuePath(player, GetEndPath(EndPath::kFall), 0.495f, ScriptPathLoop);
     QueueEntry(player, 49, 1.0f, 1, 0);
     const VECTOR now = Where(player);
     CameraAt(1, 0, Offset(now, 20.0f, -10.0f, 30.0f), now);

@@ -52,7 +52,7 @@ void Ev00C5Play() {
     CameraAt(0, 200, Offset(head, 10.0f, 2.0f, -10.0f), head);
     SetEntry(player, 0, 1.0f, 1, 24);
     EV_Wait(100);
-    SetEndAct(player, EndAct::Q60, 1.0f, 0, 16);
+    SetEndAct(player, EndAct::kQ60, 1.0f, 0, 16);
     EV_Wait(1);
     QueueEntry(player, 0, 1.0f, 1, 8);
     EV_Wait(120);
@@ -73,7 +73,7 @@ void Ev00C5Play() {
     EV_Wait(40);
 
     CameraAt(0, 10, Offset(head, 9.0f, 2.0f, -9.0f), head);
-    SetEndAct(player, EndAct::Q30a, 0.2f, 0, 8);
+    SetEndAct(player, EndAct::kQ30a, 0.2f, 0, 8);
     EV_PlayVoice(1306);
     EV_ShowMsgWait(0, Q408Line(kEv00C5Event, 2));
     EV_Wait(50);

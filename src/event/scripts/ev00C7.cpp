@@ -136,7 +136,7 @@ void Ev00C7Play() {
     EV_SetGroundMode(q407, 0);
     EV_SetPosition(q407, wreck.x, wreck.y + 50.0f, wreck.z);
     EV_SetAngle(q407, 464, 9248, 651);
-    SetEndAct(Ev00C7Bird(), EndAct::WingT60, 1.0f, 0, 0);
+    SetEndAct(Ev00C7Bird(), EndAct::kWingT60, 1.0f, 0, 0);
     EV_SetAngle(player, 791, 42528, 0);
     const VECTOR wreckHigh = Offset(wreck, 0.0f, 50.0f, 0.0f);
     CameraAt(1, 0, Offset(wreckHigh, 40.0f, -20.0f, 60.0f), wreckHigh, 1536);
@@ -144,11 +144,11 @@ void Ev00C7Play() {
     EV_Wait(30);
 
     EV_PlaySE(810, -50, 0, 0);
-    SetEndAct(q407, EndAct::P29, 1.3f, 0, 0);
+    SetEndAct(q407, EndAct::kP29, 1.3f, 0, 0);
     EV_Wait(20);
-    QueueEndAct(q407, EndAct::P29, 0.9f, 1, 0);
+    QueueEndAct(q407, EndAct::kP29, 0.9f, 1, 0);
     EV_Wait(30);
-    QueueEndAct(q407, EndAct::P59, 0.4f, 1, 8);
+    QueueEndAct(q407, EndAct::kP59, 0.4f, 1, 8);
     EV_Wait(10);
     CameraAt(0, 120, Offset(wreckHigh, 20.0f, -30.0f, 40.0f), wreckHigh, 1792);
     EV_Wait(90);
@@ -167,13 +167,13 @@ void Ev00C7Play() {
     EV_CameraTurn(0, 1, cam.x - 256, cam.y, cam.z);
     EV_Wait(1);
     EV_CameraTurn(0, 1, cam.x, cam.y, cam.z);
-    SetEndAct(q407, EndAct::P29, 1.0f, 0, 8);
-    QueueEndAct(q407, EndAct::P59, 0.4f, 1, 8);
+    SetEndAct(q407, EndAct::kP29, 1.0f, 0, 8);
+    QueueEndAct(q407, EndAct::kP59, 0.4f, 1, 8);
     EV_Wait(70);
 
     // Q408 walks to the wreck.
     EV_CameraMove(0, 50, at.x + 20.0f, at.y + 12.0f, at.z + 20.0f);
-    SetEndAct(player, EndAct::Q30e, 0.65f, 1, 0);
+    SetEndAct(player, EndAct::kQ30e, 0.65f, 1, 0);
     EV_PlaySoundSlot(0, 827, kEv00C7LongSound);
     const VECTOR beside = Offset(wreck, -12.0f, 0.0f, 12.0f);
     EV_MoveToPointEx(player, beside.x, beside.y, beside.z, 0.58f, 0.6f);
@@ -186,7 +186,7 @@ void Ev00C7Play() {
 
     EV_MoveTurnEntity(q407, wreck.x, wreck.y, wreck.z, wreck.x, wreck.y, wreck.z, -28672, 36864, -8192, 464,
                       7424, 651, 10);
-    SetEndAct(q407, EndAct::P90, 1.0f, 0, 0);
+    SetEndAct(q407, EndAct::kP90, 1.0f, 0, 0);
     EV_Wait(44);
 
     EV_PlaySE(1335, 0, 0, 0);
@@ -198,7 +198,7 @@ void Ev00C7Play() {
     EV_SetEffectScale(2, 0.8f, 0.8f);
     EV_ClearMove(player);
     EV_ClearActions(player);
-    SetEndAct(player, EndAct::Q160a, 0.8f, 0, 0);
+    SetEndAct(player, EndAct::kQ160a, 0.8f, 0, 0);
     EV_Wait(2);
 
     Ev00C7MoveBy(player, -6.0f, 0.0f, -6.0f, 35);
@@ -215,19 +215,19 @@ void Ev00C7Play() {
     // Given the same numbers as the other turns, as 16-bit angles.
     EV_MoveTurnEntity(q407, wreck.x, wreck.y, wreck.z, wreck.x, wreck.y, wreck.z, 464, 9248, 651, 464, 9504,
                       651, 60);
-    QueueEndAct(q407, EndAct::P29, 0.7f, 1, 18);
+    QueueEndAct(q407, EndAct::kP29, 0.7f, 1, 18);
     CameraAt(0, 100, Offset(wreck, -24.0f, 12.0f, 26.0f), Offset(wreck, 0.0f, 6.0f, 0.0f));
     EV_WaitActions(player);
 
     EV_CreateLightRays(wreck.x, wreck.y, wreck.z, 2, 20, 0.3f, 2.0f, kWhite, 0);
     EV_DeleteEffectSlot(1);
-    SetEndAct(player, EndAct::Q40c, 1.0f, 1, 12);
+    SetEndAct(player, EndAct::kQ40c, 1.0f, 1, 12);
     EV_Wait(10);
     CameraAt(0, 60, Offset(wreck, -20.0f, 10.0f, 22.0f), Offset(wreck, 0.0f, 8.0f, 0.0f));
     Task* bird = Ev00C7Bird();
     EV_ClearActions(bird);
-    QueueEndAct(bird, EndAct::WingT60, 1.2f, 0, 0);
-    QueueEndAct(bird, EndAct::WingT30, 1.0f, 1, 8);
+    QueueEndAct(bird, EndAct::kWingT60, 1.2f, 0, 0);
+    QueueEndAct(bird, EndAct::kWingT30, 1.0f, 1, 8);
     EV_Wait(40);
 
     for (TaskHandle& s : g_ev00C7Smoke)
@@ -237,7 +237,7 @@ void Ev00C7Play() {
 
     // The bird comes out of the wreck.
     EV_PlaySoundSlot(1, 827, kEv00C7LongSound);
-    SetEndAct(player, EndAct::Q30d, 0.3f, 0, 16);
+    SetEndAct(player, EndAct::kQ30d, 0.3f, 0, 16);
     EV_Wait(25);
     EV_FreeObject(&g_wreck);
     const VECTOR out = Offset(wreck, 0.0f, 10.0f, 0.0f);
@@ -246,11 +246,11 @@ void Ev00C7Play() {
 
     const VECTOR q = Where(player);
     Place(player, q.x, q.y, q.z, 8704);
-    SetEndAct(player, EndAct::Q40c, 1.0f, 1, 0);
+    SetEndAct(player, EndAct::kQ40c, 1.0f, 1, 0);
     CameraAt(0, 50, Offset(q, 16.0f, 10.0f, 16.0f), Offset(q, 0.0f, 8.0f, 0.0f), 256);
     EV_DeleteLightRays();
     EV_Wait(20);
-    QueueEndAct(player, EndAct::Q32, 0.6f, 1, 6);
+    QueueEndAct(player, EndAct::kQ32, 0.6f, 1, 6);
     EV_Wait(30);
 
     EV_CameraFollow(player);
@@ -266,14 +266,14 @@ void Ev00C7Play() {
     EV_WaitMove(player);
 
     EV_StopSoundSlot(1);
-    SetEndAct(player, EndAct::Q40b, 0.5f, 0, 4);
-    QueueEndAct(player, EndAct::Q40b, 0.1f, 1, 0);
+    SetEndAct(player, EndAct::kQ40b, 0.5f, 0, 4);
+    QueueEndAct(player, EndAct::kQ40b, 0.1f, 1, 0);
     EV_Wait(40);
     CameraAt(0, 60, Offset(on, -14.0f, 10.0f, 14.0f), Offset(on, 0.0f, 8.0f, 0.0f), 256);
     EV_Wait(10);
     KillWord(g_spheres[0]);
     Place(bird, on.x + 3.0f, on.y + 8.0f, on.z, 40960);
-    SetEndAct(bird, EndAct::WingT30, 1.0f, 1, 8);
+    SetEndAct(bird, EndAct::kWingT30, 1.0f, 1, 8);
     EV_Wait(55);
 
     EV_CameraFollowOff();
@@ -282,7 +282,7 @@ void Ev00C7Play() {
     EV_CameraMove(0, 80, on.x - 10.0f, on.y + 8.0f, on.z + 10.0f);
     EV_Wait(80);
     EV_ClearActions(player);
-    SetEndAct(player, EndAct::Q40b, 0.4f, 1, 0);
+    SetEndAct(player, EndAct::kQ40b, 0.4f, 1, 0);
     CameraAt(0, 0, Offset(on, 12.0f, 6.0f, -12.0f), Offset(on, 0.0f, 8.0f, 0.0f));
     EV_CameraMove(0, 80, on.x + 10.0f, on.y + 6.0f, on.z - 10.0f);
     EV_Wait(80);
@@ -292,7 +292,7 @@ void Ev00C7Play() {
     CameraAt(0, 0, Offset(on, -16.0f, 10.0f, 4.0f), Offset(on, 0.0f, 8.0f, 0.0f));
     EV_Wait(40);
 
-    SetEndAct(player, EndAct::Q32, 0.5f, 1, 4);
+    SetEndAct(player, EndAct::kQ32, 0.5f, 1, 4);
     EV_PlaySoundSlot(1, 827, kEv00C7LongSound);
     EV_Wait(15);
     CameraAt(0, 60, Offset(on, -20.0f, 12.0f, 10.0f), Offset(on, 0.0f, 8.0f, 0.0f));
@@ -324,7 +324,7 @@ void Ev00C7Play() {
     EV_PlaySE(1333, 0, 0, 0);
     MemoryFlash(2, 20, false);
 
-    EV_QueuePath(bird, GetEndPath(EndPath::BirdCircle), 0.2f, 0);
+    EV_QueuePath(bird, GetEndPath(EndPath::kBirdCircle), 0.2f, 0);
     const VECTOR mid = Offset(on, 10.0f, 0.0f, 10.0f);
     CameraAt(1, 0, Offset(mid, 24.0f, 10.0f, 24.0f), Offset(mid, 0.0f, 20.0f, 0.0f), 256);
     EV_Wait(56);
@@ -343,10 +343,10 @@ void Ev00C7Play() {
     EV_SetFadeStep(WordTask(g_fades[1]), 1.0f / 3.0f);
     EV_Wait(5);
     EV_SetFadeStep(WordTask(g_fades[1]), -1.0f / 3.0f);
-    SetEndAct(player, EndAct::Q32, 2.5f, 1, 5);
+    SetEndAct(player, EndAct::kQ32, 2.5f, 1, 5);
     EV_Wait(35);
     EV_StopSoundSlot(3);
-    SetEndAct(player, EndAct::Q40b, 0.1f, 1, 5);
+    SetEndAct(player, EndAct::kQ40b, 0.1f, 1, 5);
     EV_Wait(50);
 
     const VECTOR feet = Where(player);
@@ -361,8 +361,8 @@ void Ev00C7Play() {
 
     // His last motions.
     EV_ClearActions(player);
-    QueueEndAct(player, EndAct::Q160b, 1.0f, 0, 0);
-    QueueEndAct(player, EndAct::Q2, 1.0f, 1, 0);
+    QueueEndAct(player, EndAct::kQ160b, 1.0f, 0, 0);
+    QueueEndAct(player, EndAct::kQ2, 1.0f, 1, 0);
     EV_Wait(100);
     CameraAt(1, 0, Offset(feet, 10.0f, 6.0f, 10.0f), Offset(feet, 0.0f, 5.0f, 0.0f), 256);
     EV_CameraMove(1, 20, feet.x + 8.0f, feet.y + 6.0f, feet.z + 8.0f);
@@ -374,7 +374,7 @@ void Ev00C7Play() {
 
     EV_ClearActions(bird);
     EV_ClearActions(EV_ObjectOf(&g_spare));
-    SetEndAct(bird, EndAct::WingT30, 0.5f, 1, 0);
+    SetEndAct(bird, EndAct::kWingT30, 0.5f, 1, 0);
     CameraAt(1, 0, Offset(Where(bird), 16.0f, 4.0f, 16.0f), Where(bird));
     EV_CameraFollow(bird);
     EV_Wait(1);
@@ -406,7 +406,7 @@ void Ev00C7Play() {
     Task* second = EV_ObjectOf(&g_bird2);
     const VECTOR sAt = Offset(Where(bird), 20.0f, -10.0f, 0.0f);
     Place(second, sAt.x, sAt.y, sAt.z, 0x8000);
-    EV_QueueAction(second, GetEndAction(EndAct::WingP30), &StoryEndLists[kEndListWingP], 0.7f, 1, 0);
+    EV_QueueAction(second, GetEndAction(EndAct::kWingP30), &StoryEndLists[kEndListWingP], 0.7f, 1, 0);
     CameraAt(1, 0, Offset(sAt, 30.0f, 0.0f, 30.0f), sAt, 1536);
     Ev00C7MoveBy(bird, 0.0f, 60.0f, 0.0f, 350);
     EV_CameraMove(0, 360, sAt.x + 40.0f, sAt.y + 30.0f, sAt.z + 40.0f);
@@ -420,7 +420,7 @@ void Ev00C7Play() {
     CameraAt(0, 100, Offset(sAt, -40.0f, 20.0f, 40.0f), Where(bird), 1536);
     EV_Wait(60);
 
-    EV_QueuePath(bird, GetEndPath(EndPath::BirdAway), 1.0f, 0);
+    EV_QueuePath(bird, GetEndPath(EndPath::kBirdAway), 1.0f, 0);
     Ev00C7MoveBy(second, 40.0f, 120.0f, -60.0f, 213);
     EV_Wait(100);
     KillWord(g_spheres[1]);

@@ -105,11 +105,8 @@ const EventSprite* Light() {
 }
 
 void Ev00D0Speak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00D0MouthJa[line], kEv00D0MouthEn[line]));
-    EV_PlayVoice(1315 + line);
-    EV_ShowMsgWait(40, EV_SubtitleLine(kEv00D0Subtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00D0MouthJa[line], kEv00D0MouthEn[line], 1315 + line, 40, kEv00D0Subtitles,
+                      line);
 }
 
 // The hand-held shake of the landing: 16 turns of 3 to 6 frames about the shot's angle.
@@ -162,7 +159,7 @@ void Ev00D0Play() {
     // 3. The frog on the Glinder; the landing shakes.
     EV_SetPosition(frog, 1298.76f, 138.75f, -732.75f);
     EV_FrogSetMode(2);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::WakeUp), dunmoTex, 0.3f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kWakeUp), dunmoTex, 0.3f, 0, 16);
     EV_PlaySoundSlot(1, 1334, 240);
     EV_SoundSlotVolume(1, -110, 0);
     EV_SoundSlotVolume(1, -40, 60);
@@ -232,8 +229,7 @@ void Ev00D0Finish() {
     EV_CameraEnd();
     EV_ControlOn();
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEv00D0EndAt.x, kEv00D0EndAt.y, kEv00D0EndAt.z);
-    EV_SetAngle(dunmo, 0, kEv00D0EndAngleY, 0);
+    PlaceFacing(dunmo, kEv00D0EndAt, kEv00D0EndAngleY);
     EV_FrogSetMode(7);
     EV_StopMovers();
     EV_DeleteEffectSlot(0);

@@ -61,11 +61,8 @@ void Ev00D1Play() {
     EV_PlayPadRecord(0, GetDunmoEventPadRecord(0));
 
     for (int32_t line = 0; line < 3; ++line) {
-        EV_SetMouthText(dunmo, EV_PickMouth(kEv00D1MouthJa[line], kEv00D1MouthEn[line]));
-        EV_PlayVoice(kEv00D1Clips[line]);
-        EV_ShowMsgWait(60, EV_SubtitleLine(kEv00D1Subtitles, line));
-        EV_WaitVoice();
-        EV_StopMouth(dunmo);
+        SpeakSubtitleLine(dunmo, kEv00D1MouthJa[line], kEv00D1MouthEn[line], kEv00D1Clips[line], 60,
+                          kEv00D1Subtitles, line);
         EV_MsgTextOut();
         EV_Wait(kPauses[line]);
     }
@@ -83,8 +80,7 @@ void Ev00D1Finish() {
     EV_ResetCharacter(0);
     EV_StopVoice();
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEv00D1EndAt.x, kEv00D1EndAt.y, kEv00D1EndAt.z);
-    EV_SetAngle(dunmo, 0, kEv00D1EndAngleY, 0);
+    PlaceFacing(dunmo, kEv00D1EndAt, kEv00D1EndAngleY);
     EV_Wait(1);
 }
 

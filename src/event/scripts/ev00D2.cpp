@@ -157,7 +157,7 @@ void Ev00D2Play() {
     EV_SetMouthText(dunmo, EV_PickMouth(kEv00D2MouthJa[1], kEv00D2MouthEn[1]));
     EV_PlayVoice(1327);
     EV_ShowMsgWait(0, EV_SubtitleLine(kEv00D2Subtitles, 1));
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 1, 30);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 1, 30);
     EV_Wait(1);
 
     EV_CameraMove(0, 100, 409.26f, 58.67f, 915.86f);
@@ -180,8 +180,7 @@ void Ev00D2Finish() {
     EV_ResetCharacter(0);
     EV_FreeObject(&g_ev00D2Frog);
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEv00D2EndAt.x, kEv00D2EndAt.y, kEv00D2EndAt.z);
-    EV_SetAngle(dunmo, 0, kEv00D2EndAngleY, 0);
+    PlaceFacing(dunmo, kEv00D2EndAt, kEv00D2EndAngleY);
     EV_Wait(1);
     EV_CameraEnd();
     EV_ControlOn();

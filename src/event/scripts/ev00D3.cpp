@@ -77,11 +77,8 @@ TaskHandle g_ev00D3Frog;
 
 void Ev00D3Speak(int32_t line) {
     Task* speaker = EV_GetCharacter(kEv00D3Speakers[line]);
-    EV_SetMouthText(speaker, EV_PickMouth(kEv00D3MouthJa[line], kEv00D3MouthEn[line]));
-    EV_PlayVoice(kEv00D3Clips[line]);
-    EV_ShowMsgWait(40, EV_SubtitleLine(kEv00D3Subtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(speaker);
+    SpeakSubtitleLine(speaker, kEv00D3MouthJa[line], kEv00D3MouthEn[line], kEv00D3Clips[line], 40,
+                      kEv00D3Subtitles, line);
 }
 
 // A hand-held shake of the shot: turns of 5 or 6 frames a few hundred units to either side.
@@ -109,8 +106,7 @@ void Ev00D3Play() {
                                     kEv00D3KipoAt.z, 0, 0, 0);
     EV_Wait(1);
     EV_SetAngle(kipo, 0, 0, 0);
-    EV_SetPosition(dunmo, kEv00D3DunmoFrom.x, kEv00D3DunmoFrom.y, kEv00D3DunmoFrom.z);
-    EV_SetAngle(dunmo, 0, kEv00D3EndAngleY, 0);
+    PlaceFacing(dunmo, kEv00D3DunmoFrom, kEv00D3EndAngleY);
 
     EV_CreateObjectFunc(&g_ev00D3Frog, EV_CreateWeldActorD, kEv00D3KipoAt.x, kEv00D3KipoAt.y + kFrogInHands.y,
                         kEv00D3KipoAt.z, 0, 0, 0);
@@ -149,7 +145,7 @@ void Ev00D3Play() {
 
     // Dunmo lunges after it and lands flat on the ground.
     EV_CameraAimOff();
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 1.0f, 0, 6);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kDespair), dunmoTex, 1.0f, 0, 6);
     EV_MoveToPointEx(dunmo, kEv00D3EndAt.x, kEv00D3EndAt.y, kEv00D3EndAt.z, 1.6f, 0.2f);
     Ev00D3Speak(4);
     EV_ClearMove(dunmo);
@@ -176,8 +172,7 @@ void Ev00D3Finish() {
     StartVibration(0, 0);
     EV_ResetCharacter(0);
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEv00D3EndAt.x, kEv00D3EndAt.y, kEv00D3EndAt.z);
-    EV_SetAngle(dunmo, 0, kEv00D3EndAngleY, 0);
+    PlaceFacing(dunmo, kEv00D3EndAt, kEv00D3EndAngleY);
     EV_Wait(1);
 }
 

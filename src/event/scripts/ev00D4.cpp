@@ -45,11 +45,8 @@ TaskHandle g_ev00D4Frog;
 
 void Ev00D4Speak(int32_t line) {
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00D4MouthJa[line], kEv00D4MouthEn[line]));
-    EV_PlayVoice(kEv00D4Clips[line]);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00D4Subtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00D4MouthJa[line], kEv00D4MouthEn[line], kEv00D4Clips[line], 50,
+                      kEv00D4Subtitles, line);
 }
 
 void Ev00D4Play() {

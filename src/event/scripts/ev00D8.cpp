@@ -59,11 +59,8 @@ int32_t g_endAngle = 0;
 bool g_placed = false;
 
 void Ev00D8Speak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00D8MouthJa[line], kEv00D8MouthEn[line]));
-    EV_PlayVoice(kEv00D8Clips[line]);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00D8Subtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00D8MouthJa[line], kEv00D8MouthEn[line], kEv00D8Clips[line], 50,
+                      kEv00D8Subtitles, line);
 }
 
 void Ev00D8Play() {
@@ -100,12 +97,12 @@ void Ev00D8Play() {
 
     EV_CameraMoveRelative(1, 30, dunmo, kFront.x, kFront.y, kFront.z);
     Ev00D8Speak(dunmo, 2);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Sniff), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kSniff), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00D8Dunmo, kEv00D8Stance), dunmoTex, 1.0f, 1, 16);
     Ev00D8Speak(dunmo, 3);
     EV_Wait(20);
     Ev00D8Speak(dunmo, 4);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 0, 16);
     Ev00D8Speak(dunmo, 5);
     EV_MsgClose();
 
@@ -122,8 +119,7 @@ void Ev00D8Finish() {
     EV_ResetCharacter(0);
     if (g_placed) {
         Task* dunmo = EV_GetCharacter(0);
-        EV_SetPosition(dunmo, g_endAt.x, g_endAt.y, g_endAt.z);
-        EV_SetAngle(dunmo, 0, g_endAngle, 0);
+        PlaceFacing(dunmo, g_endAt, g_endAngle);
     }
     g_placed = false;
     EV_Wait(1);

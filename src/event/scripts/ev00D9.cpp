@@ -49,11 +49,7 @@ void Swim(Task* frog, const VECTOR& from, const VECTOR& to) {
 }
 
 void Ev00D9Speak(Task* dunmo, int32_t line, int32_t clip) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00D9MouthJa[line], kEv00D9MouthEn[line]));
-    EV_PlayVoice(clip);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00D9Subtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00D9MouthJa[line], kEv00D9MouthEn[line], clip, 60, kEv00D9Subtitles, line);
 }
 
 void Ev00D9Play() {
@@ -63,8 +59,7 @@ void Ev00D9Play() {
     EV_SetPlayThread();
     EV_ResetCharacter(0);
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEv00D9EndAt.x, kEv00D9EndAt.y, kEv00D9EndAt.z);
-    EV_SetAngle(dunmo, 0, kEv00D9EndAngleY, 0);
+    PlaceFacing(dunmo, kEv00D9EndAt, kEv00D9EndAngleY);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00D9Dunmo, kEv00D9Stance), GetLinkedTexList("DUNMO"),
                    1.0f, 1, 0);
 
@@ -100,8 +95,7 @@ void Ev00D9Finish() {
     EV_StopVoice();
     EV_ResetCharacter(0);
     Task* dunmo = EV_GetCharacter(0);
-    EV_SetPosition(dunmo, kEv00D9EndAt.x, kEv00D9EndAt.y, kEv00D9EndAt.z);
-    EV_SetAngle(dunmo, 0, kEv00D9EndAngleY, 0);
+    PlaceFacing(dunmo, kEv00D9EndAt, kEv00D9EndAngleY);
     EV_Wait(1);
     EV_CameraAimOff();
     EV_CameraEnd();

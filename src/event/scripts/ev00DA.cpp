@@ -57,11 +57,8 @@ TaskHandle g_ev00DAFrog;
 TaskHandle g_ev00DAGlitter;
 
 void Ev00DASpeak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00DAMouthJa[line], kEv00DAMouthEn[line]));
-    EV_PlayVoice(kEv00DAClips[line]);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00DASubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00DAMouthJa[line], kEv00DAMouthEn[line], kEv00DAClips[line], 60,
+                      kEv00DASubtitles, line);
 }
 
 // The frog put at the offset from Dunmo.
@@ -98,7 +95,7 @@ void Ev00DAPlay() {
     EV_QueueAction(frog, GetFrogAction(false), &g_ev00DAFrogTexList, 1.0f, 1, 8);
     Ev00DASpeak(dunmo, 0);
     EV_MsgTextOut();
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DADunmo, kEv00DAStance), dunmoTex, 1.0f, 1, 16);
     PutFrog(frog, dunmo, kEv00DAFrogAt);
     Ev00DASpeak(dunmo, 1);

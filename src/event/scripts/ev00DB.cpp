@@ -30,11 +30,7 @@ constexpr const char* kEv00DBMouthJa[] = {"U0Oo0a0Oa0a", "Uioaoeia0a"};
 constexpr const char* kEv00DBMouthEn[] = {"U0ee0eeaI0", "Eeiioo0"};
 
 void Ev00DBSpeak(Task* dunmo, int32_t line, int32_t clip) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00DBMouthJa[line], kEv00DBMouthEn[line]));
-    EV_PlayVoice(clip);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00DBSubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00DBMouthJa[line], kEv00DBMouthEn[line], clip, 60, kEv00DBSubtitles, line);
 }
 
 void Ev00DBPlay() {
@@ -51,7 +47,7 @@ void Ev00DBPlay() {
     EV_PlaySoundSlot(0, kEv00DBGlowSound, kEv00DBGlowFrames);
     EV_CreateScreenFlash(0, 30, 60);
     EV_SoundSlotVolume(0, kSilent, 90);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::WakeUp), dunmoTex, 0.5f, 0, 0);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kWakeUp), dunmoTex, 0.5f, 0, 0);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DBDunmo, kEv00DBStance), dunmoTex, 1.0f, 1, 20);
     EV_Wait(90);
     EV_StopSoundSlot(0);

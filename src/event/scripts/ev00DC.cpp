@@ -121,11 +121,8 @@ TEXLIST g_waveTexList = {g_ev00DCWaveTextures, kEv00DCListTextures};
 
 void Ev00DCSpeak(int32_t line) {
     Task* speaker = EV_GetCharacter(kEv00DCSpeakers[line]);
-    EV_SetMouthText(speaker, EV_PickMouth(kEv00DCMouthJa[line], kEv00DCMouthEn[line]));
-    EV_PlayVoice(1352 + line);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00DCSubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(speaker);
+    SpeakSubtitleLine(speaker, kEv00DCMouthJa[line], kEv00DCMouthEn[line], 1352 + line, 50, kEv00DCSubtitles,
+                      line);
 }
 
 void Ev00DCPlay() {
@@ -175,7 +172,7 @@ void Ev00DCPlay() {
 
     // Gribbo and the danger.
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kDespair), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DCDunmo, kEv00DCStance), dunmoTex, 1.0f, 1, 16);
     Ev00DCSpeak(6);
     EV_CameraAimEntity(0, 20, oanu, 0.0f, 4.0f, 0.0f, 0);

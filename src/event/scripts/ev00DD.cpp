@@ -60,11 +60,8 @@ TaskHandle g_ev00DDFade;
 int32_t g_soundOwner = 0; // the rumbles' owner key
 
 void Ev00DDSpeak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00DDMouthJa[line], kEv00DDMouthEn[line]));
-    EV_PlayVoice(kEv00DDClips[line]);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00DDSubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00DDMouthJa[line], kEv00DDMouthEn[line], kEv00DDClips[line], 50,
+                      kEv00DDSubtitles, line);
 }
 
 void Ev00DDPlay() {
@@ -104,7 +101,7 @@ void Ev00DDPlay() {
         if (i == 1) Ev00DDSpeak(dunmo, 0);
     }
     EV_CameraAimEntity(0, 5, dunmo, kEv00DDFace.x, kEv00DDFace.y, kEv00DDFace.z, 0);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 0.5f, 0, 10);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kDespair), dunmoTex, 0.5f, 0, 10);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DDDunmo, kEv00DDStance), dunmoTex, 1.0f, 1, 16);
     Ev00DDSpeak(dunmo, 1);
     EV_MsgTextOut();

@@ -223,8 +223,7 @@ void Ev00DEPlay() {
     EV_SetGroundMode(sky, 0);
     EV_QueueAction(yellow, GetGlinderAction(), &g_yellowTexList, 1.0f, 1, 0);
     EV_QueueAction(sky, GetGlinderAction(), &g_skyTexList, 1.0f, 1, 0);
-    EV_SetPosition(dunmo, kDunmoAt.x, kDunmoAt.y, kDunmoAt.z);
-    EV_SetAngle(dunmo, 0, 0xC000, 0);
+    PlaceFacing(dunmo, kDunmoAt, 0xC000);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DEDunmo, kEv00DEStance), dunmoTex, 1.0f, 1, 0);
     EV_CreateHovercraft(kEv00DECraftAt.x, kEv00DECraftAt.y, kEv00DECraftAt.z, 0, 0, 0);
     EV_Wait(3);
@@ -307,7 +306,7 @@ void Ev00DEPlay() {
     Ev00DESpeak(5, 60);
     EV_MsgTextOut();
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kDespair), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DEDunmo, kEv00DEStance), dunmoTex, 1.0f, 1, 16);
     EV_CameraPerspective(0, 100, 9466);
     EV_Wait(100);

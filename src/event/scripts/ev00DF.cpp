@@ -57,11 +57,8 @@ TaskHandle g_ev00DFFade;
 
 void Ev00DFSpeak(int32_t line) {
     Task* speaker = EV_GetCharacter(kEv00DFSpeakers[line]);
-    EV_SetMouthText(speaker, EV_PickMouth(kEv00DFMouthJa[line], kEv00DFMouthEn[line]));
-    EV_PlayVoice(1383 + line);
-    EV_ShowMsgWait(50, EV_SubtitleLine(kEv00DFSubtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(speaker);
+    SpeakSubtitleLine(speaker, kEv00DFMouthJa[line], kEv00DFMouthEn[line], 1383 + line, 50, kEv00DFSubtitles,
+                      line);
 }
 
 void Ev00DFPlay() {
@@ -97,7 +94,7 @@ void Ev00DFPlay() {
     EV_FrogSetMode(2);
     EV_CameraAimEntity(0, 20, dunmo, 0.0f, 6.0f, 0.0f, 0);
     Ev00DFSpeak(1);
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00DFDunmo, kEv00DFStance), dunmoTex, 1.0f, 1, 16);
     Ev00DFSpeak(2);
     EV_MsgTextOut();

@@ -67,11 +67,8 @@ TaskHandle g_ev00E0Frog;
 TaskHandle g_ev00E0Fade;
 
 void Ev00E0Speak(Task* dunmo, int32_t line) {
-    EV_SetMouthText(dunmo, EV_PickMouth(kEv00E0MouthJa[line], kEv00E0MouthEn[line]));
-    EV_PlayVoice(kEv00E0Clips[line]);
-    EV_ShowMsgWait(60, EV_SubtitleLine(kEv00E0Subtitles, line));
-    EV_WaitVoice();
-    EV_StopMouth(dunmo);
+    SpeakSubtitleLine(dunmo, kEv00E0MouthJa[line], kEv00E0MouthEn[line], kEv00E0Clips[line], 60,
+                      kEv00E0Subtitles, line);
 }
 
 void Ev00E0Play() {
@@ -103,7 +100,7 @@ void Ev00E0Play() {
         EV_MsgTextOut();
         EV_Wait(30);
     }
-    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::kPoint), dunmoTex, 0.5f, 0, 16);
     EV_QueueAction(dunmo, CharacterActionListEntry(kEv00E0Dunmo, kEv00E0Stance), dunmoTex, 1.0f, 1, 16);
     Ev00E0Speak(dunmo, 3);
     EV_MsgClose();

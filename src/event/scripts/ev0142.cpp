@@ -108,8 +108,7 @@ void Ev0142Play() {
     TEXLIST* list = GetCharacterTexList(kEv0142Q408);
 
     // 1. Q408 at his post; the robot waits down the deck.
-    EV_SetPosition(q408, kStandAt.x, kStandAt.y, kStandAt.z);
-    EV_SetAngle(q408, 0, kStandAngleY, 0);
+    PlaceFacing(q408, kStandAt, kStandAngleY);
     EV_ResetCharacter(0);
     EV_QueueAction(q408, CharacterActionListEntry(kEv0142Q408, 0), list, 0.4f, 1, 8);
     EV_CreateObjectFunc(&g_ev0142Robot, EV_CreateQ407Actor, -12.45f, 776.22f, -368.58f, 2560, 58144, 0);
@@ -176,8 +175,7 @@ void Ev0142Finish() {
     EV_CameraEnd();
     EV_ControlOn();
     Task* q408 = EV_GetCharacter(0);
-    EV_SetPosition(q408, kStandAt.x, kStandAt.y, kStandAt.z);
-    EV_SetAngle(q408, 0, kStandAngleY, 0);
+    PlaceFacing(q408, kStandAt, kStandAngleY);
     EV_ResetCharacter(0);
     EV_ClearPaths(EV_ObjectOf(&g_ev0142Robot));
     EV_FreeObject(&g_ev0142Robot);

@@ -38,14 +38,14 @@ constexpr uint32_t kEv0160RayColours[2] = {0xFFC0FFC0u, 0x0040A040u};
 constexpr int32_t kGlinderLists[kGlinders] = {kEndListGemBlue,   kEndListGemGreen, kEndListGemWhite,
                                               kEndListGemPurple, kEndListGemSky,   kEndListGemYellow,
                                               kEndListGemRed};
-constexpr EndAct kGlinderActs[kGlinders] = {EndAct::J2, EndAct::J3, EndAct::J1, EndAct::J4,
-                                            EndAct::J3, EndAct::J4, EndAct::J1};
+constexpr EndAct kGlinderActs[kGlinders] = {EndAct::kJ2, EndAct::kJ3, EndAct::kJ1, EndAct::kJ4,
+                                            EndAct::kJ3, EndAct::kJ4, EndAct::kJ1};
 // The glow colours of the seven, in their order.
 constexpr float kGlow[kGlinders][3] = {{0.3f, 0.4f, 1.0f}, {0.3f, 1.0f, 0.4f}, {1.0f, 1.0f, 1.0f},
                                        {0.7f, 0.3f, 0.9f}, {0.5f, 0.8f, 1.0f}, {1.0f, 0.9f, 0.3f},
                                        {1.0f, 0.3f, 0.3f}};
 // The actors' motions, a shared list (Oanu's figure's).
-constexpr EndAct kActorActs[kActors] = {EndAct::O1, EndAct::O4, EndAct::O5, EndAct::O1};
+constexpr EndAct kActorActs[kActors] = {EndAct::kO1, EndAct::kO4, EndAct::kO5, EndAct::kO1};
 
 TaskHandle g_ev0160People[kEv0160People];
 TaskHandle g_actors[kActors];

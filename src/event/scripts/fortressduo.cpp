@@ -47,18 +47,9 @@ TaskFunc MainOf(int32_t character) {
     return character == kFortressduoKipo ? KipoMain : TorvoMain;
 }
 
-// A spoken line: who says it (a slot, or the speakers), the clip, the lips by voice language (one string
-// for both where the clips match), the subtitle line and how long it stays at least.
-struct FortressduoLine {
-    int32_t slot;
-    int32_t clip;
-    const char* mouthJa;
-    const char* mouthEn;
-    int32_t line;
-    int32_t hold;
-};
-
-void FortressduoSay(const EventSubtitleTable& table, const FortressduoLine& l) {
+// A spoken line (a slot, or the speakers): the lips of the voice language when a Japanese string is given
+// (a null English string: none for English voices).
+void FortressduoSay(const EventSubtitleTable& table, const SpokenLine& l) {
     Task* speaker = l.slot >= 0 ? EV_GetCharacter(l.slot) : nullptr;
     if (l.mouthJa != nullptr) EV_SetMouthText(speaker, EV_PickMouth(l.mouthJa, l.mouthEn));
     EV_PlayVoice(l.clip);

@@ -14,25 +14,6 @@ constexpr int32_t kFortresssoloShipMusic = 31, kDataMusic = 32;
 constexpr int32_t kFortresssoloSpeakers = -1; // a line over the ship's speakers: no mouth moves
 constexpr VECTOR kFortresssoloFace = {0.0f, 4.0f, 0.0f};
 
-struct FortresssoloLine {
-    int32_t slot;
-    int32_t clip;
-    const char* mouthJa;
-    const char* mouthEn; // null: the Japanese string serves both
-    int32_t line;
-    int32_t hold;
-};
-
-void FortresssoloSay(const EventSubtitleTable& table, const FortresssoloLine& l) {
-    Task* speaker = l.slot >= 0 ? EV_GetCharacter(l.slot) : nullptr;
-    if (l.mouthJa != nullptr)
-        EV_SetMouthText(speaker, l.mouthEn != nullptr ? EV_PickMouth(l.mouthJa, l.mouthEn) : l.mouthJa);
-    EV_PlayVoice(l.clip);
-    EV_ShowMsgWait(l.hold, EV_SubtitleLine(table, l.line));
-    EV_WaitVoice();
-    EV_StopMouth(speaker);
-}
-
 void FortresssoloBegin(int32_t music) {
     EV_ResetCharacter(0);
     EV_CameraStart();
@@ -104,7 +85,7 @@ void PlayMoved() {
         EV_Wait(kAimStep);
     }
     EV_CameraMoveRelative(0, 120, player, kBrudoCameraBack.x, kBrudoCameraBack.y, kBrudoCameraBack.z);
-    FortresssoloSay(kMovedText, {0, 1128, "Aaa0uea0uoioo", "Oa0Eiuuoe", 0, 60});
+    SaySpokenLine(kMovedText, {0, 1128, "Aaa0uea0uoioo", "Oa0Eiuuoe", 0, 60});
     EV_MsgClose();
     EV_Wait(30);
 }
@@ -113,7 +94,7 @@ void PlayChanging() {
     FortresssoloBegin(kFortresssoloShipMusic);
     Task* player = BrudoShot();
     EV_CameraMoveRelative(0, 120, player, kBrudoCameraBack.x, kBrudoCameraBack.y, kBrudoCameraBack.z);
-    FortresssoloSay(kChangingText, {0, 1129, "Ooue0ooooaaiaaau", nullptr, 0, 60});
+    SaySpokenLine(kChangingText, {0, 1129, "Ooue0ooooaaiaaau", nullptr, 0, 60});
     EV_MsgClose();
     EV_Wait(30);
 }
@@ -123,8 +104,8 @@ void PlayNear() {
     Task* player = BrudoShot();
     EV_LookAtPoint(player, -80.0f, -67.0f, 0.0f);
     EV_CameraMoveRelative(0, 150, player, 16.0f, 10.0f, 12.0f);
-    FortresssoloSay(kNearText, {0, 1130, "Aiu0aua0iaaiaau", nullptr, 0, 60});
-    FortresssoloSay(kNearText, {0, 1131, "Ooiaa", nullptr, 1, 50});
+    SaySpokenLine(kNearText, {0, 1130, "Aiu0aua0iaaiaau", nullptr, 0, 60});
+    SaySpokenLine(kNearText, {0, 1131, "Ooiaa", nullptr, 1, 50});
     EV_MsgClose();
     EV_Wait(20);
 }
@@ -168,11 +149,11 @@ void PlayLocked() {
     EV_CameraMove(0, 0, at.x + 60.0f, at.y + 50.0f, at.z + 60.0f);
     EV_CameraAimEntity(0, 0, player, kFortresssoloFace.x, kFortresssoloFace.y, kFortresssoloFace.z, 0);
     EV_CameraMove(0, 180, at.x + 30.0f, at.y + 20.0f, at.z + 40.0f);
-    FortresssoloSay(kLockedText, {kFortresssoloSpeakers, 1708, nullptr, nullptr, 0, 90});
+    SaySpokenLine(kLockedText, {kFortresssoloSpeakers, 1708, nullptr, nullptr, 0, 90});
     EV_MsgTextOut();
     EV_CameraMove(0, 0, at.x - 40.0f, at.y + 10.0f, at.z - 30.0f);
     EV_CameraMove(0, 140, at.x - 18.0f, at.y + 8.0f, at.z - 16.0f);
-    FortresssoloSay(kLockedText, {kFortresssoloSpeakers, 1709, nullptr, nullptr, 1, 90});
+    SaySpokenLine(kLockedText, {kFortresssoloSpeakers, 1709, nullptr, nullptr, 1, 90});
     EV_MsgClose();
     EV_Wait(20);
 }
@@ -240,8 +221,8 @@ void PlayOrders() {
     EV_CameraMoveRelative(0, 0, player, 24.0f, 30.0f, 30.0f);
     EV_CameraAimEntity(0, 0, player, kFortresssoloFace.x, kFortresssoloFace.y, kFortresssoloFace.z, 0);
     EV_CameraMoveRelative(0, 240, player, 12.0f, 10.0f, 18.0f);
-    FortresssoloSay(kOrdersText, {kFortresssoloSpeakers, 1270, nullptr, nullptr, 0, 60});
-    FortresssoloSay(kOrdersText, {kFortresssoloSpeakers, 1271, nullptr, nullptr, 1, 60});
+    SaySpokenLine(kOrdersText, {kFortresssoloSpeakers, 1270, nullptr, nullptr, 0, 60});
+    SaySpokenLine(kOrdersText, {kFortresssoloSpeakers, 1271, nullptr, nullptr, 1, 60});
     EV_PlayVoice(1272);
     EV_ShowMsgWait(80, EV_SubtitleLine(kOrdersText, 2));
     EV_ShowMsg(EV_SubtitleLine(kOrdersText, 3));
@@ -264,7 +245,7 @@ void PlaySearch() {
     EV_CameraAimEntity(0, 0, player, kFortresssoloFace.x, kFortresssoloFace.y, kFortresssoloFace.z, 0);
     EV_CameraMoveRelative(0, kSearchFrames, player, kSearchTo.x, kSearchTo.y, kSearchTo.z);
     for (int32_t i = 0; i < 4; ++i) {
-        FortresssoloSay(kSearchText, {0, 1307 + i, "Eeaoeeaooo", nullptr, i, 120});
+        SaySpokenLine(kSearchText, {0, 1307 + i, "Eeaoeeaooo", nullptr, i, 120});
         EV_Wait(60);
     }
     EV_MsgClose();

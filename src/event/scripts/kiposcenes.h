@@ -1,21 +1,18 @@
-// What the scripts of Kipo's story share: a camera or entity pose, camera cuts and moves, setting an
-// action (queue cleared first), the event actions of Torvo and Kipo, subtitle lines by text language, lip
-// letters by voice language and the task words a script owns (held by handle, so a word whose task has
-// died reads as empty). Event thread only.
+// What the scripts of Kipo's story share, besides the scene helpers of every story: camera cuts and
+// looks, the event actions and texture lists of Kipo's cast and subtitle lines by text language. Event
+// thread only.
 #pragma once
 #include "content/kipoeventart.h"
 #include "data/chartables.h"
 #include "event/event.h"
 #include "event/eventactors.h"
 #include "event/eventhovercraft.h"
+#include "event/scripts/scenekit.h"
 #include "lib3d/action.h"
 #include "lib3d/types.h"
-#include "music.h"
 #include "orv/AppMain.h"
-#include "player/charext.h"
 #include "render/texlist.h"
 #include "task.h"
-#include "taskhandle.h"
 
 #include <cmath>
 #include <cstdint>
@@ -25,34 +22,20 @@ struct TEXLIST;
 
 namespace kiposcenes {
 
-inline constexpr int32_t kLinear = 0;
-inline constexpr int32_t kEased = 1;
-inline constexpr uint32_t kOnce = 0;
-inline constexpr uint32_t kLoop = 1;
+using namespace scenekit;
+
 inline constexpr int32_t kKipo = 0;      // character slot of the player
 inline constexpr int32_t kTorvoSlot = 2; // the slot Torvo is made in
 inline constexpr int32_t kTorvoId = 0;   // character numbers
 inline constexpr int32_t kKipoId = 2;
 inline constexpr int32_t kBrudoId = 3;
 inline constexpr int32_t kDunmoId = 7;
-inline constexpr int32_t kJapaneseVoices = 0;
-inline constexpr int32_t kEnglishVoices = 1;
 inline constexpr int32_t kTextLanguages = 6;
 inline constexpr int32_t kEnglishText = 1;
-
-// A place with angles (16-bit units): the camera's view angles, or an entity's script angles.
-struct Pose {
-    float x, y, z;
-    int32_t ax, ay, az;
-};
 
 inline void CameraCut(const Pose& p) {
     EV_CameraTurn(kLinear, 0, p.ax, p.ay, p.az);
     EV_CameraMove(kLinear, 0, p.x, p.y, p.z);
-}
-inline void CameraGo(int32_t easing, int32_t frames, const Pose& p) {
-    EV_CameraTurn(easing, frames, p.ax, p.ay, p.az);
-    EV_CameraMove(easing, frames, p.x, p.y, p.z);
 }
 
 // The camera from the point towards the target over n frames (0: a cut): the turn the aim would make.
@@ -65,17 +48,6 @@ inline void CameraLook(int32_t easing, int32_t frames, const VECTOR& from, const
                        0xFFFF;
     EV_CameraTurn(easing, frames, pitch, heading, 0);
     EV_CameraMove(easing, frames, from.x, from.y, from.z);
-}
-
-inline void Place(Task* entity, const Pose& p) {
-    EV_SetPosition(entity, p.x, p.y, p.z);
-    EV_SetAngle(entity, p.ax, p.ay, p.az);
-}
-
-// The queue emptied, then the action.
-inline void SetAction(Task* entity, ACTION* action, TEXLIST* list, float speed, uint32_t mode, int32_t link) {
-    EV_ClearActions(entity);
-    EV_QueueAction(entity, action, list, speed, mode, link);
 }
 
 inline Task* KipoTask() {
@@ -134,37 +106,15 @@ inline const char* LineOf(const Subtitles& table, int32_t n) {
     return lines != nullptr ? lines[n] : nullptr;
 }
 
-// Lip letters only when the voice language is the one given.
-inline void LipsFor(int32_t voiceLanguage, Task* entity, const char* letters) {
-    if (GetVoiceLanguage() == voiceLanguage) EV_SetMouthText(entity, letters);
-}
-
-// EV_WaitActions and EV_WaitMove for at most `frames` frames: a queue that does not play on or a walk that
-// cannot reach its point ends the wait then instead of holding the scene for good.
-inline void WaitActionsAtMost(Task* entity, int32_t frames) {
-    for (int32_t i = 0; i < frames; ++i) {
-        const CharExtWork* ext =
-            entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
-        if (ext == nullptr || ext->actionQueue == nullptr) return;
-        EV_Wait(1);
-    }
-}
-inline void WaitMoveAtMost(Task* entity, int32_t frames) {
-    for (int32_t i = 0; i < frames; ++i) {
-        const CharExtWork* ext =
-            entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
-        if (ext == nullptr || ext->autoMode == kAutoNone) return;
-        EV_Wait(1);
-    }
-}
-
-// A task word of the script: set from a new task, deleted (deferred) when its task still lives.
-inline void Keep(TaskHandle* word, Task* task) {
-    *word = MakeTaskHandle(task);
-}
-inline void Drop(TaskHandle* word) {
-    EV_KillTask(TaskFromHandle(*word));
-    *word = TaskHandle{};
+// A line on the speaker held for n frames: the lips stopped, the voice clip, the lip letters (when given)
+// and line n of the subtitles shown.
+inline void SayLineFor(Task* speaker, const Subtitles& table, int32_t clip, int32_t line, const char* lips,
+                       int32_t frames) {
+    EV_StopMouth(speaker);
+    EV_PlayVoice(clip);
+    if (lips != nullptr) EV_SetMouthText(speaker, lips);
+    EV_ShowMsg(LineOf(table, line));
+    EV_Wait(frames);
 }
 
 } // namespace kiposcenes

@@ -150,16 +150,6 @@ const EventSprite* LastStoryEffect(int32_t n) {
     return &sprites[n];
 }
 
-void LastSay(const EventSubtitleTable& table, const LastLine& l) {
-    Task* speaker = l.slot >= 0 ? EV_GetCharacter(l.slot) : nullptr;
-    if (l.mouthJa != nullptr)
-        EV_SetMouthText(speaker, l.mouthEn != nullptr ? EV_PickMouth(l.mouthJa, l.mouthEn) : l.mouthJa);
-    EV_PlayVoice(l.clip);
-    EV_ShowMsgWait(l.hold, EV_SubtitleLine(table, l.line));
-    EV_WaitVoice();
-    EV_StopMouth(speaker);
-}
-
 void NyruPulseCreateA(int32_t heading, float x, float y, float z) {
     Create(&g_pulseA, NyruPulseInitA, heading, x, y, z);
 }

@@ -45,19 +45,6 @@ inline constexpr int32_t kGemColours = 7; // blue, green, purple, sky, white, ye
 // sprites of the common effect set.
 const EventSprite* LastStoryEffect(int32_t n);
 
-// A spoken line: who says it (a character slot, or -1 for none that moves its lips), the clip, the lips
-// by voice language (null: none; the English string null: the Japanese one serves both), the subtitle
-// line and the frames it stays at least. Waits for the voice and stops the lips.
-struct LastLine {
-    int32_t slot;
-    int32_t clip;
-    const char* mouthJa;
-    const char* mouthEn;
-    int32_t line;
-    int32_t hold;
-};
-void LastSay(const EventSubtitleTable& table, const LastLine& l);
-
 // The record a pulse task keeps from the game heap (its work's extra-record word, freed by the shared
 // EV_FreeSlotRecord destructor): the body actor, and the body's alpha at byte 28.
 inline constexpr uint32_t kNyruPulseAlphaByte = 28;

@@ -246,7 +246,7 @@ const ScriptMovePath* GlitterPath() {
 }
 
 void ArriveSay(int32_t line, int32_t slot, const char* ja, const char* en, int32_t hold = 40) {
-    LastSay(kArriveText, {slot, 1470 + line, ja, en, line, hold});
+    SaySpokenLine(kArriveText, {slot, 1470 + line, ja, en, line, hold});
 }
 
 void PlayArrive() {
@@ -599,7 +599,7 @@ constexpr VECTOR kBossAway = {270.0f, 0.0f, -8500.0f};
 constexpr int32_t kBossAwayY = 40960;
 
 void GatherSay(int32_t line, int32_t slot, int32_t hold = 40) {
-    LastSay(kGatherText, {slot, 1491 + line, nullptr, nullptr, line, hold});
+    SaySpokenLine(kGatherText, {slot, 1491 + line, nullptr, nullptr, line, hold});
 }
 
 // The gather shots: by the friend's side.
@@ -871,7 +871,7 @@ const EventPadRecord* FarewellWalk() {
 }
 
 void EndSay(int32_t line, int32_t slot, const char* ja = nullptr, const char* en = nullptr) {
-    LastSay(kEndText, {slot, 1505 + line, ja, en, line, 40});
+    SaySpokenLine(kEndText, {slot, 1505 + line, ja, en, line, 40});
 }
 
 void PlayEnding() {

@@ -373,7 +373,7 @@ using LaststoryjungleLines = const char* const[];
 
 void LaststoryjungleSpeak(const EventSubtitleTable& table, int32_t slot, int32_t clip, int32_t line,
                           const char* ja = nullptr, const char* en = nullptr, int32_t hold = 40) {
-    LastSay(table, {slot, clip, ja, en, line, hold});
+    SaySpokenLine(table, {slot, clip, ja, en, line, hold});
 }
 
 void LaststoryjungleFinish(std::initializer_list<int32_t> slots) {

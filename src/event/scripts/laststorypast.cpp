@@ -80,7 +80,7 @@ void LaststorypastFinish(bool withOanu) {
 
 void LaststorypastSpeak(const EventSubtitleTable& table, int32_t slot, int32_t clip, int32_t line,
                         const char* ja = nullptr, const char* en = nullptr, int32_t hold = 40) {
-    LastSay(table, {slot, clip, ja, en, line, hold});
+    SaySpokenLine(table, {slot, clip, ja, en, line, hold});
 }
 
 // The ramped glow sound of the white opening: up at once and dying away over its first two seconds.

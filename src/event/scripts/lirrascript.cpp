@@ -57,17 +57,6 @@ void MouthOn(Task* entity, const char* letters) {
     EV_SetMouthText(entity, letters);
 }
 
-const char* LipsByVoice(const char* japanese, const char* english) {
-    switch (GetVoiceLanguage()) {
-    case 0:
-        return japanese;
-    case 1:
-        return english;
-    default:
-        return nullptr;
-    }
-}
-
 void SetLirra(Task* lirra, int32_t label, float speed, uint32_t mode, int32_t link) {
     EV_ClearActions(lirra);
     QueueLirra(lirra, label, speed, mode, link);

@@ -1,9 +1,10 @@
 // What the scripts of Lirra's city cutscenes share: their subtitle lines in the current text language,
-// lip movement started afresh, Lirra's, Torvo's, the bag's and the bird's actions with their texture
-// lists, and the story event bytes that the city's objects read as shared state.
-// Event thread only (the actions and lines are linked data); no clock.
+// lip movement started afresh (the letters by voice language come with event/eventscript.h), Lirra's,
+// Torvo's, the bag's and the bird's actions with their texture lists, and the story event bytes that the
+// city's objects read as shared state. Event thread only (the actions and lines are linked data); no clock.
 #pragma once
 
+#include "event/eventscript.h"
 #include "lib3d/types.h"
 
 #include <cstdint>
@@ -24,9 +25,6 @@ const char* LirraLine(int32_t event, int32_t k);
 
 // The lips start afresh on the letters: EV_StopMouth, then EV_SetMouthText.
 void MouthOn(Task* entity, const char* letters);
-// The letters by voice language: the Japanese-voice string for 0, the English-voice one for 1, null
-// (the lips left alone) for any other value.
-const char* LipsByVoice(const char* japanese, const char* english);
 
 // Set (the queue cleared first) or queue one of the cast's actions: Lirra's event action L<label> or
 // entry n of her action table, Torvo's T<label> or entry n of his, the bag's P<label>, the bird's

@@ -134,13 +134,13 @@ void QueueEntry(Task* entity, int32_t n, float speed, uint32_t mode, int32_t lin
 }
 
 static TEXLIST* EndListOf(EndAct a) {
-    if (a <= EndAct::Q2) return ListOf('Q');
-    if (a <= EndAct::T60) return &StoryEndLists[kEndListTorvo];
-    if (a <= EndAct::K32) return &StoryEndLists[kEndListKipo];
-    if (a <= EndAct::L32d) return &StoryEndLists[kEndListLirra];
-    if (a <= EndAct::P90) return &StoryEndLists[kEndListWreck];
-    if (a <= EndAct::WingT30) return &StoryEndLists[kEndListWingT];
-    if (a == EndAct::WingP30) return &StoryEndLists[kEndListWingP];
+    if (a <= EndAct::kQ2) return ListOf('Q');
+    if (a <= EndAct::kT60) return &StoryEndLists[kEndListTorvo];
+    if (a <= EndAct::kK32) return &StoryEndLists[kEndListKipo];
+    if (a <= EndAct::kL32d) return &StoryEndLists[kEndListLirra];
+    if (a <= EndAct::kP90) return &StoryEndLists[kEndListWreck];
+    if (a <= EndAct::kWingT30) return &StoryEndLists[kEndListWingT];
+    if (a == EndAct::kWingP30) return &StoryEndLists[kEndListWingP];
     return &StoryEndLists[kEndListBird1];
 }
 
