@@ -43,9 +43,13 @@ set(BRAKMOOR_ENTRY_SECONDS
   "automation:FortressHoldRun.TheBackRoomsDoorsOfKindsTwoAndThreeHoldWhileShut=14"
   "automation:StoryCharacterRun=13"
   "automation:CourseLevelsRun.AFallOffTheCourseCostsOneLifeAndPlayStartsAgain=13"
+  "automation:CobbrithPlay=13"
   "automation:Nyru6Play=12"
   "automation:RastovinPlay=12"
   "enemies=11"
   "automation:FortressHoldRun.TheBoatAndTheRaftOfActZeroFromASavedStory=10"
   "automation:MarketWalkRun=10"
+  "automation:DrummetPlay=10"
+  "automation:CityHoldRun.TheStorysFirstFieldAfterANewFile=10"
+  "frontdoor:Screens.TheCharacterSelectsHeaderStaysClearOfEveryOtherCharacter=10"
 )
