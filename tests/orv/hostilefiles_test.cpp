@@ -76,12 +76,17 @@ class HostileFiles : public ::testing::Test {
     void TearDown() override { fs::remove_all(program_); }
 
     // Starts the program headless on the null video device for a few frames and waits for it, at most
-    // kRunLimitSeconds.
+    // kRunLimitSeconds. A pad script that holds nothing lets the frames go unpaced: the start-up reads
+    // the same files and shows the same logo frames without waiting out their ten seconds.
     RunResult Run() {
+        const std::string pads = (program_ / "no-input.pads").string();
+        std::ofstream(pads) << "# no input\n";
         // These settings first, then the inherited ones they do not name (the first of a name counts).
         std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy",
                                         "SDL_AUDIODRIVER=dummy",
                                         "BRAKMOOR_FRAMES=5",
+                                        "BRAKMOOR_UNPACED=1",
+                                        "BRAKMOOR_PADS=" + pads,
                                         "ASAN_OPTIONS=detect_leaks=0",
                                         "BRAKMOOR_HOME=" + (program_ / "home").string(),
                                         "XDG_CONFIG_HOME=" + (program_ / "config").string(),
