@@ -16,7 +16,7 @@
 
 namespace {
 
-enum : int32_t { CardsClosed = 0, CardsRequested = 1, CardsOpen = 2, CardsClosing = 3 };
+enum : int32_t { kCardsClosed = 0, kCardsRequested = 1, kCardsOpen = 2, kCardsClosing = 3 };
 
 constexpr int32_t kColumns = 10;
 constexpr int32_t kLastRowStart = 50;
@@ -45,7 +45,7 @@ constexpr uint32_t kFirstMarker = 20;
 TEXNAME g_cardNames[26] = {};
 TEXLIST g_cardList = {g_cardNames, 26};
 
-int32_t g_cardState = CardsClosed;
+int32_t g_cardState = kCardsClosed;
 int32_t g_cardCursor = 0;
 int32_t g_savedFieldOfView = 0;
 
@@ -128,12 +128,12 @@ void ReleaseCards() {
 } // namespace
 
 void OpenMissionCardViewer() {
-    if (g_cardState == CardsClosed) g_cardState = CardsRequested;
+    if (g_cardState == kCardsClosed) g_cardState = kCardsRequested;
 }
 
 int32_t UpdateMissionCardViewer() {
     switch (g_cardState) {
-    case CardsRequested:
+    case kCardsRequested:
         g_savedFieldOfView = GetPerspective();
         ResetSprite2DState();
         LoadPvm(GetScreenSettings().language == 0 ? "mis_c_j" : "mis_c_en", &g_cardList);
@@ -141,9 +141,9 @@ int32_t UpdateMissionCardViewer() {
         g_cardCursor = 0;
         CloseMissionText();
         OpenMissionCardText(CardText(0));
-        g_cardState = CardsOpen;
+        g_cardState = kCardsOpen;
         break;
-    case CardsOpen: {
+    case kCardsOpen: {
         const int32_t moved = MovedCursor(PortPads[0].pressed & 0xFF, g_cardCursor);
         if (moved != g_cardCursor) {
             g_cardCursor = moved;
@@ -154,35 +154,35 @@ int32_t UpdateMissionCardViewer() {
         DrawMissionCardViewer();
         break;
     }
-    case CardsClosing:
+    case kCardsClosing:
         hxSetPerspective(g_savedFieldOfView);
         PlaySE(kSoundClose, nullptr, 1, 0);
         CloseMissionText();
         ReleaseCards();
-        g_cardState = CardsClosed;
+        g_cardState = kCardsClosed;
         return 0;
     default:
         return 0;
     }
-    if (PortPads[0].pressed & kPadCancel) g_cardState = CardsClosing;
+    if (PortPads[0].pressed & kPadCancel) g_cardState = kCardsClosing;
     UpdateMissionText();
     return 1;
 }
 
 int32_t IsMissionCardOpen() {
-    return g_cardState == CardsOpen ? 1 : 0;
+    return g_cardState == kCardsOpen ? 1 : 0;
 }
 
 int32_t IsMissionCardActive() {
-    return g_cardState != CardsClosed ? 1 : 0;
+    return g_cardState != kCardsClosed ? 1 : 0;
 }
 
 void CloseMissionCardViewer() {
-    if (g_cardState == CardsClosed) return;
+    if (g_cardState == kCardsClosed) return;
     hxSetPerspective(g_savedFieldOfView);
     CloseMissionText();
     ReleaseCards();
-    g_cardState = CardsClosed;
+    g_cardState = kCardsClosed;
 }
 
 int32_t GetMissionCardCursor() {

@@ -559,7 +559,7 @@ void MiTimer(Task* task) {
 
 // Mi_3DASU ---------------------------------------------------------------------------------------------
 
-enum : uint8_t { PersonLoose = 1, PersonHeld = 2 };
+enum : uint8_t { kPersonLoose = 1, kPersonHeld = 2 };
 
 constexpr uint16_t kHeld = kTaskWorkOutsideControl;
 constexpr uint16_t kPersonFlag = 0x2;
@@ -598,12 +598,12 @@ void MissionPersonExec(Task* task) {
     if (EV_IsPlaying()) return;
     if (Leaves(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == PersonLoose) {
+    if (w->mode == kPersonLoose) {
         const VECTOR before = w->position;
         UpdateObjectPhysics(task);
         if (w->flags & kTaskWorkOnGround) w->position = before;
         if (w->flags & kHeld) {
-            w->mode = PersonHeld;
+            w->mode = kPersonHeld;
             w->user0.i = 0;
         } else if ((w->flags & kTaskWorkOnGround) == 0 && ++w->user0.i >= kPersonAirSteps) {
             FreeTask(task);
@@ -612,7 +612,7 @@ void MissionPersonExec(Task* task) {
     } else {
         if (const TaskWork* p = PlayerTaskWorks[0]) w->angle.y = -p->angle.y;
         UpdateObjectPhysics(task);
-        if ((w->flags & kHeld) == 0) w->mode = PersonLoose;
+        if ((w->flags & kHeld) == 0) w->mode = kPersonLoose;
     }
     w->angle.x = 0;
     w->angle.z = 0;
@@ -626,7 +626,7 @@ void Mi3Dasu(Task* task) {
     CreateCollision(task, kPersonShapes, 3, kMissionCollisionKind);
     InitMoveObject(w, task->motionWork, kLooseObjectType);
     w->flags |= kPersonFlag;
-    w->mode = PersonLoose;
+    w->mode = kPersonLoose;
     task->destructor = PersonDestruct;
     task->display = DrawPerson;
     task->exec = MissionPersonExec;

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum : uint8_t { ShapeSphere = 0, ShapeGate = 1, ShapeBox = 2 };
+enum : uint8_t { ShapeSphere = 0, kShapeGate = 1, ShapeBox = 2 };
 
 // Player 1's test point is raised this much.
 constexpr float kTestRaise = 4.0f;
@@ -97,7 +97,7 @@ bool Holds(const CamEntry& e) {
     switch (e.shape) {
     case ShapeSphere:
         return CamAreaTestSphere(&e) != 0;
-    case ShapeGate:
+    case kShapeGate:
         return CamAreaTestGate(&e) != 0;
     case ShapeBox:
         return CamAreaTestBox(&e) != 0;
@@ -108,7 +108,7 @@ bool Holds(const CamEntry& e) {
 
 // Spheres and boxes only: at levels 1 and 3 a gate never holds the player.
 bool HoldsVolume(const CamEntry& e) {
-    return e.shape != ShapeGate && Holds(e);
+    return e.shape != kShapeGate && Holds(e);
 }
 
 void CheckBase(int32_t n, const CamEntry& e) {
@@ -147,7 +147,7 @@ void RewriteReturnSlot(const CamEntry& e) {
 }
 
 void CheckPushed(int32_t n, const CamEntry& e) {
-    if (RowLevel(e.mode) == kAreaOnlyLevel && e.shape == ShapeGate) {
+    if (RowLevel(e.mode) == kAreaOnlyLevel && e.shape == kShapeGate) {
         if (CamAreaTestGate(&e)) RewriteReturnSlot(e);
         return;
     }
@@ -357,7 +357,7 @@ int32_t CameraApplyGateAreas(const VECTOR* previous, VECTOR* position) {
     if (file == nullptr || previous == nullptr || position == nullptr) return 0;
     for (uint32_t n = file->count; n-- > 1;) {
         const CamEntry& e = file->entries[n];
-        if (!CameraEntryIsValid(e) || RowLevel(e.mode) != kAreaOnlyLevel || e.shape != ShapeGate) continue;
+        if (!CameraEntryIsValid(e) || RowLevel(e.mode) != kAreaOnlyLevel || e.shape != kShapeGate) continue;
         if (DistanceSq(*position, e.centre) > Sq(e.halfX) + Sq(e.halfY)) continue;
         CameraParam p{};
         CameraParamFromBytes(e.modeData, &p);

@@ -88,7 +88,7 @@ int16_t Diff16(int32_t from, int32_t to) {
     return static_cast<int16_t>(to - from);
 }
 
-enum : uint8_t { OrbitClosing = 0, OrbitTurning = 1, OrbitHolding = 2 };
+enum : uint8_t { kOrbitClosing = 0, kOrbitTurning = 1, kOrbitHolding = 2 };
 
 struct OrbitState {
     uint8_t state;
@@ -186,7 +186,7 @@ void CameraFuncSavedPose(CameraParam*) {
 
 void CameraSetOrbit(const TaskWork* object, float height, float distance, int32_t frames) {
     OrbitState& o = g_orbit;
-    o.state = OrbitClosing;
+    o.state = kOrbitClosing;
     o.done = 0;
     o.height = height;
     o.finalDistance = distance;
@@ -214,15 +214,15 @@ void CameraClearOrbitDone() {
 
 void CamModeOrbit(CameraParam*) {
     OrbitState& o = g_orbit;
-    if (o.state == OrbitHolding) return;
-    if (o.state == OrbitClosing) {
+    if (o.state == kOrbitHolding) return;
+    if (o.state == kOrbitClosing) {
         o.distance += o.distanceStep;
-        if (o.distance <= o.finalDistance) o.state = OrbitTurning;
+        if (o.distance <= o.finalDistance) o.state = kOrbitTurning;
     } else {
         o.angle += o.turnStep;
         o.turned += o.turnStep;
         if (o.turned > kQuarterTurn) {
-            o.state = OrbitHolding;
+            o.state = kOrbitHolding;
             o.done = 1;
             EnableControl();
         }

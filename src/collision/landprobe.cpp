@@ -17,10 +17,10 @@ constexpr float kMinAxisSq = 0.0001f;
 // Squared reach of the size classes 0 to 3 (220, 202, 101, 30.3).
 constexpr float kClassReachSq[4] = {48400.0f, 40804.0f, 10201.0f, 918.09f};
 
-enum Axis { AxisX = 0, AxisY = 1, AxisZ = 2 };
+enum Axis { kAxisX = 0, kAxisY = 1, kAxisZ = 2 };
 
 float Get(const VECTOR& v, int axis) {
-    return axis == AxisX ? v.x : (axis == AxisY ? v.y : v.z);
+    return axis == kAxisX ? v.x : (axis == kAxisY ? v.y : v.z);
 }
 
 float DistSq(const VECTOR& a, const VECTOR& b) {
@@ -32,8 +32,8 @@ float DistSq(const VECTOR& a, const VECTOR& b) {
 // in the projection on those two and faces that axis enough; false otherwise.
 bool SolveAxis(const VECTOR& a, const VECTOR& b, const VECTOR& c, const VECTOR& p, int axis, float* value,
                VECTOR* normal) {
-    const int u = axis == AxisX ? AxisY : AxisX;
-    const int w = axis == AxisZ ? AxisY : AxisZ;
+    const int u = axis == kAxisX ? kAxisY : kAxisX;
+    const int w = axis == kAxisZ ? kAxisY : kAxisZ;
     if (!InsideProjected(Get(p, u), Get(p, w), Get(a, u), Get(a, w), Get(b, u), Get(b, w), Get(c, u),
                          Get(c, w)))
         return false;
@@ -83,7 +83,7 @@ bool ProbeModelTriangle(void* ctx, const VECTOR& a, const VECTOR& b, const VECTO
     if (probe->reachSq >= 0.0f && DistSq(q->point, a) > probe->reachSq) return true;
     float h;
     VECTOR n;
-    if (SolveAxis(a, b, c, q->point, AxisY, &h, &n)) TakeVertical(q, h, n, 0, false);
+    if (SolveAxis(a, b, c, q->point, kAxisY, &h, &n)) TakeVertical(q, h, n, 0, false);
     return true;
 }
 
@@ -127,7 +127,7 @@ int32_t GetLandObjectGround(LandGroundQuery* q, OBJECT* object) {
         if (!(DistSq(t->centroid, p) < t->radiusSq + kGroundCandidateMargin)) return true;
         float h;
         VECTOR n;
-        if (!SolveAxis(t->vertex[0], t->vertex[1], t->vertex[2], p, AxisY, &h, &n)) return true;
+        if (!SolveAxis(t->vertex[0], t->vertex[1], t->vertex[2], p, kAxisY, &h, &n)) return true;
         if (!q->ground.hit || std::fabs(h - p.y) < std::fabs(q->ground.coordinate - p.y))
             Record(&q->ground, l->flags, h, n, true);
         return true;
@@ -146,7 +146,7 @@ int32_t ProbeLandObjectVertical(LandVerticalQuery* q, OBJECT* object) {
         if (dx * dx + dz * dz > t->radiusSq) continue;
         float h;
         VECTOR n;
-        if (SolveAxis(t->vertex[0], t->vertex[1], t->vertex[2], q->point, AxisY, &h, &n) &&
+        if (SolveAxis(t->vertex[0], t->vertex[1], t->vertex[2], q->point, kAxisY, &h, &n) &&
             std::fabs(h - q->point.y) <= kProbeReach)
             TakeVertical(q, h, n, l->flags, true);
     }
@@ -164,7 +164,7 @@ int32_t ProbeLandObject6Dir(LandSixQuery* q, OBJECT* object) {
     const LandPolyList* l = FindLandPolyList(object);
     if (l == nullptr) return 0;
     bool any = false;
-    constexpr int kOrder[3] = {AxisZ, AxisX, AxisY};
+    constexpr int kOrder[3] = {kAxisZ, kAxisX, kAxisY};
     for (const LandTriangle* t = l->first; t != nullptr; t = t->next) {
         if (DistSq(t->vertex[0], p) > kProbeReachSq) continue;
         for (int axis : kOrder) {

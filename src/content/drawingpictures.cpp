@@ -13,23 +13,23 @@ constexpr float kPi = 3.14159265f;
 constexpr float kStroke = 0.9f;
 
 enum Code : uint32_t {
-    CodeTorvo,
-    CodeKipo,
-    CodeBrudo,
-    CodeDunmo,
-    CodeLirra,
-    CodeQ408,
-    CodeCreature,
-    CodeHero,
-    CodeDark,
-    CodeSun,
-    CodeRainbow,
-    CodeHouse,
-    CodeFruitTree,
-    CodeFlower,
-    CodeHeart,
-    CodeSpiral,
-    CodeStar,
+    kCodeTorvo,
+    kCodeKipo,
+    kCodeBrudo,
+    kCodeDunmo,
+    kCodeLirra,
+    kCodeQ408,
+    kCodeCreature,
+    kCodeHero,
+    kCodeDark,
+    kCodeSun,
+    kCodeRainbow,
+    kCodeHouse,
+    kCodeFruitTree,
+    kCodeFlower,
+    kCodeHeart,
+    kCodeSpiral,
+    kCodeStar,
 };
 
 constexpr uint32_t kBlack = 0xFF202020u, kWhiteCrayon = 0xFFF8F8F8u, kRed = 0xFFE03030u,
@@ -88,31 +88,31 @@ void Face(Canvas& c, float cx, float cy, float r, uint32_t skin, uint32_t line) 
 void Character(Canvas& c, uint32_t code) {
     constexpr float cx = kSide * 0.5f, cy = kSide * 0.55f, r = 9.0f;
     switch (code) {
-    case CodeTorvo: // spikes swept back
+    case kCodeTorvo: // spikes swept back
         for (int32_t i = 0; i < 3; ++i)
             c.Line(cx - 6.0f + 6.0f * static_cast<float>(i), cy - 7.0f,
                    cx - 10.0f + 6.0f * static_cast<float>(i), cy - 14.0f, kBlue, 1.4f);
         Face(c, cx, cy, r, kBlue, kBlack);
         c.Disc(cx, cy + 3.0f, 4.0f, 0xFFF0D0A0u);
         break;
-    case CodeKipo: // two tails and big ears
+    case kCodeKipo: // two tails and big ears
         c.Line(cx + 8.0f, cy + 6.0f, cx + 14.0f, cy + 12.0f, kOrange, 1.6f);
         c.Line(cx + 8.0f, cy + 8.0f, cx + 11.0f, cy + 14.0f, kOrange, 1.6f);
         c.Line(cx - 6.0f, cy - 6.0f, cx - 9.0f, cy - 14.0f, kOrange, 1.6f);
         c.Line(cx + 6.0f, cy - 6.0f, cx + 9.0f, cy - 14.0f, kOrange, 1.6f);
         Face(c, cx, cy, r, kYellow, kOrange);
         break;
-    case CodeBrudo: // a crest on top
+    case kCodeBrudo: // a crest on top
         c.Line(cx - 5.0f, cy - 8.0f, cx, cy - 14.0f, kRed, 1.4f);
         c.Line(cx + 5.0f, cy - 8.0f, cx, cy - 14.0f, kRed, 1.4f);
         Face(c, cx, cy, r, kRed, kBlack);
         break;
-    case CodeDunmo: // a wide brim
+    case kCodeDunmo: // a wide brim
         Face(c, cx, cy, r, kPurple, kBlack);
         c.Line(cx - 13.0f, cy - 7.0f, cx + 13.0f, cy - 7.0f, kBlack, 1.2f);
         c.Line(cx - 6.0f, cy - 9.0f, cx + 6.0f, cy - 9.0f, kBlack, 1.5f);
         break;
-    case CodeLirra: // wings either side
+    case kCodeLirra: // wings either side
         c.Arc(cx - 11.0f, cy, 4.0f, 0.5f * kPi, 1.5f * kPi, kPink, 1.2f);
         c.Arc(cx + 11.0f, cy, 4.0f, -0.5f * kPi, 0.5f * kPi, kPink, 1.2f);
         Face(c, cx, cy, r, kPink, kBlack);
@@ -132,16 +132,16 @@ void Character(Canvas& c, uint32_t code) {
 // A creature: a round body, the ball floating above its head and two stubby feet.
 void Creature(Canvas& c, uint32_t code) {
     constexpr float cx = kSide * 0.5f, cy = kSide * 0.6f;
-    const uint32_t body = code == CodeHero ? kWhiteCrayon : (code == CodeDark ? 0xFF505060u : kSky);
-    const uint32_t ball = code == CodeHero ? kYellow : (code == CodeDark ? kRed : kYellow);
+    const uint32_t body = code == kCodeHero ? kWhiteCrayon : (code == kCodeDark ? 0xFF505060u : kSky);
+    const uint32_t ball = code == kCodeHero ? kYellow : (code == kCodeDark ? kRed : kYellow);
     c.Disc(cx - 4.0f, cy + 9.0f, 2.2f, body);
     c.Disc(cx + 4.0f, cy + 9.0f, 2.2f, body);
     c.Disc(cx, cy, 8.0f, body);
-    c.Ring(cx, cy, 8.0f, code == CodeDark ? kBlack : kBlue);
+    c.Ring(cx, cy, 8.0f, code == kCodeDark ? kBlack : kBlue);
     c.Disc(cx - 3.0f, cy - 1.0f, 1.2f, kBlack);
     c.Disc(cx + 3.0f, cy - 1.0f, 1.2f, kBlack);
-    if (code == CodeHero) c.Arc(cx, cy - 15.0f, 5.0f, 0.0f, 2.0f * kPi, kYellow, 0.7f);
-    if (code == CodeDark) {
+    if (code == kCodeHero) c.Arc(cx, cy - 15.0f, 5.0f, 0.0f, 2.0f * kPi, kYellow, 0.7f);
+    if (code == kCodeDark) {
         c.Line(cx - 5.0f, cy - 6.0f, cx - 8.0f, cy - 12.0f, kBlack);
         c.Line(cx + 5.0f, cy - 6.0f, cx + 8.0f, cy - 12.0f, kBlack);
     }
@@ -151,7 +151,7 @@ void Creature(Canvas& c, uint32_t code) {
 void Thing(Canvas& c, uint32_t code) {
     constexpr float cx = kSide * 0.5f, cy = kSide * 0.5f;
     switch (code) {
-    case CodeSun:
+    case kCodeSun:
         for (int32_t i = 0; i < 8; ++i) {
             const float a = static_cast<float>(i) * kPi / 4.0f;
             c.Line(cx + 8.0f * std::cos(a), cy + 8.0f * std::sin(a), cx + 13.0f * std::cos(a),
@@ -159,13 +159,13 @@ void Thing(Canvas& c, uint32_t code) {
         }
         c.Disc(cx, cy, 6.5f, kYellow);
         break;
-    case CodeRainbow: {
+    case kCodeRainbow: {
         const uint32_t bands[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple};
         for (int32_t i = 0; i < 6; ++i)
             c.Arc(cx, cy + 8.0f, 14.0f - 1.8f * static_cast<float>(i), kPi, 2.0f * kPi, bands[i], 0.9f);
         break;
     }
-    case CodeHouse:
+    case kCodeHouse:
         c.Line(cx - 10.0f, cy, cx, cy - 11.0f, kRed, 1.3f);
         c.Line(cx + 10.0f, cy, cx, cy - 11.0f, kRed, 1.3f);
         c.Line(cx - 8.0f, cy, cx - 8.0f, cy + 12.0f, kBrown);
@@ -176,7 +176,7 @@ void Thing(Canvas& c, uint32_t code) {
         c.Disc(cx - 4.5f, cy + 3.0f, 1.6f, kSky);
         c.Disc(cx + 4.5f, cy + 3.0f, 1.6f, kSky);
         break;
-    case CodeFruitTree:
+    case kCodeFruitTree:
         c.Line(cx, cy + 14.0f, cx, cy, kBrown, 1.8f);
         c.Disc(cx, cy - 4.0f, 10.0f, kGreen);
         for (int32_t i = 0; i < 5; ++i) {
@@ -184,7 +184,7 @@ void Thing(Canvas& c, uint32_t code) {
             c.Disc(cx + 6.0f * std::cos(a), cy - 4.0f + 6.0f * std::sin(a), 1.6f, kRed);
         }
         break;
-    case CodeFlower:
+    case kCodeFlower:
         c.Line(cx, cy + 14.0f, cx, cy, kGreen);
         c.Arc(cx - 5.0f, cy + 9.0f, 4.0f, -0.2f * kPi, 0.4f * kPi, kGreen, 0.8f);
         for (int32_t i = 0; i < 5; ++i) {
@@ -193,7 +193,7 @@ void Thing(Canvas& c, uint32_t code) {
         }
         c.Disc(cx, cy - 5.0f, 2.6f, kYellow);
         break;
-    case CodeHeart:
+    case kCodeHeart:
         c.Disc(cx - 5.0f, cy - 3.0f, 6.0f, kRed);
         c.Disc(cx + 5.0f, cy - 3.0f, 6.0f, kRed);
         for (float y = cy - 1.0f; y <= cy + 12.0f; y += 1.0f) {
@@ -201,7 +201,7 @@ void Thing(Canvas& c, uint32_t code) {
             c.Line(cx - w, y, cx + w, y, kRed, 0.5f);
         }
         break;
-    case CodeSpiral: {
+    case kCodeSpiral: {
         float px = cx, py = cy;
         for (int32_t i = 1; i <= 120; ++i) {
             const float a = static_cast<float>(i) * 0.16f;
@@ -233,12 +233,12 @@ pw::Picture GroundDrawingPicture(uint32_t code) {
     Canvas c;
     c.p.width = c.p.height = kGroundDrawingSide;
     c.p.argb.assign(size_t(kGroundDrawingSide) * kGroundDrawingSide, 0x00000000u);
-    if (code <= CodeQ408)
+    if (code <= kCodeQ408)
         Character(c, code);
-    else if (code >= CodeSun && code <= CodeStar)
+    else if (code >= kCodeSun && code <= kCodeStar)
         Thing(c, code);
     else
-        Creature(c, code <= CodeDark ? code : static_cast<uint32_t>(CodeCreature));
+        Creature(c, code <= kCodeDark ? code : static_cast<uint32_t>(kCodeCreature));
     return c.p;
 }
 

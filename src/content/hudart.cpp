@@ -32,24 +32,24 @@ constexpr uint32_t kLeft = 9, kRight = 23, kTop = 3, kMiddle = 16, kBottom = 29,
 // Segment bits: top, upper right, lower right, bottom, lower left, upper left, middle.
 enum Segment : uint8_t {
     Top = 1,
-    UpperRight = 2,
-    LowerRight = 4,
+    kUpperRight = 2,
+    kLowerRight = 4,
     Bottom = 8,
-    LowerLeft = 16,
-    UpperLeft = 32,
-    Mid = 64
+    kLowerLeft = 16,
+    kUpperLeft = 32,
+    kMid = 64
 };
 constexpr std::array<uint8_t, 10> kDigitSegments = {
-    Top | UpperRight | LowerRight | Bottom | LowerLeft | UpperLeft,
-    UpperRight | LowerRight,
-    Top | UpperRight | Mid | LowerLeft | Bottom,
-    Top | UpperRight | Mid | LowerRight | Bottom,
-    UpperLeft | Mid | UpperRight | LowerRight,
-    Top | UpperLeft | Mid | LowerRight | Bottom,
-    Top | UpperLeft | Mid | LowerLeft | LowerRight | Bottom,
-    Top | UpperRight | LowerRight,
-    Top | UpperRight | LowerRight | Bottom | LowerLeft | UpperLeft | Mid,
-    Top | UpperLeft | UpperRight | Mid | LowerRight | Bottom,
+    Top | kUpperRight | kLowerRight | Bottom | kLowerLeft | kUpperLeft,
+    kUpperRight | kLowerRight,
+    Top | kUpperRight | kMid | kLowerLeft | Bottom,
+    Top | kUpperRight | kMid | kLowerRight | Bottom,
+    kUpperLeft | kMid | kUpperRight | kLowerRight,
+    Top | kUpperLeft | kMid | kLowerRight | Bottom,
+    Top | kUpperLeft | kMid | kLowerLeft | kLowerRight | Bottom,
+    Top | kUpperRight | kLowerRight,
+    Top | kUpperRight | kLowerRight | Bottom | kLowerLeft | kUpperLeft | kMid,
+    Top | kUpperLeft | kUpperRight | kMid | kLowerRight | Bottom,
 };
 
 struct Box {

@@ -18,14 +18,14 @@ constexpr uint32_t kSlots = 2;
 // The models, in record order from the left hand's offset: the right hand's record falls at its own
 // offset seven records later.
 enum Model : int32_t {
-    LeftHand,
+    kLeftHand,
     Torso,
     Segment,
     Flame,
     Ring,
     Link,
     Post,
-    RightHand,
+    kRightHand,
     Sphere,
     Ray,
     Column,
@@ -50,7 +50,7 @@ constexpr BoxLook kLooks[kModels] = {
     {10.0f, 100.0f, 10.0f, 0xFFFFF0C0u}, // Column
     {3.0f, 3.0f, 3.0f, 0xFF9098B0u},     // Head
 };
-static_assert(kKessikHandModelAt[0] + RightHand * kModelBytes == kKessikHandModelAt[1]);
+static_assert(kKessikHandModelAt[0] + kRightHand * kModelBytes == kKessikHandModelAt[1]);
 
 constexpr uint16_t kBoxIndices[36] = {0, 1, 2, 2, 1, 3, 4, 6, 5, 5, 6, 7, 0, 2, 4, 4, 2, 6,
                                       1, 5, 3, 3, 5, 7, 0, 4, 1, 1, 4, 5, 2, 3, 6, 6, 3, 7};
@@ -212,8 +212,8 @@ struct Builder {
         body[46].model = Torso;
         body[38].model = Torso;
         body[37].model = Head;
-        body[16].model = LeftHand;
-        body[28].model = RightHand;
+        body[16].model = kLeftHand;
+        body[28].model = kRightHand;
         Tree(kKessikBodyPartsAt, body);
         std::array<Node, kKessikVariantParts> variant = Layout<kKessikVariantParts>(kVariantChains);
         variant[54].model = -1;

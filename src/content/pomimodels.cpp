@@ -396,19 +396,19 @@ void MakeParts(OBJECT* out[kPomiPartVariants][kPomiPartColumns], float size) {
 // What an animal's body has: its part columns by slot (arms 0-1, ears 2-3, forehead 4, horns 5-6, legs
 // 7-8, tail 9, wings 10-11, tongue 12). The seal has no ears, legs or wings; the birds no ears; the
 // others no wings.
-enum AnimalBody { BodyFurred, BodyBird, BodySeal };
+enum AnimalBody { kBodyFurred, kBodyBird, kBodySeal };
 constexpr int32_t kEarColumns[] = {2, 3};
 constexpr int32_t kLegColumns[] = {7, 8};
 constexpr int32_t kWingColumns[] = {10, 11};
 // The adult and child tables by the garden's animal kinds (the seal, the penguin, the otter, the peacock,
 // the swallow, the parrot and the rest of the furred ones).
 constexpr AnimalBody kZrBodies[kPomiPartVariants] = {
-    BodySeal,   BodyBird,   BodyFurred, BodyBird,   BodyBird,   BodyBird,   BodyFurred, BodyFurred,
-    BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred};
+    kBodySeal,   kBodyBird,   kBodyFurred, kBodyBird,   kBodyBird,   kBodyBird,   kBodyFurred, kBodyFurred,
+    kBodyFurred, kBodyFurred, kBodyFurred, kBodyFurred, kBodyFurred, kBodyFurred, kBodyFurred};
 // The other list's order (the penguin, the seal, ..., the peacock 9, the parrot 10, the macaw 14).
 constexpr AnimalBody kYzoBodies[kPomiPartVariants] = {
-    BodyBird,   BodySeal, BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred,
-    BodyFurred, BodyBird, BodyBird,   BodyFurred, BodyFurred, BodyFurred, BodyBird};
+    kBodyBird,   kBodySeal, kBodyFurred, kBodyFurred, kBodyFurred, kBodyFurred, kBodyFurred, kBodyFurred,
+    kBodyFurred, kBodyBird, kBodyBird,   kBodyFurred, kBodyFurred, kBodyFurred, kBodyBird};
 
 void LeaveOut(OBJECT* row[kPomiPartColumns], const int32_t (&columns)[2]) {
     for (int32_t c : columns)
@@ -418,9 +418,9 @@ void LeaveOut(OBJECT* row[kPomiPartColumns], const int32_t (&columns)[2]) {
 void LeaveOutMissingParts(OBJECT* out[kPomiPartVariants][kPomiPartColumns],
                           const AnimalBody (&bodies)[kPomiPartVariants]) {
     for (int v = 0; v < kPomiPartVariants; ++v) {
-        if (bodies[v] != BodyBird) LeaveOut(out[v], kWingColumns);
-        if (bodies[v] != BodyFurred) LeaveOut(out[v], kEarColumns);
-        if (bodies[v] == BodySeal) LeaveOut(out[v], kLegColumns);
+        if (bodies[v] != kBodyBird) LeaveOut(out[v], kWingColumns);
+        if (bodies[v] != kBodyFurred) LeaveOut(out[v], kEarColumns);
+        if (bodies[v] == kBodySeal) LeaveOut(out[v], kLegColumns);
     }
 }
 

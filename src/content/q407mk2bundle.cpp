@@ -18,7 +18,7 @@ constexpr uint32_t kSlots = 2;
 
 // The models, in record order from the first part model's offset: the second part object's model
 // comes first and the first part object's seventh, so that both sit at their offsets.
-enum Model : int32_t { PartB, Torso, Segment, Shell, Shot, Sky, PartA, Dome, kModels };
+enum Model : int32_t { kPartB, Torso, Segment, Shell, Shot, Sky, kPartA, Dome, kModels };
 struct BoxLook {
     float x, y, z;
     uint32_t colour;
@@ -33,7 +33,7 @@ constexpr BoxLook kLooks[kModels] = {
     {1.6f, 1.6f, 3.0f, 0xFFB0C8E0u},    // PartA
     {63.0f, 63.0f, 63.0f, 0xFFFFE0A0u}, // Dome
 };
-static_assert(kQ407Mk2PartModelAt[0] + PartA * kModelBytes == kQ407Mk2PartModelAt[1]);
+static_assert(kQ407Mk2PartModelAt[0] + kPartA * kModelBytes == kQ407Mk2PartModelAt[1]);
 
 constexpr uint16_t kBoxIndices[36] = {0, 1, 2, 2, 1, 3, 4, 6, 5, 5, 6, 7, 0, 2, 4, 4, 2, 6,
                                       1, 5, 3, 3, 5, 7, 0, 4, 1, 1, 4, 5, 2, 3, 6, 6, 3, 7};
@@ -153,8 +153,8 @@ struct Builder {
         }
         for (uint32_t p = kLimbs[2].last + 1; p < kQ407Mk2Parts; ++p)
             Object(0,
-                   p == kStandalonePartB   ? PartB
-                   : p == kStandalonePartA ? PartA
+                   p == kStandalonePartB   ? kPartB
+                   : p == kStandalonePartA ? kPartA
                                            : -1,
                    0.0f, 0.0f, 0.0f, 0, 0);
         // The root.

@@ -21,7 +21,7 @@ constexpr uint16_t kLauncherWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFla
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 // The stage's own entries first (their indices are the layouts' types), then the common objects.
-enum : uint16_t { TypeGoalFigure = 0, TypeGoalFrog = 1, TypeFootprints = 2, TypeRing = 4 };
+enum : uint16_t { kTypeGoalFigure = 0, kTypeGoalFrog = 1, kTypeFootprints = 2, TypeRing = 4 };
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 160000.0f, 0, GoalFigureExec, "O BZ"},
@@ -289,12 +289,12 @@ std::vector<Placement> ActPlacements(int32_t act) {
         // in by act 0's change point comes along the beach a little off the course's line (the camera
         // settles behind him as he goes) and still takes it.
         constexpr float kFigureTouchScale = 8.0f;
-        Placement figure = OnCourse(act, TypeGoalFigure, run, 0.0f, 0.0f);
+        Placement figure = OnCourse(act, kTypeGoalFigure, run, 0.0f, 0.0f);
         figure.scaleX = kFigureTouchScale;
         out.push_back(figure);
     }
     if (act == 2) {
-        Placement frog = OnCourse(act, TypeGoalFrog, run, 0.0f, kFrogHeight);
+        Placement frog = OnCourse(act, kTypeGoalFrog, run, 0.0f, kFrogHeight);
         frog.scaleX = 1.0f;
         out.push_back(frog);
     }

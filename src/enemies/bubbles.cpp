@@ -234,13 +234,13 @@ void CreateRipple(const VECTOR* at, float growth, float alpha, float scale) {
 
 // A large bubble's MotionWork words.
 enum : int32_t {
-    LargeRadius = 0,
-    LargeGrowth = 1,
-    LargeAngle = 2,
-    LargeLife = 3,
-    LargeSize = 4,
-    LargeSquash = 5,
-    LargeRise = 6,
+    kLargeRadius = 0,
+    kLargeGrowth = 1,
+    kLargeAngle = 2,
+    kLargeLife = 3,
+    kLargeSize = 4,
+    kLargeSquash = 5,
+    kLargeRise = 6,
 };
 
 TaskWord* Large(Task* task) {
@@ -250,7 +250,7 @@ TaskWord* Large(Task* task) {
 void DrawLargeBubble(Task* task) {
     const TaskWord* b = Large(task);
     Additive();
-    DrawBubbleSprite(&task->work->position, nullptr, b[LargeSize].f, b[LargeSize].f * b[LargeSquash].f);
+    DrawBubbleSprite(&task->work->position, nullptr, b[kLargeSize].f, b[kLargeSize].f * b[kLargeSquash].f);
     Normal();
 }
 
@@ -264,13 +264,13 @@ void SetBubbleRadius(Task* task, float size) {
 void LargeBubbleSetUp(Task* task) {
     TaskWord* b = Large(task);
     const float r = RandomUnit();
-    b[LargeRadius].f = 2.0f + 2.0f * r;
-    b[LargeSize].f = 0.0f;
+    b[kLargeRadius].f = 2.0f + 2.0f * r;
+    b[kLargeSize].f = 0.0f;
     const float c = (1.0f - r * r) * 0.02f + 0.08f;
-    b[LargeRise].f = c;
-    b[LargeGrowth].f = 0.5f * c;
-    b[LargeLife].i = kBubbleLife;
-    b[LargeSquash].f = 1.0f;
+    b[kLargeRise].f = c;
+    b[kLargeGrowth].f = 0.5f * c;
+    b[kLargeLife].i = kBubbleLife;
+    b[kLargeSquash].f = 1.0f;
     static const CollisionShape kShape = {0, ShapeSphere, 0, 0xE0,     ShapeOffsetUnturned, {0, 0, 0}, 0.0f,
                                           0, 0,           0, {0, 0, 0}};
     CreateCollision(task, &kShape, 1, kLargeBubbleKind);
@@ -287,25 +287,25 @@ bool RiseStep(Task* task) {
     const Task* source = task->parent;
     const float surface = source != nullptr ? source->work->user0.f : kNoSurface;
     const VECTOR centre = source != nullptr ? source->work->position : w->position;
-    b[LargeAngle].i += kLargeWobbleStep;
-    b[LargeSquash].f = (hxSin(b[LargeAngle].i) * 0.5f + 0.5f) * 0.15f + 0.85f;
-    int32_t wobble = b[LargeAngle].i;
-    StepBubbleWobble(kLargeJitter, &w->position, &wobble, b[LargeRadius].f, centre.x, centre.z,
-                     b[LargeRise].f);
-    b[LargeAngle].i = wobble;
+    b[kLargeAngle].i += kLargeWobbleStep;
+    b[kLargeSquash].f = (hxSin(b[kLargeAngle].i) * 0.5f + 0.5f) * 0.15f + 0.85f;
+    int32_t wobble = b[kLargeAngle].i;
+    StepBubbleWobble(kLargeJitter, &w->position, &wobble, b[kLargeRadius].f, centre.x, centre.z,
+                     b[kLargeRise].f);
+    b[kLargeAngle].i = wobble;
     if (TaskWork* player = GetHitPlayerWork(w)) {
         ForcePlayerAction(PlayerNumberOf(player), kBreathAction);
         CreateBubbleDroplets(&w->position, surface);
         FreeTask(task);
         return false;
     }
-    if (surface <= w->position.y + kSurfaceShare * b[LargeSize].f) {
+    if (surface <= w->position.y + kSurfaceShare * b[kLargeSize].f) {
         w->position.y = surface;
-        CreateRipple(&w->position, kRippleGrowth, kRippleAlpha, kRippleScale * b[LargeSize].f);
+        CreateRipple(&w->position, kRippleGrowth, kRippleAlpha, kRippleScale * b[kLargeSize].f);
         FreeTask(task);
         return false;
     }
-    if (--b[LargeLife].i < 0) {
+    if (--b[kLargeLife].i < 0) {
         FreeTask(task);
         return false;
     }
@@ -466,8 +466,8 @@ void BreathingBubbleExec(Task* task) {
 
 void LargeBubbleGrow(Task* task) {
     TaskWord* b = Large(task);
-    b[LargeSize].f += b[LargeGrowth].f;
-    SetBubbleRadius(task, b[LargeSize].f);
+    b[kLargeSize].f += b[kLargeGrowth].f;
+    SetBubbleRadius(task, b[kLargeSize].f);
     if (!RiseStep(task)) return;
     const Task* source = task->parent;
     if (source != nullptr && task->work->position.y > source->work->position.y + kGrowHeight)

@@ -57,12 +57,12 @@ constexpr float kNearRange = 1225.0f;
 
 // Land probe sides.
 enum : int32_t {
-    SideMinusX = 0,
-    SidePlusX = 1,
-    SideGround = 2,
-    SideCeiling = 3,
-    SideMinusZ = 4,
-    SidePlusZ = 5
+    kSideMinusX = 0,
+    kSidePlusX = 1,
+    kSideGround = 2,
+    kSideCeiling = 3,
+    kSideMinusZ = 4,
+    kSidePlusZ = 5
 };
 
 constexpr float kSettle = 0.3f;      // share of an overlap with the ground or ceiling corrected a frame
@@ -136,7 +136,7 @@ void RotateIf(MATRIX* (*rotate)(MATRIX*, int32_t), int32_t angle) {
 
 void DrawShadowOf(const TaskWork* work, const EnemyWork* ew) {
     if (!(ew->flags & EnemyShadow) || DrawsSkipped()) return;
-    const LandProbeHit& g = ew->probe.side[SideGround];
+    const LandProbeHit& g = ew->probe.side[kSideGround];
     if (!g.hit) return;
     const float foot = ew->probe.point.y + ew->footOffset;
     const float s = ew->shadowSize / (std::fabs(foot - g.coordinate) * kShadowShrink + 1.0f);
@@ -238,7 +238,7 @@ void EnemyProbeLand(TaskWork* work, EnemyWork* ew) {
 void EnemyCheckCeiling(TaskWork* work, EnemyWork* ew) {
     ew->flags &= static_cast<uint16_t>(~EnemyCeiling);
     const float top = ew->probe.point.y + ew->headHeight;
-    const float ceiling = ew->probe.side[SideCeiling].coordinate;
+    const float ceiling = ew->probe.side[kSideCeiling].coordinate;
     if (ceiling >= top) return;
     ew->speed.y = 0.0f;
     work->position.y -= kSettle * (top - ceiling);
@@ -246,7 +246,7 @@ void EnemyCheckCeiling(TaskWork* work, EnemyWork* ew) {
 }
 
 void EnemyCheckGround(TaskWork* work, EnemyWork* ew) {
-    const LandProbeHit& g = ew->probe.side[SideGround];
+    const LandProbeHit& g = ew->probe.side[kSideGround];
     const float foot = ew->probe.point.y + ew->footOffset;
     const bool ground = g.hit != 0 && g.coordinate >= foot - ew->stepDown;
     if (!(ew->flags & EnemyKeepLedge) || (ew->flags & EnemyLedgeFree) || ground) {
@@ -275,12 +275,12 @@ void EnemyCheckGround(TaskWork* work, EnemyWork* ew) {
 
 void EnemyCheckWalls(TaskWork* work, EnemyWork* ew) {
     ew->flags &= static_cast<uint16_t>(~EnemyWall);
-    static constexpr int32_t kSides[4] = {SideMinusX, SidePlusX, SideMinusZ, SidePlusZ};
+    static constexpr int32_t kSides[4] = {kSideMinusX, kSidePlusX, kSideMinusZ, kSidePlusZ};
     const VECTOR& p = ew->probe.point;
     for (int32_t side : kSides) {
         const LandProbeHit& h = ew->probe.side[side];
         if (!h.hit) continue;
-        const bool alongX = side == SideMinusX || side == SidePlusX;
+        const bool alongX = side == kSideMinusX || side == kSidePlusX;
         const float sign = (side & 1) ? 1.0f : -1.0f; // the probe's direction on its axis
         const float facing = (alongX ? h.normal.x : h.normal.z) * sign;
         if (facing >= kFacingWall) continue;
@@ -457,14 +457,14 @@ constexpr float kDebrisShrink = 0.6f;
 
 // A piece's MotionWork: speed, the model, its list, two spins, the last ground height. Its TaskWork:
 // userWord the age, userByte the check counter.
-enum : int32_t { PieceModel = 0, PieceTexList = 1, PieceSpin = 2, PieceSpinZ = 3, PieceGround = 4 };
+enum : int32_t { kPieceModel = 0, kPieceTexList = 1, kPieceSpin = 2, kPieceSpinZ = 3, kPieceGround = 4 };
 
 void DrawPiece(Task* task) {
     const TaskWork* w = task->work;
     const MotionWork* m = task->motionWork;
-    auto* model = static_cast<MODEL*>(m->words[PieceModel].p);
+    auto* model = static_cast<MODEL*>(m->words[kPieceModel].p);
     if (model == nullptr || DrawsSkipped() || !IsSphereVisible(&w->position, kPieceVisibleRadius)) return;
-    if (auto* list = static_cast<TEXLIST*>(m->words[PieceTexList].p))
+    if (auto* list = static_cast<TEXLIST*>(m->words[kPieceTexList].p))
         SetTexList(list);
     else
         SetCommonTexList(); // the built-in parts are drawn from the common list
@@ -480,8 +480,8 @@ void DrawPiece(Task* task) {
 
 void PieceDestruct(Task* task) {
     task->work->userWord = 0;
-    task->motionWork->words[PieceModel].p = nullptr;
-    task->motionWork->words[PieceTexList].p = nullptr;
+    task->motionWork->words[kPieceModel].p = nullptr;
+    task->motionWork->words[kPieceTexList].p = nullptr;
 }
 
 void PieceExec(Task* task) {
@@ -494,16 +494,16 @@ void PieceExec(Task* task) {
     m->speed.y -= kPieceGravity;
     if (++w->userByte > kPieceCheckEvery) {
         w->userByte = 0;
-        m->words[PieceGround].f =
+        m->words[kPieceGround].f =
             GetGroundHeight(w->position.x, w->position.y + kPieceGroundProbe, w->position.z, nullptr);
     }
-    if (m->speed.y < 0.0f && w->position.y - m->words[PieceGround].f < 1.0f) m->speed.y *= kPieceBounce;
+    if (m->speed.y < 0.0f && w->position.y - m->words[kPieceGround].f < 1.0f) m->speed.y *= kPieceBounce;
     w->position.x += m->speed.x;
     w->position.y += m->speed.y;
     w->position.z += m->speed.z;
-    w->angle.x += m->words[PieceSpin].i;
-    w->angle.y += m->words[PieceSpin].i;
-    w->angle.z += m->words[PieceSpinZ].i;
+    w->angle.x += m->words[kPieceSpin].i;
+    w->angle.y += m->words[kPieceSpin].i;
+    w->angle.z += m->words[kPieceSpinZ].i;
     DrawPiece(task);
     if (w->userWord++ % kPieceSmokeEvery == 0) {
         const VECTOR still = {0.0f, 0.0f, 0.0f};
@@ -561,11 +561,11 @@ int32_t BreakIntoPieces(const TaskWork* work, MODEL* const* models, TEXLIST* tex
         w->angle = work->angle;
         w->userByte = static_cast<uint8_t>(i % 10);
         w->userWord = 0;
-        m->words[PieceModel].p = models[i];
-        m->words[PieceSpin].i = DegreesToAngle((0.5f - RandomUnit()) * kPieceSpinDegrees);
-        m->words[PieceSpinZ].i = DegreesToAngle((0.5f - RandomUnit()) * kPieceSpinDegrees);
-        m->words[PieceTexList].p = texList;
-        m->words[PieceGround].f = kNoGround;
+        m->words[kPieceModel].p = models[i];
+        m->words[kPieceSpin].i = DegreesToAngle((0.5f - RandomUnit()) * kPieceSpinDegrees);
+        m->words[kPieceSpinZ].i = DegreesToAngle((0.5f - RandomUnit()) * kPieceSpinDegrees);
+        m->words[kPieceTexList].p = texList;
+        m->words[kPieceGround].f = kNoGround;
         t->display = DrawPiece;
         t->destructor = PieceDestruct;
     }

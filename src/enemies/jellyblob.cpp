@@ -39,7 +39,7 @@ namespace {
 constexpr uint8_t kBouncePending = 0x1;
 constexpr uint32_t kBlobKind = 3;
 constexpr uint8_t kBlobPush = 0x97;
-enum : int32_t { ShapeHead = 0, ShapeBase = 1, ShapeTopA = 2, ShapeTopB = 3 };
+enum : int32_t { kShapeHead = 0, kShapeBase = 1, kShapeTopA = 2, kShapeTopB = 3 };
 constexpr CollisionShape kBlobShapes[4] = {
     {0,
      ShapeCapsule,
@@ -118,18 +118,18 @@ constexpr float kExplosionScale = 1.4f;
 constexpr int32_t kDebris = 8, kBonus = 100;
 
 // Part states, by the blob's mode.
-enum : uint8_t { PartRest = 0, PartSwell = 1, PartChase = 2, PartCalm = 3 };
+enum : uint8_t { kPartRest = 0, kPartSwell = 1, kPartChase = 2, kPartCalm = 3 };
 
 uint8_t PartStateOf(uint8_t mode) {
     switch (mode) {
     case kJellySwell:
-        return PartSwell;
+        return kPartSwell;
     case kJellyChase:
-        return PartChase;
+        return kPartChase;
     case kJellyCalm:
-        return PartCalm;
+        return kPartCalm;
     default:
-        return PartRest;
+        return kPartRest;
     }
 }
 
@@ -206,9 +206,9 @@ TaskWork* RunPart(Task* task) {
     if (w->mode == kTaskSetUp || w->mode - 1 != state) {
         w->mode = static_cast<uint8_t>(state + 1);
         w->user0.f = 0.0f;
-        if (!alwaysDrawn) task->display = state == PartRest ? nullptr : DrawJellyPart;
+        if (!alwaysDrawn) task->display = state == kPartRest ? nullptr : DrawJellyPart;
     }
-    if (state != PartRest || alwaysDrawn) StepJellyPartFrame(task);
+    if (state != kPartRest || alwaysDrawn) StepJellyPartFrame(task);
     return b;
 }
 
@@ -267,9 +267,9 @@ void JellyBlobExec(Task* task) {
         w->user1.i = 0;
         if (CreateCollision(task, kBlobShapes, 4, kBlobKind) != 0)
             SetCollisionRadius(w->collision, kRestRadius);
-        DisableCollisionShape(w, ShapeHead);
-        DisableCollisionShape(w, ShapeTopA);
-        DisableCollisionShape(w, ShapeTopB);
+        DisableCollisionShape(w, kShapeHead);
+        DisableCollisionShape(w, kShapeTopA);
+        DisableCollisionShape(w, kShapeTopB);
         const ChildTaskEntry parts[kJellyParts + 1] = {
             {JellyBodyPartExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 0},
             {JellyPartExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 1},
@@ -312,8 +312,8 @@ void JellyBlobExec(Task* task) {
             w->mode = kJellySwell;
             ew->familyWord = 0.0f;
             w->userWord = 0;
-            EnableCollisionShape(w, ShapeTopA);
-            EnableCollisionShape(w, ShapeTopB);
+            EnableCollisionShape(w, kShapeTopA);
+            EnableCollisionShape(w, kShapeTopB);
             SetCollisionRadius(w->collision, kSwollenRadius);
             SetProbe(ew, kSwollenProbe);
         }
@@ -340,7 +340,7 @@ void JellyBlobExec(Task* task) {
             w->userWord = 0;
             w->scale.x = kRestSpeed;
             ew->familyWord = 0.0f;
-            DisableCollisionShape(w, ShapeHead);
+            DisableCollisionShape(w, kShapeHead);
             SetCollisionRadius(w->collision, kRestRadius);
             SetProbe(ew, kRestProbe);
         }
@@ -483,7 +483,7 @@ void UpdateJellyBlobShapes(Task* task) {
     if (angles.y != 0) hxRotateY(&node, angles.y);
     if (angles.x != 0) hxRotateX(&node, angles.x);
     for (int32_t i = 0; i < 3; ++i)
-        hxTransformPoint(&node, &kShapePoints[i], &w->collision->shapes[ShapeBase + i].offset);
+        hxTransformPoint(&node, &kShapePoints[i], &w->collision->shapes[kShapeBase + i].offset);
 }
 
 void JellyBlobBounce(Task* task) {
@@ -502,7 +502,7 @@ void JellyBlobBounce(Task* task) {
         for (int32_t i = 0; i < c->hitCount && i < kCollisionHitSlots; ++i) {
             const CollisionHit& hit = c->hits[i];
             if (hit.partnerShape == kCollisionFreeEntry || hit.partner == nullptr) continue;
-            if (hit.ownShape != ShapeTopA && hit.ownShape != ShapeTopB) continue;
+            if (hit.ownShape != kShapeTopA && hit.ownShape != kShapeTopB) continue;
             if (hit.partner->collision == nullptr || hit.partner->collision->kind != 0) continue;
             const TaskWork* p1 = PlayerTaskWorks[0];
             if (p1 == nullptr) break;
@@ -579,7 +579,7 @@ void JellyDentPartExec(Task* task) {
         w->user1.p = memory != nullptr ? new (memory) DentCopy{} : nullptr;
     }
     TaskWork* b = RunPart(task);
-    if (b == nullptr || w->mode - 1 == PartRest) return;
+    if (b == nullptr || w->mode - 1 == kPartRest) return;
     auto* copy = static_cast<DentCopy*>(w->user1.p);
     if (copy == nullptr) return;
     const ACTION* source = PartAction(task);
@@ -594,8 +594,8 @@ void JellyDentPartExec(Task* task) {
     copy->action = ACTION{&copy->node, source->motion};
     const float f = w->user0.f;
     const uint8_t state = static_cast<uint8_t>(w->mode - 1);
-    const bool early = (state == PartSwell && f < 40.0f) || (state == PartCalm && f > 25.0f);
-    const bool earlier = (state == PartSwell && f < 50.0f) || (state == PartCalm && f > 20.0f);
+    const bool early = (state == kPartSwell && f < 40.0f) || (state == kPartCalm && f > 25.0f);
+    const bool earlier = (state == kPartSwell && f < 50.0f) || (state == kPartCalm && f > 20.0f);
     LowerRow(copy->points, 0);
     if (!early) LowerRow(copy->points, 1);
     if (!early && !earlier) LowerRow(copy->points, 2);

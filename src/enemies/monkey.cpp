@@ -62,11 +62,11 @@ constexpr float kHopRaise = 1.5f;
 
 // Monkey TaskWork flags.
 enum : uint16_t {
-    SaruCollide = 0x0100,
-    SaruHolding = 0x0200,
-    SaruSuccess = 0x0400,
-    SaruReact = 0x0800,
-    SaruSits = 0x2000,
+    kSaruCollide = 0x0100,
+    kSaruHolding = 0x0200,
+    kSaruSuccess = 0x0400,
+    kSaruReact = 0x0800,
+    kSaruSits = 0x2000,
 };
 
 // The monkey's fields: TaskWork mode, userWord the mode's timer, userByte the wait, subMode the item
@@ -211,10 +211,10 @@ bool ReactToPlayer(Task* task) {
         Blend(ew, Art()->idle, 0.0f, 0.1f);
         return false;
     }
-    if ((w->flags & SaruSuccess) && (w->flags & SaruReact)) {
+    if ((w->flags & kSaruSuccess) && (w->flags & kSaruReact)) {
         SetMode(w, ew, kSaruAim);
         Blend(ew, Art()->idle, 0.0f, 0.1f);
-        w->flags &= static_cast<uint16_t>(~SaruReact);
+        w->flags &= static_cast<uint16_t>(~kSaruReact);
         return true;
     }
     return false;
@@ -225,7 +225,7 @@ bool ReactToPlayer(Task* task) {
 void DrawBody(Task* task, float raise, bool step) {
     TaskWork* w = task->work;
     EnemyWork* ew = GetEnemyWork(task);
-    if (w->flags & SaruSits) SitOnGround(w);
+    if (w->flags & kSaruSits) SitOnGround(w);
     if (step) EnemySquashSpring(w, ew);
     MotionLink link{};
     ActionLink action{};
@@ -260,7 +260,7 @@ void DrawThrowing(Task* task) {
     TaskWork* w = task->work;
     EnemyWork* ew = GetEnemyWork(task);
     DrawBody(task, 0.0f, true);
-    if (Blending(ew) || !(w->flags & SaruHolding)) return;
+    if (Blending(ew) || !(w->flags & kSaruHolding)) return;
     float& hand = ew->words0[WHand].f;
     if (hand < 1.0f) hand += kHandGrowth;
     if (hand > 1.0f) hand = 1.0f;
@@ -284,7 +284,7 @@ void DrawThrowing(Task* task) {
         hxPopMatrix1();
     }
     if (ew->motionFrame > kReleaseFrame) {
-        w->flags &= static_cast<uint16_t>(~SaruHolding);
+        w->flags &= static_cast<uint16_t>(~kSaruHolding);
         hand = 0.0f;
         if (Task* item = CreateChildTask(kTaskFlagTaskWork, SaruItemLoad, task)) {
             item->work->angle = w->angle;
@@ -308,7 +308,7 @@ void IdleMode(Task* task, TaskWork* w, EnemyWork* ew) {
     if (r >= c) {
         ChooseDirection(task);
         SetMode(w, ew, r < 0.5f + c / 2.0f ? kSaruTurnBack : kSaruTurnForward);
-    } else if (w->flags & SaruSuccess) {
+    } else if (w->flags & kSaruSuccess) {
         StartTaunt(task, w, ew);
     } else {
         ToIdleOrSecondIdle(w, ew);
@@ -368,7 +368,7 @@ void Aim(Task* task, TaskWork* w, EnemyWork* ew) {
     DrawBody(task, 0.0f, true);
     if (!Advance(ew, 0.45f)) return;
     DustRing(w);
-    if (w->flags & SaruSuccess) {
+    if (w->flags & kSaruSuccess) {
         StartTaunt(task, w, ew);
         return;
     }
@@ -377,7 +377,7 @@ void Aim(Task* task, TaskWork* w, EnemyWork* ew) {
         std::fabs(p->position.y - w->position.y) < kThrowHeight && w->subMode != SaruItemNone) {
         SetMode(w, ew, kSaruThrow);
         Blend(ew, Art()->toss, 0.0f, 0.085f);
-        w->flags |= SaruHolding;
+        w->flags |= kSaruHolding;
         return;
     }
     ToIdleOrSecondIdle(w, ew);
@@ -589,7 +589,7 @@ void Blast(Task* task) {
     w->angle.y += 256;
     if (GetHitPlayerWork(w) != nullptr) {
         if (Task* thrower = task->parent; thrower != nullptr && thrower->work != nullptr) {
-            thrower->work->flags |= SaruSuccess | SaruReact;
+            thrower->work->flags |= kSaruSuccess | kSaruReact;
             if (EnemyWork* tw = GetEnemyWork(thrower)) tw->words0[WSuccess].i = 0;
         }
     }
@@ -611,7 +611,7 @@ void SaruLoad(Task* task) {
     w->angle.z = patience;
     w->scale = {1.0f, 1.0f, params[2] > 1.0f ? params[2] : 1.0f};
     w->userByte = static_cast<uint8_t>(RandomUnit() * 20.0f);
-    if (params[0] < 0.0f) w->flags |= SaruSits | SaruCollide;
+    if (params[0] < 0.0f) w->flags |= kSaruSits | kSaruCollide;
     ew->flags = static_cast<uint16_t>((ew->flags | EnemyKeepLedge | EnemyShadow) & ~EnemyBlending);
     ew->turnStep = kTurnStep;
     ew->wantedAngle = w->angle.y;
@@ -622,7 +622,7 @@ void SaruLoad(Task* task) {
     ew->shadowDepth = 1.0f;
     EnemySetHomePosition(w, ew);
     PlaceOnCircle(task);
-    if (w->flags & SaruSits) SitOnGround(w);
+    if (w->flags & kSaruSits) SitOnGround(w);
     EnemySaveLastPosition(w, ew);
     SetMode(w, ew, kSaruIdle);
     task->exec = SaruExec;
@@ -680,8 +680,8 @@ void SaruExec(Task* task) {
     EnemySaveLastPosition(w, ew);
     HuntPieceSetPos(ew->itemIndex, &w->position);
     ++w->userWord;
-    if (++ew->words0[WSuccess].i > kSuccessFrames) w->flags &= static_cast<uint16_t>(~SaruSuccess);
-    if (w->flags & SaruCollide) RegisterCollision(w);
+    if (++ew->words0[WSuccess].i > kSuccessFrames) w->flags &= static_cast<uint16_t>(~kSaruSuccess);
+    if (w->flags & kSaruCollide) RegisterCollision(w);
     RunChildTasks(task);
 }
 

@@ -93,40 +93,40 @@ constexpr int32_t kOpaqueControl = 16;
 
 // Motions of the table.
 enum : uint16_t {
-    MotionKnockAway = 0,
-    MotionGetUpAway = 1,
-    MotionKnockFacing = 2,
-    MotionGetUpFacing = 3,
-    MotionRaiseArm = 4,
+    kMotionKnockAway = 0,
+    kMotionGetUpAway = 1,
+    kMotionKnockFacing = 2,
+    kMotionGetUpFacing = 3,
+    kMotionRaiseArm = 4,
     MotionWalk = 5,
-    MotionCaught = 9,
-    MotionHandLaunch = 11,
-    MotionRayPose = 12,
-    MotionRayUndo = 13,
-    MotionLookStart = 14,
-    MotionLooking = 15,
-    MotionLookBack = 16,
-    MotionCrouch = 17,
-    MotionSlam = 18,
-    MotionFlyOff = 19,
+    kMotionCaught = 9,
+    kMotionHandLaunch = 11,
+    kMotionRayPose = 12,
+    kMotionRayUndo = 13,
+    kMotionLookStart = 14,
+    kMotionLooking = 15,
+    kMotionLookBack = 16,
+    kMotionCrouch = 17,
+    kMotionSlam = 18,
+    kMotionFlyOff = 19,
     MotionStand = 20,
 };
 
 // Sounds.
 enum : int32_t {
-    SoundLookAround = 804,
-    SoundHandLaunch = 807,
-    SoundHandHeld = 805,
-    SoundLand = 806,
-    SoundKnockSlide = 808,
-    SoundHit = 811,
-    SoundJump = 815,
-    SoundTurn = 816,
-    SoundRay = 817,
-    SoundGetUp = 819,
-    SoundArm = 803,
-    SoundSlam = 749,
-    SoundRunInStop = 1294,
+    kSoundLookAround = 804,
+    kSoundHandLaunch = 807,
+    kSoundHandHeld = 805,
+    kSoundLand = 806,
+    kSoundKnockSlide = 808,
+    kSoundHit = 811,
+    kSoundJump = 815,
+    kSoundTurn = 816,
+    kSoundRay = 817,
+    kSoundGetUp = 819,
+    kSoundArm = 803,
+    kSoundSlam = 749,
+    kSoundRunInStop = 1294,
 };
 
 // Nodes of the robot's model that it drives.
@@ -287,7 +287,7 @@ void RayWalk(TaskWork* w) {
 void Decide(TaskWork* w) {
     if (PlayerBehind(w)) {
         Timer(w) = kLookTimer;
-        Request(MotionLookStart);
+        Request(kMotionLookStart);
         w->mode = kPursuerLookAround;
     } else {
         Timer(w) = kChaseTimer;
@@ -303,19 +303,19 @@ void StepFall(Task* task) {
     if (std::fabs(Rise(w)) < kSettled) {
         Decide(w);
     } else {
-        SoundAt(SoundLand, task);
+        SoundAt(kSoundLand, task);
         StartVibration(0, kRumble);
     }
 }
 
 void StepLookAround(Task* task) {
     TaskWork* w = task->work;
-    if (State.anim.reqAnim == MotionLooking) {
+    if (State.anim.reqAnim == kMotionLooking) {
         if (Timer(w) == kLookTimer) {
             State.sightConfirmed = 0;
             const VECTOR at{w->position.x, w->position.y + 15.0f, w->position.z};
             CreateSearchIcon(&at);
-            SoundAt(SoundLookAround, task);
+            SoundAt(kSoundLookAround, task);
         }
         if (--Timer(w) <= 0) {
             if (State.frustration > 0.9f && Random() < 0.5f) {
@@ -326,11 +326,11 @@ void StepLookAround(Task* task) {
                     DiffAngle(w->angle.y, toPlayer) + static_cast<int32_t>((Random() - 0.5f) * 0x4000);
             }
             w->angle.z = 0;
-            SetPursuerRobotMotionFrame(MotionLookBack, FrameCountOf(MotionLookBack) - 1.0f);
+            SetPursuerRobotMotionFrame(kMotionLookBack, FrameCountOf(kMotionLookBack) - 1.0f);
         }
-    } else if (State.anim.reqAnim == MotionLookBack) {
+    } else if (State.anim.reqAnim == kMotionLookBack) {
         if (StepPursuerRobotMotionFrame(-1.0f) != 0) {
-            SoundAt(SoundTurn, task);
+            SoundAt(kSoundTurn, task);
             w->mode = kPursuerTurnUpper;
         }
     }
@@ -345,7 +345,7 @@ void StepTurnUpper(Task* task) {
     w->angle.z = AdjustAngle(w->angle.z, w->angle.x, kBodyTurnStep);
     SetUpperBody(w->angle.z);
     if (DiffAngleAbs(w->angle.z, w->angle.x) <= kBodyTurnStep - 1) {
-        SoundAt(SoundTurn, task);
+        SoundAt(kSoundTurn, task);
         w->mode = kPursuerTurnBody;
     }
 }
@@ -381,7 +381,7 @@ void StepChase(Task* task) {
             State.frustration = std::min(State.frustration + kFrustrationStep, 1.0f);
             if (d < kSlamDistSq && Random() < State.frustration) {
                 State.frustration *= 0.5f;
-                Request(MotionCrouch);
+                Request(kMotionCrouch);
                 w->mode = kPursuerSlam;
             } else if (!PlayerAbove(w)) {
                 w->mode = kPursuerFall;
@@ -389,7 +389,7 @@ void StepChase(Task* task) {
                 Forward(w) = kJumpForward;
                 Rise(w) = kJumpUp;
                 w->mode = kPursuerFall;
-                SoundAt(SoundJump, task);
+                SoundAt(kSoundJump, task);
                 for (int32_t i = 0; i < 5; ++i)
                     Smoke(w->position);
             }
@@ -398,9 +398,9 @@ void StepChase(Task* task) {
     Move(w);
     if (PursuerRobotCanCatch(task) == 1) {
         CreateAlertIcon(w);
-        SoundAt(SoundLookAround, task);
+        SoundAt(kSoundLookAround, task);
         State.frustration = 0.0f;
-        Request(MotionRaiseArm);
+        Request(kMotionRaiseArm);
         w->mode = kPursuerRaiseArm;
     }
 }
@@ -414,7 +414,7 @@ void StepRunIn(Task* task) {
         Forward(w) -= kRunInBrake;
         if (Forward(w) < 0.0f) {
             Forward(w) = 0.0f;
-            SoundAt(SoundRunInStop, task);
+            SoundAt(kSoundRunInStop, task);
             w->mode = kPursuerFall;
         }
     }
@@ -432,16 +432,16 @@ void StepKnocked(Task* task) {
     if (!(w->flags & PursuerOnGround)) return;
     Forward(w) *= kKnockFriction;
     Sideways(w) *= kKnockFriction;
-    if (m == MotionKnockAway || m == MotionKnockFacing) {
+    if (m == kMotionKnockAway || m == kMotionKnockFacing) {
         const VECTOR at{w->position.x + (Random() - 0.5f) * 16.0f, w->position.y - 8.0f,
                         w->position.z + (Random() - 0.5f) * 16.0f};
         Smoke(at);
     }
-    if ((m == MotionGetUpAway || m == MotionGetUpFacing) && State.anim.frame < 1.0f)
-        SoundAt(SoundGetUp, task);
+    if ((m == kMotionGetUpAway || m == kMotionGetUpFacing) && State.anim.frame < 1.0f)
+        SoundAt(kSoundGetUp, task);
     const float speed = std::sqrt(Forward(w) * Forward(w) + Rise(w) * Rise(w) + Sideways(w) * Sideways(w));
     if (speed > kKnockSoundSpeed) {
-        SoundAt(SoundKnockSlide, task);
+        SoundAt(kSoundKnockSlide, task);
         StartVibration(0, kRumble);
     }
 }
@@ -452,12 +452,12 @@ void StepSlam(Task* task) {
         w->mode = kPursuerFall;
         return;
     }
-    if (State.anim.curAnim == MotionSlam && State.anim.frame >= 8.0f && State.anim.frame < 9.0f) {
+    if (State.anim.curAnim == kMotionSlam && State.anim.frame >= 8.0f && State.anim.frame < 9.0f) {
         const VECTOR at{w->position.x - 15.0f * hxCos(w->angle.y), w->position.y - 12.0f,
                         w->position.z + 15.0f * hxSin(w->angle.y)};
         CreateSlamWave(&at);
-        SoundAt(SoundLand, task);
-        SoundAt(SoundSlam, task);
+        SoundAt(kSoundLand, task);
+        SoundAt(kSoundSlam, task);
     }
 }
 
@@ -478,36 +478,36 @@ void StepRaiseArm(Task* task) {
     if (State.anim.reqAnim == MotionStand) {
         Forward(w) = 0.0f;
         Timer(w) = kRayTimer;
-        Request(MotionRayPose);
+        Request(kMotionRayPose);
         w->mode = kPursuerRay;
         return;
     }
     RayWalk(w);
     const float f = State.anim.frame;
-    if (f < 30.0f && static_cast<int32_t>(f) % 8 == 0) SoundAt(SoundArm, task);
+    if (f < 30.0f && static_cast<int32_t>(f) % 8 == 0) SoundAt(kSoundArm, task);
     Move(w);
 }
 
 void StepRay(Task* task) {
     TaskWork* w = task->work;
     AnimCtrl& a = State.anim;
-    if (a.reqAnim == MotionRayPose) {
+    if (a.reqAnim == kMotionRayPose) {
         if (a.frame <= 1.0f) ResetCaptureRay();
         if (a.frame >= 19.0f) {
             if (--Timer(w) == 0) {
                 Timer(w) = kRayUndoTimer;
                 a.frame = static_cast<float>(kRayUndoTimer);
                 State.ownerFrame = a.frame;
-                a.reqAnim = a.curAnim = a.prevAnim = a.nextAnim = MotionRayUndo;
-                a.mode = MotionTable()[MotionRayUndo].mode;
+                a.reqAnim = a.curAnim = a.prevAnim = a.nextAnim = kMotionRayUndo;
+                a.mode = MotionTable()[kMotionRayUndo].mode;
             } else {
                 UpdateCaptureRay(task);
                 if (State.caught) Timer(w) = std::min(Timer(w), kRayCutTimer);
                 const VECTOR& p = w->position;
-                PlaySE3DTimed(SoundRay, task, 1, 0, 4, p.x, p.y, p.z);
+                PlaySE3DTimed(kSoundRay, task, 1, 0, 4, p.x, p.y, p.z);
             }
         }
-    } else if (a.reqAnim == MotionRayUndo) {
+    } else if (a.reqAnim == kMotionRayUndo) {
         if (--Timer(w) > 1) {
             a.frame = static_cast<float>(Timer(w));
             State.ownerFrame = a.frame;
@@ -516,7 +516,7 @@ void StepRay(Task* task) {
         }
     } else if (State.caught) {
         Timer(w) = kWindUpTimer;
-        Request(MotionCaught);
+        Request(kMotionCaught);
         w->mode = kPursuerWindUp;
         State.captureState = CaptureCaught;
     } else {
@@ -534,7 +534,7 @@ void StepRay(Task* task) {
 void StepWindUp(Task* task) {
     TaskWork* w = task->work;
     if (State.caught && PursuerRobotPlayerDistSq(&w->position) > kHoldDistSq) State.caught = 0;
-    if (State.anim.reqAnim != MotionHandLaunch || State.anim.frame < 16.0f) return;
+    if (State.anim.reqAnim != kMotionHandLaunch || State.anim.frame < 16.0f) return;
     if (!State.caught) {
         w->mode = kPursuerFall;
         return;
@@ -543,7 +543,7 @@ void StepWindUp(Task* task) {
         w->mode = kPursuerFall;
         return;
     }
-    SoundAt(SoundHandLaunch, task);
+    SoundAt(kSoundHandLaunch, task);
     Timer(w) = kFlyTimer;
     w->mode = kPursuerHandFly;
 }
@@ -564,7 +564,7 @@ void StepHandFly(Task* task) {
         const int32_t r = RobotHandFly(task);
         if (r != CaptureFlying) {
             StopOwnerSE(task);
-            PlaySEHeld(SoundHandHeld, task, 1, 0);
+            PlaySEHeld(kSoundHandHeld, task, 1, 0);
             ToReturn(task);
         }
     } else {
@@ -655,16 +655,16 @@ void TakeHit(Task* task) {
     if (DiffAngleAbs(w->angle.y, a) > kBehind) {
         w->angle.y = a + 0x8000;
         Forward(w) += k;
-        Request(MotionKnockAway);
+        Request(kMotionKnockAway);
         w->mode = kPursuerKnockBack;
     } else {
         w->angle.y = a;
         Forward(w) -= k;
-        Request(MotionKnockFacing);
+        Request(kMotionKnockFacing);
         w->mode = kPursuerKnockFront;
     }
     State.damage = std::min(State.damage + kDamageStep, 1.0f);
-    SoundAt(SoundHit, task);
+    SoundAt(kSoundHit, task);
 }
 
 float Length(const VECTOR& v) {
@@ -1003,7 +1003,7 @@ void PursuerRobotExec(Task* task) {
     if (w->mode != kPursuerLeave && (w->userByte & 1)) {
         Timer(w) = kLeaveTimer;
         Forward(w) = Rise(w) = Sideways(w) = 0.0f;
-        Request(MotionFlyOff);
+        Request(kMotionFlyOff);
         w->mode = kPursuerLeave;
     }
     if (EV_IsPlaying()) return;

@@ -89,7 +89,7 @@ constexpr float kJetX = 5.0f, kJetY = 5.0f;
 constexpr int32_t kFlameFirstTexture = 8;
 constexpr int32_t kLandSound = 830, kJumpSound = 828, kJetSound = 152, kFireSound = 153, kHitSound = 155;
 
-enum : int32_t { Stand, Jump, Fall, Landing, Flight, FireGun1, FireGun0, Hurt, Collapse };
+enum : int32_t { Stand, Jump, Fall, Landing, Flight, kFireGun1, kFireGun0, Hurt, Collapse };
 
 // What differs between the two copies.
 struct RobotCopy {
@@ -498,7 +498,7 @@ void RivalRobotFireMissiles(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
     const bool otherArm = SecondCopy(r) && w->mode == kRivalModeFire2L5;
-    const int32_t motion = otherArm ? FireGun0 : FireGun1;
+    const int32_t motion = otherArm ? kFireGun0 : kFireGun1;
     switch (w->subMode) {
     case kRivalFireStart:
         if (RivalLiveMissiles < Copy(r).missileLimit) {

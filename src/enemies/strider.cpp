@@ -55,11 +55,11 @@ constexpr uint32_t kStriderKind = 3;
 
 // TaskWork flags of the strider.
 enum : uint16_t {
-    StriderRestart = 0x0100,
-    StriderSees = 0x0400,
-    StriderLeft = 0x0800,
-    StriderOffWater = 0x1000,
-    StriderHeadHome = 0x0200, // with StriderOffWater: the turn heads home
+    kStriderRestart = 0x0100,
+    kStriderSees = 0x0400,
+    kStriderLeft = 0x0800,
+    kStriderOffWater = 0x1000,
+    kStriderHeadHome = 0x0200, // with StriderOffWater: the turn heads home
 };
 
 // TaskWork: userByte the wander cycles before a look, id the cycles done; userWord the stroke timer.
@@ -78,7 +78,7 @@ float Length(const ACTION* action) {
 }
 
 void Search(TaskWork* w, const EnemyWork* ew) {
-    w->flags &= static_cast<uint16_t>(~StriderSees);
+    w->flags &= static_cast<uint16_t>(~kStriderSees);
     for (int32_t n = 0; n < 2; ++n) {
         const TaskWork* p = PlayerTaskWorks[n];
         if (p == nullptr) continue;
@@ -87,16 +87,16 @@ void Search(TaskWork* w, const EnemyWork* ew) {
         const float d = dx * dx + dy * dy + dz * dz;
         if (d >= ew->searchRange) continue;
         const int32_t dir = static_cast<int32_t>(std::atan2(dx, dz) * 65536.0f / 6.283184f) - 0x4000;
-        if (DiffAngleAbs(w->angle.y, dir) < ew->viewHalfAngle || d < ew->nearRange) w->flags |= StriderSees;
+        if (DiffAngleAbs(w->angle.y, dir) < ew->viewHalfAngle || d < ew->nearRange) w->flags |= kStriderSees;
         if (static_cast<int16_t>(w->angle.y - dir) < 0)
-            w->flags |= StriderLeft;
+            w->flags |= kStriderLeft;
         else
-            w->flags &= static_cast<uint16_t>(~StriderLeft);
+            w->flags &= static_cast<uint16_t>(~kStriderLeft);
     }
 }
 
 void Turn(TaskWork* w, EnemyWork* ew) {
-    if (w->flags & (StriderOffWater | StriderHeadHome)) {
+    if (w->flags & (kStriderOffWater | kStriderHeadHome)) {
         EnemyTurnToHome(w, ew);
         return;
     }
@@ -104,7 +104,7 @@ void Turn(TaskWork* w, EnemyWork* ew) {
         ew->wantedAngle = w->angle.y + kTurnAside;
         ew->turnStep = kWanderTurnStep;
     } else if (w->mode == kStriderChase && w->userWord == kChaseTurnAt) {
-        ew->wantedAngle = w->angle.y + ((w->flags & StriderLeft) ? kTurnAside : -kTurnAside);
+        ew->wantedAngle = w->angle.y + ((w->flags & kStriderLeft) ? kTurnAside : -kTurnAside);
         ew->turnStep = kChaseTurnStep;
     }
     w->angle.y = AdjustAngle(w->angle.y, ew->wantedAngle, ew->turnStep);
@@ -121,8 +121,8 @@ void Stroke(TaskWork* w, EnemyWork* ew) {
     const bool ended = chase ? w->userWord >= kChaseStrokeEnd : w->userWord > kWanderStrokeEnd;
     if (!ended) return;
     w->userWord = 0;
-    w->flags |= StriderRestart;
-    if (w->flags & StriderSees) {
+    w->flags |= kStriderRestart;
+    if (w->flags & kStriderSees) {
         w->mode = kStriderChase;
     } else {
         const bool exceeded = w->id > w->userByte;
@@ -154,7 +154,7 @@ void Move(TaskWork* w, EnemyWork* ew) {
 void Water(TaskWork* w, EnemyWork* ew) {
     EnemyLandCollision(w, ew);
     if (ew->flags & EnemyProbeExLand) {
-        w->flags &= static_cast<uint16_t>(~StriderOffWater);
+        w->flags &= static_cast<uint16_t>(~kStriderOffWater);
         return;
     }
     EnemyRestoreLastPosition(w, ew);
@@ -162,7 +162,7 @@ void Water(TaskWork* w, EnemyWork* ew) {
     ew->speed.z = -ew->speed.z;
     w->angle.x = 0;
     w->angle.z = 0;
-    w->flags |= StriderOffWater;
+    w->flags |= kStriderOffWater;
 }
 
 void Animate(TaskWork* w, EnemyWork* ew) {
@@ -175,9 +175,9 @@ void Animate(TaskWork* w, EnemyWork* ew) {
         }
         return;
     }
-    if (w->flags & StriderRestart) {
+    if (w->flags & kStriderRestart) {
         ew->motionFrame = 0.0f;
-        w->flags &= static_cast<uint16_t>(~StriderRestart);
+        w->flags &= static_cast<uint16_t>(~kStriderRestart);
     }
     ew->motionFrame += w->mode == kStriderChase ? kChaseRate : kWanderRate;
     if (ew->motionFrame > length - 0.1f) ew->motionFrame = length - 0.1f;

@@ -156,7 +156,7 @@ void DrawShapeMotionCore(OBJECT* object, const MOTION* motion, const MOTION* sha
 
 // Motion links -----------------------------------------------------------------------------------------
 
-enum Kind { KindPosition, KindAngles, KindScale };
+enum Kind { kKindPosition, kKindAngles, kKindScale };
 
 struct LinkSlot {
     const MOTION_KEYS* track;
@@ -192,7 +192,7 @@ void LinkEvalPosition(LinkSlot& s, const OBJECT* node) {
         return;
     }
     s.position = EvalVectorKeysAt(static_cast<const KEY_VECTOR*>(list->keys), list->count, s.frame);
-    Link.keyed[KindPosition] = true;
+    Link.keyed[kKindPosition] = true;
 }
 
 void LinkEvalRotation(LinkSlot& s, const OBJECT* node) {
@@ -202,7 +202,7 @@ void LinkEvalRotation(LinkSlot& s, const OBJECT* node) {
         return;
     }
     s.angles = EvalAngleKeysAt(static_cast<const KEY_ANGLE*>(list->keys), list->count, s.frame);
-    Link.keyed[KindAngles] = true;
+    Link.keyed[kKindAngles] = true;
 }
 
 void LinkEvalScale(LinkSlot& s, const OBJECT* node) {
@@ -212,7 +212,7 @@ void LinkEvalScale(LinkSlot& s, const OBJECT* node) {
         return;
     }
     s.scale = EvalVectorKeysAt(static_cast<const KEY_VECTOR*>(list->keys), list->count, s.frame);
-    Link.keyed[KindScale] = true;
+    Link.keyed[kKindScale] = true;
 }
 
 // One slot's track: the evaluating step for each kind the slot's motion keys, the node's own value for
@@ -248,13 +248,13 @@ void LinkBlendAndApply() {
     VECTOR p = a.position;
     ANGLE3 r = a.angles;
     VECTOR s = a.scale;
-    if (Link.keyed[KindPosition])
+    if (Link.keyed[kKindPosition])
         p = {Blend(a.position.x, b.position.x), Blend(a.position.y, b.position.y),
              Blend(a.position.z, b.position.z)};
-    if (Link.keyed[KindAngles])
+    if (Link.keyed[kKindAngles])
         r = {BlendAngle(a.angles.x, b.angles.x), BlendAngle(a.angles.y, b.angles.y),
              BlendAngle(a.angles.z, b.angles.z)};
-    if (Link.keyed[KindScale])
+    if (Link.keyed[kKindScale])
         s = {Blend(a.scale.x, b.scale.x), Blend(a.scale.y, b.scale.y), Blend(a.scale.z, b.scale.z)};
     hxTranslate(nullptr, p.x, p.y, p.z);
     if (Link.yxz)

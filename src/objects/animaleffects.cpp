@@ -40,8 +40,8 @@ constexpr int32_t kSpriteAttributes = 0x32;
 constexpr int32_t kTypeGlow = 6;
 constexpr int32_t kTypeSpark = 8;
 
-enum : uint8_t { GlowSwell = 0, GlowFade = 1 };
-enum : int16_t { SparkSmall = 0, SparkLarge = 1 };
+enum : uint8_t { GlowSwell = 0, kGlowFade = 1 };
+enum : int16_t { kSparkSmall = 0, kSparkLarge = 1 };
 
 // Spark and glow work: colour type in userByte, fade in user0, size class (spark) or frame (glow) in
 // angle.x, start delay (spark) or step counter (glow) in userWord, velocity in scale.
@@ -79,7 +79,7 @@ void DrawTinted(const TaskWork* w, float v, int32_t typeOrder, int32_t frame, fl
 void DrawAnimalSpark(Task* task) {
     TaskWork* w = task->work;
     const float v = std::max(0.0f, 1.0f - Fade(w) * kSparkFadeLevel);
-    if (w->angle.x == SparkLarge)
+    if (w->angle.x == kSparkLarge)
         DrawTinted(w, v, kTypeSpark, 1, kLargeScale);
     else
         DrawTinted(w, v, kTypeSpark, 0, kSmallScale);
@@ -113,7 +113,7 @@ void AnimalReleaseGlowExec(Task* task) {
     ++w->userWord;
     if (w->mode == GlowSwell) {
         Fade(w) += kGlowSwell;
-        if (Fade(w) > kGlowSwellEnd) w->mode = GlowFade;
+        if (Fade(w) > kGlowSwellEnd) w->mode = kGlowFade;
     } else {
         if (w->angle.x < kGlowLastFrame) ++w->angle.x;
         Fade(w) += kGlowFadeStep;
@@ -174,12 +174,12 @@ void CreateAnimalSparks(const VECTOR* position, int32_t colourType, int32_t upwa
         float speed = kLargeSpeed;
         if (i < kSmallSparks) {
             w->userWord = static_cast<int16_t>(R() * kSmallDelayScale);
-            w->angle.x = SparkSmall;
+            w->angle.x = kSparkSmall;
             elevation = static_cast<int32_t>(R() * 65536.0f);
             speed = kSmallSpeed;
         } else {
             w->userWord = kLargeDelay;
-            w->angle.x = SparkLarge;
+            w->angle.x = kSparkLarge;
         }
         w->scale.y = hxSin(elevation) * speed;
         const float m = hxCos(elevation) * speed;

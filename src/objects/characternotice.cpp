@@ -21,8 +21,8 @@ constexpr int32_t kSoundNotice = 12;
 constexpr int32_t kLanguages = 6;
 
 enum : uint8_t {
-    NoticeWaiting = 0,
-    NoticeShowing = 1,
+    kNoticeWaiting = 0,
+    kNoticeShowing = 1,
 };
 
 struct UnlockNoticeEntry {
@@ -144,12 +144,12 @@ void Show(Task* task) {
     }
     PlaySE(kSoundNotice, nullptr, 1, 0);
     ShowMessagePages(pages->pages);
-    w->mode = NoticeShowing;
+    w->mode = kNoticeShowing;
 }
 
 void UnlockNoticeExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == NoticeWaiting) {
+    if (w->mode == kNoticeWaiting) {
         if (IsMessageRunning() || EV_IsPlaying()) {
             w->user1.i = kQuietFrames;
             return;
@@ -167,7 +167,7 @@ void StartUnlockNotice(const UnlockNoticeEntry* entry) {
     task->destructor = UnlockNoticeDestruct;
     task->work->value = static_cast<uint32_t>(entry - kUnlockNotices);
     task->work->user1.i = kQuietFrames;
-    task->work->mode = NoticeWaiting;
+    task->work->mode = kNoticeWaiting;
     g_showing = 1;
 }
 

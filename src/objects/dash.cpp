@@ -25,8 +25,8 @@
 
 namespace {
 
-enum : uint8_t { DashSetUp = 0, DashActive = 1 };
-enum : uint8_t { CatcherWaiting = 0, CatcherCarrying = 1 };
+enum : uint8_t { kDashSetUp = 0, kDashActive = 1 };
+enum : uint8_t { kCatcherWaiting = 0, kCatcherCarrying = 1 };
 
 constexpr uint32_t kPanelKind = 4;
 constexpr uint8_t kNoPlayer = 13;
@@ -57,7 +57,7 @@ const CollisionShape kPanelShape = {0, ShapeCapsule,  0x70, 0xE0, 0, {0, 0, 0}, 
 // word and its animation frame in user1.
 void SetUpDashPanel(Task* task) {
     TaskWork* w = task->work;
-    w->mode = DashActive;
+    w->mode = kDashActive;
     w->subMode = kNoPlayer;
     w->value = 0;
     w->user1.f = 0.0f;
@@ -122,7 +122,7 @@ int32_t PlayersNearRing(const TaskWork* ring) {
 
 void ObjectDashPanel(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == DashSetUp) {
+    if (w->mode == kDashSetUp) {
         SetUpDashPanel(task);
         return;
     }
@@ -165,7 +165,7 @@ void DrawDashPanel(Task* task) {
 void ObjectDashRing(Task* task) {
     if (CheckRangeOutDist(task, kRingRangeSq)) return;
     TaskWork* w = task->work;
-    if (w->mode == DashSetUp) {
+    if (w->mode == kDashSetUp) {
         InitDashRing(task);
         return;
     }
@@ -175,7 +175,7 @@ void ObjectDashRing(Task* task) {
 
 void InitDashRing(Task* task) {
     TaskWork* w = task->work;
-    w->mode = DashActive;
+    w->mode = kDashActive;
     task->display = DrawDashRing;
     const float distance = GetDashRingDistance(task);
     w->user0.f = distance;
@@ -196,7 +196,7 @@ int32_t CreateDashRingCatcher(Task* ring, int32_t slot, float distance) {
     Task* c = CreateChildTask(kTaskFlagTaskWork, DashRingCatcher, ring);
     if (c == nullptr) return 0;
     TaskWork* w = c->work;
-    w->mode = CatcherWaiting;
+    w->mode = kCatcherWaiting;
     w->subMode = static_cast<uint8_t>(slot);
     CarryDistance(w) = distance;
     // The ring's axis as placed points away from its target: a targeted ring carries the player the
@@ -210,7 +210,7 @@ int32_t CreateDashRingCatcher(Task* ring, int32_t slot, float distance) {
 
 void DashRingCatcher(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == CatcherWaiting) {
+    if (w->mode == kCatcherWaiting) {
         const int32_t mask = PlayersNearRing(task->parent->work);
         if (mask == 0) return;
         const int32_t slot = mask == 3 ? w->subMode : mask == 1 ? 0 : 1;
@@ -218,7 +218,7 @@ void DashRingCatcher(Task* task) {
         if (MotionWork* m = PlayerMotionWorks[slot]) m->speed = VECTOR{0.0f, 0.0f, 0.0f};
         if (PlayerWork* p = PlayerWorks[slot]) p->localSpeed = VECTOR{0.0f, 0.0f, 0.0f};
         w->user1.p = PlayerTasks[slot];
-        w->mode = CatcherCarrying;
+        w->mode = kCatcherCarrying;
         PlaySE(kSoundDashRing, nullptr, 1, 0);
         if (GetCurrentCharacter() == kCharacterKipo) ForcePlayerAction(slot, kActionKipoRing);
         if (GetCurrentCharacter() == kCharacterBrudo) ForcePlayerAction(slot, kActionSnap);
@@ -226,7 +226,7 @@ void DashRingCatcher(Task* task) {
     }
     if (DashRingCarryStep(task) == 0) return;
     const int32_t slot = CarriedSlot(w);
-    w->mode = CatcherWaiting;
+    w->mode = kCatcherWaiting;
     if (slot >= 0) ForcePlayerAction(slot, kActionNeutral);
     LastOffset(w) = 0.0f;
     w->value = 0;

@@ -25,7 +25,7 @@
 namespace {
 
 enum : uint8_t { kGrassSetUp = 0, kGrassStanding = 1, kGrassCut = 2 };
-enum : uint8_t { LeafSetUp = 0, LeafFlying = 1 };
+enum : uint8_t { kLeafSetUp = 0, kLeafFlying = 1 };
 
 constexpr uint32_t kGrassKind = 4;
 constexpr int32_t kSoundCut = 33;
@@ -110,7 +110,7 @@ void InitGrassLeaf(Task* task) {
     w->userWord = static_cast<int16_t>(Random01() * 30.0f + 30.0f);
     w->user0.f = 0.0f;
     task->display = DrawGrassLeaf;
-    w->mode = LeafFlying;
+    w->mode = kLeafFlying;
 }
 
 void MoveGrassLeaf(Task* task) {
@@ -194,7 +194,7 @@ void GrassLeaf(Task* task) {
         DestroyTask(task);
         return;
     }
-    if (task->work->mode == LeafSetUp) InitGrassLeaf(task);
+    if (task->work->mode == kLeafSetUp) InitGrassLeaf(task);
     MoveGrassLeaf(task);
 }
 

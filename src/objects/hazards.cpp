@@ -50,10 +50,10 @@ const CollisionShape kSpikeShapes[2] = {
 // Iron balls.
 constexpr uint16_t kIronBallTaskFlags = kTaskFlagTaskWork;
 enum : uint8_t {
-    BallOne = 0x1,      // one ball instead of two on opposite sides
-    BallNoShadow = 0x2, // no ground probe, no shadow
-    BallNoChain = 0x4,  // the chain is neither run nor drawn
-    BallHeavy = 0x10,   // the ground is probed every frame
+    kBallOne = 0x1,      // one ball instead of two on opposite sides
+    kBallNoShadow = 0x2, // no ground probe, no shadow
+    kBallNoChain = 0x4,  // the chain is neither run nor drawn
+    kBallHeavy = 0x10,   // the ground is probed every frame
 };
 constexpr int32_t kSwingLimit = 4096;
 constexpr float kArmMin = -5.0f;
@@ -265,7 +265,7 @@ void InitIronBall(Task* task) {
     task->display = DrawIronBallPivot;
     task->destructor = FreeIronBall;
     Task* first = CreateChildTask(kIronBallTaskFlags, InitSwingBall, task);
-    if ((w->subMode & BallOne) == 0) {
+    if ((w->subMode & kBallOne) == 0) {
         Task* second = CreateChildTask(kIronBallTaskFlags, InitSwingBall, task);
         if (second != nullptr && first != nullptr) second->work->angle.y = first->work->angle.y + 0x8000;
     }
@@ -276,11 +276,11 @@ void ParseIronBallFlags(Task* task) {
     const auto n = static_cast<int32_t>(w->scale.z);
     const int32_t b = std::abs(n % 1000);
     uint8_t flags = 0;
-    if (b / 100 != 0) flags |= BallNoChain;
+    if (b / 100 != 0) flags |= kBallNoChain;
     const int32_t tens = b / 10 % 10;
-    if (tens >= 1 && tens <= 8) flags |= BallNoShadow;
-    if (tens == 9) flags |= BallHeavy;
-    if (b % 10 != 0) flags |= BallOne;
+    if (tens >= 1 && tens <= 8) flags |= kBallNoShadow;
+    if (tens == 9) flags |= kBallHeavy;
+    if (b % 10 != 0) flags |= kBallOne;
     w->subMode = flags;
     PivotBase(task) = w->position.y;
     w->scale.x = std::fmin(std::fmax(w->scale.x, kArmMin), kArmMax);
@@ -357,10 +357,10 @@ void SwingBall(Task* task) {
     Task* pivot = task->parent;
     const uint8_t flags = PivotFlags(pivot);
     w->position = OnSwing(pivot, w->angle.y, kArmPerLink * pivot->work->scale.x + kArmReach);
-    if ((flags & BallNoShadow) == 0) {
+    if ((flags & kBallNoShadow) == 0) {
         ++w->userWord;
         const bool probe =
-            (flags & BallHeavy) != 0 || (w->user0.f == kNoGround && w->userWord % kProbeEvery == 0);
+            (flags & kBallHeavy) != 0 || (w->user0.f == kNoGround && w->userWord % kProbeEvery == 0);
         if (probe) {
             ANGLE3 slope{};
             w->user0.f = GetGroundHeight(w->position.x, w->position.y, w->position.z, &slope);
@@ -370,7 +370,7 @@ void SwingBall(Task* task) {
     ClearObjectHitFlags(w, nullptr);
     PlaySEFollow(kSoundSwing, w, 1, 0, 2, w);
     DrawSwingBall(task);
-    if ((flags & BallNoChain) == 0) RunChildTasks(task);
+    if ((flags & kBallNoChain) == 0) RunChildTasks(task);
     w->angle.y += pivot->work->angle.y;
 }
 
@@ -380,7 +380,7 @@ void DrawSwingBall(Task* task) {
     const Task* pivot = task->parent;
     BeginHazardDraw();
     DrawBallModel(w, pivot->work, w->angle.y + 0x2000, SetObjectModel::kIronBall);
-    if ((PivotFlags(pivot) & BallNoShadow) == 0 && w->user0.f != kNoGround) {
+    if ((PivotFlags(pivot) & kBallNoShadow) == 0 && w->user0.f != kNoGround) {
         const VECTOR at{w->position.x, w->user0.f, w->position.z};
         DrawShadowAt(&w->angle, &at, kBallShadow);
     }
@@ -409,7 +409,7 @@ void ChainLink(Task* task) {
 
 void DrawChainLink(Task* task) {
     const Task* pivot = task->parent->parent;
-    if (DrawsSkipped() || (PivotFlags(pivot) & BallNoChain) != 0) return;
+    if (DrawsSkipped() || (PivotFlags(pivot) & kBallNoChain) != 0) return;
     const TaskWork* w = task->work;
     BeginHazardDraw();
     hxPushCurrentMatrix();

@@ -32,8 +32,8 @@ enum : uint8_t {
     kFollowFade = 3,
 };
 enum : uint8_t {
-    KindPlaced = 0,
-    KindFollow = 1,
+    kKindPlaced = 0,
+    kKindFollow = 1,
 };
 
 constexpr int32_t kOrbLevel = 3;
@@ -222,7 +222,7 @@ void ObjectHintOrb(Task* task) {
     if (DistSqToPlayer1(w) >= kNearSq) return;
     Sparkle(task) = CreateSparkleTask(task, &Sparkle(task), &w->position);
     w->mode = kModeAppear;
-    w->subMode = KindPlaced;
+    w->subMode = kKindPlaced;
     w->scale.x = 0.0f;
     w->scale.y = 0.0f;
     w->userWord = kAppearFrames;
@@ -277,7 +277,7 @@ Task* CreateFollowSparkle(const void* texts, int32_t voice) {
     GetOrbitPoint(&w->position, 0);
     Sparkle(task) = CreateSparkleTask(task, &Sparkle(task), &w->position);
     w->mode = kFollowAppear;
-    w->subMode = KindFollow;
+    w->subMode = kKindFollow;
     w->scale.x = 0.0f;
     w->scale.y = 0.0f;
     w->userWord = kFollowAppearFrames;

@@ -37,13 +37,13 @@ namespace {
 // Items -------------------------------------------------------------------------------------------------
 
 enum : int32_t {
-    ItemSpeedUp = 0,
-    ItemInvincibility = 1,
-    ItemFiveRings = 2,
-    ItemTenRings = 3,
-    ItemBarrier = 5,
-    ItemExplosion = 7,
-    ItemThunderBarrier = 8,
+    kItemSpeedUp = 0,
+    kItemInvincibility = 1,
+    kItemFiveRings = 2,
+    kItemTenRings = 3,
+    kItemBarrier = 5,
+    kItemExplosion = 7,
+    kItemThunderBarrier = 8,
 };
 
 constexpr int32_t kSoundItem = 11;
@@ -101,7 +101,7 @@ ItemRow ItemTable[ItemCount] = {
 
 // The icon row ------------------------------------------------------------------------------------------
 
-enum : int32_t { RowIdle = 0, RowSliding = 1, RowHolding = 2, RowShrinking = 3 };
+enum : int32_t { kRowIdle = 0, kRowSliding = 1, kRowHolding = 2, kRowShrinking = 3 };
 
 constexpr float kIconStartX = -60.0f;
 constexpr float kIconStartScale = 2.0f;
@@ -140,7 +140,7 @@ struct ItemIconRowBlock {
     int32_t lastRandomAmount;
 };
 
-ItemIconRowBlock Row = {-1.0f, RowIdle, 0, 0, {}, {0, 0, 0}, 0};
+ItemIconRowBlock Row = {-1.0f, kRowIdle, 0, 0, {}, {0, 0, 0}, 0};
 
 void GrantRandomRings(TaskWork*, int32_t) {
     const float r = static_cast<float>(host::rand()) / 32768.0f;
@@ -175,7 +175,7 @@ void SlideItemIcons() {
         GrowIcon(icon);
     }
     if (arrived == n) {
-        Row.state = RowHolding;
+        Row.state = kRowHolding;
         Row.timer = 0;
     }
 }
@@ -185,7 +185,7 @@ void HoldItemIcons() {
         GrowIcon(Row.icons[i]);
     if (++Row.timer > kHoldFrames) {
         Row.timer = kHoldFrames;
-        Row.state = RowShrinking;
+        Row.state = kRowShrinking;
     }
 }
 
@@ -194,7 +194,7 @@ void ShrinkItemIcons() {
         Row.icons[i].scale = static_cast<float>(Row.timer) * 2.0f / static_cast<float>(kHoldFrames);
     if (--Row.timer <= 0) {
         Row.count = 0;
-        Row.state = RowIdle;
+        Row.state = kRowIdle;
     }
 }
 
@@ -209,9 +209,9 @@ void DrawItemIcon(int32_t item, float x, float scale, int32_t amount) {
     bool overlay = false;
     if (item == kItemRandomRings) {
         if (amount == 5)
-            icon = ItemTable[ItemFiveRings].icon;
+            icon = ItemTable[kItemFiveRings].icon;
         else if (amount == 10)
-            icon = ItemTable[ItemTenRings].icon;
+            icon = ItemTable[kItemTenRings].icon;
         else
             overlay = true;
     }
@@ -495,7 +495,7 @@ void GrantItem(TaskWork* box, int32_t item) {
     if (item < 0 || item >= ItemCount || ItemTable[item].grant == nullptr) return;
     ItemTable[item].grant(box, BreakerNumber(box));
     if (GetCurrentCharacter() == kCharacterQ408)
-        PlayVoice(item == ItemSpeedUp ? kVoiceSpeedUpQ408 : kVoiceItemQ408);
+        PlayVoice(item == kItemSpeedUp ? kVoiceSpeedUpQ408 : kVoiceItemQ408);
     PlaySE(kSoundItem, nullptr, 1, 0);
 }
 
@@ -539,26 +539,26 @@ void AddItemIcon(int32_t item) {
     if (Row.count >= kItemIconRowCapacity) return;
     Row.icons[Row.count] = {item, kIconStartX, kIconStartScale, Row.lastRandomAmount};
     ++Row.count;
-    Row.state = RowSliding;
+    Row.state = kRowSliding;
 }
 
 void CreateItemIconRow() {
     if (Task* task = CreateTask(kTaskFlagTaskWork, kRowLevel, ItemBoxIconRowExec))
         task->display = DrawItemIcons;
     Row.count = 0;
-    Row.state = RowIdle;
+    Row.state = kRowIdle;
     Row.explosionRadius = -1.0f;
 }
 
 void ItemBoxIconRowExec(Task* task) {
     switch (Row.state) {
-    case RowSliding:
+    case kRowSliding:
         SlideItemIcons();
         break;
-    case RowHolding:
+    case kRowHolding:
         HoldItemIcons();
         break;
-    case RowShrinking:
+    case kRowShrinking:
         ShrinkItemIcons();
         break;
     default:
@@ -569,7 +569,7 @@ void ItemBoxIconRowExec(Task* task) {
 }
 
 void DrawItemIcons(Task*) {
-    if (Row.state < RowSliding || Row.state > RowShrinking || DrawsSkipped()) return;
+    if (Row.state < kRowSliding || Row.state > kRowShrinking || DrawsSkipped()) return;
     SetLifeIcon();
     for (int32_t i = 0; i < Row.count; ++i) {
         const ItemIcon& icon = Row.icons[i];

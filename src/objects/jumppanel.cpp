@@ -28,7 +28,7 @@
 
 namespace {
 
-enum : uint8_t { PanelPlain = 0, PanelUsed = 1, PanelArmed = 2 };
+enum : uint8_t { kPanelPlain = 0, kPanelUsed = 1, kPanelArmed = 2 };
 
 constexpr uint32_t kPanelKind = 4;
 constexpr float kPanelRadius = 10.3f;
@@ -70,7 +70,7 @@ int32_t PanelNumber(const Task* panel) {
 
 void ClearJumpPanelMarks() {
     for (Task* t : JumpPanelChain)
-        if (t != nullptr && t->work != nullptr) t->work->mode = PanelPlain;
+        if (t != nullptr && t->work != nullptr) t->work->mode = kPanelPlain;
 }
 
 Task* TouchedPanel(const TaskWork* player) {
@@ -158,7 +158,7 @@ void JumpPanelExec(Task* task) {
     if (CheckRangeOut(task)) return;
     UpdateJumpPanelStandTime(task);
     TaskWork* w = task->work;
-    if (w->mode != PanelUsed) RegisterCollision(w);
+    if (w->mode != kPanelUsed) RegisterCollision(w);
     ClearObjectHitFlags(w, nullptr);
     DisplayJumpPanel(task);
 }
@@ -202,19 +202,19 @@ void ActivateNextJumpPanel(TaskWork* work) {
     ClearJumpPanelMarks();
     Task* panel = work != nullptr ? TouchedPanel(work) : nullptr;
     if (panel == nullptr || panel->work == nullptr || panel->work->id != kJumpPanelKindMark) return;
-    panel->work->mode = PanelUsed;
+    panel->work->mode = kPanelUsed;
     const int32_t n = PanelNumber(panel);
     int32_t next = n + 1;
     if (n >= kJumpPanelChainLength - 1 || JumpPanelChain[next] == nullptr) next = 0;
     // An empty slot to arm leaves the route without a target.
-    if (JumpPanelChain[next] != nullptr) JumpPanelChain[next]->work->mode = PanelArmed;
+    if (JumpPanelChain[next] != nullptr) JumpPanelChain[next]->work->mode = kPanelArmed;
 }
 
 int32_t JumpPanelAimPlayer(TaskWork* t, MotionWork* m, PlayerWork* w) {
     Task* target = nullptr;
     for (Task* panel : JumpPanelChain) {
         if (panel == nullptr) return 0;
-        if (panel->work->mode == PanelArmed) {
+        if (panel->work->mode == kPanelArmed) {
             target = panel;
             break;
         }
@@ -267,7 +267,7 @@ int32_t JumpPanelAimPlayer(TaskWork* t, MotionWork* m, PlayerWork* w) {
 
 int32_t GetLastUsedJumpPanel() {
     for (int32_t n = kJumpPanelChainLength - 1; n >= 0; --n)
-        if (JumpPanelChain[n] != nullptr && JumpPanelChain[n]->work->mode == PanelUsed) return n;
+        if (JumpPanelChain[n] != nullptr && JumpPanelChain[n]->work->mode == kPanelUsed) return n;
     return 0;
 }
 
@@ -286,7 +286,7 @@ void ObjectJumpPanel(Task* task) {
     JumpPanelChain[n] = task;
     KeepTaskPointer(&JumpPanelChain[n]);
     w->id = kJumpPanelKindMark;
-    w->mode = PanelPlain;
+    w->mode = kPanelPlain;
     task->exec = JumpPanelExec;
     task->display = DisplayJumpPanel;
     task->destructor = JumpPanelDestruct;

@@ -48,7 +48,7 @@ enum : uint8_t {
 
 enum : uint8_t { kNoticeStart = 0, kNoticeShow = 1, kNoticeWait = 2 };
 
-enum FieldClass : int32_t { FieldCity = 0, FieldJungle = 1, FieldOther = 2, FieldNone = 3 };
+enum FieldClass : int32_t { kFieldCity = 0, kFieldJungle = 1, kFieldOther = 2, kFieldNone = 3 };
 
 struct UpgradeItemRow {
     int32_t character;
@@ -58,12 +58,12 @@ struct UpgradeItemRow {
 };
 
 constexpr UpgradeItemRow UpgradeItemTable[kLevelItemCount] = {
-    {0, FieldCity, 142, 357},   {0, FieldCity, 141, 358},   {0, FieldJungle, 159, 359},
-    {2, FieldCity, 205, 360},   {2, FieldJungle, 219, 361}, {3, FieldJungle, 282, 362},
-    {3, FieldJungle, 281, 363}, {5, FieldOther, 350, 364},  {5, FieldJungle, 338, 365},
-    {6, FieldOther, 394, 366},  {6, FieldOther, 393, 367},  {7, FieldJungle, 465, 368},
-    {7, FieldJungle, 464, 369}, {7, FieldNone, -1, -1},     {7, FieldNone, -1, -1},
-    {7, FieldNone, -1, -1},     {7, FieldNone, -1, -1},     {7, FieldNone, -1, -1},
+    {0, kFieldCity, 142, 357},   {0, kFieldCity, 141, 358},   {0, kFieldJungle, 159, 359},
+    {2, kFieldCity, 205, 360},   {2, kFieldJungle, 219, 361}, {3, kFieldJungle, 282, 362},
+    {3, kFieldJungle, 281, 363}, {5, kFieldOther, 350, 364},  {5, kFieldJungle, 338, 365},
+    {6, kFieldOther, 394, 366},  {6, kFieldOther, 393, 367},  {7, kFieldJungle, 465, 368},
+    {7, kFieldJungle, 464, 369}, {7, kFieldNone, -1, -1},     {7, kFieldNone, -1, -1},
+    {7, kFieldNone, -1, -1},     {7, kFieldNone, -1, -1},     {7, kFieldNone, -1, -1},
 };
 
 // The lure flags by place, and the one set elsewhere that also counts.
@@ -128,10 +128,10 @@ int32_t ClampItem(float parameter) {
 }
 
 int32_t FieldClassOf(int32_t level) {
-    if (level >= 26 && level <= 28) return FieldCity;
-    if (level == 33 || level == 34) return FieldJungle;
-    if (level >= 29 && level <= 32) return FieldOther;
-    return FieldNone;
+    if (level >= 26 && level <= 28) return kFieldCity;
+    if (level == 33 || level == 34) return kFieldJungle;
+    if (level >= 29 && level <= 32) return kFieldOther;
+    return kFieldNone;
 }
 
 // The lure flag of the place, or -1 where lures carry none.

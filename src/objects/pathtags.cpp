@@ -18,7 +18,7 @@ namespace {
 // A tag's words: mode in mode, the camera variant in subMode, the caught bits in userByte, the two
 // players' re-arm counters in user1 (player 1 low, player 2 high), the path in user0, the level/act key in
 // value, the angles a move tag gives in angle, and its box in position (min) and scale (max).
-enum : uint8_t { TagFirstFrame = 0, TagRunning = 1 };
+enum : uint8_t { kTagFirstFrame = 0, kTagRunning = 1 };
 
 constexpr int32_t kTagPlayers = 2;
 constexpr int32_t kCatchMoveCharacter = kCharacterDunmo;
@@ -124,13 +124,13 @@ void CatchTag(Task* task, Catch kind) {
     const PathRecord* path = PathOf(task);
     if (path == nullptr || path->count == 0) return;
     const CatchRule rule = RuleOf(kind);
-    if (w->mode == TagFirstFrame) {
+    if (w->mode == kTagFirstFrame) {
         w->userByte = 0;
         SetCounter(w, 0, rule.rearm);
         SetCounter(w, 1, rule.rearm);
         const bool seven = kind == Catch::kMove && GetGameState().character == kCatchMoveCharacter;
         SetBox(w, path, 0, path->count - 1, rule.margin, seven ? kMoveExtraMargin : 0.0f);
-        w->mode = TagRunning;
+        w->mode = kTagRunning;
         return;
     }
     if (KeyChanged(task)) return;

@@ -43,11 +43,11 @@ struct CameraTagParams {
 };
 
 enum : uint32_t {
-    TagKeepOutOfWalls = 0x1,
-    TagReleaseAtEnds = 0x2,
-    TagSenseFromCamera = 0x4,
-    TagAlwaysReversed = 0x8,
-    TagSearchXZ = 0x10,
+    kTagKeepOutOfWalls = 0x1,
+    kTagReleaseAtEnds = 0x2,
+    kTagSenseFromCamera = 0x4,
+    kTagAlwaysReversed = 0x8,
+    kTagSearchXZ = 0x10,
 };
 
 constexpr CameraTagParams kParams1A{0x13, 55, 45, 0.7f, 0.95f, 11, 0.15f, 0.6f, 180, 3, 0, 50, 70, 0, 0};
@@ -71,15 +71,15 @@ struct SplineCopy {
     int32_t maxLive;     // tables alive at once
     uint16_t afterTaken; // frame counter after another setting took the camera
 };
-enum : uint8_t { CopyLevel1 = 0, CopyLevel4 = 1, CopyLevel7 = 2, CopyLevel9 = 3, SplineCopies = 4 };
-constexpr SplineCopy kCopies[SplineCopies] = {
+enum : uint8_t { kCopyLevel1 = 0, kCopyLevel4 = 1, kCopyLevel7 = 2, kCopyLevel9 = 3, kSplineCopies = 4 };
+constexpr SplineCopy kCopies[kSplineCopies] = {
     {0.2f, 4, 6, 18, 100, 3, 0},
     {0.2f, 4, 6, 18, 100, 3, 0},
     {1.0f / 14.0f, 13, 15, 45, 280, 3, 0},
     {1.0f / 15.0f, 14, 16, 48, 300, 6, 21},
 };
-constexpr int32_t kCopyLevels[SplineCopies] = {1, 4, 7, 9};
-int32_t g_liveTables[SplineCopies] = {};
+constexpr int32_t kCopyLevels[kSplineCopies] = {1, 4, 7, 9};
+int32_t g_liveTables[kSplineCopies] = {};
 
 constexpr uint16_t kCounterStop = 65535;
 constexpr uint16_t kSplineWait = 20;
@@ -306,12 +306,12 @@ bool BuildTable(RailWork* r, const PathRecord* path, const CameraTagParams* p, u
 }
 
 void ChooseSense(RailWork* r, const CameraTagParams* p) {
-    if ((p->flags & TagSenseFromCamera) != 0) {
+    if ((p->flags & kTagSenseFromCamera) != 0) {
         const int32_t h = hxRadiansToAngle(std::atan2(r->travel.x, r->travel.z));
         const int32_t cameraY = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
         const bool reversed = ((h - cameraY + kQuarterTurn) & 0xFFFF) > kHalfTurn;
         r->flags = reversed ? r->flags | kWorkReversed : r->flags & ~kWorkReversed;
-    } else if ((p->flags & TagAlwaysReversed) != 0) {
+    } else if ((p->flags & kTagAlwaysReversed) != 0) {
         r->flags |= kWorkReversed;
     }
     if ((r->flags & kWorkReversed) != 0) r->travel = Scale(r->travel, -1.0f);
@@ -319,7 +319,7 @@ void ChooseSense(RailWork* r, const CameraTagParams* p) {
 
 // Search from scratch: all three indices and the travel direction from the nearest sample.
 SampleHit SearchFromScratch(RailWork* r, const CameraTagParams* p, const VECTOR& point) {
-    const SampleHit h = NearestSampleFull(r, point, (p->flags & TagSearchXZ) != 0);
+    const SampleHit h = NearestSampleFull(r, point, (p->flags & kTagSearchXZ) != 0);
     r->current = r->ahead = r->behind = h.index;
     r->travel = Unit(h.direction);
     return h;
@@ -340,7 +340,7 @@ bool SplineCameraTagEngage(Task* task) {
     RailWork* r = WorkOf(task);
     const CameraTagParams* p = ParamsOf(task);
     const SampleHit h = SearchFromScratch(r, p, PlayerTaskWorks[0]->position);
-    if ((p->flags & TagReleaseAtEnds) != 0 && AtAnEnd(r, h.index)) return false;
+    if ((p->flags & kTagReleaseAtEnds) != 0 && AtAnEnd(r, h.index)) return false;
     if (h.distance >= p->engage) return false;
     CameraSetFunc(CameraFuncSavedPose, p->adjustStart, 0);
     SavePoseFromCamera();
@@ -402,7 +402,7 @@ bool SplineCameraTagUpdate(Task* task) {
     RailWork* r = WorkOf(task);
     const CameraTagParams* p = ParamsOf(task);
     const SplineCopy& c = kCopies[task->work->subMode];
-    const bool xz = (p->flags & TagSearchXZ) != 0;
+    const bool xz = (p->flags & kTagSearchXZ) != 0;
     const VECTOR P = PlayerPoint(PlayerTaskWorks[0], p);
     if (CameraSavedPose.used == 0) {
         SearchFromScratch(r, p, P);
@@ -411,14 +411,14 @@ bool SplineCameraTagUpdate(Task* task) {
     const SampleHit h = NearestSampleWindow(r, P, r->current, c.window, xz);
     r->current = h.index;
     TurnTravel(r, h.direction, kSplineTurn);
-    const bool release =
-        ((p->flags & TagReleaseAtEnds) != 0 && AtAnEnd(r, r->current)) || Length(Sub(P, h.foot)) > p->release;
+    const bool release = ((p->flags & kTagReleaseAtEnds) != 0 && AtAnEnd(r, r->current)) ||
+                         Length(Sub(P, h.foot)) > p->release;
     const SampleHit a = NearestSampleWindow(r, Add(P, Scale(r->travel, p->ahead)), r->ahead, c.window, xz);
     r->ahead = a.index;
     const SampleHit b = NearestSampleWindow(r, Sub(P, Scale(r->travel, p->behind)), r->behind, c.window, xz);
     r->behind = b.index;
     PlaceCamera(task, P, h.foot, a.foot, b.foot,
-                (p->flags & TagKeepOutOfWalls) != 0 ? WallSweep::kClosing : WallSweep::kNone);
+                (p->flags & kTagKeepOutOfWalls) != 0 ? WallSweep::kClosing : WallSweep::kNone);
     return !release;
 }
 
@@ -583,7 +583,7 @@ bool PointCameraTagEngage(Task* task) {
     const SegmentHit h = NearestPathSegment(path, p, PlayerTaskWorks[0]->position);
     r->current = r->ahead = r->behind = h.index;
     r->travel = Unit(h.direction);
-    if ((p->flags & TagReleaseAtEnds) != 0 && PointAtAnEnd(path, p, h.index)) return false;
+    if ((p->flags & kTagReleaseAtEnds) != 0 && PointAtAnEnd(path, p, h.index)) return false;
     if (h.distance >= p->engage) return false;
     CameraSetFunc(CameraFuncSavedPose, p->adjustStart, 0);
     SavePoseFromCamera();
@@ -600,7 +600,7 @@ bool PointCameraTagUpdate(Task* task) {
     const SegmentHit h = RefineFrom(path, p, P, r->current, fresh ? 1 : kPointRefines);
     r->current = h.index;
     TurnTravel(r, h.direction, kPointTurn);
-    const bool release = ((p->flags & TagReleaseAtEnds) != 0 && PointAtAnEnd(path, p, r->current)) ||
+    const bool release = ((p->flags & kTagReleaseAtEnds) != 0 && PointAtAnEnd(path, p, r->current)) ||
                          Length(Sub(P, h.foot)) > p->release;
     const VECTOR A = Add(P, Scale(r->travel, p->ahead));
     const VECTOR B = Sub(P, Scale(r->travel, p->behind));
@@ -611,7 +611,7 @@ bool PointCameraTagUpdate(Task* task) {
     r->ahead = a.index;
     r->behind = b.index;
     PlaceCamera(task, P, h.foot, a.foot, b.foot,
-                (p->flags & TagKeepOutOfWalls) != 0 ? WallSweep::kForward : WallSweep::kNone);
+                (p->flags & kTagKeepOutOfWalls) != 0 ? WallSweep::kForward : WallSweep::kNone);
     return !release;
 }
 
@@ -664,31 +664,31 @@ void PointCameraTagSetup(Task* task) {
 } // namespace
 
 void SplineCameraTag1A(Task* task) {
-    SplineTag(task, &kParams1A, CopyLevel1);
+    SplineTag(task, &kParams1A, kCopyLevel1);
 }
 void SplineCameraTag1B(Task* task) {
-    SplineTag(task, &kParams1B, CopyLevel1);
+    SplineTag(task, &kParams1B, kCopyLevel1);
 }
 void SplineCameraTag4A(Task* task) {
-    SplineTag(task, &kParams4A, CopyLevel4);
+    SplineTag(task, &kParams4A, kCopyLevel4);
 }
 void SplineCameraTag4B(Task* task) {
-    SplineTag(task, &kParams4B, CopyLevel4);
+    SplineTag(task, &kParams4B, kCopyLevel4);
 }
 void SplineCameraTag4C(Task* task) {
-    SplineTag(task, &kParams4C, CopyLevel4);
+    SplineTag(task, &kParams4C, kCopyLevel4);
 }
 void SplineCameraTag4D(Task* task) {
-    SplineTag(task, &kParams4D, CopyLevel4);
+    SplineTag(task, &kParams4D, kCopyLevel4);
 }
 void SplineCameraTag4E(Task* task) {
-    SplineTag(task, &kParams4E, CopyLevel4);
+    SplineTag(task, &kParams4E, kCopyLevel4);
 }
 void SplineCameraTag7(Task* task) {
-    SplineTag(task, &kParams7, CopyLevel7);
+    SplineTag(task, &kParams7, kCopyLevel7);
 }
 void SplineCameraTag9(Task* task) {
-    SplineTag(task, &kParams9, CopyLevel9);
+    SplineTag(task, &kParams9, kCopyLevel9);
 }
 
 void PointCameraTag10(Task* task) {
@@ -697,7 +697,7 @@ void PointCameraTag10(Task* task) {
 }
 
 int32_t GetRailCameraLiveTables(int32_t level) {
-    for (int32_t i = 0; i < SplineCopies; ++i)
+    for (int32_t i = 0; i < kSplineCopies; ++i)
         if (kCopyLevels[i] == level) return g_liveTables[i];
     return 0;
 }

@@ -47,7 +47,7 @@ struct ReleasePieces {
     ReleasePiece piece[1];
 };
 
-enum : uint8_t { BreakNone = 0, BreakFlying = 1, BreakDone = 2 };
+enum : uint8_t { kBreakNone = 0, kBreakFlying = 1, kBreakDone = 2 };
 enum : uint8_t { kButtonUp = 0, kButtonSinking = 1, kButtonDown = 2 };
 // The button's userByte while it holds a player over it.
 constexpr uint8_t kButtonHolding = 1;
@@ -175,12 +175,12 @@ void FreeReleaseBoxPieces(TaskWork* w) {
 void StartReleaseBoxBreak(TaskWork* w) {
     w->user0.p = BuildReleaseBoxPieces(GetReleaseBoxModel(ReleaseBoxPart::kBody)->model);
     w->user1.f = kAlphaStart;
-    w->subMode = BreakFlying;
+    w->subMode = kBreakFlying;
     w->userWord = kPiecesFrames;
 }
 
 void UpdateReleaseBoxPieces(TaskWork* w) {
-    if (w->subMode != BreakFlying) return;
+    if (w->subMode != kBreakFlying) return;
     if (ReleasePieces* pieces = PiecesOf(w)) {
         for (int32_t i = 0; i < pieces->count; ++i) {
             ReleasePiece& p = pieces->piece[i];
@@ -193,7 +193,7 @@ void UpdateReleaseBoxPieces(TaskWork* w) {
     }
     w->user1.f -= kAlphaStep;
     if (--w->userWord <= 0) {
-        w->subMode = BreakDone;
+        w->subMode = kBreakDone;
         FreeReleaseBoxPieces(w);
     }
 }

@@ -36,14 +36,14 @@ int32_t g_lineRingSparkle = 1;
 
 // The line rings' MotionWork scratch: the step (line ring) in speed, the cursor in push, and the words.
 enum : int {
-    WordRingCount = 0,
-    WordRingsLaid = 1,
-    WordRadius = 2,
-    WordInterval = 3,
-    WordArcAngle = 4,
-    WordArcLength = 5,
-    WordAngleStep = 6,
-    WordDistance = 7
+    kWordRingCount = 0,
+    kWordRingsLaid = 1,
+    kWordRadius = 2,
+    kWordInterval = 3,
+    kWordArcAngle = 4,
+    kWordArcLength = 5,
+    kWordAngleStep = 6,
+    kWordDistance = 7
 };
 
 int32_t SwitchNumber(const TaskWork* w) {
@@ -94,7 +94,7 @@ void LayoutLineRing(Task* task) {
     m->speed = VECTOR{d.x * k, d.y * k, d.z * k};
     const float length = std::sqrt(x * x + y * y);
     const auto count = static_cast<uint16_t>(static_cast<int32_t>(length / interval)) + 1;
-    m->words[WordRingCount].i = std::min(static_cast<int32_t>(count), kMaxTrailRings);
+    m->words[kWordRingCount].i = std::min(static_cast<int32_t>(count), kMaxTrailRings);
 }
 
 void ObjectLineRing(Task* task) {
@@ -106,13 +106,13 @@ void ObjectLineRing(Task* task) {
         if (GetSwitchState(SwitchNumber(w)) != 0) {
             w->mode = kLineLaying;
             w->userWord = 0;
-            m->words[WordRingsLaid].i = 0;
+            m->words[kWordRingsLaid].i = 0;
             m->push = w->position;
         }
         break;
     case kLineLaying:
         if (!LayBeat(w)) break;
-        if (++m->words[WordRingsLaid].i > m->words[WordRingCount].i) {
+        if (++m->words[kWordRingsLaid].i > m->words[kWordRingCount].i) {
             w->mode = kLineLaid;
             w->userWord = 0;
             break;
@@ -152,10 +152,10 @@ void LayoutLineRingV(Task* task) {
         y = 0.0f;
     }
     w->scale.y = y;
-    m->words[WordRadius].f = r;
-    m->words[WordInterval].f = e;
-    m->words[WordArcLength].f = f;
-    m->words[WordAngleStep].i = static_cast<int32_t>(e * static_cast<float>(kQuarterTurn) / f);
+    m->words[kWordRadius].f = r;
+    m->words[kWordInterval].f = e;
+    m->words[kWordArcLength].f = f;
+    m->words[kWordAngleStep].i = static_cast<int32_t>(e * static_cast<float>(kQuarterTurn) / f);
 }
 
 void LayBentRing(Task* task, const VECTOR& at) {
@@ -166,25 +166,25 @@ void ObjectLineRingV(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    const float r = m->words[WordRadius].f, e = m->words[WordInterval].f, f = m->words[WordArcLength].f;
-    float& laid = m->words[WordDistance].f;
+    const float r = m->words[kWordRadius].f, e = m->words[kWordInterval].f, f = m->words[kWordArcLength].f;
+    float& laid = m->words[kWordDistance].f;
     switch (w->mode) {
     case kBentWaiting:
         if (GetSwitchState(SwitchNumber(w)) != 0) {
             w->mode = kBentArc;
             w->userWord = 0;
             laid = 0.0f;
-            m->words[WordArcAngle].i = -kQuarterTurn;
+            m->words[kWordArcAngle].i = -kQuarterTurn;
         }
         break;
     case kBentArc: {
         if (!LayBeat(w)) break;
-        const int32_t a = m->words[WordArcAngle].i;
+        const int32_t a = m->words[kWordArcAngle].i;
         const float cy = w->position.y + r;
         const float c = hxCos(a) * r;
         LayBentRing(task, VECTOR{w->position.x + hxCos(w->angle.y) * c, cy + hxSin(a) * r,
                                  w->position.z - hxSin(w->angle.y) * c});
-        m->words[WordArcAngle].i = a + m->words[WordAngleStep].i;
+        m->words[kWordArcAngle].i = a + m->words[kWordAngleStep].i;
         laid += e;
         if (laid > f) {
             laid -= f;

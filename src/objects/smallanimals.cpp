@@ -49,22 +49,22 @@ constexpr AnimalInfo kAnimalInfo[kSmallAnimalKinds] = {
 
 // Animal flag word.
 enum : uint16_t {
-    AnimalMayStep = 0x4,
-    AnimalOnGround = 0x8,
-    AnimalFloorBelow = 0x10,
-    AnimalCircleReversed = 0x20,
-    AnimalInBubble = 0x40,
-    AnimalBubblePopped = 0x80,
-    AnimalFlee = 0x100,
-    AnimalStop = 0x200,
-    AnimalWanderSet = 0x400,
-    AnimalNewGoal = 0x800,
-    AnimalFixedGoal = 0x1000,
-    AnimalPermanentBubble = 0x4000,
-    AnimalFreeNow = 0x8000,
+    kAnimalMayStep = 0x4,
+    kAnimalOnGround = 0x8,
+    kAnimalFloorBelow = 0x10,
+    kAnimalCircleReversed = 0x20,
+    kAnimalInBubble = 0x40,
+    kAnimalBubblePopped = 0x80,
+    kAnimalFlee = 0x100,
+    kAnimalStop = 0x200,
+    kAnimalWanderSet = 0x400,
+    kAnimalNewGoal = 0x800,
+    kAnimalFixedGoal = 0x1000,
+    kAnimalPermanentBubble = 0x4000,
+    kAnimalFreeNow = 0x8000,
 };
 
-enum : uint8_t { ModeFollow = 0, ModeWander = 1, ModeFlee = 2, ModeFleeLeft = 3, ModeFleeRight = 4 };
+enum : uint8_t { kModeFollow = 0, kModeWander = 1, kModeFlee = 2, kModeFleeLeft = 3, kModeFleeRight = 4 };
 enum : uint8_t { GardenFall = 0, kGardenHop = 1, kGardenCarried = 2 };
 
 constexpr int32_t kAnimalLevel = 4;
@@ -126,7 +126,7 @@ constexpr int32_t kCarryFacing = 0x4000;
 constexpr uint16_t kGardenHeld = 0x1000;
 
 // Squash values.
-enum : int32_t { SquashWall = 1, SquashFloor = 2, SquashSide = 4 };
+enum : int32_t { kSquashWall = 1, kSquashFloor = 2, kSquashSide = 4 };
 
 struct AnimalWork {
     uint8_t kind = 0;
@@ -175,12 +175,12 @@ bool InGarden() {
 }
 
 bool Flies(const AnimalWork* a) {
-    return a->info->behaviour == Behaviour::kFlyer || (a->flags & AnimalInBubble) != 0;
+    return a->info->behaviour == Behaviour::kFlyer || (a->flags & kAnimalInBubble) != 0;
 }
 
 void SquashAnimalBubble(AnimalWork* a, int32_t value) {
     VECTOR& s = a->bubble;
-    const bool wall = (value & SquashWall) != 0, side = (value & SquashSide) != 0;
+    const bool wall = (value & kSquashWall) != 0, side = (value & kSquashSide) != 0;
     if (wall && side) {
         s.x -= 0.15f, s.y += 0.3f, s.z -= 0.15f;
     } else if (wall) {
@@ -188,7 +188,7 @@ void SquashAnimalBubble(AnimalWork* a, int32_t value) {
     } else if (side) {
         s.x += 0.15f, s.y += 0.15f, s.z -= 0.3f;
     }
-    if ((value & SquashFloor) != 0) s.x += 0.15f, s.y -= 0.3f, s.z += 0.15f;
+    if ((value & kSquashFloor) != 0) s.x += 0.15f, s.y -= 0.3f, s.z += 0.15f;
 }
 
 void WobbleAnimalBubble(AnimalWork* a) {
@@ -206,11 +206,11 @@ void WobbleAnimalBubble(AnimalWork* a) {
 }
 
 void SelectAnimalMode(TaskWork* w, AnimalWork* a) {
-    if (w->mode != ModeFollow) return;
-    if ((a->flags & AnimalFlee) != 0) {
-        if ((a->flags & AnimalInBubble) == 0) w->mode = ModeFlee;
+    if (w->mode != kModeFollow) return;
+    if ((a->flags & kAnimalFlee) != 0) {
+        if ((a->flags & kAnimalInBubble) == 0) w->mode = kModeFlee;
     } else if (w->userWord >= kWanderAge) {
-        w->mode = ModeWander;
+        w->mode = kModeWander;
     }
 }
 
@@ -219,55 +219,55 @@ void CheckAnimalTouched(TaskWork* w, AnimalWork* a) {
     if ((w->collision->flags & CollisionHitNow) == 0) return;
     TaskWork* player = GetHitPlayerWork(w);
     if (player == nullptr) {
-        SquashAnimalBubble(a, (w->collision->flags & CollisionSide) != 0 ? SquashWall
-                                                                         : SquashFloor | SquashSide);
+        SquashAnimalBubble(a, (w->collision->flags & CollisionSide) != 0 ? kSquashWall
+                                                                         : kSquashFloor | kSquashSide);
         return;
     }
     PlaySE(kCollectSound, nullptr, 1, 0);
     const int32_t colour = a->info->colourType;
-    if ((a->flags & AnimalInBubble) != 0) CreateAnimalReleaseGlow(&w->position, colour);
-    CreateAnimalSparks(&w->position, colour, (a->flags & AnimalOnGround) != 0 ? 1 : 0);
+    if ((a->flags & kAnimalInBubble) != 0) CreateAnimalReleaseGlow(&w->position, colour);
+    CreateAnimalSparks(&w->position, colour, (a->flags & kAnimalOnGround) != 0 ? 1 : 0);
     if (a->kind < kSmallAnimalKinds) ItemIconRowPush(a->kind);
-    a->flags |= AnimalFreeNow;
+    a->flags |= kAnimalFreeNow;
 }
 
 void UpdateAnimalBubble(TaskWork* w, AnimalWork* a) {
-    if ((a->flags & AnimalPermanentBubble) == 0) {
+    if ((a->flags & kAnimalPermanentBubble) == 0) {
         if (w->userWord == kPopAge) {
-            a->flags = static_cast<uint16_t>((a->flags & ~AnimalInBubble) | AnimalBubblePopped);
+            a->flags = static_cast<uint16_t>((a->flags & ~kAnimalInBubble) | kAnimalBubblePopped);
             CreateAnimalReleaseGlow(&w->position, a->info->colourType);
         } else if (w->userWord == kPopAge + 1) {
-            a->flags &= static_cast<uint16_t>(~AnimalBubblePopped);
+            a->flags &= static_cast<uint16_t>(~kAnimalBubblePopped);
         }
     }
-    if ((a->flags & AnimalInBubble) != 0) WobbleAnimalBubble(a);
+    if ((a->flags & kAnimalInBubble) != 0) WobbleAnimalBubble(a);
 }
 
 void UpdateAnimalGoal(TaskWork* w, AnimalWork* a) {
-    if ((a->flags & (AnimalFixedGoal | AnimalInBubble)) == (AnimalFixedGoal | AnimalInBubble)) return;
+    if ((a->flags & (kAnimalFixedGoal | kAnimalInBubble)) == (kAnimalFixedGoal | kAnimalInBubble)) return;
     const TaskWork* p1 = PlayerTaskWorks[0];
     if (p1 == nullptr) return;
     const VECTOR p = p1->position;
-    if (w->mode == ModeFollow) {
+    if (w->mode == kModeFollow) {
         a->goal = p;
-    } else if (w->mode == ModeWander) {
-        if ((a->flags & AnimalWanderSet) == 0) {
-            a->flags |= AnimalWanderSet;
+    } else if (w->mode == kModeWander) {
+        if ((a->flags & kAnimalWanderSet) == 0) {
+            a->flags |= kAnimalWanderSet;
             a->goal = a->info->behaviour == Behaviour::kWalker ? w->position : p;
             a->radius = kStartRadius;
         }
-        if ((a->flags & AnimalNewGoal) != 0) {
-            a->flags &= static_cast<uint16_t>(~AnimalNewGoal);
+        if ((a->flags & kAnimalNewGoal) != 0) {
+            a->flags &= static_cast<uint16_t>(~kAnimalNewGoal);
             a->goal.x += R() * 3.0f + (a->velocity.x > 0.0f ? -4.0f : 1.0f);
             a->goal.z += R() * 3.0f + (a->velocity.z > 0.0f ? -4.0f : 1.0f);
         }
     } else {
-        if ((a->flags & AnimalNewGoal) != 0) {
-            a->flags &= static_cast<uint16_t>(~AnimalNewGoal);
-            w->mode = static_cast<uint8_t>(ModeFlee + static_cast<int32_t>(R() * 3.0f));
+        if ((a->flags & kAnimalNewGoal) != 0) {
+            a->flags &= static_cast<uint16_t>(~kAnimalNewGoal);
+            w->mode = static_cast<uint8_t>(kModeFlee + static_cast<int32_t>(R() * 3.0f));
         }
         static constexpr int32_t kTurns[] = {0, 0x4000, 0xC000};
-        const int32_t u = kTurns[std::min<int32_t>(w->mode - ModeFlee, 2)];
+        const int32_t u = kTurns[std::min<int32_t>(w->mode - kModeFlee, 2)];
         float dx = w->position.x - p.x, dy = w->position.y - p.y, dz = w->position.z - p.z;
         const float lenSq = dx * dx + dy * dy + dz * dz;
         VECTOR d;
@@ -289,7 +289,7 @@ void Gravity(AnimalWork* a) {
 VECTOR CirclePoint(AnimalWork* a, float base) {
     int32_t step = static_cast<int32_t>(((a->phase & 3) + a->info->circlingStep) * kDegree);
     if ((a->phase & 4) != 0) step = -step;
-    a->circleAngle += (a->flags & AnimalCircleReversed) != 0 ? -step : step;
+    a->circleAngle += (a->flags & kAnimalCircleReversed) != 0 ? -step : step;
     a->radius = hxCos(a->circleAngle / 4) * kCircleSwing + base;
     return {a->goal.x + hxCos(a->circleAngle) * a->radius, a->goal.y,
             a->goal.z + hxSin(a->circleAngle) * a->radius};
@@ -297,7 +297,7 @@ VECTOR CirclePoint(AnimalWork* a, float base) {
 
 void AnimalWalk(TaskWork* w, AnimalWork* a) {
     Gravity(a);
-    if ((a->flags & AnimalBubblePopped) != 0) a->radius = 0.0f;
+    if ((a->flags & kAnimalBubblePopped) != 0) a->radius = 0.0f;
     const float ax = a->goal.x + hxCos(a->circleAngle) * a->radius;
     const float az = a->goal.z + hxSin(a->circleAngle) * a->radius;
     a->circleAngle += static_cast<int32_t>(((a->phase & 5) + a->info->circlingStep) * kDegree);
@@ -330,14 +330,14 @@ void LimitStep(AnimalWork* a) {
 
 void AnimalStep(TaskWork* w, AnimalWork* a) {
     AnimalChase(w, a);
-    if ((a->flags & AnimalOnGround) == 0) return;
+    if ((a->flags & kAnimalOnGround) == 0) return;
     if (a->frame > 13.0f && a->frame <= 15.0f) {
-        a->flags |= AnimalStop;
+        a->flags |= kAnimalStop;
         return;
     }
     if (a->velocity.x * a->velocity.x + a->velocity.z * a->velocity.z >= kStepSpeedSq) {
         LimitStep(a);
-        a->flags |= AnimalMayStep;
+        a->flags |= kAnimalMayStep;
     }
 }
 
@@ -347,10 +347,10 @@ void AnimalHop(TaskWork* w, AnimalWork* a) {
     const bool large = a->kind == 8;
     const float up = large ? 3.6f : 2.25f, forward = large ? 3.6f : 2.8f;
     const float from = large ? 3.0f : 2.0f, to = 4.0f;
-    if ((a->flags & AnimalOnGround) == 0) return;
-    a->flags |= AnimalStop;
+    if ((a->flags & kAnimalOnGround) == 0) return;
+    a->flags |= kAnimalStop;
     if (a->frame > from && a->frame <= to) {
-        a->flags = static_cast<uint16_t>((a->flags & ~AnimalStop) | AnimalMayStep);
+        a->flags = static_cast<uint16_t>((a->flags & ~kAnimalStop) | kAnimalMayStep);
         w->position.y += 0.01f;
         a->velocity.y = 0.0f;
         const int32_t h = ToAngle(aim.z - w->position.z, aim.x - w->position.x);
@@ -362,12 +362,12 @@ void AnimalHop(TaskWork* w, AnimalWork* a) {
 }
 
 void AnimalFly(TaskWork* w, AnimalWork* a) {
-    const bool bubble = (a->flags & AnimalInBubble) != 0;
+    const bool bubble = (a->flags & kAnimalInBubble) != 0;
     int32_t step = static_cast<int32_t>(((a->phase & 3) + (bubble ? 1 : a->info->circlingStep)) * kDegree);
     if ((a->phase & 8) != 0) step = -step;
-    a->circleAngle += (a->flags & AnimalCircleReversed) != 0 ? -step : step;
+    a->circleAngle += (a->flags & kAnimalCircleReversed) != 0 ? -step : step;
     a->radius = hxCos(a->circleAngle / 4) * kCircleSwing + kFlyCircleBase;
-    if (!bubble && (a->flags & AnimalFlee) != 0) a->goal.y += kFlyRise;
+    if (!bubble && (a->flags & kAnimalFlee) != 0) a->goal.y += kFlyRise;
     const float k = (a->kind == 4 && !bubble) ? kFastFlyGain : kChaseGain;
     const VECTOR aim = {a->goal.x + hxCos(a->circleAngle) * a->radius,
                         a->goal.y + hxSin(2 * a->circleAngle) * kFlyBob + kFlyHeight,
@@ -378,9 +378,9 @@ void AnimalFly(TaskWork* w, AnimalWork* a) {
 }
 
 void AnimalLandStep(TaskWork* w, AnimalWork* a) {
-    const bool wasGrounded = (a->flags & AnimalOnGround) != 0;
-    a->flags &= static_cast<uint16_t>(~(AnimalOnGround | AnimalFloorBelow));
-    const bool bubble = (a->flags & AnimalInBubble) != 0;
+    const bool wasGrounded = (a->flags & kAnimalOnGround) != 0;
+    a->flags &= static_cast<uint16_t>(~(kAnimalOnGround | kAnimalFloorBelow));
+    const bool bubble = (a->flags & kAnimalInBubble) != 0;
     const float boxX = bubble ? std::fabs(a->velocity.x) * kBubbleProbe : kProbeBox;
     const float boxZ = bubble ? std::fabs(a->velocity.z) * kBubbleProbe : kProbeBox;
     MakeLandCollisionList(w->position.x, w->position.y, w->position.z, kLandRadius);
@@ -425,24 +425,24 @@ void AnimalLandStep(TaskWork* w, AnimalWork* a) {
         if (floor > w->position.y - kBodyLift + a->velocity.y) {
             a->velocity.y = 0.0f;
             w->position.y = floor + kBodyLift;
-            a->flags |= AnimalOnGround;
+            a->flags |= kAnimalOnGround;
         }
         w->user1.f = floor;
         a->slope[0] = floorSlope[0], a->slope[1] = floorSlope[1];
-        a->flags |= AnimalFloorBelow;
+        a->flags |= kAnimalFloorBelow;
     }
     if (bubble && (wallContact || haveFloor))
-        SquashAnimalBubble(a, (wallContact ? SquashWall : 0) | (haveFloor ? SquashFloor : 0));
+        SquashAnimalBubble(a, (wallContact ? kSquashWall : 0) | (haveFloor ? kSquashFloor : 0));
     if (R() * 5.0f < static_cast<float>(a->wallHits)) {
         a->wallHits = 0;
-        a->flags ^= AnimalCircleReversed;
+        a->flags ^= kAnimalCircleReversed;
     }
-    if (Flies(a) || (!wasGrounded && (a->flags & AnimalMayStep) == 0)) return;
+    if (Flies(a) || (!wasGrounded && (a->flags & kAnimalMayStep) == 0)) return;
     if (!haveFloor || floor < a->previous.y - kLedgeDrop || floorNormal.y <= kSteepNormalY) {
         ++a->wallHits;
         w->position.x = a->previous.x;
         w->position.z = a->previous.z;
-        a->flags |= AnimalStop | AnimalNewGoal;
+        a->flags |= kAnimalStop | kAnimalNewGoal;
     }
 }
 
@@ -475,10 +475,10 @@ void MoveAnimal(TaskWork* w, AnimalWork* a) {
         }
     }
     AnimalLandStep(w, a);
-    if ((a->flags & AnimalStop) != 0) {
+    if ((a->flags & kAnimalStop) != 0) {
         a->accel.x = a->accel.z = 0.0f;
         v.x = v.z = 0.0f;
-        a->flags &= static_cast<uint16_t>(~AnimalStop);
+        a->flags &= static_cast<uint16_t>(~kAnimalStop);
     }
     a->previous = w->position;
     w->position.x += v.x, w->position.y += v.y, w->position.z += v.z;
@@ -503,7 +503,7 @@ void AnimalStageExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     AnimalWork* a = AnimalOf(w);
-    if ((a->flags & AnimalFreeNow) != 0) {
+    if ((a->flags & kAnimalFreeNow) != 0) {
         FreeTask(task);
         return;
     }
@@ -513,7 +513,7 @@ void AnimalStageExec(Task* task) {
     CheckAnimalTouched(w, a);
     UpdateAnimalBubble(w, a);
     if (!DrawsSkipped()) MoveAnimal(w, a);
-    if ((a->flags & AnimalFreeNow) == 0) RegisterCollision(w);
+    if ((a->flags & kAnimalFreeNow) == 0) RegisterCollision(w);
 }
 
 void GardenPhysics(TaskWork* w, MotionWork* m) {
@@ -585,9 +585,9 @@ void InitAnimal(Task* task, int32_t kind) {
     a->circleAngle = static_cast<int32_t>(R() * 65536.0f);
     a->previous = w->position;
     a->bubble = kBubbleStart;
-    a->flags |= AnimalInBubble;
-    if ((a->flags & AnimalFixedGoal) != 0) a->goal = w->position;
-    if (GetPlayerCharacter(0) == kFleeCharacter) a->flags |= AnimalFlee;
+    a->flags |= kAnimalInBubble;
+    if ((a->flags & kAnimalFixedGoal) != 0) a->goal = w->position;
+    if (GetPlayerCharacter(0) == kFleeCharacter) a->flags |= kAnimalFlee;
     a->velocity = a->accel = {0, 0, 0};
     const CollisionShape* shapes = garden ? kGardenShapes : kStageShapes;
     if (CreateCollision(task, shapes, 2, garden ? kGardenCollisionKind : kStageCollisionKind) == 0) {
@@ -595,12 +595,12 @@ void InitAnimal(Task* task, int32_t kind) {
         return;
     }
     if (garden) {
-        a->flags &= static_cast<uint16_t>(~AnimalInBubble);
+        a->flags &= static_cast<uint16_t>(~kAnimalInBubble);
         task->exec = AnimalGardenExec;
         w->mode = GardenFall;
     } else {
         task->exec = AnimalStageExec;
-        w->mode = ModeFollow;
+        w->mode = kModeFollow;
     }
     w->collision->flags &= static_cast<uint16_t>(~CollisionNearTarget);
 }
@@ -638,6 +638,6 @@ TaskWork* CreateAnimalTask(float x, float y, float z, TaskFunc entry) {
 
 TaskWork* SpawnAnimalWithFlags(float x, float y, float z, TaskFunc entry) {
     TaskWork* w = CreateAnimalTask(x, y, z, entry);
-    if (w != nullptr) AnimalOf(w)->flags |= AnimalFixedGoal | AnimalPermanentBubble;
+    if (w != nullptr) AnimalOf(w)->flags |= kAnimalFixedGoal | kAnimalPermanentBubble;
     return w;
 }

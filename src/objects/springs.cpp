@@ -26,7 +26,7 @@
 namespace {
 
 enum : uint8_t { kSpringSetUp = 0, kSpringReady = 1, kSpringLaunch = 2 };
-enum : uint8_t { SideResting = 0, SideWobbling = 1 };
+enum : uint8_t { kSideResting = 0, kSideWobbling = 1 };
 
 constexpr uint32_t kSpringKind = 4;
 // The record flag that offers the spring as a near target to the players.
@@ -303,7 +303,7 @@ void InitSpringH(Task* task) {
             SetCollisionRadius(w->collision, shape->b + kSideReach);
         }
     }
-    w->mode = SideResting;
+    w->mode = kSideResting;
     w->userWord = 0;
     w->value = 0;
     w->user0.f = 0.0f;
@@ -329,14 +329,14 @@ void ObjectSpringH(Task* task) {
     }
     DrawSpringH(task);
     RegisterCollision(w);
-    if (w->mode == SideWobbling) {
+    if (w->mode == kSideWobbling) {
         --w->userWord;
         if (w->userWord >= 0) {
             w->value += kSidePhaseStep;
             w->user0.f += kSideAmplitudeStep;
             w->user1.f = w->user0.f * hxSin(static_cast<int32_t>(w->value));
         } else {
-            w->mode = SideResting;
+            w->mode = kSideResting;
             w->user1.f = 0.0f;
             if (info != nullptr) {
                 info->flags |= kSpringTargetFlag;
@@ -349,7 +349,7 @@ void ObjectSpringH(Task* task) {
 
 void LaunchFromSpringH(Task* task, int32_t player) {
     TaskWork* w = task->work;
-    w->mode = SideWobbling;
+    w->mode = kSideWobbling;
     w->userWord = kSideWobbleFrames;
     w->user0.f = kSideStartAmplitude;
     w->value = 0;
@@ -381,7 +381,7 @@ void DrawSpringH(Task* task) {
     if (w->scale.x > 0.0f) hxScale(nullptr, w->scale.x, 1.0f, 1.0f);
     DrawObject(GetSetObjectModel(SetObjectModel::kSpringHBase));
     hxPushCurrentMatrix();
-    if (w->mode == SideWobbling) hxTranslate(nullptr, 0.0f, kPlateUp * w->user1.f, kPlateOut * w->user1.f);
+    if (w->mode == kSideWobbling) hxTranslate(nullptr, 0.0f, kPlateUp * w->user1.f, kPlateOut * w->user1.f);
     DrawObject(GetSetObjectModel(SetObjectModel::kSpringHPlate));
     hxPopMatrix1();
     hxPopMatrix1();

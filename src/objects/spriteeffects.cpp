@@ -14,14 +14,14 @@ namespace {
 
 // Pool order of the common types the spawners use.
 enum : int32_t {
-    TypeFire = 1,
-    TypeSmoke = 2,
-    TypeSmokeAdditive = 3,
-    TypeExplosion = 5,
-    TypeGlow = 6,
-    TypeSparkle = 7,
-    TypeSpark = 8,
-    TypeImpact = 12,
+    kTypeFire = 1,
+    kTypeSmoke = 2,
+    kTypeSmokeAdditive = 3,
+    kTypeExplosion = 5,
+    kTypeGlow = 6,
+    kTypeSparkle = 7,
+    kTypeSpark = 8,
+    kTypeImpact = 12,
 };
 
 constexpr float kSizeFactor = 0.15f;
@@ -161,7 +161,7 @@ void FlashEffectDisplay(Task* task) {
         DestroyTask(task);
         return;
     }
-    const SpriteTypeDef* sparkle = GetCommonSpriteType(TypeSparkle);
+    const SpriteTypeDef* sparkle = GetCommonSpriteType(kTypeSparkle);
     SpriteRecord record = {w->position, w->scale.x, w->scale.x, 0, sparkle->texList, sparkle->frames};
     SetBlendMode(0, 8);
     SetBlendMode(1, 10);
@@ -179,7 +179,7 @@ const SpriteEffectParams ExplosionSpriteDefaults = {1.0f, 0.0f, 0.4f, 0.0f, 0.0f
                                                     {},   1.0f, 1.0f, 1.0f, 1.0f};
 
 void CreateSparkle(const VECTOR* position, const VECTOR* velocity, float scale, int32_t spinRange) {
-    SpriteTask* task = CreateSpriteTask(PoolOf(TypeSparkle), SparkleSpriteExec);
+    SpriteTask* task = CreateSpriteTask(PoolOf(kTypeSparkle), SparkleSpriteExec);
     if (task == nullptr) return;
     task->position = *position;
     task->velocity = *velocity;
@@ -192,7 +192,7 @@ void CreateSparkle(const VECTOR* position, const VECTOR* velocity, float scale, 
 }
 
 SpriteTask* CreateSmoke(const VECTOR* position, const VECTOR* velocity, float size) {
-    SpriteTask* task = CreateSpriteTask(PoolOf(TypeSmoke), SmokeSpriteExec);
+    SpriteTask* task = CreateSpriteTask(PoolOf(kTypeSmoke), SmokeSpriteExec);
     if (task == nullptr) return nullptr;
     task->position = *position;
     task->velocity = *velocity;
@@ -205,7 +205,7 @@ SpriteTask* CreateSmoke(const VECTOR* position, const VECTOR* velocity, float si
 }
 
 SpriteTask* CreateSmokeEx(const SpriteEffectParams* params) {
-    SpriteTask* task = FromParams(TypeSmoke, SmokeSpriteExec, params, kSizeFactor);
+    SpriteTask* task = FromParams(kTypeSmoke, SmokeSpriteExec, params, kSizeFactor);
     if (task == nullptr) return nullptr;
     task->framePosition = Random01() * 6.0f;
     task->angle = RandomAngle();
@@ -214,7 +214,7 @@ SpriteTask* CreateSmokeEx(const SpriteEffectParams* params) {
 }
 
 SpriteTask* CreateSmokeAdditiveEx(const SpriteEffectParams* params) {
-    SpriteTask* task = FromParams(TypeSmokeAdditive, SmokeSpriteExec, params, kSizeFactor);
+    SpriteTask* task = FromParams(kTypeSmokeAdditive, SmokeSpriteExec, params, kSizeFactor);
     if (task == nullptr) return nullptr;
     task->framePosition = Random01() * 6.0f;
     task->angle = RandomAngle();
@@ -223,7 +223,7 @@ SpriteTask* CreateSmokeAdditiveEx(const SpriteEffectParams* params) {
 }
 
 void CreateFire(const VECTOR* position, const VECTOR* velocity, float size) {
-    SpriteTask* task = CreateSpriteTask(PoolOf(TypeFire), FireSpriteExec);
+    SpriteTask* task = CreateSpriteTask(PoolOf(kTypeFire), FireSpriteExec);
     if (task == nullptr) return;
     task->position = *position;
     task->velocity = *velocity;
@@ -235,7 +235,7 @@ void CreateFire(const VECTOR* position, const VECTOR* velocity, float size) {
 }
 
 SpriteTask* CreateFireEx(const SpriteEffectParams* params) {
-    SpriteTask* task = FromParams(TypeFire, FireSpriteExec, params, kSizeFactor);
+    SpriteTask* task = FromParams(kTypeFire, FireSpriteExec, params, kSizeFactor);
     if (task == nullptr) return nullptr;
     task->framePosition = Random01() * 5.0f;
     task->angle = FireAngle();
@@ -243,7 +243,7 @@ SpriteTask* CreateFireEx(const SpriteEffectParams* params) {
 }
 
 SpriteTask* CreateImpactSprite(const VECTOR* position, float size) {
-    SpriteTask* task = CreateSpriteTask(PoolOf(TypeImpact), ImpactSpriteExec);
+    SpriteTask* task = CreateSpriteTask(PoolOf(kTypeImpact), ImpactSpriteExec);
     if (task == nullptr) return nullptr;
     task->position = *position;
     task->scale = size * kSizeFactor;
@@ -254,7 +254,7 @@ SpriteTask* CreateImpactSprite(const VECTOR* position, float size) {
 }
 
 SpriteTask* CreateSparkSprite(const VECTOR* position, float scale) {
-    SpriteTask* task = CreateSpriteTask(PoolOf(TypeSpark), SparkSpriteExec);
+    SpriteTask* task = CreateSpriteTask(PoolOf(kTypeSpark), SparkSpriteExec);
     if (task == nullptr) return nullptr;
     task->position = *position;
     task->velocity = {0.0f, 0.0f, 0.0f};
@@ -267,14 +267,14 @@ SpriteTask* CreateSparkSprite(const VECTOR* position, float scale) {
 }
 
 void CreateSparkSpriteEx(const SpriteEffectParams* params) {
-    SpriteTask* task = FromParams(TypeSpark, SparkSpriteExec, params, 1.0f);
+    SpriteTask* task = FromParams(kTypeSpark, SparkSpriteExec, params, 1.0f);
     if (task == nullptr) return;
     task->framePosition = 0.0f;
     task->angle = SparkAngle();
 }
 
 SpriteTask* CreateGlowParticleEx(const SpriteEffectParams* params) {
-    SpriteTask* task = FromParams(TypeGlow, GlowParticleExec, params, kSizeFactor);
+    SpriteTask* task = FromParams(kTypeGlow, GlowParticleExec, params, kSizeFactor);
     if (task == nullptr) return nullptr;
     task->frame = 0;
     task->framePosition = 0.0f;
@@ -283,7 +283,7 @@ SpriteTask* CreateGlowParticleEx(const SpriteEffectParams* params) {
 }
 
 SpriteTask* CreateExplosionSprite(const VECTOR* position, float size) {
-    SpriteTask* task = CreateSpriteTask(PoolOf(TypeExplosion), ExplosionSpriteExec);
+    SpriteTask* task = CreateSpriteTask(PoolOf(kTypeExplosion), ExplosionSpriteExec);
     if (task == nullptr) return nullptr;
     task->position = *position;
     task->scale = size * kExplosionSizeFactor;

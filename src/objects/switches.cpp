@@ -56,7 +56,7 @@ constexpr int32_t kHammerCharacter = kCharacterLirra;
 constexpr uint32_t kSwitchCollisionKind = 2;
 constexpr int32_t kLitLighting = 2, kPlainLighting = 0;
 
-enum : uint8_t { SwitchFirstFrame = 0, SwitchRunning = 1 };
+enum : uint8_t { kSwitchFirstFrame = 0, SwitchRunning = 1 };
 
 // The switch's words: mode in mode, the lamp in subMode, the press counter in id, the previous press in
 // userByte, the timer in userWord, the land node in user0, the blink countdown in user1, and kind and
@@ -346,7 +346,7 @@ void ObjectSwitch(Task* task) {
             return;
         }
     }
-    if (task->work->mode == SwitchFirstFrame) {
+    if (task->work->mode == kSwitchFirstFrame) {
         ObjectSwitchInit(task);
         return;
     }

@@ -58,8 +58,8 @@ constexpr VECTOR kCrashTvAt{540.0f, 153.0f, -2789.4f};
 constexpr VECTOR kCrashScreenAt{540.0f, 228.0f, -2605.0f};
 constexpr int32_t kCrashTvAngle = 0x4000;
 constexpr int32_t kNoiseSpan = 256, kNoiseHigh = 255, kNoiseLow = -510, kNoiseWide = 765;
-enum : uint8_t { HoleSetup = 0, HoleRunning = 1 };
-enum : uint8_t { SubTvSetup = 0, SubTvRunning = 1 };
+enum : uint8_t { kHoleSetup = 0, kHoleRunning = 1 };
+enum : uint8_t { kSubTvSetup = 0, kSubTvRunning = 1 };
 // Hole word use: userByte the id, user1 the frame, user0 the land record. Screen: subMode the list,
 // user1 the entry, userWord the timer. Bursting screen: user0 the land record, user1 whether it is broken.
 
@@ -257,14 +257,14 @@ void BoxAnaExec(Task* task) {
     TaskWork* w = task->work;
     const CobbrithPuzzleArt& art = GetCobbrithPuzzleArt();
     const OBJECT* root = art.boxHole->object;
-    if (w->mode == HoleSetup) {
+    if (w->mode == kHoleSetup) {
         w->userByte = static_cast<uint8_t>(static_cast<int32_t>(w->scale.x));
         w->user1.i = 0;
         w->angle.x = w->angle.z = 0;
         task->display = BoxAnaDisplay;
         task->destructor = ReleaseWorkDynamicLand16;
         CobbrithEnterLand(task, root, kScreenLandAttr, {0, w->angle.y, 0});
-        w->mode = HoleRunning;
+        w->mode = kHoleRunning;
         return;
     }
     BoxAnaDisplay(task);
@@ -605,10 +605,10 @@ void SubTvExec(Task* task) {
     if (CheckRangeOutDist(task, kScreenRangeSq) != 0) return;
     TaskWork* w = task->work;
     const CobbrithPuzzleArt& art = GetCobbrithPuzzleArt();
-    if (w->mode == SubTvSetup) {
+    if (w->mode == kSubTvSetup) {
         CreateCollision(task, kSubTvShape, 1, kScreenKind);
         task->display = SubTvDisplay;
-        w->mode = SubTvRunning;
+        w->mode = kSubTvRunning;
         return;
     }
     for (MESHSET_UV* uv : art.subTvUv) {

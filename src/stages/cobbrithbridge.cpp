@@ -29,7 +29,7 @@ constexpr float kPullSpeed = 0.325f, kPushSpeed = 0.34166667f;
 constexpr float kRailSide = 50.0f;
 constexpr VECTOR kRailAt{0.0f, 32.0f, 190.0f};
 constexpr int32_t kMoveAngleY = 2, kMoveX = 4, kMoveY = 5, kMoveZ = 6;
-enum : uint8_t { ChildSetup = 0, ChildRunning = 1 };
+enum : uint8_t { kChildSetup = 0, kChildRunning = 1 };
 // Bridge word use: userByte the direction flag, userWord the timer, user0 the deck's land record; scale x
 // the turn speed, y the slide speed, z the slide offset (the end piece copies all three). Rail: user1 its
 // side offset.
@@ -247,12 +247,12 @@ void CobbrithBridgeEndExec(Task* task) {
     TaskWork* w = task->work;
     const OBJECT* node = GetCobbrithPuzzleArt().bridgeEnd;
     const Task* bridge = task->parent;
-    if (w->mode == ChildSetup) {
+    if (w->mode == kChildSetup) {
         if (!TakeParent(task)) return;
         task->display = EndDisplay;
         task->destructor = ReleaseWorkDynamicLand16;
         CobbrithEnterLand(task, node, kDeckLandAttr, {0, w->angle.y, 0});
-        w->mode = ChildRunning;
+        w->mode = kChildRunning;
     }
     if (bridge != nullptr && bridge->work != nullptr) {
         w->angle = bridge->work->angle;
@@ -270,12 +270,12 @@ void CobbrithBridgeEndExec(Task* task) {
 void BridgeBaseExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == ChildSetup) {
+    if (w->mode == kChildSetup) {
         if (!TakeParent(task)) return;
         task->display = BaseDisplay;
         task->destructor = ReleaseWorkDynamicLand16;
         CobbrithEnterLand(task, GetCobbrithPuzzleArt().bridgeBase, kBaseLandAttr, w->angle);
-        w->mode = ChildRunning;
+        w->mode = kChildRunning;
     }
     BaseDisplay(task);
 }
@@ -285,11 +285,11 @@ void BridgeRailExec(Task* task) {
     const Task* bridge = task->parent;
     if (bridge == nullptr || bridge->work == nullptr) return;
     const TaskWork* b = bridge->work;
-    if (w->mode == ChildSetup) {
+    if (w->mode == kChildSetup) {
         const CollisionShape shape{0, ShapeBox, 0x77, 0xE0, 0x2000, {}, 10.0f, 30.0f, 135.0f, 0.0f, {}};
         CreateCollision(task, &shape, 1, 4);
         if (w->collision != nullptr) CalcCollisionRadiusFromInfo(w->collision);
-        w->mode = ChildRunning;
+        w->mode = kChildRunning;
     }
     const VECTOR o = Turned(b->angle.y, {w->user1.f + kRailAt.x, kRailAt.y, kRailAt.z + b->scale.z});
     w->position = {b->position.x + o.x, b->position.y + o.y, b->position.z + o.z};

@@ -57,11 +57,11 @@ constexpr VECTOR kLineStart{55.0f, 9990.0f, -500.0f};
 constexpr int32_t kLineFirstWait = 200;
 constexpr float kColumnStep = -172.0f, kLidOffset = -86.0f;
 enum : uint8_t {
-    ColumnPlatform = 0,
-    ColumnLid = 1,
-    ColumnRod = 2,
-    ColumnContainerA = 3,
-    ColumnContainerB = 4
+    kColumnPlatform = 0,
+    kColumnLid = 1,
+    kColumnRod = 2,
+    kColumnContainerA = 3,
+    kColumnContainerB = 4
 };
 constexpr uint8_t kColumn[kCargoColumnPieces] = {1, 3, 0, 4, 0, 3, 0, 4, 0, 3, 0,
                                                  3, 0, 2, 2, 2, 0, 0, 0, 0, 3, 0};
@@ -81,7 +81,7 @@ constexpr float kDoorNear = 55.0f, kDoorReachX = 110.0f, kDoorReachZ = -30.0f;
 constexpr float kContainerLift = 0.5f, kPlatformRangeSq = 1000000.0f;
 constexpr int32_t kLidBusyFrames = 60;
 enum : uint8_t { kDoorShut = 0, kDoorOpening = 1, kDoorOpen = 2 };
-enum : uint8_t { LidIdle = 0, LidBusy = 1 };
+enum : uint8_t { kLidIdle = 0, kLidBusy = 1 };
 
 const CollisionShape kRodShape[] = {
     {0, ShapeCapsule, kPush, 0, 0, {0.0f, 11.5f, 0.0f}, 5.0f, 80.0f, 0.0f, 0.0f, {0x4000, 0, 0}}};
@@ -269,16 +269,16 @@ void SetLineSpeed(TaskWork* w, float speed) {
 }
 
 Task* ColumnPiece(Task* line, uint8_t code, float z) {
-    const bool rod = code == ColumnRod;
-    TaskFunc loader = code == ColumnPlatform ? CargoPlatformLineObject
-                      : code == ColumnLid    ? CargoLidLineObject
-                      : rod                  ? CargoRodLineObject
-                                             : CargoContainerLineObject;
+    const bool rod = code == kColumnRod;
+    TaskFunc loader = code == kColumnPlatform ? CargoPlatformLineObject
+                      : code == kColumnLid    ? CargoLidLineObject
+                      : rod                   ? CargoRodLineObject
+                                              : CargoContainerLineObject;
     Task* piece = CreateChildTask(rod ? kWork : kLandWork, loader, line);
     if (piece == nullptr) return nullptr;
     piece->work->position = {line->work->position.x, line->work->position.y, z};
-    if (code == ColumnContainerA || code == ColumnContainerB)
-        piece->work->scale.x = code == ColumnContainerB ? 1.0f : 0.0f;
+    if (code == kColumnContainerA || code == kColumnContainerB)
+        piece->work->scale.x = code == kColumnContainerB ? 1.0f : 0.0f;
     return piece;
 }
 
@@ -286,12 +286,12 @@ void BuildColumn(Task* line) {
     float z = line->work->position.z;
     for (uint8_t code : kColumn) {
         switch (code) {
-        case ColumnLid:
+        case kColumnLid:
             ColumnPiece(line, code, z + kLidOffset);
             z += kColumnStep;
             break;
-        case ColumnPlatform:
-        case ColumnRod:
+        case kColumnPlatform:
+        case kColumnRod:
             ColumnPiece(line, code, z);
             z += kColumnStep;
             break;
@@ -458,7 +458,7 @@ void DrawLid(Task* task) {
 void LidInit(Task* task) {
     TaskWork* w = task->work;
     w->user1.f = 0.0f;
-    w->mode = LidIdle;
+    w->mode = kLidIdle;
     w->id = 0; // the request byte
     w->userWord = 0;
     ClearRider(task);
@@ -810,17 +810,17 @@ void CargoContainerLineExec(Task* task) {
 void CargoLidExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == LidIdle) {
+    if (w->mode == kLidIdle) {
         if (w->id != 0) {
             w->id = 0;
-            w->mode = LidBusy;
+            w->mode = kLidBusy;
         }
         LidAdvance(w, 1.0f);
     } else {
         LidAdvance(w, 2.0f);
         if (++w->userWord > kLidBusyFrames) {
             w->userWord = 0;
-            w->mode = LidIdle;
+            w->mode = kLidIdle;
         }
     }
     DrawLid(task);

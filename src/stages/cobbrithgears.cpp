@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint32_t kGearLandAttr = 0x28000080u;
 constexpr int32_t kMoveX = 4, kMoveY = 5, kMoveZ = 6;
-enum : uint8_t { GearSetup = 0, GearTurning = 1 };
+enum : uint8_t { kGearSetup = 0, kGearTurning = 1 };
 
 // The family: display model, sorted draw, clip scale and land node (A to D).
 struct Member {
@@ -80,17 +80,17 @@ void HagurumaInit(Task* task) {
         AddDynamicLand(kGearLandAttr, task, land);
     }
     w->angle = {0, 0, 0};
-    w->mode = GearTurning;
+    w->mode = kGearTurning;
     w->userByte = HagurumaSwitchId(w->scale.y);
 }
 
 void GearExec(Task* task, int16_t member) {
     if (CheckRangeOutDist(task, kGearRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == GearSetup) {
+    if (w->mode == kGearSetup) {
         w->userWord = member;
         HagurumaInit(task);
-    } else if (w->mode == GearTurning) {
+    } else if (w->mode == kGearTurning) {
         DrawGear(task);
         HagurumaTurn(task);
         PlaySE3DTimed(kGearHum, task, 1, 0, 2, w->position.x, w->position.y, w->position.z);

@@ -43,7 +43,7 @@ constexpr float kGushHeight = 40.0f, kGushSpeed = -1.0f, kGushFall = 0.8f, kGush
 constexpr int32_t kGushGrowAfter = 10, kGushFadeAfter = 20, kGushTicks = 3, kGushNodes = 4;
 
 enum : uint8_t { kShardFlying = 3, kShardFalling, kShardResting, kShardFading };
-enum : uint8_t { GushRising = 0, GushPlaying = 1 };
+enum : uint8_t { kGushRising = 0, kGushPlaying = 1 };
 
 // Tank word use: the bubble timer in userWord, the frame in user0.f, the frame step in user1.f, the
 // figure's height in scale.y, its heading in angle.x, the phase in value, the pushes in scale.x and
@@ -239,12 +239,12 @@ void KowareSuisouExec(Task* task) {
 void TankSplashExec(Task* task) {
     TaskWork* w = task->work;
     const CobbrithTankArt& art = GetCobbrithTankArt();
-    if (w->mode == GushRising) {
+    if (w->mode == kGushRising) {
         w->scale.y += w->scale.z;
         w->scale.z -= kGushFall;
         if (w->scale.y <= 0.0f) {
             w->scale.y = 0.0f;
-            w->mode = GushPlaying;
+            w->mode = kGushPlaying;
         }
     } else {
         w->user0.f += 1.0f;
@@ -317,7 +317,7 @@ void TankSplashInit(Task* task) {
     w->user1.f = 0.0f;
     w->userByte = 0;
     w->userWord = 0;
-    w->mode = GushRising;
+    w->mode = kGushRising;
     task->exec = TankSplashExec;
     TankSplashExec(task);
 }

@@ -64,9 +64,9 @@ enum MemberId : int32_t {
     MLight2,
     MLight1,
     MEntotsu,
-    MemberCount
+    kMemberCount
 };
-const Member kMembers[MemberCount] = {
+const Member kMembers[kMemberCount] = {
     {SceneryLamp, Draw::kClip, 0, Bias::kNone, false, kNoShape},
     {SceneryOrnament2, Draw::kSorted, 4, Bias::kAlways, true, Cylinder(8.0f, 14.5f, {0.0f, 14.5f, 0.0f})},
     {SceneryOrnament1, Draw::kPolySorted, 0, Bias::kAlways, true, Cylinder(9.0f, 14.5f, {0.0f, 14.5f, 0.0f})},
@@ -94,7 +94,7 @@ const Member kMembers[MemberCount] = {
 // chimney's counter.
 
 const Member& MemberOf(const TaskWork* w) {
-    return kMembers[w->userWord >= 0 && w->userWord < MemberCount ? w->userWord : 0];
+    return kMembers[w->userWord >= 0 && w->userWord < kMemberCount ? w->userWord : 0];
 }
 
 bool BiasOn(const Member& m, const TaskWork* w) {

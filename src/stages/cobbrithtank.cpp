@@ -119,7 +119,7 @@ enum : uint8_t { kPoolWaiting, kPoolFollowing, kPoolFading, kPoolGone };
 enum : uint8_t { kDrainedWaiting, kDrainedFollowing, kDrainedFull };
 enum : uint8_t { kFloatStill, kFloatWaiting, kFloatRising, kFloatTop };
 enum : uint8_t { kPlugScenery, kPlugWaiting, kPlugHeld = 3, kPlugSpinning, kPlugGone };
-enum : uint8_t { GrateWhole, GrateBroken };
+enum : uint8_t { kGrateWhole, kGrateBroken };
 // The tank surface's modes (waiting for the drain, then with its ledges) and a grate piece's one mode.
 enum : uint8_t { kSurfaceWaiting = 0, kSurfaceLedged = 1 };
 enum : uint8_t { kGratePieceFlying = 2 };
@@ -380,7 +380,7 @@ void LowerPoolExec(Task* task) {
 }
 
 // The whirlpool's MotionWork words.
-enum : int { WhirlRemembered = 0, WhirlOffsetA = 1, WhirlOffsetB = 2, WhirlFadeStep = 3 };
+enum : int { kWhirlRemembered = 0, kWhirlOffsetA = 1, kWhirlOffsetB = 2, WhirlFadeStep = 3 };
 
 void WhirlpoolExec(Task* task);
 
@@ -455,17 +455,17 @@ void WhirlpoolExec(Task* task) {
         if (w->scale.z <= 1.0f) {
             w->scale.z = 1.0f;
             w->mode = kWhirlFlowing;
-            m->words[WhirlRemembered].f = s.lowerPoolLevel;
+            m->words[kWhirlRemembered].f = s.lowerPoolLevel;
         }
         break;
     case kWhirlFlowing:
         w->scale.y -= kWhirlShrinkY;
-        if (s.lowerPoolLevel == m->words[WhirlRemembered].f) {
+        if (s.lowerPoolLevel == m->words[kWhirlRemembered].f) {
             w->mode = kWhirlFading;
             m->words[WhirlFadeStep].f = kWhirlFadeStep;
             w->user1.f = kWhirlAlpha;
         } else {
-            m->words[WhirlRemembered].f = s.lowerPoolLevel;
+            m->words[kWhirlRemembered].f = s.lowerPoolLevel;
         }
         break;
     case kWhirlFading:
@@ -489,10 +489,10 @@ void WhirlpoolExec(Task* task) {
         WhirlPuffs();
     }
     const OBJECT* falls = GetCobbrithTankArt().whirlFalls;
-    m->words[WhirlOffsetA].i = Scrolled(m->words[WhirlOffsetA].i, kWhirlScrollA);
-    m->words[WhirlOffsetB].i = Scrolled(m->words[WhirlOffsetB].i, kWhirlScrollB);
-    ApplyScroll(gWhirlCopies[0], falls, 0, m->words[WhirlOffsetA].i);
-    ApplyScroll(gWhirlCopies[1], falls, 1, m->words[WhirlOffsetB].i);
+    m->words[kWhirlOffsetA].i = Scrolled(m->words[kWhirlOffsetA].i, kWhirlScrollA);
+    m->words[kWhirlOffsetB].i = Scrolled(m->words[kWhirlOffsetB].i, kWhirlScrollB);
+    ApplyScroll(gWhirlCopies[0], falls, 0, m->words[kWhirlOffsetA].i);
+    ApplyScroll(gWhirlCopies[1], falls, 1, m->words[kWhirlOffsetB].i);
     WhirlpoolDisplay(task);
 }
 
@@ -806,7 +806,7 @@ void GratePieceExec(Task* task) {
 
 void GrateExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == GrateWhole) {
+    if (w->mode == kGrateWhole) {
         if ((CobbrithState.drainFlags & kCobbrithDrainPulled) != 0 &&
             CobbrithState.waterState == CobbrithWaterLowerFull) {
             for (const OBJECT* n = GetCobbrithTankArt().brokenGrate; n != nullptr; n = n->sibling)
@@ -816,7 +816,7 @@ void GrateExec(Task* task) {
                                              w->position.z + n->pos.z};
                 }
             w->user1.i = kGrateLife;
-            w->mode = GrateBroken;
+            w->mode = kGrateBroken;
             task->display = nullptr;
         } else if (!DrawsSkipped()) {
             SetLevelTexList();
@@ -1074,7 +1074,7 @@ void DrainPlugInit(Task* task) {
 void DrainGrateInit(Task* task) {
     TaskWork* w = task->work;
     w->position = kGrateAt;
-    w->mode = GrateWhole;
+    w->mode = kGrateWhole;
     task->exec = GrateExec;
     task->destructor = FreeChildTasksStub;
     GrateExec(task);

@@ -24,7 +24,7 @@
 namespace {
 
 enum : uint8_t {
-    SwitchSetUp = 0,
+    kSwitchSetUp = 0,
     SwitchRunning = 2,
 };
 enum : uint8_t {
@@ -117,7 +117,7 @@ void ThrowDrops(const TaskWork* w, const VECTOR& offset, int32_t counter) {
 void DolphinSwitchExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == SwitchSetUp) {
+    if (w->mode == kSwitchSetUp) {
         task->destructor = [](Task*) {};
         const CollisionShape sphere{
             0,    ShapeSphere, kSwitchPush, 0,        0, {0.0f, 0.0f, 0.0f}, kSwitchRadiusUnit,

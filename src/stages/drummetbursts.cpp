@@ -55,7 +55,7 @@ constexpr VECTOR kWallCentre{0.0f, -50.0f, 0.0f}, kRoboWallCentre{0.0f, 10.0f, 0
 
 // A debris piece's kind (its id), its spins in motion words 0-2, its scale in word 3, the smoke it has
 // made in word 4, its turn target in word 5; the bounce count in userByte.
-enum : uint8_t { PieceDrumPart = 0, PieceShard = 1, PieceShutterPart = 2, PieceWallPart = 3 };
+enum : uint8_t { kPieceDrumPart = 0, kPieceShard = 1, kPieceShutterPart = 2, kPieceWallPart = 3 };
 constexpr int32_t kSpinWord = 0, kScaleWord = 3, kTargetWord = 5;
 
 float R() {
@@ -148,7 +148,7 @@ void PieceDisplay(Task* task) {
     SetTexList(GetDrummetArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslateV(nullptr, &w->position);
-    if (w->id == PieceShard) {
+    if (w->id == kPieceShard) {
         hxRotateY(nullptr, w->angle.y);
         hxRotateX(nullptr, w->angle.x);
         hxRotateZ(nullptr, w->angle.z);
@@ -184,7 +184,7 @@ void DebrisPieceExec(Task* task) {
                 DebrisBounce(w, m);
                 for (int32_t i = 0; i < 3; ++i)
                     spin[i] = static_cast<int32_t>(float(spin[i]) * kSpinKeep);
-                if (w->id == PieceShutterPart && w->userByte == 1)
+                if (w->id == kPieceShutterPart && w->userByte == 1)
                     Smoke(w->position, {R() - 0.5f, 0.2f, R() - 0.5f}, 3.0f);
             }
         }
@@ -192,7 +192,7 @@ void DebrisPieceExec(Task* task) {
             DebrisGravity(w, m);
             DebrisMove(w, m);
             w->angle = {w->angle.x + spin[0], w->angle.y + spin[1], w->angle.z + spin[2]};
-            if (w->id == PieceDrumPart && w->userByte == 1) Smoke(w->position, {0.0f, 0.0f, 0.0f}, 2.0f);
+            if (w->id == kPieceDrumPart && w->userByte == 1) Smoke(w->position, {0.0f, 0.0f, 0.0f}, 2.0f);
         }
     }
     DebrisLand(w, m);
@@ -255,7 +255,7 @@ Task* Piece(Task* parent, TaskFunc exec, uint8_t kind, const VECTOR& at, const V
 
 Task* Shard(Task* parent, const MODEL* source, const VECTOR& at, const VECTOR& velocity, int32_t angleY,
             float floor) {
-    Task* t = Piece(parent, DebrisPieceExec, PieceShard, at, velocity, floor);
+    Task* t = Piece(parent, DebrisPieceExec, kPieceShard, at, velocity, floor);
     if (t == nullptr) return nullptr;
     PickDebrisPiece(t->work, source);
     t->work->angle = {RandomTurn(), angleY, RandomTurn()};
@@ -405,7 +405,7 @@ void DrumBreak(Task* task) {
         const VECTOR d = Unit(at);
         const VECTOR v{d.x * s, d.y * s * 0.6f, d.z * s};
         const VECTOR p{w->position.x + at.x, w->position.y + at.y, w->position.z + at.z};
-        Task* t = Piece(task, DebrisPieceExec, PieceDrumPart, p, v, w->position.y + 2.0f);
+        Task* t = Piece(task, DebrisPieceExec, kPieceDrumPart, p, v, w->position.y + 2.0f);
         if (t == nullptr) return;
         t->work->user1.p = node->model;
         t->work->angle.y = 0x4000 - ToAngle16(std::atan2(v.x, v.z));
@@ -443,7 +443,7 @@ void RoboShutterBurst(Task* task) {
     const TaskWork* w = task->work;
     ForEachPiece(GetDrummetArt().roboShutter, [&](const OBJECT* node, const VECTOR& at, int32_t) {
         const VECTOR d = Unit(at);
-        Task* t = Piece(task, DebrisPieceExec, PieceShutterPart, ToWorld(w, at),
+        Task* t = Piece(task, DebrisPieceExec, kPieceShutterPart, ToWorld(w, at),
                         Turned(w, {d.x + R() * 2.5f + 1.0f, d.y, d.z}), w->position.y + 3.0f);
         if (t != nullptr) {
             t->work->user1.p = node->model;
@@ -494,7 +494,7 @@ void RoboWallBurst(Task* task) {
     const float floor = GetGroundHeight(behind.x, behind.y + kRoboWallCentre.y, behind.z, &slope);
     ForEachPiece(GetDrummetArt().roboWall, [&](const OBJECT* node, const VECTOR& at, int32_t) {
         const VECTOR n = Unit({at.x - kRoboWallCentre.x, at.y - kRoboWallCentre.y, at.z - kRoboWallCentre.z});
-        Task* t = Piece(task, WallPartExec, PieceWallPart, ToWorld(w, at),
+        Task* t = Piece(task, WallPartExec, kPieceWallPart, ToWorld(w, at),
                         Turned(w, {-(1.0f + 2.0f * R()), n.y, n.z}), floor);
         if (t == nullptr) return;
         t->work->user1.p = node->model;

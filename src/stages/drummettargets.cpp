@@ -69,7 +69,7 @@ struct FigureNode {
 };
 
 // Owner kinds of a figure (its id).
-enum : uint8_t { OwnerStand = 0, OwnerBoard = 1 };
+enum : uint8_t { kOwnerStand = 0, kOwnerBoard = 1 };
 
 // Stand work: rise in user0, lid scale in user1, the lamp's spin in value, the counter in userWord, the
 // figure choice in id. Rolling work: fraction in user0, sway amplitude in user1, sway phase in value, the
@@ -104,7 +104,7 @@ Task* Owner(const Task* figure) {
 Task* StatusOwner(const Task* figure) {
     Task* owner = Owner(figure);
     if (owner == nullptr) return nullptr;
-    return figure->work->id == OwnerBoard ? owner->parent : owner;
+    return figure->work->id == kOwnerBoard ? owner->parent : owner;
 }
 
 void FigureFree(Task* task) {
@@ -199,7 +199,7 @@ void CreateFigure(Task* owner, uint8_t ownerKind, int32_t choice) {
     w->id = ownerKind;
     if (InitEnemyWork(figure) == nullptr) return;
     CollisionShape shape = kFigureShape;
-    if (ownerKind == OwnerBoard) {
+    if (ownerKind == kOwnerBoard) {
         w->angle.y -= kBoardFigureTurn;
         shape.a *= 2.0f;
         shape.b *= 2.0f;
@@ -377,7 +377,7 @@ void PopUpTargetInit(Task* task) {
     w->user1.f = 1.0f;
     if (w->scale.x < 0.1f) w->scale.x = kStandDefaultRange;
     w->id = static_cast<uint8_t>(PopUpTargetFigure(w->scale.y));
-    CreateFigure(task, OwnerStand, w->id);
+    CreateFigure(task, kOwnerStand, w->id);
 }
 
 void PopUpTargetExec(Task* task) {
@@ -450,7 +450,7 @@ void RollingTargetInit(Task* task) {
         board->work->mode = kBoardDestroyed;
     } else {
         board->work->mode = kBoardLive;
-        CreateFigure(board, OwnerBoard, 0);
+        CreateFigure(board, kOwnerBoard, 0);
     }
 }
 
@@ -509,7 +509,7 @@ void FigureExec(Task* task) {
                     if (n < static_cast<int32_t>(w->value)) StartFalling(nodes[n]);
             FigureFall(task);
         } else {
-            owner->work->mode = w->id == OwnerBoard ? uint8_t{kBoardDestroyed} : uint8_t{kTargetStandEmpty};
+            owner->work->mode = w->id == kOwnerBoard ? uint8_t{kBoardDestroyed} : uint8_t{kTargetStandEmpty};
             task->exec = FigureFall;
             if (nodes != nullptr)
                 for (uint32_t i = 0; i < w->value; ++i)
@@ -522,7 +522,7 @@ void FigureExec(Task* task) {
         ReleaseLockOnMarker(task);
         return;
     }
-    if (w->id == OwnerStand) {
+    if (w->id == kOwnerStand) {
         if (owner->work->mode < kTargetStandRising) return;
         const TaskWork* o = owner->work;
         // (0, rise - 10, 3) turned by the stand's z and then y angle.

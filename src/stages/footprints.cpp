@@ -27,7 +27,7 @@ constexpr int32_t kPlayers = 8;
 constexpr int32_t kFootA = 2, kFootB = 3; // the foot slots of the player's node points
 constexpr int32_t kRunAction = 31;
 constexpr uint32_t kSand = kLandSand;
-enum : uint32_t { FootADown = 0x1, FootBDown = 0x2, OffGround = 0x4 };
+enum : uint32_t { kFootADown = 0x1, kFootBDown = 0x2, kOffGround = 0x4 };
 constexpr int32_t kHalfTurn = 0x8000;
 constexpr float kMergeReach = 16.0f; // a run print this close to the newest gets one between them
 constexpr float kPrintLift = 0.05f, kPrintJitter = 0.01f;
@@ -207,16 +207,16 @@ void FootprintExec(Task* task) {
                     KindModel(w->id, 2));
             RunFoot(task, k, localB.y, localB, b->previousFootB, feet[1], angles, onSand, pt->position,
                     KindModel(w->id, 3));
-            w->value &= ~static_cast<uint32_t>(FootADown | FootBDown);
+            w->value &= ~static_cast<uint32_t>(kFootADown | kFootBDown);
         } else {
-            WalkFoot(task, k, localA.y, b->previousFootA.y, localB.y, FootADown, FootBDown, feet[0], angles,
+            WalkFoot(task, k, localA.y, b->previousFootA.y, localB.y, kFootADown, kFootBDown, feet[0], angles,
                      onSand, pt->position, KindModel(w->id, 0));
-            WalkFoot(task, k, localB.y, b->previousFootB.y, localA.y, FootBDown, FootADown, feet[1], angles,
+            WalkFoot(task, k, localB.y, b->previousFootB.y, localA.y, kFootBDown, kFootADown, feet[1], angles,
                      onSand, pt->position, KindModel(w->id, 1));
         }
-        w->value &= ~static_cast<uint32_t>(OffGround);
+        w->value &= ~static_cast<uint32_t>(kOffGround);
     } else {
-        w->value = OffGround;
+        w->value = kOffGround;
     }
     b->previousFootA = localA;
     b->previousFootB = localB;

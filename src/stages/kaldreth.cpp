@@ -51,7 +51,7 @@ constexpr float kChangeRadiusSq = 400.0f; // within 20 of the change point
 constexpr float kBackgroundFarMargin = 1000.0f;
 
 // The lava texture task: first run records level x 256 + act in user1; userWord counts frames.
-enum : uint8_t { LavaAnimStart = 0, LavaAnimRunning = 1 };
+enum : uint8_t { kLavaAnimStart = 0, kLavaAnimRunning = 1 };
 constexpr int32_t kLavaFrameEvery = 3;
 
 // The background's modes: 3 x act + phase; 99 waits for the next frame's re-entry.
@@ -275,9 +275,9 @@ void KaldrethMusicStarterExec(Task* task) {
 void LavaTextureAnimExec(Task* task) {
     TaskWork* w = task->work;
     const int32_t key = GetGameState().level * 256 + Act();
-    if (w->mode == LavaAnimStart) {
+    if (w->mode == kLavaAnimStart) {
         w->user1.i = key;
-        w->mode = LavaAnimRunning;
+        w->mode = kLavaAnimRunning;
         return;
     }
     if (key != w->user1.i) {

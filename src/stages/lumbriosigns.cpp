@@ -16,7 +16,7 @@
 
 namespace {
 
-enum SignKind : uint8_t { SignNeon = 0, SignSlot = 1, SignCard = 2 };
+enum SignKind : uint8_t { kSignNeon = 0, kSignSlot = 1, kSignCard = 2 };
 
 constexpr uint8_t kPush = 0x77;
 constexpr uint32_t kKind = 4;
@@ -93,13 +93,13 @@ void DrawPart(const OBJECT* node, int32_t angle) {
 } // namespace
 
 void LoadNeonSign(Task* task) {
-    Load(task, SignNeon);
+    Load(task, kSignNeon);
 }
 void LoadSlotSign(Task* task) {
-    Load(task, SignSlot);
+    Load(task, kSignSlot);
 }
 void LoadCardSign(Task* task) {
-    Load(task, SignCard);
+    Load(task, kSignCard);
 }
 
 int32_t SignMidAngle(const Task* task) {
@@ -128,10 +128,10 @@ void SpinningSignExec(Task* task) {
     w->subMode = static_cast<uint8_t>(FlipBookLive(w) ? picture : 0);
     if (w->collision != nullptr) {
         CollisionShape* s = w->collision->shapes;
-        if (kind == SignSlot && w->collision->shapeCount >= 3) {
+        if (kind == kSignSlot && w->collision->shapeCount >= 3) {
             s[1].rot.x = static_cast<uint16_t>(SignMidAngle(task) + 0x4000);
             s[2].rot.x = SignHighAngle(task);
-        } else if (kind == SignCard && w->collision->shapeCount >= 2) {
+        } else if (kind == kSignCard && w->collision->shapeCount >= 2) {
             s[1].rot.x = static_cast<uint16_t>(SignHighAngle(task) + 0x4000);
         }
         RegisterCollision(w);
@@ -154,9 +154,9 @@ void SpinningSignDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
     hxRotateY(nullptr, w->angle.y);
-    if (kind == SignCard) SetDepthCompare(3);
+    if (kind == kSignCard) SetDepthCompare(3);
     DrawModelClip(base->model, 1.0f);
-    if (kind == SignCard) ResetDepthCompare();
+    if (kind == kSignCard) ResetDepthCompare();
     DrawPart(base->sibling, SignMidAngle(task));
     DrawPart(base->sibling != nullptr ? base->sibling->sibling : nullptr, SignHighAngle(task));
     hxPopMatrix1();

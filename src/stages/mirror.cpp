@@ -17,7 +17,7 @@ constexpr int32_t kPlayerReflectionLevel = 1;
 constexpr uint16_t kReflectionTaskFlags = kTaskFlagWork4;
 
 // The reflection task's state, the first word of its fourth work record.
-enum : int32_t { ReflectionSetup = 0, ReflectionRunning = 1 };
+enum : int32_t { kReflectionSetup = 0, kReflectionRunning = 1 };
 
 MirrorPlane Planes[kMirrorPlaneMax];
 int32_t g_planeCount = 0;
@@ -48,22 +48,22 @@ void DrawReflectedOnce(Task* task, const PLANE& a) {
 
 // The reflection task's own display: the object's reflections while logic is frozen too.
 void DisplayParentReflections(Task* task) {
-    if (task->work4->words[0].i == ReflectionRunning && InHall() && task->parent != nullptr)
+    if (task->work4->words[0].i == kReflectionRunning && InHall() && task->parent != nullptr)
         DrawMirrorReflections(task->parent);
 }
 
 void DisplayPlayerReflections(Task* task) {
-    if (task->work4->words[0].i == ReflectionRunning && InHall() && PlayerTasks[0] != nullptr)
+    if (task->work4->words[0].i == kReflectionRunning && InHall() && PlayerTasks[0] != nullptr)
         DrawMirrorReflections(PlayerTasks[0]);
 }
 
 void RunReflection(Task* task, TaskFunc display, Task* target) {
     if (IsEditMode() != 0) return;
     TaskWord& state = task->work4->words[0];
-    if (state.i == ReflectionSetup) {
+    if (state.i == kReflectionSetup) {
         task->display = display;
         task->destructor = EmptyFunction;
-        state.i = ReflectionRunning;
+        state.i = kReflectionRunning;
         return;
     }
     if (InHall() && target != nullptr) DrawMirrorReflections(target);
@@ -138,13 +138,13 @@ int32_t DrawMirrorReflections(Task* task) {
 Task* CreateMirrorReflection(Task* task) {
     if (task == nullptr) return nullptr;
     Task* child = CreateChildTask(kReflectionTaskFlags, MirrorReflectionExec, task);
-    if (child != nullptr) child->work4->words[0].i = ReflectionSetup;
+    if (child != nullptr) child->work4->words[0].i = kReflectionSetup;
     return child;
 }
 
 Task* CreatePlayerMirrorReflection() {
     Task* t = CreateTask(kReflectionTaskFlags, kPlayerReflectionLevel, PlayerMirrorReflectionExec);
-    if (t != nullptr) t->work4->words[0].i = ReflectionSetup;
+    if (t != nullptr) t->work4->words[0].i = kReflectionSetup;
     return t;
 }
 

@@ -22,12 +22,12 @@
 namespace {
 
 enum : uint8_t {
-    ParasolStanding = 0,
-    ParasolBroken = 1,
+    kParasolStanding = 0,
+    kParasolBroken = 1,
 };
 enum : uint8_t {
     DebrisStart = 0,
-    DebrisRunning = 2,
+    kDebrisRunning = 2,
 };
 
 constexpr uint32_t kParasolKind = 2;
@@ -58,7 +58,7 @@ int32_t ParasolDesignOf(float scaleX) {
 void InitParasol(Task* task) {
     if (InitEnemyWork(task) == nullptr) return;
     TaskWork* w = task->work;
-    w->mode = ParasolStanding;
+    w->mode = kParasolStanding;
     w->userByte = static_cast<uint8_t>(ParasolDesignOf(w->scale.x));
     w->userWord = 0;
     CreateCollision(task, GetParasolDesign(w->userByte)->shapes, 2, kParasolKind);
@@ -70,7 +70,7 @@ void InitParasol(Task* task) {
 void ParasolExec(Task* task) {
     if (CheckRangeOutMin(task)) return;
     TaskWork* w = task->work;
-    if (w->mode != ParasolStanding) {
+    if (w->mode != kParasolStanding) {
         DeleteSetObject(task);
         return;
     }
@@ -79,7 +79,7 @@ void ParasolExec(Task* task) {
             const VECTOR at{w->position.x, w->position.y + kBurstRise, w->position.z};
             CreateExplosionSprite(&at, kBurstSize);
         }
-        w->mode = ParasolBroken;
+        w->mode = kParasolBroken;
         if (Task* debris =
                 CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kDebrisLevel, ParasolDebrisExec)) {
             debris->work->userByte = w->userByte;
@@ -117,7 +117,7 @@ void ParasolDebrisExec(Task* task) {
             piece->display = DrawParasolPiece;
         }
         task->destructor = FreeChildTasks;
-        w->mode = DebrisRunning;
+        w->mode = kDebrisRunning;
     }
     if (++w->userWord > kDebrisFrames) {
         DestroyTask(task);

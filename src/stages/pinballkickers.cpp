@@ -47,7 +47,7 @@ constexpr int32_t kStopperRings = 8;
 constexpr int32_t kFlapDown = -0x1222, kFlapStep = 0x100;
 constexpr float kSensorBehind = 40.0f;
 constexpr uint8_t kTableView = 0x80;
-enum : uint8_t { StopperLeft = 1, StopperRight = 2 };
+enum : uint8_t { kStopperLeft = 1, kStopperRight = 2 };
 
 const CollisionShape kSlingBox{
     0, ShapeBox, 0x70, 0, 0, {6.5f, 10.0f, -7.0f}, 24.0f, 10.0f, 0.5f, 0.0f, {0, -kSlingBoxTurn, 0}};
@@ -258,7 +258,7 @@ void CentrePostExec(Task* task) {
 // --- the side stoppers and their sensors ---
 
 uint32_t ArmedBit(const TaskWork* w) {
-    return w->userByte == StopperRight ? PinballRightStopperArmed : PinballLeftStopperArmed;
+    return w->userByte == kStopperRight ? PinballRightStopperArmed : PinballLeftStopperArmed;
 }
 
 void StopperDisplay(Task* task) {
@@ -379,10 +379,10 @@ void LoadCentrePost(Task* task) {
 }
 
 void LoadStopperL(Task* task) {
-    LoadStopper(task, StopperLeft);
+    LoadStopper(task, kStopperLeft);
 }
 void LoadStopperR(Task* task) {
-    LoadStopper(task, StopperRight);
+    LoadStopper(task, kStopperRight);
 }
 
 void LoadStartShot(Task* task) {

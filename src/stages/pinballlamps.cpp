@@ -53,7 +53,7 @@ constexpr int32_t kStopperFrames = 128;
 constexpr int32_t kRollUpRStep = 0x80, kRollUpLStep = -0x200, kRollDownStep = 0x200;
 constexpr int32_t kRollUpLPause = 60, kRollDownPause = 30;
 constexpr uint32_t kRollUpLandFlags = 0x40000001u, kRollDownLandFlags = 0x40200001u;
-enum : int32_t { RollerUpR = 0, RollerUpL = 1, RollerDownL = 2 };
+enum : int32_t { kRollerUpR = 0, kRollerUpL = 1, kRollerDownL = 2 };
 
 int32_t RandomAngle() {
     return static_cast<int32_t>(StageRandomUnit() * 65536.0f);
@@ -247,10 +247,10 @@ bool Paused(TaskWork* w) {
 void RollerExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->userByte) {
-    case RollerUpR:
+    case kRollerUpR:
         w->angle.y += kRollUpRStep;
         break;
-    case RollerUpL:
+    case kRollerUpL:
         if (!Paused(w)) {
             w->angle.y += kRollUpLStep;
             if ((w->angle.y & 0x3F00) == 0) w->userWord = kRollUpLPause;
@@ -275,7 +275,7 @@ void LoadRoller(Task* task, uint8_t kind) {
     w->userWord = 0;
     w->user1.i = 0;
     w->user0.p = AddScaledDynamicLand(GetPinballArt().rollerLand[kind], task,
-                                      kind == RollerDownL ? kRollDownLandFlags : kRollUpLandFlags);
+                                      kind == kRollerDownL ? kRollDownLandFlags : kRollUpLandFlags);
     task->exec = RollerExec;
     task->display = RollerDisplay;
     task->destructor = FreeTaskDynamicLand;
@@ -313,13 +313,13 @@ void LoadStatusLamps(Task* task) {
 }
 
 void LoadRollerUpR(Task* task) {
-    LoadRoller(task, RollerUpR);
+    LoadRoller(task, kRollerUpR);
 }
 void LoadRollerUpL(Task* task) {
-    LoadRoller(task, RollerUpL);
+    LoadRoller(task, kRollerUpL);
 }
 void LoadRollerDownL(Task* task) {
-    LoadRoller(task, RollerDownL);
+    LoadRoller(task, kRollerDownL);
 }
 
 Task* StatusLamp(Task* lamps, int32_t n) {

@@ -40,7 +40,7 @@ constexpr float kHallExitRadius = 36.06f;
 // The texture animation task: level 1, TaskWork and the fourth work record the animation steps.
 constexpr uint16_t kAnimTaskFlags = kTaskFlagTaskWork | kTaskFlagWork4;
 constexpr int32_t kAnimTaskLevel = 1;
-enum : uint8_t { AnimStart = 0, AnimRunning = 1 };
+enum : uint8_t { kAnimStart = 0, kAnimRunning = 1 };
 
 // Act 0's lamps blink with bit 3 of the frame counter (every 8 frames).
 constexpr uint32_t kBlinkBit = 3;
@@ -357,7 +357,7 @@ void PompellTextureAnimExec(Task* task) {
         return;
     }
     TaskWork* w = task->work;
-    if (w->mode == AnimStart) {
+    if (w->mode == kAnimStart) {
         const LandTextureAnim* rows = GetPompellTreeAnim();
         task->display = AnimatePompellTextures;
         task->destructor = EmptyFunction;
@@ -367,7 +367,7 @@ void PompellTextureAnimExec(Task* task) {
         words[LandTexWordRows].i = kPompellTreeRows;
         words[LandTexWordFrames].i = kPompellTreeFrames;
         words[LandTexWordCounter].i = 0;
-        w->mode = AnimRunning;
+        w->mode = kAnimRunning;
         return;
     }
     // Displays run only while logic stands still, so the running task steps the cycle itself.

@@ -36,7 +36,7 @@ constexpr int32_t kLaunchFrames = 30;
 constexpr int32_t kVibration = 4;
 
 // The flag byte (TaskWork userByte): each grip's direction (set: toward -x) and the arm's swing.
-enum : uint8_t { SecondGripBack = 0x1, FirstGripBack = 0x2, SwingRight = 0x4 };
+enum : uint8_t { kSecondGripBack = 0x1, kFirstGripBack = 0x2, kSwingRight = 0x4 };
 
 // Work words: the arm angle in user0, the motion frame in user1, the launch speed in scale x (the first
 // parameter + 6, set up once), the first and second grip's x in scale y and z.
@@ -86,9 +86,9 @@ void ControlBack(TaskWork* w) {
 } // namespace
 
 void ToggleCatapultGrips(TaskWork* w) {
-    if (std::fabs(Grip(w, 0) - Grip(w, 1)) < kGripGap) w->userByte ^= SecondGripBack | FirstGripBack;
+    if (std::fabs(Grip(w, 0) - Grip(w, 1)) < kGripGap) w->userByte ^= kSecondGripBack | kFirstGripBack;
     for (int32_t n = 0; n < 2; ++n) {
-        const uint8_t bit = n == 0 ? FirstGripBack : SecondGripBack;
+        const uint8_t bit = n == 0 ? kFirstGripBack : kSecondGripBack;
         float& g = Grip(w, n);
         g += (w->userByte & bit) != 0 ? -kGripStep : kGripStep;
         if (g <= -kGripEnd) {
@@ -126,9 +126,9 @@ void AimCatapultArm(TaskWork* w) {
         arm = AdjustAngle(arm, 0, kReturnStep);
         return;
     }
-    const int32_t target = (w->userByte & SwingRight) != 0 ? kAimRight : kAimLeft;
+    const int32_t target = (w->userByte & kSwingRight) != 0 ? kAimRight : kAimLeft;
     arm = AdjustAngle(arm, target, kAimStep);
-    if (arm == target) w->userByte ^= SwingRight;
+    if (arm == target) w->userByte ^= kSwingRight;
 }
 
 void CentreCatapultPlayer(TaskWork* w) {
@@ -159,7 +159,7 @@ void CatapultExec(Task* task) {
     if (w->mode == kCatapultSetup) {
         const ACTION* action = GetPompellCatapult();
         w->scale.x += kSpeedBase;
-        w->userByte = SecondGripBack;
+        w->userByte = kSecondGripBack;
         Grip(w, 0) = action->object->child->pos.x;
         Grip(w, 1) = action->object->child->sibling->pos.x;
         Arm(w) = 0;

@@ -30,7 +30,7 @@ constexpr float kHeightStep = 1.0f;
 
 // The rising door's work: the inner radius in user0, the opening height in user1, the side angle in
 // degrees in scale x (the door takes no parameters) and the variant in the id byte.
-enum : uint8_t { VariantDoor = 0, VariantDoorB = 1, VariantMirror = 2 };
+enum : uint8_t { kVariantDoor = 0, kVariantDoorB = 1, kVariantMirror = 2 };
 
 struct RisingVariant {
     int32_t leaves;
@@ -121,8 +121,8 @@ constexpr float kProximity = 50.0f;
 constexpr int32_t kOpenAngle = 0xC000;
 constexpr int32_t kWingStep = 256;
 constexpr uint32_t kHallAttribute = 0x2000000;
-enum : uint8_t { KindSwitches = 0, KindProximity = 1 };
-enum : int32_t { BoxDoorway = 0, BoxLintel = 1, BoxWingA = 2, BoxWingB = 3 };
+enum : uint8_t { kKindSwitches = 0, kKindProximity = 1 };
+enum : int32_t { kBoxDoorway = 0, kBoxLintel = 1, kBoxWingA = 2, kBoxWingB = 3 };
 constexpr CollisionShape kDoubleShapes[4] = {
     {0, ShapeBox, kDoorPush, 0, 0, {0.0f, 40.0f, -2.5f}, 40.0f, 40.0f, 3.75f, 0.0f, {0, 0, 0}},
     {0, ShapeBox, kDoorPush, 0, 0, {0.0f, 67.66f, -2.5f}, 40.0f, 12.35f, 3.75f, 0.0f, {0, 0, 0}},
@@ -133,10 +133,10 @@ constexpr int32_t kHallLevelAct = 0x302;
 
 void SetDoorway(TaskWork* w, bool open) {
     if (open)
-        DisableCollisionShape(w, BoxDoorway);
+        DisableCollisionShape(w, kBoxDoorway);
     else
-        EnableCollisionShape(w, BoxDoorway);
-    for (int32_t n = BoxLintel; n <= BoxWingB; ++n)
+        EnableCollisionShape(w, kBoxDoorway);
+    for (int32_t n = kBoxLintel; n <= kBoxWingB; ++n)
         if (open)
             EnableCollisionShape(w, n);
         else
@@ -172,13 +172,13 @@ void DrawWing(const OBJECT* wing, int32_t angle) {
 } // namespace
 
 void LoadRisingDoor(Task* task) {
-    Load(task, VariantDoor);
+    Load(task, kVariantDoor);
 }
 void LoadRisingDoorB(Task* task) {
-    Load(task, VariantDoorB);
+    Load(task, kVariantDoorB);
 }
 void LoadMirrorDoor(Task* task) {
-    Load(task, VariantMirror);
+    Load(task, kVariantMirror);
 }
 
 void RisingDoorExec(Task* task) {
@@ -257,7 +257,7 @@ void DoubleDoorExec(Task* task) {
     int32_t target = 0;
     switch (w->mode) {
     case kDoubleDoorSetup:
-        w->userByte = w->scale.x > 0.0f ? KindSwitches : KindProximity;
+        w->userByte = w->scale.x > 0.0f ? kKindSwitches : kKindProximity;
         angle = 0;
         if (CreateCollision(task, kDoubleShapes, 4, kDoorCollisionKind) != 0)
             SetCollisionRadius(w->collision, kDoubleRadius);
@@ -267,14 +267,14 @@ void DoubleDoorExec(Task* task) {
         w->mode = w->scale.x < 0.0f ? kDoubleDoorLocked : kDoubleDoorClosed;
         return;
     case kDoubleDoorClosed:
-        if (w->userByte == KindProximity ? DistanceToPlayer1(w) < kProximity : SwitchesOn()) {
+        if (w->userByte == kKindProximity ? DistanceToPlayer1(w) < kProximity : SwitchesOn()) {
             w->mode = kDoubleDoorOpen;
             SetDoorway(w, true);
         }
         break;
     case kDoubleDoorOpen:
         target = kOpenAngle;
-        if (w->userByte == KindProximity && DistanceToPlayer1(w) > kProximity) {
+        if (w->userByte == kKindProximity && DistanceToPlayer1(w) > kProximity) {
             w->mode = kDoubleDoorClosed;
             SetDoorway(w, false);
         }

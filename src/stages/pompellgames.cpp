@@ -136,7 +136,7 @@ void DrawPinTumbling(const TaskWork* w, bool faded) {
 
 // A shutter's work: the variant in value (0 the lane's, 1 the ball's), the timer in userByte, the rise
 // counter in user0.
-enum : uint32_t { ShutterOfLane = 0, ShutterOfBall = 1 };
+enum : uint32_t { kShutterOfLane = 0, kShutterOfBall = 1 };
 constexpr CollisionShape kShutterShape{0,     ShapeBox, kSolidPush, 0,    0,        {0.0f, 42.5f, 0.2f},
                                        80.0f, 42.5f,    3.9f,       0.0f, {0, 0, 0}};
 constexpr float kShutterRadius = 90.0f;
@@ -186,7 +186,7 @@ void BowlingExec(Task* task) {
         for (const PinRow& pin : kPins)
             rows[n++] = ChildTaskEntry{BowlingPinExec, kTaskFlagTaskWork, 0, {0, 0, 0}, pin.offset, pin.bit};
         rows[n++] = ChildTaskEntry{LaneShutterExec,   kTaskFlagTaskWork, 0,
-                                   {0, kHalfTurn, 0}, kShutterOffset,    ShutterOfLane};
+                                   {0, kHalfTurn, 0}, kShutterOffset,    kShutterOfLane};
         rows[n++] = ChildTaskEntry{RewardBoardExec, kTaskFlagTaskWork, 0, {0, 0, 0}, kBoardOffset, 0};
         w->flags &= static_cast<uint16_t>(~kPinMask);
         w->userByte = 0;
@@ -285,7 +285,7 @@ void LaneShutterExec(Task* task) {
     switch (w->mode) {
     case kLaneShutterSetup:
         if (gs.level != kParkLevel || gs.act != kParkAct ||
-            (w->value == ShutterOfBall && gs.character == kCharacterTorvo) || parent == nullptr) {
+            (w->value == kShutterOfBall && gs.character == kCharacterTorvo) || parent == nullptr) {
             DestroyTask(task);
             return;
         }
@@ -433,7 +433,7 @@ void BallGameExec(Task* task) {
     if (w->mode == BallSetup) {
         const ChildTaskEntry rows[3] = {
             {BallExec, kTaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kBallOffset, 0},
-            {LaneShutterExec, kTaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kShutterOffset, ShutterOfBall},
+            {LaneShutterExec, kTaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kShutterOffset, kShutterOfBall},
             {},
         };
         CreateChildTasksFromTable(rows, task);

@@ -27,10 +27,10 @@ constexpr uint8_t kPush = 112;
 constexpr uint8_t kDamage = 0xE0;
 constexpr uint16_t kNearFlag = kTaskWorkLandActive;
 constexpr float kJumpTargetRadius = 10.0f;
-enum : uint8_t { PlatformSetup = 0, PlatformRunning = 1 };
+enum : uint8_t { kPlatformSetup = 0, kPlatformRunning = 1 };
 
 // The motion record's words in each player's block of the third work record.
-enum : int32_t { MotionCallback = 0, MotionTurnX = 1, MotionTurnY = 2, MotionTurnZ = 3, MotionMove = 4 };
+enum : int32_t { kMotionCallback = 0, kMotionTurnX = 1, kMotionTurnY = 2, kMotionTurnZ = 3, kMotionMove = 4 };
 
 struct PlatformKind {
     int32_t art;
@@ -76,7 +76,7 @@ bool Setup(Task* task, const PlatformKind& k) {
         DeleteSetObject(task);
         return false;
     }
-    w->mode = PlatformRunning;
+    w->mode = kPlatformRunning;
     return true;
 }
 
@@ -180,20 +180,20 @@ void UpdatePlatformNear(Task* task, const VECTOR& point, float distance) {
 void SetPlatformMotion(Task* task, int32_t n, int32_t angleY, const VECTOR& displacement) {
     if (task->work3 == nullptr || n < 0 || n > 1) return;
     TaskWord* r = task->work3->block[n].words;
-    r[MotionCallback].p = nullptr;
-    r[MotionTurnX].i = 0;
-    r[MotionTurnY].i = angleY;
-    r[MotionTurnZ].i = 0;
-    r[MotionMove].f = displacement.x;
-    r[MotionMove + 1].f = displacement.y;
-    r[MotionMove + 2].f = displacement.z;
+    r[kMotionCallback].p = nullptr;
+    r[kMotionTurnX].i = 0;
+    r[kMotionTurnY].i = angleY;
+    r[kMotionTurnZ].i = 0;
+    r[kMotionMove].f = displacement.x;
+    r[kMotionMove + 1].f = displacement.y;
+    r[kMotionMove + 2].f = displacement.z;
 }
 
 void RoofExec(Task* task) {
     const PlatformKind& k = kKinds[PompellRoof];
     if (RangedOut(task, k)) return;
     TaskWork* w = task->work;
-    if (w->mode == PlatformSetup && !Setup(task, k)) return;
+    if (w->mode == kPlatformSetup && !Setup(task, k)) return;
     RefreshPlatformLand(task);
     UpdatePlatformNear(task, w->position, k.nearDistance);
     const int32_t d = Degrees(w->scale.x);
@@ -214,7 +214,7 @@ void FloatExec(Task* task) {
     const PlatformKind& k = kKinds[PompellFloat];
     if (RangedOut(task, k)) return;
     TaskWork* w = task->work;
-    if (w->mode == PlatformSetup && !Setup(task, k)) return;
+    if (w->mode == kPlatformSetup && !Setup(task, k)) return;
     const int32_t n = PlatformRider(task);
     if (n >= 0) {
         const TaskWork* p = PlayerTaskWorks[n];
@@ -238,7 +238,7 @@ void FlyerExec(Task* task) {
     TaskWork* w = task->work;
     // The rest height and the depth it may sink to, kept in the work's spare words.
     float& rest = w->user1.f;
-    if (w->mode == PlatformSetup) {
+    if (w->mode == kPlatformSetup) {
         if (!Setup(task, k)) return;
         rest = w->position.y;
         w->scale.y = w->scale.x + kDepthBase;
@@ -267,7 +267,7 @@ void FootholdExec(Task* task) {
     const PlatformKind& k = kKinds[PompellFoothold];
     if (RangedOut(task, k)) return;
     TaskWork* w = task->work;
-    if (w->mode == PlatformSetup && !Setup(task, k)) return;
+    if (w->mode == kPlatformSetup && !Setup(task, k)) return;
     RefreshPlatformLand(task);
     UpdatePlatformNear(task, w->position, k.nearDistance);
     DrawTree(w, k.art, false);

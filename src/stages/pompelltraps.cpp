@@ -51,7 +51,7 @@ float DistanceToPlayer1(const TaskWork* w) {
 // The barrel --------------------------------------------------------------------------------------------
 
 // The barrel's work: the fuse length in user0, the burnt frames in userWord, the blast's growth in user1.
-enum : int32_t { BarrelBody = 0, BarrelBlast = 1 };
+enum : int32_t { kBarrelBody = 0, kBarrelBlast = 1 };
 constexpr CollisionShape kBarrelShapes[2] = {
     {0, ShapeCylinder, kSolidPush, 0, 0, {0.0f, 9.0f, 0.0f}, 7.5f, 8.0f, 0.0f, 0.0f, {0, 0, 0}},
     {0,
@@ -234,8 +234,8 @@ void BurnBarrelFuse(Task* task) {
     ++w->userWord;
     if (w->userWord <= w->user0.i) return;
     w->mode = kBarrelExploding;
-    DisableCollisionShape(w, BarrelBody);
-    EnableCollisionShape(w, BarrelBlast);
+    DisableCollisionShape(w, kBarrelBody);
+    EnableCollisionShape(w, kBarrelBlast);
     SetCollisionRadius(w->collision, kBarrelBlastReach);
     CreateExplosionSprite(&w->position, 1.0f);
     DropReflection(task);
@@ -260,7 +260,7 @@ void GrowBarrelBlast(Task* task) {
     TaskWork* w = task->work;
     if (w->user1.f < kBlastGrowth) {
         w->user1.f += 1.0f;
-        if (CollisionShape* s = GetCollisionShape(w, BarrelBlast); s != nullptr) s->a += 1.0f;
+        if (CollisionShape* s = GetCollisionShape(w, kBarrelBlast); s != nullptr) s->a += 1.0f;
         return;
     }
     w->mode = kBarrelGone;
@@ -272,7 +272,7 @@ int32_t GetBarrelBurnt(const Task* task) {
 
 float GetBarrelBlastRadius(const Task* task) {
     TaskWork* w = task->work;
-    const CollisionShape* s = w->collision != nullptr ? GetCollisionShape(w, BarrelBlast) : nullptr;
+    const CollisionShape* s = w->collision != nullptr ? GetCollisionShape(w, kBarrelBlast) : nullptr;
     return s != nullptr ? s->a : 0.0f;
 }
 

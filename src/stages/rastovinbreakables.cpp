@@ -106,7 +106,7 @@ void ConeSetup(Task* task, uint8_t kind) {
 }
 
 // The bucket and its two pieces.
-enum : uint8_t { BucketSetup = 0, BucketStanding = 1, BucketBroken = 3 };
+enum : uint8_t { kBucketSetup = 0, kBucketStanding = 1, kBucketBroken = 3 };
 // A bucket piece's modes: its first frame, flying, and gone (removed).
 enum : uint8_t { kBucketPieceSetUp = 0, kBucketPieceFlying = 1, kBucketPieceGone = 3 };
 const CollisionShape kBucketShape = Shape(ShapeCylinder, {0.0f, 0.0f, 0.0f}, 5.0f, 12.0f, 0.0f, 0x00, 0xE0);
@@ -182,7 +182,7 @@ void BucketBreak(Task* task) {
     const TaskWork* p = PlayerTaskWorks[0];
     if (!TakeTouch(w) || p == nullptr) return;
     const float s = std::max(PlayerGroundSpeed(0), 0.5f);
-    w->mode = BucketBroken;
+    w->mode = kBucketBroken;
     task->exec = BucketChildrenExec;
     task->display = nullptr;
     const int32_t yaw = AwayFrom(w, p);
@@ -197,7 +197,7 @@ void BucketBreak(Task* task) {
 }
 
 // The glass panels: userByte the break type, userWord the counter.
-enum : uint8_t { GlassCracking = 1, GlassShattering = 2 };
+enum : uint8_t { kGlassCracking = 1, kGlassShattering = 2 };
 constexpr int32_t kSoundCrack = 94, kSoundShatter = 95;
 constexpr int16_t kCrackFrames = 5;
 constexpr int32_t kGlassDelay = 60;
@@ -242,7 +242,7 @@ void GlassShardExec(Task* task) {
         task->display = DrawShard;
     }
     ++w->userWord;
-    if (w->userByte == GlassCracking && w->userWord <= static_cast<int16_t>(w->scale.z)) {
+    if (w->userByte == kGlassCracking && w->userWord <= static_cast<int16_t>(w->scale.z)) {
         DrawShard(task);
         return;
     }
@@ -254,7 +254,7 @@ void GlassShardExec(Task* task) {
     const auto da = static_cast<int32_t>(d * kDegree);
     const float spin = w->scale.y, n = static_cast<float>(w->userWord);
     const auto spinUnits = static_cast<int32_t>(spin * kDegree);
-    if (w->userByte == GlassShattering) {
+    if (w->userByte == kGlassShattering) {
         w->position.x += hxCos(da) * 0.5f;
         w->position.z += hxSin(da) * 0.5f;
         w->position.y += ((i + 1.0f) * 1.3f - n * 0.0625f) * 0.5f;
@@ -281,12 +281,12 @@ void BreakGlass(Task* task, int32_t delay) {
             if (s == nullptr) break;
             s->work->position = w->position;
             s->work->user0.p = art.shards[i];
-            s->work->userByte = w->userByte == GlassCracking ? GlassCracking : GlassShattering;
+            s->work->userByte = w->userByte == kGlassCracking ? kGlassCracking : kGlassShattering;
             s->work->scale = {static_cast<float>(i), 2.0f * StreetRandom01(), static_cast<float>(delay)};
         }
     }
     ++w->userWord;
-    if (w->userByte == GlassCracking && w->userWord <= delay) {
+    if (w->userByte == kGlassCracking && w->userWord <= delay) {
         RegisterCollision(w);
         return;
     }
@@ -305,7 +305,7 @@ void GlassRun(Task* task) {
     const uint16_t above = w->flags & CollisionWorkTouchedAbove, below = w->flags & CollisionWorkStanding;
     if ((below != 0 && w->angle.z == 0) || (above != 0 && w->angle.z != 0)) {
         w->flags = static_cast<uint16_t>(w->flags & ~(CollisionWorkTouchedAbove | CollisionWorkStanding));
-        w->userByte = GlassShattering;
+        w->userByte = kGlassShattering;
         w->userWord = 0;
         PlaySE(kSoundShatter, nullptr, 0, 0);
         task->exec = GlassBreakingExec;
@@ -313,7 +313,7 @@ void GlassRun(Task* task) {
         w->flags = static_cast<uint16_t>(
             w->flags & ~(CollisionWorkTouched | CollisionWorkTouchedAbove | CollisionWorkStanding));
         if (++w->userWord > kCrackFrames) {
-            w->userByte = GlassCracking;
+            w->userByte = kGlassCracking;
             w->userWord = 0;
             PlaySE(kSoundCrack, nullptr, 0, 0);
             task->exec = GlassBreakingExec;
@@ -335,7 +335,7 @@ void Glass2Run(Task* task) {
     case kGlass2Waiting:
         if (TakeTouch(w)) {
             w->mode = kGlass2Breaking;
-            w->userByte = GlassCracking;
+            w->userByte = kGlassCracking;
             w->userWord = 0;
         } else {
             RegisterCollision(w);
@@ -508,14 +508,14 @@ void Cone2Init(Task* task) {
 void BucketExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == BucketSetup) {
+    if (w->mode == kBucketSetup) {
         CreateCollision(task, &kBucketShape, 1, kKind);
         task->display = DrawBucket;
         task->destructor = FreeChildTasksStub;
-        w->mode = BucketStanding;
+        w->mode = kBucketStanding;
     }
     BucketBreak(task);
-    if (w->mode != BucketStanding) return;
+    if (w->mode != kBucketStanding) return;
     RegisterCollision(w);
     DrawBucket(task);
 }

@@ -27,8 +27,8 @@ constexpr uint16_t kChildFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr float kLiftRange = 1020100.0f;
 
 // The paternoster.
-enum : uint8_t { LiftSetup = 0, LiftRunning = 1 };
-enum : uint8_t { CarSetUp = 0, CarNormal = 1, CarReverse = 2 };
+enum : uint8_t { kLiftSetup = 0, kLiftRunning = 1 };
+enum : uint8_t { CarSetUp = 0, kCarNormal = 1, kCarReverse = 2 };
 constexpr float kCarSpeed = 0.7f, kCarRise = 110.0f, kCarReach = 70.0f;
 constexpr float kElevatorNear = 170.0f, kCarJump = 10.0f;
 constexpr int32_t kWheelStep = 256;
@@ -168,12 +168,12 @@ void ElevatorExec(Task* task) {
     if (CheckRangeOutDist(task, kLiftRange)) return;
     TaskWork* w = task->work;
     const RastovinObjectArt& art = GetRastovinObjectArt();
-    if (w->mode == LiftSetup) {
+    if (w->mode == kLiftSetup) {
         if (TakeGround(task, art.elevatorFrame, kFrameLandFlags, true) == nullptr) {
             DeleteSetObject(task);
             return;
         }
-        w->mode = LiftRunning;
+        w->mode = kLiftRunning;
         task->destructor = DynamicLandObjectDestructor;
         task->display = DrawElevatorFrame;
         const float cy = hxCos(w->angle.y), sy = hxSin(w->angle.y);
@@ -206,7 +206,7 @@ void ElevatorCarExec(Task* task) {
             DestroyTask(task);
             return;
         }
-        w->mode = f->scale.x >= 0.0f ? CarNormal : CarReverse;
+        w->mode = f->scale.x >= 0.0f ? kCarNormal : kCarReverse;
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
         task->destructor = LiftDestructor;
         task->display = DrawElevatorCar;
@@ -218,7 +218,7 @@ void ElevatorCarExec(Task* task) {
     // end on reaching the far side, not on their first frame at the near one.
     const float across = ((w->position.x - c.x) * cs + (w->position.z - c.z) * sn) / kCarSpeed;
     VECTOR v{0.0f, 0.0f, 0.0f};
-    if (w->mode == CarNormal) {
+    if (w->mode == kCarNormal) {
         switch (w->userByte) {
         case 0:
             v = {0.0f, kCarSpeed, 0.0f};
@@ -268,7 +268,7 @@ void ElevatorCarExec(Task* task) {
 void CraneExec(Task* task) {
     if (CheckRangeOutDist(task, kLiftRange)) return;
     TaskWork* w = task->work;
-    if (w->mode == LiftSetup) {
+    if (w->mode == kLiftSetup) {
         w->angle.x = w->angle.z = 0;
         if (TakeGround(task, GetRastovinObjectArt().crane, kCraneLandFlags, false) == nullptr) {
             DeleteSetObject(task);
@@ -280,7 +280,7 @@ void CraneExec(Task* task) {
             g->work->position = w->position;
             g->work->angle = {0, w->angle.y, 0};
         }
-        w->mode = LiftRunning;
+        w->mode = kLiftRunning;
     }
     FollowGround(task, kCraneNear);
     DrawCrane(task);

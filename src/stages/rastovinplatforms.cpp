@@ -97,7 +97,7 @@ void DrawAt(const TaskWork* w, bool allAngles) {
 }
 
 // "O FLYST".
-enum : uint8_t { FlyStepSetup = 0, FlyStepMoving = 1, FlyStepStill = 2 };
+enum : uint8_t { kFlyStepSetup = 0, kFlyStepMoving = 1, kFlyStepStill = 2 };
 constexpr float kUpDownType = 10.0f;
 constexpr float kFlyNear = 97.78f, kFlyJump = 77.78f;
 
@@ -108,12 +108,12 @@ void FlyStepSetupFrame(Task* task) {
         GiveUp(task);
         return;
     }
-    w->mode = FlyStepMoving;
+    w->mode = kFlyStepMoving;
     w->angle.x = w->angle.z = 0;
     s->range = std::fabs(w->scale.y);
     s->rate = w->scale.z + 1.0f;
     if (w->scale.y == 0.0f || s->rate == 0.0f) {
-        w->mode = FlyStepStill;
+        w->mode = kFlyStepStill;
     } else if (w->scale.x > kUpDownType) {
         s->direction = w->scale.y > 0.0f ? 4 : 5;
         s->velocity.y = w->scale.y > 0.0f ? s->rate : -s->rate;
@@ -157,7 +157,7 @@ void FlyStepMove(PlatformState* s, TaskWork* w) {
 }
 
 // "O STP4S".
-enum : uint8_t { SinkStepSetup = 0, SinkStepSinking = 1, SinkStepFixed = 2 };
+enum : uint8_t { kSinkStepSetup = 0, kSinkStepSinking = 1, kSinkStepFixed = 2 };
 constexpr float kSinkReturn = 0.1f, kSinkDecay = 0.95f;
 constexpr float kSinkNear = 48.28f, kSinkJump = 28.28f, kSinkRadius = 28.28f;
 const CollisionShape kSinkShape = {0,     ShapeBox, 0x70,  0xE0, 0x2000,   {0.0f, 7.5f, 0.0f},
@@ -357,16 +357,16 @@ void FreeStepGround(Task* task) {
 
 void FlyStepExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == FlyStepSetup) {
+    if (w->mode == kFlyStepSetup) {
         FlyStepSetupFrame(task);
         if (State(task) == nullptr) return;
     }
     if (CheckRangeOut(task)) return;
     PlatformState* s = State(task);
-    if (w->mode == FlyStepMoving) FlyStepMove(s, w);
+    if (w->mode == kFlyStepMoving) FlyStepMove(s, w);
     UpdateStepGround(task, kFlyNear);
     AddPlayerJumpTarget(w->position.x, w->position.y, w->position.z, kFlyJump);
-    SetRiderMotion(task, w->mode == FlyStepMoving ? s->velocity : VECTOR{0.0f, 0.0f, 0.0f});
+    SetRiderMotion(task, w->mode == kFlyStepMoving ? s->velocity : VECTOR{0.0f, 0.0f, 0.0f});
     const ACTION* action = GetRastovinObjectArt().flyStep;
     if (!DrawsSkipped()) {
         SetTexList(GetRastovinObjectArt().list);
@@ -382,16 +382,16 @@ void FlyStepExec(Task* task) {
 
 void SinkStepExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == SinkStepSetup) {
+    if (w->mode == kSinkStepSetup) {
         PlatformState* s = NewState(task);
         if (s == nullptr || AddStepGround(task, GetRastovinObjectArt().sinkStep) == 0) {
             GiveUp(task);
             return;
         }
         if (w->scale.x == 0.0f) {
-            w->mode = SinkStepFixed;
+            w->mode = kSinkStepFixed;
         } else {
-            w->mode = SinkStepSinking;
+            w->mode = kSinkStepSinking;
             s->sink = s->sinkStart = std::fabs(w->scale.x);
             s->home.y = w->position.y;
             if (CreateCollision(task, &kSinkShape, 1, kCollisionKind) != 0)
@@ -403,7 +403,7 @@ void SinkStepExec(Task* task) {
     }
     if (CheckRangeOut(task)) return;
     PlatformState* s = State(task);
-    if (w->mode == SinkStepSinking) {
+    if (w->mode == kSinkStepSinking) {
         const TaskWork* rider = StandingPlayer(w);
         const int32_t n = PlayerIndex(rider);
         const PlayerWork* pw = n >= 0 ? PlayerWorks[n] : nullptr;
@@ -432,7 +432,7 @@ void SinkStepExec(Task* task) {
         DrawObject(GetRastovinObjectArt().sinkStep);
         hxPopMatrix1();
     }
-    if (w->mode == SinkStepSinking) RegisterCollision(w);
+    if (w->mode == kSinkStepSinking) RegisterCollision(w);
 }
 
 void FixedStepInit(Task* task) {

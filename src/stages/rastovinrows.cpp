@@ -27,7 +27,7 @@
 namespace {
 
 // "MISSILE".
-enum : uint8_t { MissileSetup = 0, MissileRunning = 1 };
+enum : uint8_t { kMissileSetup = 0, kMissileRunning = 1 };
 constexpr float kMissileRange = 9000000.0f;
 constexpr int16_t kSmokeEvery = 5; // the countdown restarts here: a puff every 6 frames
 constexpr int32_t kGlowStep = 512;
@@ -112,17 +112,17 @@ struct RowKind {
 constexpr uint16_t kMemberWork = kTaskFlagTaskWork;
 constexpr uint16_t kMemberWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
 enum : uint8_t {
-    RowFence,
-    RowCurb,
-    RowFence02,
-    RowPinPin,
-    RowFF,
-    RowRaftA,
-    RowRaftC,
-    RowGreenA,
-    RowGreenB,
-    RowGreenD,
-    RowCLight,
+    kRowFence,
+    kRowCurb,
+    kRowFence02,
+    kRowPinPin,
+    kRowFF,
+    kRowRaftA,
+    kRowRaftC,
+    kRowGreenA,
+    kRowGreenB,
+    kRowGreenD,
+    kRowCLight,
     RowKinds
 };
 const RowKind kRowKinds[RowKinds] = {
@@ -282,8 +282,8 @@ void HighRaftInit(Task* task, OBJECT* raft) {
 
 void MissileExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == MissileSetup) {
-        w->mode = MissileRunning;
+    if (w->mode == kMissileSetup) {
+        w->mode = kMissileRunning;
         w->user0.i = 0;
         w->userWord = kSmokeEvery;
         task->destructor = nullptr;
@@ -299,37 +299,37 @@ void MissileExec(Task* task) {
 }
 
 void GroupFenceInit(Task* task) {
-    GroupInit(task, RowFence);
+    GroupInit(task, kRowFence);
 }
 void GroupCurbInit(Task* task) {
-    GroupInit(task, RowCurb);
+    GroupInit(task, kRowCurb);
 }
 void GroupFence02Init(Task* task) {
-    GroupInit(task, RowFence02);
+    GroupInit(task, kRowFence02);
 }
 void GroupPinPinInit(Task* task) {
-    GroupInit(task, RowPinPin);
+    GroupInit(task, kRowPinPin);
 }
 void GroupFFInit(Task* task) {
-    GroupInit(task, RowFF);
+    GroupInit(task, kRowFF);
 }
 void GroupRaftAInit(Task* task) {
-    GroupInit(task, RowRaftA);
+    GroupInit(task, kRowRaftA);
 }
 void GroupRaftCInit(Task* task) {
-    GroupInit(task, RowRaftC);
+    GroupInit(task, kRowRaftC);
 }
 void GroupGreenAInit(Task* task) {
-    GroupInit(task, RowGreenA);
+    GroupInit(task, kRowGreenA);
 }
 void GroupGreenBInit(Task* task) {
-    GroupInit(task, RowGreenB);
+    GroupInit(task, kRowGreenB);
 }
 void GroupGreenDInit(Task* task) {
-    GroupInit(task, RowGreenD);
+    GroupInit(task, kRowGreenD);
 }
 void GroupCLightInit(Task* task) {
-    GroupInit(task, RowCLight);
+    GroupInit(task, kRowCLight);
 }
 void HighRaftAInit(Task* task) {
     HighRaftInit(task, GetRastovinStreetArt().raftA);

@@ -97,16 +97,16 @@ void DrawPart(const TaskWork* w, const OBJECT* tree, float dx, float dz, bool ti
 // Tanks. Work: mode, userByte the shake frame, subMode the state flags, angle z the hunt piece.
 enum : uint8_t { kTankSetup = 0, kTankReady = 1, kTankShaking = 2, kTankDents = 3, kTankDestroyed = 4 };
 enum : uint8_t {
-    TankTypeA = 1,
-    TankTypeB = 2,
-    TankTypeC = 4,
-    TankShakingFlag = 8,
-    TankHitOnce = 0x10,
-    TankHitTwice = 0x20,
-    TankGone = 0x40
+    kTankTypeA = 1,
+    kTankTypeB = 2,
+    kTankTypeC = 4,
+    kTankShakingFlag = 8,
+    kTankHitOnce = 0x10,
+    kTankHitTwice = 0x20,
+    kTankGone = 0x40
 };
 constexpr int32_t kSoundTankHit = 111;
-enum : uint32_t { PartBody, PartCap, PartSide, PartTop, PartDent };
+enum : uint32_t { kPartBody, kPartCap, kPartSide, kPartTop, kPartDent };
 
 int32_t TankType(const TaskWork* w) {
     return w->scale.x < 10.0f ? 0 : w->scale.x < 20.0f ? 1 : 2;
@@ -171,21 +171,21 @@ void TankPartExec(Task* task) {
     const uint8_t state = t->subMode;
     const auto* tree = static_cast<const OBJECT*>(w->user0.p);
     const uint32_t kind = w->value;
-    if (kind == PartCap && (state & TankHitOnce) != 0) {
+    if (kind == kPartCap && (state & kTankHitOnce) != 0) {
         DestroyTask(task);
         return;
     }
-    if (kind == PartBody) {
-        const bool shaking = (state & TankShakingFlag) != 0 && (state & TankGone) == 0;
+    if (kind == kPartBody) {
+        const bool shaking = (state & kTankShakingFlag) != 0 && (state & kTankGone) == 0;
         DrawPart(w, tree, shaking ? t->user0.f : 0.0f, shaking ? t->user1.f : 0.0f, t->mode == kTankReady);
         return;
     }
-    if ((state & TankGone) != 0 && kind != PartCap) {
+    if ((state & kTankGone) != 0 && kind != kPartCap) {
         TankPartFly(task);
         DrawPart(w, tree, 0.0f, 0.0f, false);
         return;
     }
-    const bool shaking = (state & TankShakingFlag) != 0;
+    const bool shaking = (state & kTankShakingFlag) != 0;
     DrawPart(w, tree, shaking ? t->user0.f : 0.0f, shaking ? t->user1.f : 0.0f, t->mode == kTankReady);
 }
 
@@ -235,10 +235,10 @@ void TankSetupFrame(Task* task) {
     TankCollision(task, type, false);
     task->destructor = FreeChildTasksStub;
     task->display = nullptr;
-    AddPart(task, art.tankBody[type], PartBody, {0.0f, 0.0f, 0.0f});
-    AddPart(task, art.tankSide[type], PartSide, kSides[type]);
-    if (type == 2) AddPart(task, art.tankTop, PartTop, {0.0f, 0.0f, 0.0f}, 0.8f);
-    AddPart(task, art.tankCap[type], PartCap, {0.0f, 0.0f, 0.0f});
+    AddPart(task, art.tankBody[type], kPartBody, {0.0f, 0.0f, 0.0f});
+    AddPart(task, art.tankSide[type], kPartSide, kSides[type]);
+    if (type == 2) AddPart(task, art.tankTop, kPartTop, {0.0f, 0.0f, 0.0f}, 0.8f);
+    AddPart(task, art.tankCap[type], kPartCap, {0.0f, 0.0f, 0.0f});
     const VECTOR at = PieceAt(w);
     HuntPieceSetPos(w->angle.z, &at);
     w->mode = kTankReady;
@@ -258,7 +258,7 @@ enum : uint8_t { kSignSetup = 0, kSignReady = 1, kSignShaking = 2, kSignBroken =
 constexpr int16_t kSignShake = 0x100, kSignHitOnce = 0x200, kSignHitTwice = 0x400, kSignGone = 0x800;
 constexpr int32_t kSoundSignHit = 113, kSoundSignBreak = 114;
 const VECTOR kBulbs[3] = {{-20.0f, 16.5f, 5.0f}, {0.0f, 16.5f, 5.0f}, {20.0f, 16.5f, 5.0f}};
-enum : uint32_t { SignPartPanel, SignPartBulb };
+enum : uint32_t { kSignPartPanel, kSignPartBulb };
 
 // The sign's part: mode 0 waiting, 1 falling; velocity in the third work.
 enum : uint8_t { kSignPartWaiting = 0, kSignPartFalling = 1 };
@@ -269,7 +269,7 @@ void SignPartExec(Task* task) {
     const TaskWork* s = sign->work;
     const int16_t flags = s->userWord;
     const RastovinStreetArt& art = GetRastovinStreetArt();
-    const bool panel = w->value == SignPartPanel;
+    const bool panel = w->value == kSignPartPanel;
     const int16_t falls = panel ? kSignGone : kSignHitTwice;
     if (w->mode == kSignPartWaiting && (flags & falls) != 0) {
         w->mode = kSignPartFalling;
@@ -344,7 +344,7 @@ void TankExec(Task* task) {
         return;
     case kTankReady:
         if (HitByHunter(w)) {
-            w->subMode |= TankShakingFlag;
+            w->subMode |= kTankShakingFlag;
             w->userByte = 0;
             w->mode = kTankShaking;
             PlaySE(kSoundTankHit, nullptr, 0, 0);
@@ -354,23 +354,23 @@ void TankExec(Task* task) {
         break;
     case kTankShaking:
         HuntPieceSetPos(w->angle.z, &at);
-        if ((w->subMode & TankShakingFlag) != 0) {
+        if ((w->subMode & kTankShakingFlag) != 0) {
             ShakeOffsets(w, w->userByte);
             if (++w->userByte >= kShakeEnd) {
-                w->subMode = static_cast<uint8_t>(w->subMode & ~TankShakingFlag);
+                w->subMode = static_cast<uint8_t>(w->subMode & ~kTankShakingFlag);
                 w->user0.f = w->user1.f = 0.0f;
-                if ((w->subMode & TankHitTwice) != 0) {
+                if ((w->subMode & kTankHitTwice) != 0) {
                     w->mode = kTankDestroyed;
-                    w->subMode |= TankGone;
+                    w->subMode |= kTankGone;
                     CreateExplosion(w->position.x, w->position.y + 5.0f, w->position.z, 1.0f);
                     HuntPieceCollect(w->angle.z, &at);
                     TankCollision(task, TankType(w), true);
-                } else if ((w->subMode & TankHitOnce) != 0) {
+                } else if ((w->subMode & kTankHitOnce) != 0) {
                     w->mode = kTankReady;
-                    w->subMode |= TankHitTwice;
+                    w->subMode |= kTankHitTwice;
                 } else {
                     w->mode = kTankDents;
-                    w->subMode |= TankHitOnce;
+                    w->subMode |= kTankHitOnce;
                 }
             }
         }
@@ -384,7 +384,7 @@ void TankExec(Task* task) {
         const int32_t own = w->angle.y;
         w->angle.y = own + turn; // the pieces turn with the sixth; the tank keeps its angle
         for (const VECTOR& d : kDents[type])
-            if (Task* p = AddPart(task, GetRastovinStreetArt().tankDent[type], PartDent, d))
+            if (Task* p = AddPart(task, GetRastovinStreetArt().tankDent[type], kPartDent, d))
                 p->work->angle = {0, w->angle.y, 0};
         w->angle.y = own;
         RegisterCollision(w);
@@ -411,9 +411,9 @@ void SignBoardExec(Task* task) {
         const CollisionShape s = Shape(ShapeBox, {0.0f, 0.0f, -1.5f}, 25.0f, 15.0f, 1.5f, 0xE0, 0x400);
         CreateCollision(task, &s, 1, kKind);
         task->destructor = FreeChildTasksStub;
-        AddSignPart(task, SignPartPanel, {0.0f, 0.0f, 0.0f});
+        AddSignPart(task, kSignPartPanel, {0.0f, 0.0f, 0.0f});
         for (const VECTOR& b : kBulbs)
-            AddSignPart(task, SignPartBulb, b);
+            AddSignPart(task, kSignPartBulb, b);
         return;
     }
     case kSignReady:

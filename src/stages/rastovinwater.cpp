@@ -215,7 +215,7 @@ void FountainRest(Task* task) {
 
 // The hydrant: mode 0 intact, 2 broken. The flying hydrant child: userByte landed, userWord counter,
 // user0 speed, user1 spin (degrees).
-enum : uint8_t { HydrantIntact = 0, HydrantChildrenStopped = 1, HydrantBroken = 2 }; // nothing enters 1
+enum : uint8_t { kHydrantIntact = 0, kHydrantChildrenStopped = 1, kHydrantBroken = 2 }; // nothing enters 1
 // The flying hydrant's modes: its first frame, flying, and gone (removed).
 enum : uint8_t { kFlyingHydrantSetUp = 0, kFlyingHydrantFlying = 1, kFlyingHydrantGone = 3 };
 constexpr float kKnockSpeed = 0.65f, kKnockBelow = 5.0f, kFlyMaxSpeed = 2.0f;
@@ -229,7 +229,7 @@ void DrawHydrant(Task* task) {
     const RastovinStreetArt& art = GetRastovinStreetArt();
     PushRastovinObjectMatrix(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    DrawObject(w->mode == HydrantBroken ? art.hydrantBase : art.hydrant);
+    DrawObject(w->mode == kHydrantBroken ? art.hydrantBase : art.hydrant);
     hxPopMatrix1();
 }
 
@@ -277,7 +277,7 @@ void FlyingHydrantExec(Task* task) {
 void HydrantBrokenExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode != HydrantChildrenStopped) RunChildTasks(task);
+    if (w->mode != kHydrantChildrenStopped) RunChildTasks(task);
     const VECTOR up{0.0f, 1.0f, 0.0f};
     CreatePuff(&w->position, &up, 0.2f);
     DrawHydrant(task);
@@ -302,7 +302,7 @@ void HydrantExec(Task* task) {
                 fly->work->position = w->position;
             }
             task->exec = HydrantBrokenExec;
-            w->mode = HydrantBroken;
+            w->mode = kHydrantBroken;
             PlaySE(kSoundKnock, nullptr, 0, 0);
         }
     }
@@ -351,7 +351,7 @@ void HydrantInit(Task* task) {
     if (CheckRangeOut(task)) return;
     if (CreateCollision(task, &kHydrantShape, 1, kKind) != 0)
         SetCollisionRadius(task->work->collision, 11.0f);
-    task->work->mode = HydrantIntact;
+    task->work->mode = kHydrantIntact;
     task->exec = HydrantExec;
     task->display = DrawHydrant;
     task->destructor = FreeChildTasksStub;

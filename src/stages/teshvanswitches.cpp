@@ -41,7 +41,7 @@ constexpr float kButtonUp = 0.6f;
 constexpr uint8_t kButtonAlpha = 200;
 
 // The work4 words of a switch.
-enum : int32_t { WordBlink = 0, WordRemaining = 1, WordBrightness = 2, WordLatchLit = 3 };
+enum : int32_t { kWordBlink = 0, kWordRemaining = 1, kWordBrightness = 2, kWordLatchLit = 3 };
 constexpr int32_t kLatch = 1, kLit = 2;
 
 // The rune door.
@@ -89,7 +89,7 @@ void DrawSwitch(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped() || !AnyPlayerWithin(w->position, kDrawReach)) return;
     const TeshvanArt& art = GetTeshvanArt();
-    const int32_t b = task->work4->words[WordBrightness].i;
+    const int32_t b = task->work4->words[kWordBrightness].i;
     const uint32_t colour = uint32_t(kButtonAlpha) << 24 | uint32_t(b) << 16 | uint32_t(b) << 8 | uint32_t(b);
     art.switchButton->materials[0].diffuse = colour;
     art.switchButton->materials[1].diffuse = colour;
@@ -104,9 +104,9 @@ void DrawSwitch(Task* task) {
 
 void ReloadTimed(Task* task) {
     TaskWork4* s = task->work4;
-    s->words[WordRemaining].i = static_cast<int32_t>(task->work->value);
-    s->words[WordLatchLit].i |= kLit;
-    s->words[WordBlink].i = AokiBlinkInterval(s->words[WordRemaining].i, true);
+    s->words[kWordRemaining].i = static_cast<int32_t>(task->work->value);
+    s->words[kWordLatchLit].i |= kLit;
+    s->words[kWordBlink].i = AokiBlinkInterval(s->words[kWordRemaining].i, true);
 }
 
 void TimedStep(Task* task, bool pressed) {
@@ -123,21 +123,21 @@ void TimedStep(Task* task, bool pressed) {
         if ((entry & kTeshvanSwitchOn) != 0) {
             ReloadTimed(task);
         } else {
-            s->words[WordLatchLit].i &= ~kLit;
-            s->words[WordBlink].i = 0;
+            s->words[kWordLatchLit].i &= ~kLit;
+            s->words[kWordBlink].i = 0;
         }
     }
     if ((entry & kTeshvanSwitchOn) == 0) return;
-    if (--s->words[WordBlink].i <= 0) {
-        s->words[WordLatchLit].i ^= kLit;
-        s->words[WordBlink].i =
-            AokiBlinkInterval(s->words[WordRemaining].i, (s->words[WordLatchLit].i & kLit) != 0);
+    if (--s->words[kWordBlink].i <= 0) {
+        s->words[kWordLatchLit].i ^= kLit;
+        s->words[kWordBlink].i =
+            AokiBlinkInterval(s->words[kWordRemaining].i, (s->words[kWordLatchLit].i & kLit) != 0);
         PlaySE(kSwitchSound, nullptr, 0, 0);
     }
-    if (--s->words[WordRemaining].i <= 0) {
+    if (--s->words[kWordRemaining].i <= 0) {
         SetSwitch(w->id, false);
         entry = static_cast<uint8_t>(entry & ~kTeshvanSwitchChanged);
-        s->words[WordLatchLit].i &= ~kLit;
+        s->words[kWordLatchLit].i &= ~kLit;
     }
 }
 
@@ -153,11 +153,11 @@ void AokiExec(Task* task) {
     else if (w->userByte > 0)
         --w->userByte;
     const bool pressed = w->userByte != 0;
-    const bool first = pressed && (s->words[WordLatchLit].i & kLatch) == 0;
+    const bool first = pressed && (s->words[kWordLatchLit].i & kLatch) == 0;
     if (pressed)
-        s->words[WordLatchLit].i |= kLatch;
+        s->words[kWordLatchLit].i |= kLatch;
     else
-        s->words[WordLatchLit].i &= ~kLatch;
+        s->words[kWordLatchLit].i &= ~kLatch;
     switch (w->subMode) {
     case kAokiMomentary:
         if (pressed != SwitchOn(w->id)) SetSwitch(w->id, pressed);
@@ -174,12 +174,12 @@ void AokiExec(Task* task) {
     }
     if (w->subMode != kAokiTimed) {
         if (SwitchOn(w->id))
-            s->words[WordLatchLit].i |= kLit;
+            s->words[kWordLatchLit].i |= kLit;
         else
-            s->words[WordLatchLit].i &= ~kLit;
+            s->words[kWordLatchLit].i &= ~kLit;
     }
-    int32_t& b = s->words[WordBrightness].i;
-    if ((s->words[WordLatchLit].i & kLit) != 0)
+    int32_t& b = s->words[kWordBrightness].i;
+    if ((s->words[kWordLatchLit].i & kLit) != 0)
         b = kBright;
     else
         b = b < kDimFloor ? kDimmed : b - kDimStep;
@@ -415,7 +415,7 @@ void AokiSwitchLoad(Task* task) {
     w->userByte = 0;
     for (TaskWord& word : task->work4->words)
         word.i = 0;
-    task->work4->words[WordBrightness].i = kDimmed;
+    task->work4->words[kWordBrightness].i = kDimmed;
     w->user0.p = AddScaledDynamicLand(GetTeshvanArt().switchLand, task, kSwitchLandAttr);
     task->destructor = FreeObjectLand;
     task->display = DrawSwitch;

@@ -27,7 +27,7 @@
 namespace {
 
 enum : uint8_t { Whole = 0, Broken = 1 };
-enum : uint8_t { BreakStart = 0, BreakRunning = 1 };
+enum : uint8_t { kBreakStart = 0, kBreakRunning = 1 };
 
 constexpr uint32_t kCubeKind = 2;
 constexpr uint32_t kSolidKind = 4;
@@ -91,7 +91,7 @@ void Burst(const TaskWork* w) {
 void StartBreak(const TaskWork* w, int32_t count, int32_t firstModel) {
     Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBreakLevel, BreakPiecesExec);
     if (t == nullptr) return;
-    t->work->mode = BreakStart;
+    t->work->mode = kBreakStart;
     t->work->userByte = static_cast<uint8_t>(count);
     t->work->user1.i = firstModel;
     t->work->angle = {0, w->angle.y, 0};
@@ -231,7 +231,7 @@ void DrawBreakableSpinner(Task* task) {
 
 void BreakPiecesExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == BreakStart) {
+    if (w->mode == kBreakStart) {
         const BreakArt* art = GetBreakArt();
         const int32_t first = w->user1.i;
         for (int32_t i = 1; i < w->userByte; ++i) {
@@ -246,7 +246,7 @@ void BreakPiecesExec(Task* task) {
             piece->display = DrawBreakPiece;
         }
         task->destructor = FreeChildTasks;
-        w->mode = BreakRunning;
+        w->mode = kBreakRunning;
     }
     if (++w->userWord > kBreakFrames) {
         DestroyTask(task);

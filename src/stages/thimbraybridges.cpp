@@ -21,7 +21,7 @@
 
 namespace {
 
-enum : int32_t { FirstPlankTable = 0, SecondPlankTable = 1, FallingPlankTable = 2 };
+enum : int32_t { kFirstPlankTable = 0, kSecondPlankTable = 1, kFallingPlankTable = 2 };
 enum : uint8_t { kStageWhole = 0, kStageBreaking = 1, kStageLoose = 2, kStageFalling = 3 };
 
 constexpr uint32_t kBridgeKind = 4;
@@ -133,22 +133,22 @@ bool RunShotDown(Task* task) {
 } // namespace
 
 void InitHangingBridge(Task* task) {
-    UsePlankTable(task, FirstPlankTable);
+    UsePlankTable(task, kFirstPlankTable);
     InitSegmentedLandObject(task);
 }
 
 // The first table's planks and size on a deck that falls toward the trigger sphere at its far end.
 void InitBreakingBridge(Task* task) {
-    InitBreaking(task, FallingPlankTable, &kTrigger, 1);
+    InitBreaking(task, kFallingPlankTable, &kTrigger, 1);
 }
 
 void InitBreakingBridge2(Task* task) {
-    InitBreaking(task, SecondPlankTable, kLongBridgeShapes, 3);
+    InitBreaking(task, kSecondPlankTable, kLongBridgeShapes, 3);
 }
 
 void InitTargetBridge(Task* task) {
     if (InitEnemyWork(task) == nullptr) return; // the task is gone
-    UsePlankTable(task, FirstPlankTable);
+    UsePlankTable(task, kFirstPlankTable);
     if (CreateCollision(task, &kTarget, 1, kTargetKind) == 0) {
         DestroyTask(task);
         return;

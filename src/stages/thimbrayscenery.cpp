@@ -19,7 +19,7 @@
 namespace {
 
 // Every scenery object keeps its model in user0 and its kind in userByte.
-enum : uint8_t { SceneryPlain = 0, SceneryHit = 1, SceneryLand = 2 };
+enum : uint8_t { kSceneryPlain = 0, kSceneryHit = 1, kSceneryLand = 2 };
 constexpr uint32_t kSceneryKind = 4;
 constexpr uint8_t kSceneryPush = 0x77;
 constexpr uint32_t kLandSceneryFlags = kLandSolid | kLandDrawn;
@@ -61,8 +61,8 @@ void DrawScenery(Task* task) {
 void SceneryExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->userByte == SceneryHit) RegisterCollision(w);
-    if (w->userByte != SceneryLand) DrawScenery(task);
+    if (w->userByte == kSceneryHit) RegisterCollision(w);
+    if (w->userByte != kSceneryLand) DrawScenery(task);
 }
 
 void ReleaseLandScenery(Task* task) {
@@ -75,7 +75,7 @@ void ReleaseLandScenery(Task* task) {
 
 void InitPlain(Task* task, const OBJECT* model, bool flag4000) {
     task->work->user0.p = const_cast<OBJECT*>(model);
-    task->work->userByte = SceneryPlain;
+    task->work->userByte = kSceneryPlain;
     if (flag4000) TaskWorkSetFlags4000(task);
     task->exec = SceneryExec;
     task->display = DrawScenery;
@@ -84,14 +84,14 @@ void InitPlain(Task* task, const OBJECT* model, bool flag4000) {
 template <size_t N>
 void InitHit(Task* task, const OBJECT* model, const CollisionShape (&shapes)[N], bool flag4000) {
     InitPlain(task, model, flag4000);
-    task->work->userByte = SceneryHit;
+    task->work->userByte = kSceneryHit;
     CreateCollision(task, shapes, static_cast<int32_t>(N), kSceneryKind);
 }
 
 // Land scenery: a pool node copying the model is land while the object lives; the land pass draws it.
 void InitLand(Task* task, const OBJECT* model) {
     InitPlain(task, model, false);
-    task->work->userByte = SceneryLand;
+    task->work->userByte = kSceneryLand;
     task->work->user1.p = AddScaledDynamicLand(model, task, kLandSceneryFlags);
     task->destructor = ReleaseLandScenery;
     task->display = nullptr;

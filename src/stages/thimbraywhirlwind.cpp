@@ -73,8 +73,8 @@ constexpr float kLayerTurns[3] = {-3.0f, -2.0f, -1.0f};
 
 // Debris: userWord its age, userByte its kind, user0 its size, user1 its home height; angle.x and
 // angle.y its spins.
-enum : uint8_t { DebrisStart = 0, DebrisFlying = 1 };
-enum : uint8_t { DebrisStage = 0, DebrisCommon = 1 };
+enum : uint8_t { DebrisStart = 0, kDebrisFlying = 1 };
+enum : uint8_t { kDebrisStage = 0, kDebrisCommon = 1 };
 constexpr int32_t kSpinStep = 255;
 constexpr int32_t kDebrisLife = 150;
 constexpr float kDebrisArrive = 10.0f;
@@ -97,7 +97,7 @@ constexpr float kSmokeSize = 13.0f;
 
 // Huts: mode 0 standing, 1 broken; subMode 1 once the spiral lift has begun; userWord the frames since
 // the break, userByte the smoke counter, user0 the spiral's running angle, user1 its frame count.
-enum : uint8_t { HutStanding = 0, HutBroken = 1 };
+enum : uint8_t { kHutStanding = 0, kHutBroken = 1 };
 constexpr float kHutRange = 1500.0f;
 constexpr float kHutBreakRadius = 190.0f, kHutPuffRadius = 95.0f, kHutSmokeRadius = 200.0f;
 constexpr int32_t kHutSmokeEvery = 21;
@@ -158,8 +158,8 @@ void SpawnDebrisAndBundles(TaskWork* w) {
         if (detailed) {
             const VECTOR c = CameraTaskWork != nullptr ? CameraTaskWork->position : w->position;
             const float v = 90.0f * hxSin(RandomAngle());
-            SpawnDebris({c.x + v, c.y + v, kWhirlwindEndPoint.z + v}, DebrisStage);
-            SpawnDebris({kBundleSideA.x, StageRandomUnit() * 50.0f - 400.0f, kBundleSideA.z}, DebrisStage);
+            SpawnDebris({c.x + v, c.y + v, kWhirlwindEndPoint.z + v}, kDebrisStage);
+            SpawnDebris({kBundleSideA.x, StageRandomUnit() * 50.0f - 400.0f, kBundleSideA.z}, kDebrisStage);
         }
     }
     const VECTOR& p = w->position;
@@ -354,8 +354,8 @@ void WhirlwindDebrisExec(Task* task) {
         w->user0.f = 1.0f + StageRandomUnit();
         w->user1.f = w->position.y;
         w->angle.x = w->angle.y = RandomAngle();
-        task->display = w->userByte == DebrisStage ? DrawWhirlwindDebrisA : DrawWhirlwindDebrisB;
-        w->mode = DebrisFlying;
+        task->display = w->userByte == kDebrisStage ? DrawWhirlwindDebrisA : DrawWhirlwindDebrisB;
+        w->mode = kDebrisFlying;
     }
     ++w->userWord;
     w->angle.x += kSpinStep;
@@ -430,7 +430,7 @@ void SmokeEmitterExec(Task* task) {
     if (++w->userWord % kEmitEvery != 0) return;
     const float s = w->scale.x;
     Puff(w->position, {5.0f + s, 4.0f + s, 2.0f + s}, w->scale.y + 10.0f);
-    SpawnDebris(w->position, DebrisStage);
+    SpawnDebris(w->position, kDebrisStage);
 }
 
 void FlyingBundleExec(Task* task) {
@@ -576,11 +576,11 @@ void InitWhirlwindHut(Task* task) {
 void WhirlwindHutExec(Task* task) {
     if (CheckRangeOutDist(task, Square(kHutRange))) return;
     TaskWork* w = task->work;
-    if (w->mode == HutBroken) {
-        if (RunPiecesFor(task, kHutPieceFrames)) w->mode = HutBroken + 1;
+    if (w->mode == kHutBroken) {
+        if (RunPiecesFor(task, kHutPieceFrames)) w->mode = kHutBroken + 1;
         return;
     }
-    if (w->mode != HutStanding) return;
+    if (w->mode != kHutStanding) return;
     const bool lifts = w->scale.y < 0.0f;
     float d = 0.0f;
     if (GetWhirlwindDistance(&w->position, &d) != 0) {
@@ -590,11 +590,11 @@ void WhirlwindHutExec(Task* task) {
                 BreakIntoFlyingPieces(0, task);
                 task->display = nullptr;
                 w->userWord = 0;
-                w->mode = HutBroken;
+                w->mode = kHutBroken;
                 return;
             }
             LiftHutInSpiral(task);
-            if (w->mode == HutBroken) return;
+            if (w->mode == kHutBroken) return;
         }
         if (!lifts && d < kHutSmokeRadius && ++w->userByte >= kHutSmokeEvery) {
             w->userByte = 0;
@@ -630,7 +630,7 @@ void LiftHutInSpiral(Task* task) {
         BreakIntoFlyingPieces(0, task);
         task->display = nullptr;
         w->userWord = 0;
-        w->mode = HutBroken;
+        w->mode = kHutBroken;
     }
 }
 

@@ -201,7 +201,7 @@ bool InsideBox(const TaskWork* box, const VECTOR& p) {
 
 // Wind streams: mode, userByte the riding bits, user1 the two cooldowns (u16 each), subMode the leaf
 // index, userWord the leaf counter; user0 the path, value the level/act key.
-enum : uint8_t { StreamFirstFrame = 0, StreamRunning = 1 };
+enum : uint8_t { kStreamFirstFrame = 0, kStreamRunning = 1 };
 constexpr float kStreamTake = 50.0f;
 constexpr int32_t kStreamSound = 59, kStreamSoundFrames = 60, kStreamSoundPriority = 1;
 constexpr int32_t kStreamLeafEvery = 6;
@@ -623,11 +623,11 @@ void WindStreamPathExec(Task* task) {
         DestroyTask(task);
         return;
     }
-    if (w->mode == StreamFirstFrame) {
+    if (w->mode == kStreamFirstFrame) {
         SetCooldown(w, 0, kWindStreamCooldown);
         SetCooldown(w, 1, kWindStreamCooldown);
         w->userByte = 0;
-        w->mode = StreamRunning;
+        w->mode = kStreamRunning;
         return;
     }
     if (KeyChanged(task)) return;

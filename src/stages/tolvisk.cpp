@@ -57,10 +57,10 @@ constexpr float kActEndRadius = 22.0f;
 // The water texture tasks: task flags 10 (TaskWork and the fourth work), and their words.
 constexpr uint16_t kWaterTaskFlags = kTaskFlagTaskWork | kTaskFlagWork4;
 enum : int32_t {
-    WaterTexture = LandTexWordTexture,
-    WaterModels = LandTexWordRows,
+    kWaterTexture = LandTexWordTexture,
+    kWaterModels = LandTexWordRows,
     WaterFrames = LandTexWordFrames,
-    WaterCounter = LandTexWordCounter
+    kWaterCounter = LandTexWordCounter
 };
 enum : uint8_t { kWaterStart = 0, kWaterRunning = 1, kWaterHeld = 2 };
 // Frames in the cycle of each act's tasks A, B and C; the task level of act 0's and of the later acts'.
@@ -132,10 +132,10 @@ void RunWaterTask(Task* task, int32_t act, int32_t index) {
         task->destructor = EmptyFunction;
         task->display = AnimateLandTextures;
         w->user0.p = const_cast<LandTextureAnim*>(anim);
-        words[WaterTexture].i = anim->firstTexture;
-        words[WaterModels].i = count;
+        words[kWaterTexture].i = anim->firstTexture;
+        words[kWaterModels].i = count;
         words[WaterFrames].i = kWaterFrames[act][index];
-        words[WaterCounter].i = 0;
+        words[kWaterCounter].i = 0;
         w->mode = kWaterRunning;
         break;
     }
@@ -379,14 +379,14 @@ void AnimateLandTextures(Task* task) {
     const auto* anim = static_cast<const LandTextureAnim*>(task->work->user0.p);
     if (anim == nullptr) return;
     TaskWord* words = task->work4->words;
-    if (++words[WaterCounter].i >= anim->period) {
-        ++words[WaterTexture].i;
-        if (words[WaterTexture].i >= anim->firstTexture + words[WaterFrames].i)
-            words[WaterTexture].i = anim->firstTexture;
-        words[WaterCounter].i = 0;
+    if (++words[kWaterCounter].i >= anim->period) {
+        ++words[kWaterTexture].i;
+        if (words[kWaterTexture].i >= anim->firstTexture + words[WaterFrames].i)
+            words[kWaterTexture].i = anim->firstTexture;
+        words[kWaterCounter].i = 0;
     }
-    const uint32_t texture = static_cast<uint32_t>(words[WaterTexture].i);
-    for (int32_t m = 0; m < words[WaterModels].i; ++m) {
+    const uint32_t texture = static_cast<uint32_t>(words[kWaterTexture].i);
+    for (int32_t m = 0; m < words[kWaterModels].i; ++m) {
         const LandTextureAnim& e = anim[m];
         if (e.object == nullptr || e.object->model == nullptr) continue;
         MODEL* model = e.object->model;

@@ -33,14 +33,14 @@ namespace {
 enum : uint8_t { kChaserRising = 1, kChaserLeaving = 2, kChaserDive = 3, kChaserLeap = 4, kChaserFall = 5 };
 // Its motion words.
 enum : int32_t {
-    CwSpeed = 0,
-    CwBaseAngle = 1,
-    CwYawStep = 2,
-    CwRollStep = 3,
-    CwRun = 4,
-    CwCoefficient = 5,
-    CwOffset = 6,
-    CwHeight = 7,
+    kCwSpeed = 0,
+    kCwBaseAngle = 1,
+    kCwYawStep = 2,
+    kCwRollStep = 3,
+    kCwRun = 4,
+    kCwCoefficient = 5,
+    kCwOffset = 6,
+    kCwHeight = 7,
 };
 constexpr float kChaserRange = 1000.0f;
 constexpr int32_t kYawStart = 3200;
@@ -89,7 +89,7 @@ constexpr float kSwimmerBack = -160.0f;
 
 // The splash.
 enum : uint8_t { kSplashRising = 0, kSplashFading = 1, kSplashDone = 2 };
-enum : int32_t { SwGrowth = 0, SwFrames = 1 };
+enum : int32_t { kSwGrowth = 0, kSwFrames = 1 };
 constexpr int32_t kSplashLevel = 3;
 constexpr float kRingStart = 2.0f, kRingGrowth = 0.03f, kColumnRate = 0.01f, kColumnBase = 0.001f;
 constexpr float kColumnTop = 0.04f, kColumnFloor = 0.1f, kColumnSink = 0.001f;
@@ -161,21 +161,21 @@ VECTOR NosePoint(const TaskWork* w, float height) {
 void StepParabola(Task* task) {
     TaskWork* w = task->work;
     w->user0.f += w->user1.f;
-    Word(task, CwRun) += w->user1.f;
-    const float v = Word(task, CwRun);
-    Word(task, CwHeight) = v * v * Word(task, CwCoefficient) + Word(task, CwOffset);
+    Word(task, kCwRun) += w->user1.f;
+    const float v = Word(task, kCwRun);
+    Word(task, kCwHeight) = v * v * Word(task, kCwCoefficient) + Word(task, kCwOffset);
 }
 
 void EndFall(Task* task) {
     TaskWork* w = task->work;
     w->user0.f -= kFallEnd;
     w->user1.f = kFallStep;
-    Word(task, CwHeight) = 0.0f;
-    IntWord(task, CwYawStep) = -IntWord(task, CwYawStep);
-    IntWord(task, CwRollStep) = -IntWord(task, CwRollStep);
-    Word(task, CwCoefficient) = kDiveCoefficient;
-    Word(task, CwOffset) = kDiveOffset;
-    Word(task, CwRun) = kDiveRun;
+    Word(task, kCwHeight) = 0.0f;
+    IntWord(task, kCwYawStep) = -IntWord(task, kCwYawStep);
+    IntWord(task, kCwRollStep) = -IntWord(task, kCwRollStep);
+    Word(task, kCwCoefficient) = kDiveCoefficient;
+    Word(task, kCwOffset) = kDiveOffset;
+    Word(task, kCwRun) = kDiveRun;
     ++w->userByte;
     const VECTOR at{w->position.x, kSeaLevel, w->position.z};
     if (Task* splash = CreateWaterSplash(&at, nullptr, 1.0f))
@@ -193,35 +193,35 @@ void RunJumpCycle(Task* task) {
     StepParabola(task);
     switch (w->mode) {
     case kChaserDive:
-        w->angle.y += IntWord(task, CwYawStep);
+        w->angle.y += IntWord(task, kCwYawStep);
         if (w->user0.f < kDiveEnd) return;
-        Word(task, CwRun) = kLeapRun;
-        Word(task, CwCoefficient) = kLeapCoefficient;
-        Word(task, CwOffset) = Word(task, CwHeight) - kLeapRun * kLeapRun * kLeapCoefficient;
+        Word(task, kCwRun) = kLeapRun;
+        Word(task, kCwCoefficient) = kLeapCoefficient;
+        Word(task, kCwOffset) = Word(task, kCwHeight) - kLeapRun * kLeapRun * kLeapCoefficient;
         Splash(w->position.x, w->position.z + kSplashAhead, 1.0f);
         StartVibrationEx(0, kRumbleA, kRumbleB, kRumbleC);
         w->mode = kChaserLeap;
         return;
     case kChaserLeap:
-        w->angle.z += IntWord(task, CwRollStep);
+        w->angle.z += IntWord(task, kCwRollStep);
         if (w->user0.f < kLeapEnd) return;
         w->user1.f = kLeapStep;
-        Word(task, CwRun) = 0.0f;
-        Word(task, CwCoefficient) = Word(task, CwHeight) / kLeapPeak;
-        Word(task, CwOffset) = Word(task, CwHeight);
+        Word(task, kCwRun) = 0.0f;
+        Word(task, kCwCoefficient) = Word(task, kCwHeight) / kLeapPeak;
+        Word(task, kCwOffset) = Word(task, kCwHeight);
         w->userWord = 0;
         w->mode = kChaserFall;
         return;
     default:
-        w->angle.y -= IntWord(task, CwYawStep);
-        w->angle.z += IntWord(task, CwRollStep);
+        w->angle.y -= IntWord(task, kCwYawStep);
+        w->angle.z += IntWord(task, kCwRollStep);
         if (w->user0.f >= kFallEnd) EndFall(task);
         return;
     }
 }
 
 void UpdateSpeed(Task* task) {
-    float& speed = Word(task, CwSpeed);
+    float& speed = Word(task, kCwSpeed);
     if (task->work->mode == kChaserLeaving) {
         speed = kSpeedLeaving;
         return;
@@ -239,10 +239,10 @@ void UpdateSpeed(Task* task) {
 
 VECTOR Velocity(Task* task) {
     const TaskWork* w = task->work;
-    const int32_t h = IntWord(task, CwBaseAngle);
+    const int32_t h = IntWord(task, kCwBaseAngle);
     const float sh = hxSin(h), ch = hxCos(h);
     const float side = kDrift * hxSin(w->angle.y - h);
-    const float speed = Word(task, CwSpeed);
+    const float speed = Word(task, kCwSpeed);
     return {speed * sh + side * ch, 0.0f, speed * ch - side * sh};
 }
 
@@ -274,21 +274,21 @@ void InitChasingCreature(Task* task) {
     }
     w->collision->radius = kCreatureBroadRadius;
     const int32_t h = w->angle.y;
-    IntWord(task, CwBaseAngle) = h;
+    IntWord(task, kCwBaseAngle) = h;
     Motion(task)->push = {hxSin(h), 0.0f, hxCos(h)};
     w->angle.y = h + kYawStart;
     const float side = kDrift * hxSin(kYawStart) * kDriftFrames;
     w->position.x += side * hxCos(h);
     w->position.z -= side * hxSin(h);
-    Word(task, CwHeight) = kRiseStart;
+    Word(task, kCwHeight) = kRiseStart;
     w->user0.f = kFirstFrame;
     w->user1.f = kLeapStep;
-    Word(task, CwSpeed) = kRisingSpeed;
-    Word(task, CwRun) = kLeapRun;
-    Word(task, CwCoefficient) = kLeapCoefficient;
-    Word(task, CwOffset) = kLeapLift;
-    IntWord(task, CwYawStep) = kYawStep;
-    IntWord(task, CwRollStep) = kRollStep;
+    Word(task, kCwSpeed) = kRisingSpeed;
+    Word(task, kCwRun) = kLeapRun;
+    Word(task, kCwCoefficient) = kLeapCoefficient;
+    Word(task, kCwOffset) = kLeapLift;
+    IntWord(task, kCwYawStep) = kYawStep;
+    IntWord(task, kCwRollStep) = kRollStep;
     w->angle.z = kRollStart;
     w->mode = kChaserRising;
     CameraAllowFree(0);
@@ -305,9 +305,9 @@ void ChasingCreatureExec(Task* task) {
     }
     switch (w->mode) {
     case kChaserRising:
-        Word(task, CwHeight) += kRiseStep;
-        if (Word(task, CwHeight) >= 0.0f) {
-            Word(task, CwHeight) = 0.0f;
+        Word(task, kCwHeight) += kRiseStep;
+        if (Word(task, kCwHeight) >= 0.0f) {
+            Word(task, kCwHeight) = 0.0f;
             EnableCollisionShape(w, 1);
             w->mode = kChaserLeap;
         }
@@ -316,11 +316,11 @@ void ChasingCreatureExec(Task* task) {
         const VECTOR& v = Motion(task)->speed;
         w->position.x += v.x;
         w->position.z += v.z;
-        Word(task, CwHeight) += v.y;
+        Word(task, kCwHeight) += v.y;
         w->user0.f += kLeaveFrameStep;
         if (w->user0.f >= kFallEnd) w->user0.f -= kFallEnd;
         CameraAllowFree(1);
-        if (Word(task, CwHeight) <= kLeaveGone) {
+        if (Word(task, kCwHeight) <= kLeaveGone) {
             DestroyTask(task);
             return;
         }
@@ -332,14 +332,14 @@ void ChasingCreatureExec(Task* task) {
     }
     w->angle.x = PitchAt(w->user0.f);
     TolviskWork.chaserPosition =
-        w->mode == kChaserRising ? VECTOR{0.0f, kHiddenDepth, 0.0f} : NosePoint(w, Word(task, CwHeight));
+        w->mode == kChaserRising ? VECTOR{0.0f, kHiddenDepth, 0.0f} : NosePoint(w, Word(task, kCwHeight));
     UpdateSpeed(task);
     const VECTOR v = Velocity(task);
     TolviskWork.chaserHeading = v;
     w->position.x += v.x;
     w->position.z += v.z;
     if (TouchedPlayer0(w->collision) && GetGameState().character == kCharacterTorvo) {
-        const int32_t h = IntWord(task, CwBaseAngle);
+        const int32_t h = IntWord(task, kCwBaseAngle);
         SetPlayerVelocity(0, kPlayerThrow * hxSin(h), kPlayerLift, kPlayerThrow * hxCos(h));
     }
     w->collision->shapes[0].offset = TolviskWork.chaserPosition;
@@ -359,7 +359,7 @@ void DrawChasingCreature(Task* task) {
     const TaskWork* w = task->work;
     const TolviskCreatureArt& art = GetTolviskCreatureArt();
     hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y + task->motionWork->words[CwHeight].f, w->position.z);
+    hxTranslate(nullptr, w->position.x, w->position.y + task->motionWork->words[kCwHeight].f, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
     DrawActionPolySorted(art.chaser[w->mode == kChaserLeaving ? 1 : 0], w->user0.f, 0);
@@ -454,7 +454,7 @@ Task* CreateWaterSplash(const VECTOR* point, const VECTOR*, float size) {
     w->user1.f = size;
     w->scale = {kRingStart * size, 0.0f, kRingStart * size};
     w->user0.f = kGlowStart * size;
-    t->work4->words[SwGrowth].f = kGrowth;
+    t->work4->words[kSwGrowth].f = kGrowth;
     return t;
 }
 
@@ -466,7 +466,7 @@ void InitWaterSplash(Task* task) {
 void WaterSplashExec(Task* task) {
     TaskWork* w = task->work;
     const float size = w->user1.f;
-    int32_t& frames = task->work4->words[SwFrames].i;
+    int32_t& frames = task->work4->words[kSwFrames].i;
     switch (w->mode) {
     case kSplashRising:
         w->scale.x += kRingGrowth * size;

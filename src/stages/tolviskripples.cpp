@@ -18,12 +18,12 @@ namespace {
 
 // A ripple entry's fields.
 enum : int32_t {
-    RippleX = 0,
-    RippleZ = 1,
-    RippleAmplitude = 2,
-    RippleRadius = 3,
-    RippleWidth = 4,
-    RippleTime = 5
+    kRippleX = 0,
+    kRippleZ = 1,
+    kRippleAmplitude = 2,
+    kRippleRadius = 3,
+    kRippleWidth = 4,
+    kRippleTime = 5
 };
 constexpr float kRingAngleScale = 150.0f; // distance to 16-bit angle: one wavelength is a whole turn
 constexpr int32_t kMeshSide = kTolviskSeaMeshSide;
@@ -49,9 +49,9 @@ TaskWord* Words(const Task* task) {
 
 // The ring term of a ripple at distance d from its centre: 0 outside the ring.
 float RingTerm(const float* r, float d) {
-    const float inner = std::max(r[RippleRadius] - r[RippleWidth], 0.0f);
-    if (d <= inner || d >= r[RippleRadius]) return 0.0f;
-    return 2.0f * r[RippleAmplitude] * hxSin(static_cast<int32_t>((d - r[RippleRadius]) * kRingAngleScale));
+    const float inner = std::max(r[kRippleRadius] - r[kRippleWidth], 0.0f);
+    if (d <= inner || d >= r[kRippleRadius]) return 0.0f;
+    return 2.0f * r[kRippleAmplitude] * hxSin(static_cast<int32_t>((d - r[kRippleRadius]) * kRingAngleScale));
 }
 
 int32_t Column(float v, bool high) {
@@ -114,7 +114,7 @@ void SeaRippleExec(Task* task) {
         mesh->normals[i].y = 1.0f + kNormalLift * mesh->points[i].y;
     int32_t kept = 0;
     for (int32_t i = 0; i < n; ++i) {
-        if (TolviskWork.ripples[i][RippleTime] <= 0.0f) continue;
+        if (TolviskWork.ripples[i][kRippleTime] <= 0.0f) continue;
         if (kept != i) std::copy_n(TolviskWork.ripples[i], 6, TolviskWork.ripples[kept]);
         ++kept;
     }
@@ -138,10 +138,10 @@ void DrawSeaRipples(Task* task) {
 }
 
 void UpdateRipple(float* r) {
-    r[RippleRadius] += kGrowth;
-    const float cx = r[RippleX] - g_meshX, cz = r[RippleZ] - MeshZ;
-    const float R = r[RippleRadius];
-    const float inner = R - r[RippleWidth];
+    r[kRippleRadius] += kGrowth;
+    const float cx = r[kRippleX] - g_meshX, cz = r[kRippleZ] - MeshZ;
+    const float R = r[kRippleRadius];
+    const float inner = R - r[kRippleWidth];
     if (inner > 0.0f) {
         // Four bands around the untouched inner square; the side bands stop short of the others' rows.
         const float q = inner * kInnerSquare;
@@ -152,8 +152,8 @@ void UpdateRipple(float* r) {
     } else {
         ApplyRect(r, cx - R, cz - R, cx + R, cz + R);
     }
-    r[RippleAmplitude] *= kFade;
-    r[RippleTime] -= 1.0f;
+    r[kRippleAmplitude] *= kFade;
+    r[kRippleTime] -= 1.0f;
 }
 
 void ApplyRippleToMesh(const float* r, const float* rect) {
@@ -162,7 +162,7 @@ void ApplyRippleToMesh(const float* r, const float* rect) {
     const int32_t c0 = Column(rect[0], false), c1 = Column(rect[2], true);
     const int32_t r0 = Column(rect[1], false), r1 = Column(rect[3], true);
     MODEL* mesh = GetTolviskSeaMesh();
-    const float cx = r[RippleX] - g_meshX, cz = r[RippleZ] - MeshZ;
+    const float cx = r[kRippleX] - g_meshX, cz = r[kRippleZ] - MeshZ;
     for (int32_t row = r0; row < r1; ++row)
         for (int32_t col = c0; col < c1; ++col) {
             VECTOR& p = mesh->points[row * kMeshSide + col];
@@ -178,12 +178,12 @@ void AddRippleEntry(Task* task, float x, float z, float radius, float width, flo
     const int32_t n = words[RippleWordCount].i;
     if (n < 0 || n >= kTolviskRipples) return;
     float* r = TolviskWork.ripples[n];
-    r[RippleX] = x;
-    r[RippleZ] = z;
-    r[RippleAmplitude] = amplitude;
-    r[RippleRadius] = radius * kRippleWavelength;
-    r[RippleWidth] = width * kRippleWavelength;
-    r[RippleTime] = static_cast<float>(kRippleLife);
+    r[kRippleX] = x;
+    r[kRippleZ] = z;
+    r[kRippleAmplitude] = amplitude;
+    r[kRippleRadius] = radius * kRippleWavelength;
+    r[kRippleWidth] = width * kRippleWavelength;
+    r[kRippleTime] = static_cast<float>(kRippleLife);
     words[RippleWordCount].i = n + 1;
 }
 
@@ -194,7 +194,7 @@ float GetRippleHeightAt(const Task* task, float x, float z) {
     float height = kSeaRestHeight;
     for (int32_t i = 0; i < n; ++i) {
         const float* r = TolviskWork.ripples[i];
-        const float dx = x - r[RippleX], dz = z - r[RippleZ];
+        const float dx = x - r[kRippleX], dz = z - r[kRippleZ];
         height += RingTerm(r, std::sqrt(dx * dx + dz * dz));
     }
     return height;

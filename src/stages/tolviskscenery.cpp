@@ -24,7 +24,7 @@
 
 namespace {
 
-enum : uint8_t { PalmSetUp = 0, PalmStanding = 1 };
+enum : uint8_t { kPalmSetUp = 0, kPalmStanding = 1 };
 
 constexpr uint32_t kSceneryKind = 4;
 constexpr int32_t kQuarterTurn = 0x4000;
@@ -52,12 +52,12 @@ bool StepPalm(Task* task, int32_t design, TaskFunc display) {
     TaskWork* w = task->work;
     const TolviskPalmDesign* d = GetTolviskPalm(design);
     if (d == nullptr) return false;
-    if (w->mode == PalmSetUp) {
+    if (w->mode == kPalmSetUp) {
         w->userByte = static_cast<uint8_t>(design);
         CreateCollision(task, &d->shape, 1, kSceneryKind);
         task->destructor = nullptr;
         task->display = display;
-        w->mode = PalmStanding;
+        w->mode = kPalmStanding;
     }
     RegisterCollision(w);
     ClearObjectHitFlags(w, nullptr);
@@ -132,7 +132,7 @@ constexpr float kBkusaTallFrom = 5.0f;
 constexpr int32_t kFullTurn = 0x10000;
 constexpr float kTurnSpread = 3276.8f;
 constexpr float kDriftStep = 0.1f, kDriftDivisor = 24.0f, kRiseDivisor = 10.0f;
-enum : uint8_t { SceneryStart = 0, SceneryRunning = 1 };
+enum : uint8_t { kSceneryStart = 0, kSceneryRunning = 1 };
 enum : uint8_t { kFlierStart = 0, kFlierRising = 3, kFlierSinking = 6 };
 
 OBJECT* Tree(int32_t kind) {
@@ -282,9 +282,9 @@ void DrawBed(Task* task) {
 void MkusaExec(Task* task) {
     if (CheckRangeOutMin(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == SceneryStart) {
+    if (w->mode == kSceneryStart) {
         task->display = DrawMkusa;
-        w->mode = SceneryRunning;
+        w->mode = kSceneryRunning;
     }
     DrawMkusa(task);
 }
@@ -309,9 +309,9 @@ int32_t BkusaModel(float scaleZ) {
 void BkusaExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == SceneryStart) {
+    if (w->mode == kSceneryStart) {
         task->display = DrawBkusa;
-        w->mode = SceneryRunning;
+        w->mode = kSceneryRunning;
     }
     DrawBkusa(task);
 }
@@ -334,10 +334,10 @@ void DrawBkusa(Task* task) {
 void K2Exec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == SceneryStart) {
+    if (w->mode == kSceneryStart) {
         task->display = DrawK2;
         w->userWord = 0;
-        w->mode = SceneryRunning;
+        w->mode = kSceneryRunning;
     }
     DrawK2(task);
     ReleaseFliers(task);

@@ -9,8 +9,8 @@
 namespace {
 
 enum : uint8_t {
-    UpdraftSetUp = 0,
-    UpdraftRunning = 2,
+    kUpdraftSetUp = 0,
+    kUpdraftRunning = 2,
 };
 
 constexpr int32_t kPowerMin = 1, kPowerMax = 8;
@@ -43,7 +43,7 @@ void SetUp(TaskWork* w) {
     w->scale = {ClampSize(w->scale.x), ClampSize(w->scale.y), ClampSize(w->scale.z)};
     w->angle.x = PowerOf(w);
     w->user1.u = 0;
-    w->mode = UpdraftRunning;
+    w->mode = kUpdraftRunning;
 }
 
 void Lift(TaskWork* w, int32_t n) {
@@ -87,7 +87,7 @@ int32_t GetUpdraftFrames(const Task* task, int32_t n) {
 void UpdraftExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == UpdraftSetUp) {
+    if (w->mode == kUpdraftSetUp) {
         SetUp(w);
         return;
     }

@@ -123,7 +123,7 @@ constexpr float kSmokeChance = 0.34f;
 constexpr float kSpinRandom = 182.04f;
 constexpr float kBlastSize = 1.4f;
 constexpr float kBounceBack = 5.0f;
-enum : int32_t { CargoStartX = 0, CargoStartY = 1, CargoStartZ = 2, CargoFrame = 3 };
+enum : int32_t { kCargoStartX = 0, kCargoStartY = 1, kCargoStartZ = 2, kCargoFrame = 3 };
 
 float Dist(const VECTOR& a, const VECTOR& b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -192,9 +192,9 @@ void MakeCargo(Task* hatch, uint8_t kind) {
     c->position = {h->position.x + o.x, h->position.y + o.y, h->position.z + o.z};
     c->angle = {k.angles.x, (h->angle.y + k.angles.y) & 0xFFFF, k.angles.z};
     TaskWord* s = cargo->work4->words;
-    s[CargoStartX].f = c->position.x;
-    s[CargoStartY].f = c->position.y;
-    s[CargoStartZ].f = c->position.z;
+    s[kCargoStartX].f = c->position.x;
+    s[kCargoStartY].f = c->position.y;
+    s[kCargoStartZ].f = c->position.z;
     c->user1.p = kind == 4 ? nullptr : GetVorraspFittingsArt().cargo[kind < kCargoKinds ? kind : 0];
     c->user0.p = kind == 4 ? GetVorraspFittingsArt().cargoAction : nullptr;
     c->scale = {0.0f, 0.0f, 0.0f}; // the velocity
@@ -382,7 +382,7 @@ void CargoExec(Task* task) {
         }
     }
     const TaskWord* s = task->work4->words;
-    const VECTOR start{s[CargoStartX].f, s[CargoStartY].f, s[CargoStartZ].f};
+    const VECTOR start{s[kCargoStartX].f, s[kCargoStartY].f, s[kCargoStartZ].f};
     if (Dist(w->position, start) < kCargoKeep) hatch->userByte |= kHatchCargoNear;
     int32_t n = -1;
     const int32_t partner = HitKind(w, &n);
@@ -415,7 +415,7 @@ void CargoExec(Task* task) {
     }
     if (auto* action = static_cast<const ACTION*>(w->user0.p);
         action != nullptr && action->motion != nullptr) {
-        float& frame = task->work4->words[CargoFrame].f;
+        float& frame = task->work4->words[kCargoFrame].f;
         frame += 1.0f;
         if (frame > float(action->motion->frameCount)) frame = 0.0f;
     }
@@ -448,7 +448,7 @@ void DrawCargo(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     RotateAnglesZXY(&w->angle);
     if (action != nullptr && task->work4 != nullptr) {
-        DrawActionEx(action, task->work4->words[CargoFrame].f, 0);
+        DrawActionEx(action, task->work4->words[kCargoFrame].f, 0);
     } else if (model != nullptr) {
         DrawObjectClip(model, 1.0f);
     }

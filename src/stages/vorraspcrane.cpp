@@ -33,7 +33,7 @@ constexpr CollisionShape kHookShape{0,    ShapeBox, 0x10, 0xE0, 0,        {0.0f,
 constexpr uint32_t kHitKind = 4;
 constexpr int32_t kSoundCatch = 180;
 constexpr int32_t kVoiceTorvo = 1229, kVoiceKipo = 1246, kVoiceOther = 1270;
-enum : uint8_t { CraneSetUp = 0, CraneTurning = 1 };
+enum : uint8_t { kCraneSetUp = 0, kCraneTurning = 1 };
 
 void MakeCraneLand(Task* task) {
     TaskWork* w = task->work;
@@ -82,8 +82,8 @@ int32_t CatchVoice() {
 void VorraspCraneExec(Task* task) {
     TaskWork* w = task->work;
     if (VorraspRangeOut(task) != 0) return;
-    if (w->mode == CraneSetUp) {
-        w->mode = CraneTurning;
+    if (w->mode == kCraneSetUp) {
+        w->mode = kCraneTurning;
         task->display = DrawVorraspCrane;
         task->destructor = ReleaseWorkDynamicLand;
         MakeCraneLand(task);

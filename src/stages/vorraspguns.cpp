@@ -64,7 +64,7 @@ constexpr VECTOR kBarrelEnd{0.0f, 15.0f, 360.0f};
 constexpr int32_t kSoundTurn = 167, kSoundFire = 168, kSoundBreak = 169, kSoundVoice = 1493;
 const ShellDescriptor kH2Shell{ShellMarker | ShellSmallBlast | ShellHarmless, -0.1f, 6.0f,
                                ShellLandingCallback};
-enum : int32_t { H2Entry = 0, H2Target = 1, H2Offset = 2, H2Velocity = 3 };
+enum : int32_t { kH2Entry = 0, kH2Target = 1, kH2Offset = 2, kH2Velocity = 3 };
 
 // ---- mortar
 constexpr CollisionShape kMortarShape{0,     ShapeCapsule, 0x77, 0xE0, ShapeDamageable, {0.0f, 17.5f, 0.0f},
@@ -75,7 +75,7 @@ constexpr float kMortarStep = 2.6f, kMortarFollow = 0.4f;
 constexpr int32_t kMortarTrackFrames = 100, kMortarReadyFrames = 20;
 constexpr int32_t kSoundRise = 171;
 ShellDescriptor g_mortarShell{ShellMarker, -kMortarGravity, 0.5f, nullptr};
-enum : int32_t { MortarYaw = 0, MortarPitch = 1, MortarVelocity = 2, MortarOffset = 3 };
+enum : int32_t { kMortarYaw = 0, kMortarPitch = 1, kMortarVelocity = 2, kMortarOffset = 3 };
 
 // ---- spitters
 struct SpitterKind {
@@ -102,7 +102,7 @@ constexpr CollisionShape kS1Shape{
     0.0f, 0.0f,        0.0f, {0, 0, 0}};
 constexpr int32_t kSoundSpitS2 = 172, kSoundSpitS1 = 171, kSoundSpitterBreak = 179;
 constexpr float kSpitterViewRadius = 60.0f;
-enum : int32_t { SpitterAngle = 0, SpitterVelocity = 1, SpitterOffset = 2, SpitterKindWord = 3 };
+enum : int32_t { kSpitterAngle = 0, kSpitterVelocity = 1, kSpitterOffset = 2, kSpitterKindWord = 3 };
 
 // ---- blobs
 struct Blob {
@@ -190,7 +190,7 @@ void H2Fire(Task* task, LinkEntry* target) {
 // ---- spitters
 
 const SpitterKind& KindOf(Task* task) {
-    return GunWordI(task, SpitterKindWord) == 1 ? kS1 : kS2;
+    return GunWordI(task, kSpitterKindWord) == 1 ? kS1 : kS2;
 }
 
 void SpitterFrame(Task* task, const SpitterKind& k, MATRIX* m) {
@@ -199,7 +199,7 @@ void SpitterFrame(Task* task, const SpitterKind& k, MATRIX* m) {
     hxTranslate(m, w->position.x, w->position.y, w->position.z);
     hxRotateY(m, w->angle.y);
     hxTranslateV(m, &k.pivot);
-    hxRotateY(m, GunWordI(task, SpitterAngle));
+    hxRotateY(m, GunWordI(task, kSpitterAngle));
 }
 
 void Spit(Task* task, const SpitterKind& k) {
@@ -274,7 +274,7 @@ void LoadSpitter(Task* task, int32_t kind) {
         return;
     }
     CreateCollision(task, kind == 1 ? &kS1Shape : &kS2Shape, 1, kEnemyKind);
-    GunWordI(task, SpitterKindWord) = kind;
+    GunWordI(task, kSpitterKindWord) = kind;
     task->exec = CannonSpitterExec;
     task->display = kind == 1 ? DrawCannonS1 : DrawCannonS2;
     task->destructor = EmptyFunction;
@@ -309,14 +309,14 @@ void DrawSpitter(Task* task, const SpitterKind& k, const VorraspGun& gun) {
         hxPushCurrentMatrix();
         if (k.turned) {
             hxTranslate(nullptr, 0.0f, 8.0f, 0.0f);
-            hxRotateY(nullptr, GunWordI(task, SpitterAngle) + 0x8000);
+            hxRotateY(nullptr, GunWordI(task, kSpitterAngle) + 0x8000);
         } else {
-            hxRotateY(nullptr, GunWordI(task, SpitterAngle));
+            hxRotateY(nullptr, GunWordI(task, kSpitterAngle));
         }
         DrawNode(turret);
         if (turret != nullptr && turret->child != nullptr) {
             hxTranslate(nullptr, 0.0f, turret->pos.y,
-                        GunWordF(task, SpitterOffset) + (k.turned ? -4.0f : 4.0f));
+                        GunWordF(task, kSpitterOffset) + (k.turned ? -4.0f : 4.0f));
             DrawNode(turret->child);
         }
         hxPopMatrix1();
@@ -537,14 +537,14 @@ void LoadCannonH2(Task* task) {
         e->kind = kH2LinkKind;
         e->id = static_cast<uint8_t>(hxTruncate(w->scale.x));
     }
-    task->work4->words[H2Entry].p = e;
+    task->work4->words[kH2Entry].p = e;
     w->scale = {0.0f, 0.0f, 0.0f};
 }
 
 void CannonH2Destroy(Task* task) {
     if (task->work4 == nullptr) return;
-    ClearLinkEntry(static_cast<LinkEntry*>(task->work4->words[H2Entry].p));
-    task->work4->words[H2Entry].p = nullptr;
+    ClearLinkEntry(static_cast<LinkEntry*>(task->work4->words[kH2Entry].p));
+    task->work4->words[kH2Entry].p = nullptr;
 }
 
 void CannonH2Barrel(Task* task, VECTOR* a, VECTOR* b) {
@@ -565,7 +565,7 @@ void CannonH2Exec(Task* task) {
     DrawCannonH2(task);
     ++GunTimer(w);
     TaskWork* p1 = PlayerTaskWorks[0];
-    auto*& target = reinterpret_cast<LinkEntry*&>(task->work4->words[H2Target].p);
+    auto*& target = reinterpret_cast<LinkEntry*&>(task->work4->words[kH2Target].p);
     const VECTOR origin = H2Origin(w);
     switch (w->mode) {
     case kH2Closed: {
@@ -622,12 +622,12 @@ void CannonH2Exec(Task* task) {
     }
     case kH2Waiting:
         if (GunTimer(w) > kH2Wait) {
-            GunWordF(task, H2Velocity) -= 8.0f;
+            GunWordF(task, kH2Velocity) -= 8.0f;
             SetGunMode(w, kH2Firing);
         }
         break;
     case kH2Firing:
-        if (GunWordF(task, H2Velocity) >= 0.0f) {
+        if (GunWordF(task, kH2Velocity) >= 0.0f) {
             H2Fire(task, target);
             SetGunMode(w, kH2Cooling);
         }
@@ -638,7 +638,7 @@ void CannonH2Exec(Task* task) {
     default:
         break;
     }
-    StepRecoil(&GunWordF(task, H2Offset), &GunWordF(task, H2Velocity), 0.05f, 0.1f, 0.92f);
+    StepRecoil(&GunWordF(task, kH2Offset), &GunWordF(task, kH2Velocity), 0.05f, 0.1f, 0.92f);
     RegisterCollision(w);
     VECTOR a, b;
     CannonH2Barrel(task, &a, &b);
@@ -675,7 +675,7 @@ void DrawCannonH2(Task* task) {
         if (turret != nullptr && turret->child != nullptr) {
             hxTranslate(nullptr, 0.0f, turret->pos.y, 0.0f);
             hxRotateX(nullptr, w->angle.x);
-            hxTranslate(nullptr, 0.0f, 0.0f, GunWordF(task, H2Offset));
+            hxTranslate(nullptr, 0.0f, 0.0f, GunWordF(task, kH2Offset));
             DrawNode(turret->child);
         }
         hxPopMatrix1();
@@ -694,8 +694,8 @@ void LoadCannonM(Task* task) {
     CreateCollision(task, &kMortarShape, 1, kEnemyKind);
     task->exec = CannonMExec;
     task->display = DrawCannonM;
-    GunWordI(task, MortarYaw) = task->work->angle.y;
-    GunWordI(task, MortarPitch) = kMortarRestPitch;
+    GunWordI(task, kMortarYaw) = task->work->angle.y;
+    GunWordI(task, kMortarPitch) = kMortarRestPitch;
     SetGunMode(task->work, kMortarIdle);
 }
 
@@ -716,15 +716,15 @@ bool MortarSolve(Task* task, VECTOR* velocity) {
     const VECTOR from{w->position.x, w->position.y + kMortarRise, w->position.z};
     int32_t pitch = 0, yaw = 0;
     const int32_t ok = SolveShotMortar(&from, &w->scale, velocity, &pitch, &yaw);
-    GunWordI(task, MortarYaw) = yaw;
-    GunWordI(task, MortarPitch) = pitch;
+    GunWordI(task, kMortarYaw) = yaw;
+    GunWordI(task, kMortarPitch) = pitch;
     return ok != 0;
 }
 
 void MortarFire(Task* task) {
     TaskWork* w = task->work;
     PlaySEFollow(kSoundFire, nullptr, 0, 0x40, 120, w);
-    GunWordF(task, MortarVelocity) = -8.0f;
+    GunWordF(task, kMortarVelocity) = -8.0f;
     SetGunMode(w, kMortarFiring);
 }
 
@@ -790,13 +790,13 @@ void CannonMExec(Task* task) {
         break;
     }
     case kMortarFiring:
-        if (GunWordF(task, MortarVelocity) >= 0.0f) {
+        if (GunWordF(task, kMortarVelocity) >= 0.0f) {
             if (MortarSolve(task, &velocity)) {
                 MATRIX m;
                 hxUnitMatrix(&m);
                 hxTranslate(&m, w->position.x, w->position.y + 50.0f, w->position.z);
-                hxRotateY(&m, GunWordI(task, MortarYaw));
-                hxRotateX(&m, GunWordI(task, MortarPitch));
+                hxRotateY(&m, GunWordI(task, kMortarYaw));
+                hxRotateX(&m, GunWordI(task, kMortarPitch));
                 const VECTOR end{0.0f, 33.0f, 0.0f};
                 VECTOR muzzle;
                 hxTransformPoint(&m, &end, &muzzle);
@@ -808,9 +808,9 @@ void CannonMExec(Task* task) {
         }
         break;
     case kMortarReturning:
-        if (std::fabs(GunWordF(task, MortarVelocity)) <= 0.5f) {
-            int32_t& pitch = GunWordI(task, MortarPitch);
-            int32_t& yaw = GunWordI(task, MortarYaw);
+        if (std::fabs(GunWordF(task, kMortarVelocity)) <= 0.5f) {
+            int32_t& pitch = GunWordI(task, kMortarPitch);
+            int32_t& yaw = GunWordI(task, kMortarYaw);
             pitch = Toward(pitch, kMortarRestPitch, kMortarTurn);
             yaw = Toward(yaw, w->angle.y, kMortarTurn);
             if (DiffAngleAbs(pitch, kMortarRestPitch) < kMortarTurn &&
@@ -824,7 +824,7 @@ void CannonMExec(Task* task) {
     default:
         break;
     }
-    StepRecoil(&GunWordF(task, MortarOffset), &GunWordF(task, MortarVelocity), 0.3f, 0.7f, 0.91f);
+    StepRecoil(&GunWordF(task, kMortarOffset), &GunWordF(task, kMortarVelocity), 0.3f, 0.7f, 0.91f);
     if ((w->flags & CollisionWorkDamaged) != 0) {
         MortarBreak(task);
         return;
@@ -863,12 +863,12 @@ void DrawCannonM(Task* task) {
         DrawNode(gun.tree);
         const OBJECT* turret = gun.tree->child;
         hxPushCurrentMatrix();
-        hxRotateY(nullptr, GunWordI(task, MortarYaw) - w->angle.y);
+        hxRotateY(nullptr, GunWordI(task, kMortarYaw) - w->angle.y);
         DrawNode(turret);
         if (turret != nullptr && turret->child != nullptr) {
             hxTranslate(nullptr, 0.0f, 50.0f, 0.0f);
-            hxRotateX(nullptr, GunWordI(task, MortarPitch));
-            hxTranslate(nullptr, 0.0f, GunWordF(task, MortarOffset), 0.0f);
+            hxRotateX(nullptr, GunWordI(task, kMortarPitch));
+            hxTranslate(nullptr, 0.0f, GunWordF(task, kMortarOffset), 0.0f);
             DrawNode(turret->child);
         }
         hxPopMatrix1();
@@ -895,7 +895,7 @@ void CannonSpitterExec(Task* task) {
     if (task->display != nullptr) task->display(task);
     ++GunTimer(w);
     const int32_t t = GunTimer(w);
-    int32_t& angle = GunWordI(task, SpitterAngle);
+    int32_t& angle = GunWordI(task, kSpitterAngle);
     const int8_t side = static_cast<int8_t>(w->subMode);
     switch (w->mode) {
     case kSpitterIdle: {
@@ -949,7 +949,7 @@ void CannonSpitterExec(Task* task) {
     default:
         break;
     }
-    StepBarrelSpring(&GunWordF(task, SpitterOffset), &GunWordF(task, SpitterVelocity));
+    StepBarrelSpring(&GunWordF(task, kSpitterOffset), &GunWordF(task, kSpitterVelocity));
     if ((w->flags & CollisionWorkDamaged) != 0) {
         SpitterBreak(task, k);
         return;

@@ -38,7 +38,7 @@ constexpr float kRobotMargin = 10.0f;
 constexpr float kPatrolStepA = 0.1f, kPatrolStepB = 1.0f, kHomeStep = 1.0f, kHomeNear = 1.0f;
 constexpr int32_t kRightTurn = 0x200, kTurnBackA = 0x100, kTurnBackB = 0x200, kRobotBTurn = 0x200;
 constexpr uint32_t kLampBit = 0x100000;
-enum : int32_t { HomeX = 0, HomeY = 1, HomeZ = 2, TargetYaw = 3 };
+enum : int32_t { kHomeX = 0, kHomeY = 1, kHomeZ = 2, kTargetYaw = 3 };
 // The machines' and the escalator's modes: set up by their load routine, then running.
 enum : uint8_t { kMachineSetUp = 0, kMachineRunning = 1 };
 
@@ -65,7 +65,7 @@ constexpr float kViewRadius = 60.0f;
 
 VECTOR Home(const Task* task) {
     const TaskWord* h = task->work4->words;
-    return {h[HomeX].f, h[HomeY].f, h[HomeZ].f};
+    return {h[kHomeX].f, h[kHomeY].f, h[kHomeZ].f};
 }
 
 float HomeDistance(const TaskWork* w, const VECTOR& home) {
@@ -121,10 +121,10 @@ void SetUpRobot(Task* task, ACTION* action, const CollisionShape& shape) {
     w->scale.y = std::fmax(w->scale.y, kPatrolLeast);
     w->userByte = static_cast<uint8_t>(Side(w));
     TaskWord* h = task->work4->words;
-    h[HomeX].f = w->position.x;
-    h[HomeY].f = w->position.y;
-    h[HomeZ].f = w->position.z;
-    task->work4->words[TargetYaw].i = w->angle.y;
+    h[kHomeX].f = w->position.x;
+    h[kHomeY].f = w->position.y;
+    h[kHomeZ].f = w->position.z;
+    task->work4->words[kTargetYaw].i = w->angle.y;
     w->value = static_cast<uint32_t>(w->angle.y & 0xFFFF); // the starting yaw
     w->subMode = kPatrolOut;                               // the first leg or step of either robot
     w->angle.x = w->angle.z = 0;
@@ -165,7 +165,7 @@ void RobotRecover(Task* task, int32_t shift, int32_t turnBack) {
         w->angle.y = AdjustAngle(w->angle.y, start, turnBack) & 0xFFFF;
         if (DiffAngleAbs(w->angle.y, start) == 0) {
             w->subMode = kPatrolOut;
-            task->work4->words[TargetYaw].i = start;
+            task->work4->words[kTargetYaw].i = start;
             w->mode = kRobotPatrol;
         }
         break;
@@ -307,7 +307,7 @@ void RobotBExec(Task* task) {
         task->display = DrawRobotB;
     }
     const VECTOR home = Home(task);
-    int32_t& target = task->work4->words[TargetYaw].i;
+    int32_t& target = task->work4->words[kTargetYaw].i;
     if (w->mode == kRobotPatrol) {
         const float d = HomeDistance(w, home);
         const bool turning = w->subMode == kRobotBTurnAtFar || w->subMode == kRobotBTurnAtNear;

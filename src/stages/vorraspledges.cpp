@@ -79,7 +79,7 @@ constexpr float kContainerNear = 70.0f;
 constexpr int32_t kZSpeedWord = 6;
 constexpr int32_t kCarryTurn = 0x20;
 constexpr float kCarryRise = 0.4f, kCarryDrift = 1.8f;
-enum : uint8_t { ContainerRunning = 1 };
+enum : uint8_t { kContainerRunning = 1 };
 
 struct ClimbPath {
     PathRecord record;
@@ -292,7 +292,7 @@ void ContainerSetUp(Task* task, uint32_t attr) {
     w->userWord = 0;
     task->display = DrawObjectModelY;
     task->destructor = FreeObjectLand;
-    w->mode = ContainerRunning;
+    w->mode = kContainerRunning;
 }
 
 void ContainerLandFollows(Task* task) {

@@ -26,7 +26,7 @@ constexpr float kCarFloor = kVorraspLiftCarFloor, kCarHalfX = 18.14f, kCarHalfY 
 constexpr float kCarStep = 1.0f;
 // The word of the third work record that carries the land's upward speed to its riders.
 constexpr int32_t kRiseWord = 5;
-enum : uint8_t { PartSetUp = 0, PartRunning = 1 };
+enum : uint8_t { kPartSetUp = 0, kPartRunning = 1 };
 
 // A pool node of the template at the task's place, entered as land, kept in user0; none when the pool
 // is used up (the part then stands without land).
@@ -79,8 +79,8 @@ void FrameDestroy(Task* task) {
 void SkyLiftExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kLiftRangeSq) != 0) return;
-    if (w->mode == PartSetUp) {
-        w->mode = PartRunning;
+    if (w->mode == kPartSetUp) {
+        w->mode = kPartRunning;
         w->angle.x = 0;
         w->angle.z = 0;
         const VorraspArt& art = GetVorraspArt();
@@ -150,8 +150,8 @@ void SkyLiftCarExec(Task* task) {
 
 void SkyLiftTopExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == PartSetUp) {
-        w->mode = PartRunning;
+    if (w->mode == kPartSetUp) {
+        w->mode = kPartRunning;
         SetUpPart(task, GetVorraspArt().liftTop);
         return;
     }

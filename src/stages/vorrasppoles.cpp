@@ -127,7 +127,7 @@ constexpr float kRailArmReach = -108.0f;
 constexpr float kHangANear = 200.0f, kHangABehind = 90.0f, kHangALow = 10.0f;
 constexpr int32_t kSwingFloor = -0x3E00, kSwingPull = 32, kSwingPullMore = 16, kSwingMove = -0x2000;
 constexpr int32_t kSoundSwing = 164, kSoundSwingVoice = 1494;
-enum : uint8_t { HangAWaiting = 0, HangASwinging = 1 };
+enum : uint8_t { kHangAWaiting = 0, kHangASwinging = 1 };
 
 // "DUCT_0".
 constexpr CollisionShape kDuctShape{0,     ShapeCylinder, 0x77, 0,    0,        {5.0f, 4.0f, 0.0f},
@@ -329,7 +329,7 @@ void LoadHangA(Task* task) {
     TaskWork* w = task->work;
     w->subMode = kKindHangA;
     w->user0.p = nullptr;
-    w->mode = HangAWaiting;
+    w->mode = kHangAWaiting;
     w->scale.x = 0.0f; // the swing speed
     VorraspState.hangRailLock = 0;
     task->destructor = FreePathObject;
@@ -391,11 +391,11 @@ void HangAExec(Task* task) {
     PathBlock* b = Block(w);
     const TaskWork* p = PlayerTaskWorks[0];
     if (b != nullptr && p != nullptr && p->position.z < w->position.z + kHangANear) {
-        if (w->mode == HangAWaiting) {
+        if (w->mode == kHangAWaiting) {
             if (GetCurrentCharacter() == kCharacterTorvo && PlayerOnPath(b, 0) &&
                 p->position.z > w->position.z - kHangABehind) {
                 w->scale.x = kHangASwingStart;
-                w->mode = HangASwinging;
+                w->mode = kHangASwinging;
                 PlaySE(kSoundSwing, nullptr, 0, 0);
                 VorraspState.hangRailLock = 1;
                 if (AlternateFormFlag == 0) PlaySE(kSoundSwingVoice, nullptr, 0, 0);

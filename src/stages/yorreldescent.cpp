@@ -91,7 +91,7 @@ constexpr int32_t kSnowballTurn = 4096;
 constexpr int32_t kSnowballXBias = 640;
 
 // Mist, spray and chunks.
-enum : uint8_t { MistOfSnowball = 1, MistOfAvalanche = 2 };
+enum : uint8_t { kMistOfSnowball = 1, kMistOfAvalanche = 2 };
 constexpr float kMistRadiusSnowball = 230.0f, kMistRadiusAvalanche = 220.0f;
 constexpr float kMistDropSnowball = 150.0f, kMistDropAvalanche = 50.0f;
 constexpr int16_t kMistRestart = 15;
@@ -266,7 +266,7 @@ void AddMist(Task* parent, uint8_t kind, int32_t firstAngle) {
 }
 
 void AvalancheChildren(Task* task) {
-    AddMist(task, MistOfAvalanche, kAvalancheMistFirst);
+    AddMist(task, kMistOfAvalanche, kAvalancheMistFirst);
     for (int32_t i = 0; i < kSprayCount; ++i)
         if (Task* s = AddChild(task, AvalancheSprayExec, AvalancheSprayDisplay,
                                kTaskFlagTaskWork | kTaskFlagMotionWork))
@@ -296,7 +296,7 @@ void CreateSnowball() {
     YorrelChaseFlag = 0;
     ball->display = AvalancheSnowballDisplay;
     ball->destructor = FreeChildrenDestructor;
-    AddMist(ball, MistOfSnowball, kSnowballMistFirst + w->angle.y);
+    AddMist(ball, kMistOfSnowball, kSnowballMistFirst + w->angle.y);
 }
 
 // The wave's nine groups of eight points at their saved heights plus the phase's offsets.
@@ -495,7 +495,7 @@ void AvalancheMistExec(Task* task) {
     if (w->userWord-- == 0)
         w->userWord =
             static_cast<int16_t>(kMistRestart - (static_cast<int32_t>(std::fabs(4.0f * Random01())) & 0xFF));
-    const bool ball = w->userByte == MistOfSnowball;
+    const bool ball = w->userByte == kMistOfSnowball;
     const float r = ball ? kMistRadiusSnowball : kMistRadiusAvalanche;
     const float drop = ball ? kMistDropSnowball : kMistDropAvalanche;
     const TaskWork* p = PlayerTaskWorks[0];

@@ -31,7 +31,7 @@ constexpr float kFarRangeSq = 1000100.0f; // 1000.05
 constexpr float kGustPeriod = 130.0f, kGustDepth = 0.5f, kBladeBase = 2.2f;
 constexpr float kDegreeUnits = 65536.0f / 360.0f;
 constexpr float kPi = 3.14159265f;
-enum : uint32_t { WeedSwaysWhenDrawn = 0, WeedSwaysAlways = 1 };
+enum : uint32_t { kWeedSwaysWhenDrawn = 0, kWeedSwaysAlways = 1 };
 constexpr uint32_t kSortFlags = 0;
 
 // A water rock's private model: the copy, then its reach.
@@ -208,7 +208,7 @@ void WaterWeedExec(Task* task) {
                      static_cast<float>(w->user0.i), 0);
         hxPopMatrix1();
     }
-    if (drawn || w->value == WeedSwaysAlways) {
+    if (drawn || w->value == kWeedSwaysAlways) {
         w->user0.i += 1;
         if (w->user0.i >= kWaterWeedFrames) w->user0.i = 0;
     }

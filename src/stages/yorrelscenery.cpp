@@ -21,7 +21,7 @@
 
 namespace {
 
-enum : uint8_t { Join12 = 0, Join23 = 1 };
+enum : uint8_t { kJoin12 = 0, kJoin23 = 1 };
 constexpr uint32_t kObjectBit0 = 0x1, kObjectBit1 = 0x2, kObjectBit2 = 0x4;
 constexpr uint32_t kJoinLandFlags = 1;
 constexpr float kNearMargin = 16.0f;
@@ -97,7 +97,7 @@ void LoadJoin(Task* task, uint8_t kind) {
         DestroyTask(task); // no land node left: the act goes on without the piece
         return;
     }
-    node->flags = from->flags & ~(kind == Join12 ? kObjectBit0 | kObjectBit2 : kObjectBit0 | kObjectBit1);
+    node->flags = from->flags & ~(kind == kJoin12 ? kObjectBit0 | kObjectBit2 : kObjectBit0 | kObjectBit1);
     node->model = from->model;
     node->pos = from->pos;
     node->ang = {0, 0, 0};
@@ -114,18 +114,18 @@ void LoadJoin(Task* task, uint8_t kind) {
 
 bool JoinLivesIn(uint8_t kind, int32_t level, int32_t act) {
     if (level != kYorrelLevel) return false;
-    return kind == Join12 ? act == 0 || act == 1 : act == 1 || act == 2;
+    return kind == kJoin12 ? act == 0 || act == 1 : act == 1 || act == 2;
 }
 
 } // namespace
 
 void JoinPieceLoad(Task* task) {
-    LoadJoin(task, Join12);
+    LoadJoin(task, kJoin12);
 }
 
 void JoinPieceLoad23(Task* task) {
     if (task->setStatus != nullptr) SetObjectStatusKeep(task);
-    LoadJoin(task, Join23);
+    LoadJoin(task, kJoin23);
 }
 
 void JoinPieceExec(Task* task) {

@@ -45,8 +45,8 @@ constexpr uint16_t kFlakeFlags = 0xFEFF, kSwayBack = 0x100;
 constexpr int32_t kSwayStep = 0x800, kSwayEdge = 0x27FF;
 constexpr float kFlakeFall = 0.8f;
 constexpr int32_t kSpriteMode = 32, kSpriteLateFlags = 4;
-enum : uint8_t { FlakesMove = 0, FlakesDraw = 1 };
-enum : uint8_t { SnowfallFilling = 0, SnowfallFull = 1 };
+enum : uint8_t { kFlakesMove = 0, kFlakesDraw = 1 };
+enum : uint8_t { kSnowfallFilling = 0, kSnowfallFull = 1 };
 constexpr float kTwoPi = 6.283184f;
 
 float Random01() {
@@ -156,7 +156,7 @@ void SnowfallLoad(Task* task) {
     TaskWork* w = task->work;
     w->user0.i = kSnowflakes;
     w->user1.i = 0;
-    w->subMode = SnowfallFilling;
+    w->subMode = kSnowfallFilling;
     w->userWord = 0;
     task->exec = SnowfallExec;
     task->display = SnowfallDisplay;
@@ -178,19 +178,19 @@ void SnowfallExec(Task* task) {
     } else {
         w->scale = p->position;
     }
-    if (w->subMode == SnowfallFilling) {
+    if (w->subMode == kSnowfallFilling) {
         if (Task* flake = CreateChildTask(kTaskFlagTaskWork, SnowflakeExec, task)) SnowflakePlace(flake);
-        if (++w->user1.i >= kSnowflakes) w->subMode = SnowfallFull;
+        if (++w->user1.i >= kSnowflakes) w->subMode = kSnowfallFull;
     } else if (p->position.y < kSnowfallEnd) {
         if (w->user1.i > 0) --w->user1.i;
         if (w->user0.i > 0) --w->user0.i;
         w->userWord = 1;
     }
-    RunFlakes(task, FlakesMove);
+    RunFlakes(task, kFlakesMove);
 }
 
 void SnowfallDisplay(Task* task) {
-    RunFlakes(task, FlakesDraw);
+    RunFlakes(task, kFlakesDraw);
 }
 
 void SnowflakePlace(Task* flake) {
@@ -212,7 +212,7 @@ void SnowflakeExec(Task* task) {
     const TaskWork* p = PlayerTaskWorks[0];
     const TaskWork* cam = CameraTaskWork;
     if (controller == nullptr || p == nullptr || cam == nullptr) return;
-    if (controller->userByte == FlakesMove) {
+    if (controller->userByte == kFlakesMove) {
         const float dx = cam->position.x - w->position.x, dz = cam->position.z - w->position.z;
         const int32_t a = static_cast<int32_t>(std::atan2(dx, dz) * 65536.0f / -kTwoPi);
         const uint16_t offView = static_cast<uint16_t>(kViewEdge - cam->angle.y - a);
