@@ -62,17 +62,17 @@ constexpr float kSpinSortDistance = -6000.0f;
 constexpr int32_t kBodyLighting = 6;
 
 enum : uint16_t {
-    MotionIdle = 0,
+    kMotionIdle = 0,
     MotionStand = 1,
-    MotionRoar = 2,
-    MotionRoar2 = 3,
-    MotionSpearsUp = 4,
-    MotionSpearsThrow = 5,
-    MotionSpearsBack = 6,
-    MotionOrbs = 7,
-    MotionBeam = 8,
-    MotionCutsceneBeam = 9,
-    MotionLaunched = 10,
+    kMotionRoar = 2,
+    kMotionRoar2 = 3,
+    kMotionSpearsUp = 4,
+    kMotionSpearsThrow = 5,
+    kMotionSpearsBack = 6,
+    kMotionOrbs = 7,
+    kMotionBeam = 8,
+    kMotionCutsceneBeam = 9,
+    kMotionLaunched = 10,
 };
 
 constexpr int32_t kRoarSound = 446, kRoarFrame = 40, kRoar2Frame = 16;
@@ -891,13 +891,13 @@ void ModeBeam(Task* task, bool cutscene) {
     Nyru7Beam* beam = GetNyru7Beam(r->beam);
     switch (w->subMode) {
     case kNyru7BeamStart:
-        SetMotion(r, cutscene ? MotionCutsceneBeam : MotionBeam);
+        SetMotion(r, cutscene ? kMotionCutsceneBeam : kMotionBeam);
         Nyru7BattleBlock.bubblesOn = 0;
         r->beam = nullptr;
         w->subMode = kNyru7BeamAwaitMotion;
         break;
     case kNyru7BeamAwaitMotion:
-        if (MotionIs(r, cutscene ? MotionCutsceneBeam : MotionBeam)) w->subMode = kNyru7BeamGlow;
+        if (MotionIs(r, cutscene ? kMotionCutsceneBeam : kMotionBeam)) w->subMode = kNyru7BeamGlow;
         break;
     case kNyru7BeamGlow:
         if (Frame(r) < glowAt) break;
@@ -939,7 +939,7 @@ void ModeBeam(Task* task, bool cutscene) {
         break;
     }
     case kNyru7BeamEnd:
-        if (!cutscene || MotionIs(r, MotionIdle)) Done(w, kNyru7ModeIdle);
+        if (!cutscene || MotionIs(r, kMotionIdle)) Done(w, kNyru7ModeIdle);
         break;
     default:
         break;
@@ -952,13 +952,13 @@ void ModeSpears(Task* task) {
     if (w->subMode == kNyru7StepExit) return;
     switch (w->subMode) {
     case kNyru7SpearsStart:
-        SetMotion(r, MotionSpearsUp);
+        SetMotion(r, kMotionSpearsUp);
         PlaySE(kGlowSound, nullptr, 0, 0);
         w->subMode = kNyru7SpearsThrow;
         break;
     case kNyru7SpearsThrow: {
         if (r->body.frameCounter % kWhirlEvery == 0) CreateWhirl(task);
-        if (!MotionIs(r, MotionSpearsThrow)) break;
+        if (!MotionIs(r, kMotionSpearsThrow)) break;
         const TaskWork* p = Player();
         if (p == nullptr) break;
         CreateSpear(task, r->attach[0], p->position, true);
@@ -981,11 +981,11 @@ void ModeSpears(Task* task) {
     }
     case kNyru7SpearsWait:
         if (++r->counter < kSpearWait) break;
-        SetMotion(r, MotionSpearsBack);
+        SetMotion(r, kMotionSpearsBack);
         w->subMode = kNyru7SpearsBack;
         break;
     case kNyru7SpearsBack:
-        if (MotionIs(r, MotionSpearsBack)) Done(w, kNyru7ModeIdle);
+        if (MotionIs(r, kMotionSpearsBack)) Done(w, kNyru7ModeIdle);
         break;
     default:
         break;
@@ -1001,20 +1001,20 @@ void ModeOrbs(Task* task) {
     }
     switch (w->subMode) {
     case kNyru7OrbsStart:
-        SetMotion(r, MotionOrbs);
+        SetMotion(r, kMotionOrbs);
         r->orbCount = 0;
         Nyru7BattleBlock.bubblesOn = 0;
         w->subMode = kNyru7OrbsAwait;
         break;
     case kNyru7OrbsAwait:
-        if (MotionIs(r, MotionOrbs) && Frame(r) > kOrbFrames[0]) w->subMode = kNyru7OrbsRelease;
+        if (MotionIs(r, kMotionOrbs) && Frame(r) > kOrbFrames[0]) w->subMode = kNyru7OrbsRelease;
         break;
     case kNyru7OrbsRelease:
         while (r->orbCount < 3 && Frame(r) >= kOrbFrames[r->orbCount]) {
             CreateOrb(task, w->angle.y, r->orbCount != 1);
             ++r->orbCount;
         }
-        if (Frame(r) > kOrbFrames[2] || !MotionIs(r, MotionOrbs)) Done(w, kNyru7ModeIdle);
+        if (Frame(r) > kOrbFrames[2] || !MotionIs(r, kMotionOrbs)) Done(w, kNyru7ModeIdle);
         break;
     default:
         break;
@@ -1066,7 +1066,7 @@ void ModeHit(Task* task) {
         ShowAll();
         HideList(kHiddenNodes, 4, true);
         HideList(kSpinNodes, 4, true);
-        SetMotion(r, MotionLaunched);
+        SetMotion(r, kMotionLaunched);
         r->hitRow = 0;
         r->waitCount = 0;
         PlaySE(kHitSound, nullptr, 0, kHitVolume);
@@ -1093,7 +1093,7 @@ void ModeRise(Task* task) {
         r->frozen = 0;
         r->body.motion.frame = 0.0f;
         r->body.displayFlags = Nyru7DrawBody;
-        SetMotion(r, MotionIdle);
+        SetMotion(r, kMotionIdle);
         HideList(kSpinNodes, 4, false);
         NyruStartAlphaFade(task, g.alpha, 0.0f, 1.0f, kRiseFadeFrames);
         r->counter = kRiseFadeFrames;
@@ -1118,13 +1118,13 @@ void ModeSink(Task* task) {
     }
     switch (w->subMode) {
     case kNyru7SinkStart:
-        SetMotion(r, MotionIdle);
+        SetMotion(r, kMotionIdle);
         r->counter = 0;
         NyruStartAlphaFade(task, g.alpha, 1.0f, 0.0f, kRiseFadeFrames);
         w->subMode = kNyru7SinkFade;
         break;
     case kNyru7SinkFade:
-        if (++r->counter <= kRiseFadeFrames || !MotionIs(r, MotionIdle)) break;
+        if (++r->counter <= kRiseFadeFrames || !MotionIs(r, kMotionIdle)) break;
         r->body.displayFlags = Nyru7DrawShape;
         r->riseFrame = kRiseTop;
         r->frozen = 1;
@@ -1159,7 +1159,7 @@ void ModeRoar(Task* task, uint16_t motion, float soundFrame) {
         w->flags |= kRoarPlayed;
     }
     if (w->subMode == kNyru7RoarAwait && MotionIs(r, motion)) w->subMode = kNyru7RoarPlay;
-    if (w->subMode == kNyru7RoarPlay && MotionIs(r, MotionIdle)) Done(w, kNyru7ModeIdle);
+    if (w->subMode == kNyru7RoarPlay && MotionIs(r, kMotionIdle)) Done(w, kNyru7ModeIdle);
 }
 
 } // namespace
@@ -1188,7 +1188,7 @@ void Nyru7RunMode(Task* task) {
     switch (w->mode) {
     case kNyru7ModeIdle:
         if (w->subMode == kNyru7PoseStart) {
-            SetMotion(r, MotionIdle);
+            SetMotion(r, kMotionIdle);
             w->subMode = kNyru7PoseHeld;
         }
         break;
@@ -1214,10 +1214,10 @@ void Nyru7RunMode(Task* task) {
     case kNyru7ModeLaunched:
         if (w->subMode == kNyru7StepExit) break;
         if (w->subMode == kNyru7LaunchedStart) {
-            SetMotion(r, MotionLaunched);
+            SetMotion(r, kMotionLaunched);
             w->subMode = kNyru7LaunchedAwait;
         }
-        if (w->subMode == kNyru7LaunchedAwait && MotionIs(r, MotionLaunched)) {
+        if (w->subMode == kNyru7LaunchedAwait && MotionIs(r, kMotionLaunched)) {
             PlaySE(kLaunchedSound, nullptr, 0, 0);
             w->subMode = kNyru7LaunchedRide;
         }
@@ -1228,7 +1228,7 @@ void Nyru7RunMode(Task* task) {
         break;
     case kNyru7ModeBroken:
         if (w->subMode == kNyru7StepExit) {
-            SetMotion(r, MotionIdle);
+            SetMotion(r, kMotionIdle);
             ShowAll();
             HideList(kHiddenNodes, 4, true);
         } else {
@@ -1245,10 +1245,10 @@ void Nyru7RunMode(Task* task) {
         r->body.displayFlags = 0;
         break;
     case kNyru7ModeRoar:
-        ModeRoar(task, MotionRoar, kRoarFrame);
+        ModeRoar(task, kMotionRoar, kRoarFrame);
         break;
     case kNyru7ModeRoar2:
-        ModeRoar(task, MotionRoar2, kRoar2Frame);
+        ModeRoar(task, kMotionRoar2, kRoar2Frame);
         break;
     case kNyru7ModeHold:
         // A debug hold: released by a button only while the battles' debug hooks are on.
@@ -1396,7 +1396,7 @@ bool BodySetUp(Task* task) {
     if (r == nullptr) return false;
     w->user1.p = r;
     r->body.motion.actions = Actions();
-    r->body.motion.requested = r->body.motion.current = MotionIdle;
+    r->body.motion.requested = r->body.motion.current = kMotionIdle;
     BossState.requestedMode = kNyru7ModeIdle;
     w->mode = kNyru7ModeIdle;
     w->subMode = kNyru7FirstStep;

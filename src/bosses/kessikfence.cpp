@@ -46,13 +46,13 @@ constexpr int32_t kFirstBoltTexture = kKessikFirstLightningTexture;
 constexpr float kBoltWidth = 3.0f, kBoltDrop = 1.0f;
 
 enum : int32_t {
-    PostIdle = 0,
-    PostDropping = 1,
-    PostLanded = 2,
-    PostCharged = 3,
-    PostFading = 4,
-    PostBlowing = 5,
-    PostGone = 6,
+    kPostIdle = 0,
+    kPostDropping = 1,
+    kPostLanded = 2,
+    kPostCharged = 3,
+    kPostFading = 4,
+    kPostBlowing = 5,
+    kPostGone = 6,
 };
 
 struct Post {
@@ -136,10 +136,10 @@ void BuildShapes(TaskWork* w, const Fence* f) {
 
 void StepPost(Post& p, const Post& next) {
     switch (p.state) {
-    case PostIdle:
-        p.state = PostDropping;
+    case kPostIdle:
+        p.state = kPostDropping;
         break;
-    case PostDropping:
+    case kPostDropping:
         p.fallSpeed = std::max(kFallTop, p.fallSpeed - kFallStep);
         p.pos.y += p.fallSpeed;
         if (p.pos.y < kLandHeight) {
@@ -149,35 +149,35 @@ void StepPost(Post& p, const Post& next) {
             } else {
                 p.fallSpeed = 0.0f;
                 BoltPoints(p);
-                p.state = PostLanded;
+                p.state = kPostLanded;
             }
         }
         break;
-    case PostLanded:
-        if (next.state > PostDropping && p.charge < 1.0f) {
+    case kPostLanded:
+        if (next.state > kPostDropping && p.charge < 1.0f) {
             p.charge += kChargeIn;
             if (p.charge >= 1.0f) {
                 p.charge = 1.0f;
-                p.state = PostCharged;
+                p.state = kPostCharged;
             }
         }
         [[fallthrough]];
-    case PostCharged:
+    case kPostCharged:
         if (p.delay != 0) {
-            if (--p.delay == 0) p.state = PostFading;
+            if (--p.delay == 0) p.state = kPostFading;
         }
         break;
-    case PostFading:
+    case kPostFading:
         p.charge -= kChargeOut;
         if (p.charge <= 0.0f) {
             p.charge = 0.0f;
-            p.state = PostBlowing;
+            p.state = kPostBlowing;
             p.delay = kBlowFrames;
         }
         break;
-    case PostBlowing:
+    case kPostBlowing:
         if (--p.delay < 1) {
-            p.state = PostGone;
+            p.state = kPostGone;
         } else if (p.delay % (p.delay / 20 + 2) == 0) {
             const VECTOR at{p.pos.x, p.pos.y + kPostBlastLift, p.pos.z};
             KessikCreateExplosion(at, kPostBlastSpread, kPostBlastSize + kPostBlastSizeSpread * RandomUnit());
@@ -186,7 +186,7 @@ void StepPost(Post& p, const Post& next) {
     default:
         break;
     }
-    if ((p.state == PostFading || p.state == PostBlowing) && !DrawsSkipped()) {
+    if ((p.state == kPostFading || p.state == kPostBlowing) && !DrawsSkipped()) {
         const VECTOR at{p.pos.x, p.pos.y + kPostBlastLift, p.pos.z};
         KessikCreateImpact(at, kPostImpactSpread);
     }
@@ -199,7 +199,7 @@ void FenceDisplay(Task* task) {
     if (OBJECT* post = KessikBattleBlock.loaded ? BossBundleObject(kKessikPostAt) : nullptr) {
         KessikSetBossTexList();
         for (const Post& p : f->posts) {
-            if (p.state == PostGone) continue;
+            if (p.state == kPostGone) continue;
             hxPushCurrentMatrix();
             hxTranslate(nullptr, p.pos.x, p.pos.y, p.pos.z);
             hxRotateY(nullptr, -p.heading);
@@ -213,7 +213,7 @@ void FenceDisplay(Task* task) {
     for (int32_t k = 0; k < kKessikPosts; ++k) {
         const Post& p = f->posts[k];
         const Post& next = f->posts[(k + 1) % kKessikPosts];
-        if (p.state < PostLanded || p.state == PostGone) continue;
+        if (p.state < kPostLanded || p.state == kPostGone) continue;
         for (int32_t i = 0; i < 3; ++i)
             DrawKessikBoltSegment(p.bolt[i], next.bolt[i + 3], p.frame + i);
     }

@@ -55,18 +55,18 @@ constexpr int32_t kBodyArmNodes[3] = {27, 28, 29};
 // Motion numbers.
 enum : uint16_t {
     MotionStand = 0,
-    MotionRoof = 1,
+    kMotionRoof = 1,
     MotionWalk = 2,
-    MotionPunch = 3,
-    MotionPunchAim = 4,
-    MotionPunchOut = 5,
-    MotionJump = 6,
-    MotionJumpTop = 7,
-    MotionLand = 9,
-    MotionRoofLand = 10,
-    MotionMelt = 11,
-    MotionKnock = 12,
-    MotionSpin = 16,
+    kMotionPunch = 3,
+    kMotionPunchAim = 4,
+    kMotionPunchOut = 5,
+    kMotionJump = 6,
+    kMotionJumpTop = 7,
+    kMotionLand = 9,
+    kMotionRoofLand = 10,
+    kMotionMelt = 11,
+    kMotionKnock = 12,
+    kMotionSpin = 16,
 };
 
 // Work words of the boss's motion work.
@@ -237,13 +237,13 @@ void Nyru0PunchState(Task* task) {
         w->subMode = kNyru0PunchMotion;
         [[fallthrough]];
     case kNyru0PunchMotion:
-        b.motion.requested = MotionPunch;
+        b.motion.requested = kMotionPunch;
         Flags() = 0;
         w->subMode = kNyru0PunchWindUp;
         break;
     case kNyru0PunchWindUp:
         NyruBossTurnToPlayer(w, &b);
-        if ((Flags() & kMotionEnded) != 0 && b.motion.current == MotionPunchAim) {
+        if ((Flags() & kMotionEnded) != 0 && b.motion.current == kMotionPunchAim) {
             Flags() |= kMotionHold;
             Word(task, kTimer) = w->position.y > kHigh ? kAimFramesHigh : kAimFrames;
             w->subMode = kNyru0PunchAim;
@@ -274,7 +274,7 @@ void Nyru0PunchState(Task* task) {
         }
         break;
     case kNyru0PunchExtend:
-        if ((Flags() & kMotionEnded) != 0 && b.motion.current == MotionPunchOut) {
+        if ((Flags() & kMotionEnded) != 0 && b.motion.current == kMotionPunchOut) {
             Flags() |= kMotionHold;
             Nyru0ShowBodyArm(false);
             b.displayFlags |= Nyru0DisplayArm;
@@ -334,7 +334,7 @@ void Nyru0SpinState(Task* task) {
     switch (w->subMode) {
     case kNyru0SpinStart:
         Nyru0SetShapeSet(w, Nyru0ShapesSpin);
-        b.motion.requested = MotionSpin;
+        b.motion.requested = kMotionSpin;
         Flags() = static_cast<uint8_t>(Flags() & ~kMotionEnded);
         w->subMode = kNyru0SpinWaitHold;
         break;
@@ -435,7 +435,7 @@ void Nyru0JumpState(Task* task) {
         FWord(task, kStepZ) = (target.z - w->position.z) / float(n);
         Word(task, kFlightT) = 0;
         PlaySE3D(kJumpSound, w, 1, 0, w->position.x, w->position.y, w->position.z);
-        b.motion.requested = MotionJump;
+        b.motion.requested = kMotionJump;
         w->subMode = kNyru0JumpRising;
         break;
     }
@@ -451,7 +451,7 @@ void Nyru0JumpState(Task* task) {
         ++Word(task, kFlightT);
         if (w->subMode == kNyru0JumpRising) {
             if (w->position.y < before) {
-                b.motion.requested = MotionJumpTop;
+                b.motion.requested = kMotionJumpTop;
                 w->subMode = kNyru0JumpFalling;
             }
             break;
@@ -464,14 +464,14 @@ void Nyru0JumpState(Task* task) {
                 NyruSpawnSplash(w, 8, 0.5f, 1.0f);
                 Nyru0AddHeadWobble(1.5f);
             } else if (w->position.y <= ground + kLandingNear) {
-                b.motion.requested = MotionLand;
+                b.motion.requested = kMotionLand;
                 Flags() = static_cast<uint8_t>(Flags() & ~kMotionEnded);
             }
         } else if (Word(task, kFlightT) >= Word(task, kFlightN)) {
             w->position = VECTOR{r->jumpTarget[0], r->jumpTarget[1], r->jumpTarget[2]};
             w->subMode = kNyru0JumpLanded;
         } else if (Word(task, kFlightT) + kRoofLandLead == Word(task, kFlightN)) {
-            b.motion.requested = MotionRoofLand;
+            b.motion.requested = kMotionRoofLand;
         }
         break;
     }
@@ -497,7 +497,7 @@ void Nyru0RoofState(Task* task) {
     Nyru0Block& blk = Nyru0BattleBlock;
     switch (w->subMode) {
     case kNyru0RoofStart:
-        b.motion.requested = MotionRoof;
+        b.motion.requested = kMotionRoof;
         Flags() = static_cast<uint8_t>(Flags() & ~kMotionHold);
         if (w->userByte == 2) {
             blk.roofChain = kRoofPunches;
@@ -595,7 +595,7 @@ void Nyru0DamageState(Task* task) {
     case kNyru0DamageStart:
         Nyru0SetShapeSet(w, Nyru0ShapesNone);
         NyruGlowVisible = 0;
-        b.motion.requested = MotionMelt;
+        b.motion.requested = kMotionMelt;
         b.hitPoints -= 1.0f;
         PlaySE3D(kHitSound, w, 1, 0, w->position.x, w->position.y, w->position.z);
         SetDeform(kNyruDeformRun, 0.0f);
@@ -603,7 +603,7 @@ void Nyru0DamageState(Task* task) {
         w->subMode = kNyru0DamageWaitMelt;
         break;
     case kNyru0DamageWaitMelt:
-        if (b.motion.current != MotionMelt) break;
+        if (b.motion.current != kMotionMelt) break;
         SetBodyScale(b, 0.0f, 0.0f, 0.0f);
         b.displayFlags |= Nyru0DisplayMelt | Nyru0DisplayPuddle;
         NyruSpawnSplash(w, 64, 1.5f, 0.0f);
@@ -729,7 +729,7 @@ void Nyru0KnockDownState(Task* task) {
         const VECTOR at = p != nullptr ? p->position : w->position;
         const int32_t a = NyruBearing(at.x, at.z, w->position.x, w->position.z);
         m->speed = VECTOR{kKnockSpeed * hxCos(a), 0.0f, kKnockSpeed * hxSin(a)};
-        b.motion.requested = MotionKnock;
+        b.motion.requested = kMotionKnock;
         Word(task, kCounter) = kKnockFrames;
         w->subMode = kNyru0KnockPushed;
     }

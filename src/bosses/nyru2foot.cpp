@@ -47,16 +47,16 @@ constexpr int32_t kHitSound = 339, kHitSecond = 340, kRiseSound = 341, kStep = 7
 enum : uint16_t {
     MotionStand = 0,
     MotionWalk = 1,
-    MotionHit = 2,
-    MotionShotStart = 3,
-    MotionShotEnd = 5,
-    MotionStrikeRight = 6,
-    MotionStrikeLeft = 7,
-    MotionBarrier = 8,
-    MotionBarrierEnd = 9,
-    MotionLeap = 10,
-    MotionLanding = 11,
-    MotionWindUp = 12,
+    kMotionHit = 2,
+    kMotionShotStart = 3,
+    kMotionShotEnd = 5,
+    kMotionStrikeRight = 6,
+    kMotionStrikeLeft = 7,
+    kMotionBarrier = 8,
+    kMotionBarrierEnd = 9,
+    kMotionLeap = 10,
+    kMotionLanding = 11,
+    kMotionWindUp = 12,
 };
 // Brain nodes: the head and the two stretch nodes; the nodes body points 4, 6, 8 and 10 move onto.
 constexpr int32_t kHeadNode = 1, kLengthNode = 2, kCrossNode = 3;
@@ -247,11 +247,11 @@ void Nyru2LeapState(TaskWork* w, NyruBody* body) {
             break;
         }
         Busy(body, true);
-        body->motion.requested = MotionLeap;
+        body->motion.requested = kMotionLeap;
         w->subMode = kNyru2LeapTakeOff;
         return;
     case kNyru2LeapTakeOff: {
-        if (body->motion.current != MotionLeap || body->motion.frame <= kLeapFrame || m == nullptr) return;
+        if (body->motion.current != kMotionLeap || body->motion.frame <= kLeapFrame || m == nullptr) return;
         const TaskWork* p = Nyru2Player1();
         const int32_t seen = p != nullptr ? NyruBearing(0.0f, 0.0f, p->position.x, p->position.z) : 0;
         const int32_t a = 0x8000 + seen + int32_t((30.0f - Nyru2Random() * 60.0f) * float(kDegree));
@@ -271,7 +271,7 @@ void Nyru2LeapState(TaskWork* w, NyruBody* body) {
         if (w->position.y <= 0.0f) {
             w->position.y = 0.0f;
             NyruSpawnSplash(w, 15, 1.5f, 0.0f);
-            body->motion.requested = MotionLanding;
+            body->motion.requested = kMotionLanding;
             SetHold(false);
             w->subMode = kNyru2LeapLanded;
         }
@@ -297,7 +297,7 @@ void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
         body->bodyFlags |= NyruBodyBusy | NyruBodyHideDrips;
         NyruGlowVisible = 0;
         b.hitRamp = 0.0f;
-        body->motion.requested = MotionHit;
+        body->motion.requested = kMotionHit;
         body->hitPoints -= 1.0f;
         Nyru2SetCollisionSet(w, Nyru2SetNone);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kShapeBase, kShapeBase);
@@ -307,7 +307,7 @@ void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
         w->subMode = kNyru2HitWaitMotion;
         return;
     case kNyru2HitWaitMotion:
-        if (body->motion.current != MotionHit) return;
+        if (body->motion.current != kMotionHit) return;
         NyruStartOrb(NyruBodyPoints[kHandA].position, 0);
         NyruStartOrb(NyruBodyPoints[kHandB].position, 1);
         w->subMode = kNyru2HitMelting;
@@ -376,12 +376,12 @@ void Nyru2BarrierState(TaskWork* w, NyruBody* body) {
         Nyru2SetCollisionSet(w, Nyru2SetBarrier);
         body->bodyFlags |= Nyru2BodyBarrier;
         r->barrierCounter = kBarrierFull;
-        body->motion.requested = MotionBarrier;
+        body->motion.requested = kMotionBarrier;
         BossState.motionFlags = 0;
         w->subMode = kNyru2BarrierWaitMotion;
         return;
     case kNyru2BarrierWaitMotion:
-        if (body->motion.current != MotionBarrier) return;
+        if (body->motion.current != kMotionBarrier) return;
         r->barrierFade = 0.0f;
         w->subMode = kNyru2BarrierHeld;
         return;
@@ -399,7 +399,7 @@ void Nyru2BarrierState(TaskWork* w, NyruBody* body) {
         if (r->barrierCounter == kBarrierFull && (!attacking || Nyru2DistanceToPlayer(w) > kBarrierFar)) {
             w->subMode = kNyru2BarrierDrop;
             SetHold(false);
-            body->motion.requested = MotionBarrierEnd;
+            body->motion.requested = kMotionBarrierEnd;
         }
         return;
     }
@@ -440,7 +440,7 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
         }
         --BossState.repeatCounter;
         ResetStretch();
-        body->motion.requested = MotionShotStart;
+        body->motion.requested = kMotionShotStart;
         BossState.motionFlags = 0;
         Nyru2SetShapeAttack(w, Nyru2ShapeBrainTip, kStrikeLevel);
         NyruSound(kStrikeStart, w);
@@ -450,11 +450,11 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
         NyruSpawnBurst(NyruBodyPoints[kTipPoint].position);
         NyruSpawnDots(NyruBodyPoints[kTipPoint].position, 3);
         TurnFromPoint(w, kAimPoint);
-        if (body->motion.current == MotionShotStart && p != nullptr) {
+        if (body->motion.current == kMotionShotStart && p != nullptr) {
             const float dx = p->position.x - w->position.x, dz = p->position.z - w->position.z;
             r->pitchOffset = -Atan(p->position.y - w->position.y, std::sqrt(dx * dx + dz * dz));
         }
-        if (Completed() && body->motion.current == MotionShotEnd) {
+        if (Completed() && body->motion.current == kMotionShotEnd) {
             Busy(body, true);
             SetHold(true);
             ratio = 0.0f;
@@ -514,7 +514,7 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
         ratio -= speed / kBrainReturn;
         b.headScale = ratio * kHeadRate + 1.0f;
         if (ratio <= 0.0f) {
-            body->motion.requested = MotionShotEnd;
+            body->motion.requested = kMotionShotEnd;
             ShowNodes(GetNyru2Art()->headNodes, true);
             body->displayFlags = uint16_t(body->displayFlags & ~Nyru2DisplayBrain);
             b.strikeTimer = kHoldFrames;
@@ -563,7 +563,7 @@ void Nyru2ArmStrikeState(TaskWork* w, NyruBody* body) {
         if (Nyru2DistanceToPlayer(w) > kNear) {
             Nyru2Request(w, kNyru2ModeBrainStrike);
         } else if (Nyru2Random() <= 0.5f) {
-            body->motion.requested = MotionWindUp;
+            body->motion.requested = kMotionWindUp;
             w->subMode = kNyru2ArmWindUp;
         } else {
             w->subMode = kNyru2ArmStrike;
@@ -574,7 +574,7 @@ void Nyru2ArmStrikeState(TaskWork* w, NyruBody* body) {
         const int32_t bearing = NyruAngleToPlayer(w, 0);
         b.strikeSide = DiffAngle(bearing, w->angle.y) < 1 ? 1 : 0;
         Nyru2SetShapeAttack(w, b.strikeSide == 1 ? Nyru2ShapeBrainTip : Nyru2ShapeLeftHand, kStrikeLevel);
-        body->motion.requested = b.strikeSide == 1 ? MotionStrikeLeft : MotionStrikeRight;
+        body->motion.requested = b.strikeSide == 1 ? kMotionStrikeLeft : kMotionStrikeRight;
         w->subMode = kNyru2ArmSwing;
         NyruSound(kStrikeStart, w);
         body->bodyFlags = uint16_t(body->bodyFlags & ~Nyru2BodyStrikeSound);
@@ -583,7 +583,7 @@ void Nyru2ArmStrikeState(TaskWork* w, NyruBody* body) {
     case kNyru2ArmSwing:
         NyruBossTurnToPlayer(w, body);
         TrailFrom(b.strikeSide == 1 ? kTipPoint : kRightPoint);
-        if ((body->motion.current == MotionStrikeRight || body->motion.current == MotionStrikeLeft) &&
+        if ((body->motion.current == kMotionStrikeRight || body->motion.current == kMotionStrikeLeft) &&
             Completed()) {
             SetHold(true);
             b.strikeTimer = kHoldFrames;
@@ -602,7 +602,7 @@ void Nyru2ArmStrikeState(TaskWork* w, NyruBody* body) {
         }
         break;
     case kNyru2ArmWindUp:
-        if (body->motion.current == MotionWindUp && Completed()) w->subMode = kNyru2ArmStrike;
+        if (body->motion.current == kMotionWindUp && Completed()) w->subMode = kNyru2ArmStrike;
         break;
     case kNyru2ArmRest:
         if (b.strikeTimer-- == 0) {

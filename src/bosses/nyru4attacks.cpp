@@ -52,7 +52,7 @@ constexpr float kShockBroad = 10000.0f;
 constexpr CollisionShape kBoxShape{0,         ShapeBox, 0x70, 0xE1,  ShapeDamageable | ShapeWorldOffset,
                                    {0, 0, 0}, 26.0f,    5.0f, 10.0f, 0.0f,
                                    {0, 0, 0}};
-enum : uint8_t { SlamPlay = 0, SlamSecond = 1 };
+enum : uint8_t { kSlamPlay = 0, kSlamSecond = 1 };
 
 // Tail whip.
 constexpr int32_t kWhipRise = 30, kWhipSound = 372, kWhipSoundLife = 120, kWhipSoundVolume = 128;
@@ -243,7 +243,7 @@ void Nyru4DrawSlam(const TaskWork* w) {
 
 void Nyru4SlamExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == SlamPlay) {
+    if (w->mode == kSlamPlay) {
         if (w->scale.x < SlamLastFrame()) {
             w->scale.x += 1.0f;
             Nyru4DrawSlam(w);
@@ -252,7 +252,7 @@ void Nyru4SlamExec(Task* task) {
         PlaySEHeld(kSlamHeldSound, nullptr, 3, 0);
         Nyru4SpawnShockwave(&w->position.x);
         if (GetBossGauge().value <= 1.0f) {
-            w->mode = SlamSecond;
+            w->mode = kSlamSecond;
             w->userWord = kSecondWaveDelay;
             Nyru4DrawSlam(w);
             return;

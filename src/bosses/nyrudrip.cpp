@@ -31,7 +31,7 @@ constexpr float kDegrees30 = 30.0f * 65536.0f / 360.0f;
 constexpr int32_t kSpriteFlags = 0x32, kLateFlags = 4;
 constexpr int32_t kBlendSource = 8, kBlendDest = 6;
 
-enum : uint8_t { DripStart = 0, DripAppear = 1, DripRun = 2, DripFade = 3 };
+enum : uint8_t { kDripStart = 0, kDripAppear = 1, kDripRun = 2, kDripFade = 3 };
 
 float Random() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -69,7 +69,7 @@ int32_t Emit(int32_t& phase) {
             FreeTask(task);
             continue;
         }
-        d->state = DripStart;
+        d->state = kDripStart;
         d->path = static_cast<int8_t>(path);
         d->points = s.paths[path].points;
         task->work->user0.p = d;
@@ -167,7 +167,7 @@ void NyruDripExec(Task* task) {
     }
     const NyruDripPath& path = s.paths[d->path];
     switch (d->state) {
-    case DripStart: {
+    case kDripStart: {
         d->t = Random() * 0.15f - 0.5f;
         const float* first = d->points[0];
         const float* last = d->points[path.pointCount - 1];
@@ -179,24 +179,24 @@ void NyruDripExec(Task* task) {
         d->amplitude = Random() * 0.1f + 0.05f;
         d->sizeFactor = kSizeFactors[std::min(static_cast<int32_t>(Random() * 16.0f), 15)];
         d->grow = kGrowStart;
-        d->state = DripAppear;
+        d->state = kDripAppear;
         [[fallthrough]];
     }
-    case DripAppear:
+    case kDripAppear:
         d->t += d->speed;
         d->grow += kGrowStep;
-        if (--d->counter <= 0) d->state = DripRun;
+        if (--d->counter <= 0) d->state = kDripRun;
         break;
-    case DripRun:
+    case kDripRun:
         d->t += d->speed;
         if (d->t >= d->end) {
             d->counter = kFadeFrames;
-            d->state = DripFade;
+            d->state = kDripFade;
         }
         d->wobbleAngle += d->wobbleStep;
         d->grow = kGrowRunning;
         break;
-    case DripFade:
+    case kDripFade:
         d->grow -= kFadeStep;
         if (--d->counter <= 0) {
             FreeTask(task);

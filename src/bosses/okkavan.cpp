@@ -20,12 +20,12 @@ namespace {
 
 // The signal word's bits.
 enum : uint32_t {
-    SignalLoop = 0x1,
-    SignalStop = 0x2,
-    SignalGoIn = 0x4,
-    SignalIn = 0x8,
-    SignalOpen = 0x10,
-    SignalClosed = 0x20,
+    kSignalLoop = 0x1,
+    kSignalStop = 0x2,
+    kSignalGoIn = 0x4,
+    kSignalIn = 0x8,
+    kSignalOpen = 0x10,
+    kSignalClosed = 0x20,
 };
 constexpr VECTOR kFlyIn[5] = {{0, 0, 0}, {0, 50, 100}, {100, 100, 0}, {0, 150, -100}, {-100, 500, 0}};
 constexpr float kFlyInStep = 0.0033333334f;
@@ -89,7 +89,7 @@ void EventCockpit(Task* task) {
         w->mode = kOkkavanPilotWaitOpen;
         break;
     case kOkkavanPilotWaitOpen:
-        if (Take(SignalOpen)) w->mode = kOkkavanPilotLeanOut;
+        if (Take(kSignalOpen)) w->mode = kOkkavanPilotLeanOut;
         break;
     case kOkkavanPilotLeanOut:
         if (OkkavanMotionStep(e) != 0) {
@@ -98,9 +98,9 @@ void EventCockpit(Task* task) {
         }
         break;
     case kOkkavanPilotStill:
-        if (Take(SignalLoop))
+        if (Take(kSignalLoop))
             w->mode = kOkkavanPilotGesture;
-        else if (Take(SignalGoIn))
+        else if (Take(kSignalGoIn))
             w->mode = kOkkavanPilotBack;
         break;
     case kOkkavanPilotGesture: {
@@ -113,21 +113,21 @@ void EventCockpit(Task* task) {
             e->frame = kSwingFrom;
             e->speed = std::fabs(e->speed);
         }
-        if (Take(SignalStop))
+        if (Take(kSignalStop))
             w->mode = kOkkavanPilotStill;
-        else if (Take(SignalGoIn))
+        else if (Take(kSignalGoIn))
             w->mode = kOkkavanPilotBack;
         break;
     }
     case kOkkavanPilotBack:
         e->speed = 1.0f;
         if (OkkavanMotionStepBack(e) != 0) {
-            Okkavan.signals |= SignalIn;
+            Okkavan.signals |= kSignalIn;
             w->mode = kOkkavanPilotWaitClosed;
         }
         break;
     default:
-        if (Take(SignalClosed)) {
+        if (Take(kSignalClosed)) {
             if (Okkavan.eventCockpit == task) Okkavan.eventCockpit = nullptr;
             DestroyTask(task);
             return;
@@ -158,7 +158,7 @@ void EventOpenFront(Task* task, OkkavanExtraWork* e) {
         return;
     }
     if (OkkavanMotionStep(e) != 0) {
-        Okkavan.signals |= SignalOpen;
+        Okkavan.signals |= kSignalOpen;
         w->mode = kOkkavanEventIdle;
     }
 }
@@ -173,17 +173,17 @@ void EventCloseFront(Task* task, OkkavanExtraWork* e) {
             e->frame = static_cast<float>(front->frameCount) - 1.0f;
         }
         e->shapeMotion = nullptr;
-        Okkavan.signals |= SignalGoIn;
+        Okkavan.signals |= kSignalGoIn;
         w->subMode = kOkkavanCloseAwaitPilot;
         break;
     case kOkkavanCloseAwaitPilot:
-        if (Take(SignalIn)) w->subMode = kOkkavanCloseShut;
+        if (Take(kSignalIn)) w->subMode = kOkkavanCloseShut;
         break;
     default:
         e->frame -= 1.0f;
         if (e->frame <= 0.0f) {
             e->frame = 0.0f;
-            Okkavan.signals |= SignalClosed;
+            Okkavan.signals |= kSignalClosed;
             w->mode = kOkkavanEventIdle;
         }
         break;
@@ -278,11 +278,11 @@ void OkkavanEventRequestFlyIn() {
 }
 
 void OkkavanEventSignal1() {
-    Okkavan.signals |= SignalLoop;
+    Okkavan.signals |= kSignalLoop;
 }
 
 void OkkavanEventSignal2() {
-    Okkavan.signals |= SignalStop;
+    Okkavan.signals |= kSignalStop;
 }
 
 void OkkavanEventRemove() {

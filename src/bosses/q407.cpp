@@ -163,7 +163,7 @@ constexpr int32_t kLandSound = 830, kHopSound = 828, kJetSound = 152, kHitSound 
 constexpr int32_t kJetSoundFrames = 4;
 constexpr uint16_t kCurrentWaitBits = 3;
 
-enum : int32_t { Hover, TakeOff, Descent, Landing, Flight, Launch, Unused, Damage, Collapse };
+enum : int32_t { Hover, TakeOff, Descent, Landing, Flight, Launch, kUnused, Damage, Collapse };
 
 const char kTitle[] = "Q407|";
 

@@ -47,7 +47,7 @@ constexpr int32_t kFlightSoundFrames = 4;
 
 // Words 0-2 of the fourth work record: the velocity (word 1 the upward speed FollowPlayerHeight
 // steers); word 3: the frames left. The rest of the record follows.
-enum : int { VelocityX = 0, VelocityY = 1, VelocityZ = 2, LifeWord = 3 };
+enum : int { kVelocityX = 0, kVelocityY = 1, kVelocityZ = 2, kLifeWord = 3 };
 struct Q407Missile {
     TaskWork4 head;
     int32_t destroyed; // set once by the destructor
@@ -71,15 +71,15 @@ Q407Missile* Missile(const Task* task) {
 }
 
 VECTOR Velocity(const Q407Missile* m) {
-    return VECTOR{m->head.words[VelocityX].f, m->head.words[VelocityY].f, m->head.words[VelocityZ].f};
+    return VECTOR{m->head.words[kVelocityX].f, m->head.words[kVelocityY].f, m->head.words[kVelocityZ].f};
 }
 void SetVelocity(Q407Missile* m, const VECTOR& v) {
-    m->head.words[VelocityX].f = v.x;
-    m->head.words[VelocityY].f = v.y;
-    m->head.words[VelocityZ].f = v.z;
+    m->head.words[kVelocityX].f = v.x;
+    m->head.words[kVelocityY].f = v.y;
+    m->head.words[kVelocityZ].f = v.z;
 }
 int32_t& Life(Q407Missile* m) {
-    return m->head.words[LifeWord].i;
+    return m->head.words[kLifeWord].i;
 }
 
 int32_t AngleOf(float y, float x) {

@@ -362,31 +362,31 @@ void VaskorHover(TaskWork* w, VaskorWork* r) {
     w->position.y = r->hoverBase - kHoverSize * hxSin(r->hoverAngle);
 }
 
-enum : int32_t { DefeatStart, DefeatMotions, DefeatWait, DefeatBreak, DefeatPodRise, DefeatPod };
+enum : int32_t { kDefeatStart, kDefeatMotions, kDefeatWait, kDefeatBreak, kDefeatPodRise, kDefeatPod };
 
 void VaskorDefeat(Task* task, VaskorWork* r) {
     TaskWork* w = task->work;
     switch (r->flightState) {
-    case DefeatStart:
+    case kDefeatStart:
         r->frameTimer = kDefeatRepeats;
         r->defeatTimer = kDefeatTimerStart;
-        r->flightState = DefeatMotions;
+        r->flightState = kDefeatMotions;
         [[fallthrough]];
-    case DefeatMotions:
+    case kDefeatMotions:
         if (r->ctrl.current == VaskorMotionHover) {
             if (--r->frameTimer <= 0)
-                r->flightState = DefeatBreak;
+                r->flightState = kDefeatBreak;
             else
                 r->ctrl.requested = VaskorMotionCrash;
         } else if (--r->defeatTimer < 1 && PlayerOnGround()) {
             r->defeatTimer = kDefeatWaitFrames;
-            r->flightState = DefeatWait;
+            r->flightState = kDefeatWait;
         }
         break;
-    case DefeatWait:
-        if (--r->defeatTimer <= 0) r->flightState = DefeatBreak;
+    case kDefeatWait:
+        if (--r->defeatTimer <= 0) r->flightState = kDefeatBreak;
         break;
-    case DefeatBreak: {
+    case kDefeatBreak: {
         const VaskorArt* art = GetVaskorArt();
         VaskorBreakApartCreate(VaskorBreakApartParams{art->bossList, art->craft, &w->position, &w->angle,
                                                       VaskorPieceTrail, kBreakSpin, kBreakSpeed,
@@ -397,14 +397,14 @@ void VaskorDefeat(Task* task, VaskorWork* r) {
         r->frameTimer = 0;
         r->hoverAngle = 0;
         r->hoverBase = w->position.y;
-        r->flightState = DefeatPodRise;
+        r->flightState = kDefeatPodRise;
         [[fallthrough]];
     }
-    case DefeatPodRise:
+    case kDefeatPodRise:
         VaskorHover(w, r);
-        if (++r->frameTimer > kPodHoverFrames) r->flightState = DefeatPod;
+        if (++r->frameTimer > kPodHoverFrames) r->flightState = kDefeatPod;
         break;
-    case DefeatPod:
+    case kDefeatPod:
         VaskorHover(w, r);
         break;
     default:
@@ -670,7 +670,7 @@ void VaskorBossExec(Task* task) {
         break;
     case kVaskorModeFalling:
         VaskorDefeat(task, r);
-        if (r->flightState == DefeatPod && PlayerOnGround()) w->mode = kVaskorModeClear;
+        if (r->flightState == kDefeatPod && PlayerOnGround()) w->mode = kVaskorModeClear;
         break;
     case kVaskorModeClear:
         BeginStageClear();

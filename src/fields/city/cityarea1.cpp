@@ -26,11 +26,11 @@ constexpr int32_t kDepthLessEqual = 3;
 constexpr uint32_t kUnlit = kMaterialUnlit;
 
 // The night task: blinking for 360 frames (the sign dark for the last 30 of every 60), then scrolling.
-enum : uint8_t { NightBlinking = 0, NightScrolling = 1 };
+enum : uint8_t { kNightBlinking = 0, kNightScrolling = 1 };
 constexpr int32_t kPhaseFrames = 360;
 constexpr int32_t kBlinkPeriod = 60, kBlinkLit = 29;
 // The lamp chase: every third lamp for 800 frames, a step every 10; then the sweep, a lamp every 6.
-enum : uint8_t { ChaseThirds = 0, ChaseSweep = 1 };
+enum : uint8_t { kChaseThirds = 0, kChaseSweep = 1 };
 constexpr int32_t kThirdsFrames = 800, kThirdsStep = 10, kSweepStep = 6;
 enum : uint8_t { kSweepOnUp = 0, kSweepOffUp = 1, kSweepOnDown = 2, kSweepOffDown = 3 };
 constexpr int32_t kLastLamp = kQMLamps - 1;
@@ -137,7 +137,7 @@ void SweepStep(TaskWork* w) {
         if (--step < 0) {
             w->user0.i = 0;
             step = 0;
-            w->mode = ChaseThirds;
+            w->mode = kChaseThirds;
         }
         break;
     }
@@ -191,7 +191,7 @@ void QMArea1LightsInit(Task* task) {
         AndObjectTreeMaterialFlags(s.blinkSign, ~kUnlit);
         for (OBJECT* neon : s.neon)
             OrObjectTreeMaterialFlags(neon, kUnlit);
-        w->mode = NightBlinking;
+        w->mode = kNightBlinking;
         task->exec = QMArea1NightExec;
         task->display = QMArea1NightDraw;
         task->destructor = NightDestructor;
@@ -213,17 +213,17 @@ void QMArea1NightExec(Task* task) {
     }
     const CityArea1Scenery& s = GetCityArea1Scenery();
     int32_t& counter = w->user0.i;
-    if (w->mode == NightBlinking) {
+    if (w->mode == kNightBlinking) {
         if (++counter < kPhaseFrames + 1) {
             w->userByte = counter % kBlinkPeriod > kBlinkLit ? 1 : 0;
         } else {
             counter = 0;
-            w->mode = NightScrolling;
+            w->mode = kNightScrolling;
         }
     } else {
         if (++counter > kPhaseFrames) {
             counter = 0;
-            w->mode = NightBlinking;
+            w->mode = kNightBlinking;
         }
         ScrollMeshUV(s.scroll[0]);
         ScrollMeshUV(s.scroll[1]);
@@ -249,7 +249,7 @@ int32_t QMArea1BlinkFlag(const Task* task) {
 void QMLampChaseInit(Task* task) {
     AndObjectTreeMaterialFlags(GetCityArea1Scenery().lampFrame, ~kUnlit);
     TaskWork* w = task->work;
-    w->mode = ChaseThirds;
+    w->mode = kChaseThirds;
     w->subMode = kSweepOnUp;
     w->user0.i = 0;
     w->user1.i = 0;
@@ -261,12 +261,12 @@ void QMLampChaseExec(Task* task) {
     TaskWork* w = task->work;
     int32_t& counter = w->user0.i;
     ++counter;
-    if (w->mode == ChaseThirds) {
+    if (w->mode == kChaseThirds) {
         if (counter > kThirdsFrames) {
             counter = 0;
             w->user1.i = 0;
             std::memset(g_lamps, 0, sizeof g_lamps);
-            w->mode = ChaseSweep;
+            w->mode = kChaseSweep;
             w->subMode = kSweepOnUp;
         } else if (counter % kThirdsStep == 0) {
             LightEveryThird(++w->user1.i);

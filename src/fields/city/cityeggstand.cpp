@@ -27,7 +27,7 @@ const CollisionShape kStandShape = {0,    ShapeCylinder, 0x77, 0xE0, 0,        {
 constexpr float kFenceStep = 0.5f, kBoxAbove = 5.25f;
 constexpr float kChildLowered = -10.0f, kSiblingLowered = -20.0f;
 constexpr int32_t kFenceMoving = 535, kFenceDown = 534, kFenceRising = 536;
-enum : uint8_t { SoundNone = 0, SoundStarting = 1, SoundRunning = 2 };
+enum : uint8_t { kSoundNone = 0, kSoundStarting = 1, kSoundRunning = 2 };
 constexpr CollisionShape FenceBox() {
     return CollisionShape{0,       ShapeBox, 0x77,   0xE0, 0,        {0.0f, 35.25f, 0.0f},
                           0.9375f, 5.25f,    18.25f, 0,    {0, 0, 0}};
@@ -204,13 +204,13 @@ void ShopFenceExec(Task* task) {
         }
         CalcCollisionRadius(w);
         SetRaised();
-        w->userByte = SoundNone;
+        w->userByte = kSoundNone;
         w->mode = kShopFenceRaised;
         break;
     case kShopFenceRaised:
         // Fully raised nothing moves: the unfolding sound ends here.
         if (egg)
-            w->userByte = SoundNone;
+            w->userByte = kSoundNone;
         else
             w->mode = kShopFenceFold1;
         break;
@@ -220,7 +220,7 @@ void ShopFenceExec(Task* task) {
         if (egg)
             w->mode = kShopFenceUnfold3;
         else
-            w->userByte = SoundStarting;
+            w->userByte = kSoundStarting;
         break;
     case kShopFenceFold2:
         move(n.sibling, -kFenceStep);
@@ -265,15 +265,15 @@ void ShopFenceExec(Task* task) {
         if (!egg)
             w->mode = kShopFenceFold1;
         else
-            w->userByte = SoundStarting;
+            w->userByte = kSoundStarting;
         break;
     default:
         break;
     }
-    if (w->userByte == SoundRunning)
+    if (w->userByte == kSoundRunning)
         PlaySETimed(kFenceRising, w, 0, 0, 2);
-    else if (w->userByte == SoundStarting)
-        w->userByte = SoundRunning;
+    else if (w->userByte == kSoundStarting)
+        w->userByte = kSoundRunning;
     if (w->collision != nullptr && w->mode >= kShopFenceFold1) {
         FenceBoxes(w);
         RegisterCollision(w);

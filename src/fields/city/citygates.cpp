@@ -272,7 +272,7 @@ constexpr uint32_t kShutterLandFlags = 0x68001001u, kShutterNodeFlags = 0x34u;
 constexpr float kShutterRise = 0.2f, kShutterTop = 50.0f;
 constexpr int32_t kShutterMoving = 535, kShutterStop = 534;
 constexpr int32_t kShutterFlagTorvo = 140, kShutterFlagKipo = 198;
-enum : uint8_t { ShutterClosed = 0, ShutterRising = 1, ShutterOpen = 2 };
+enum : uint8_t { kShutterClosed = 0, kShutterRising = 1, kShutterOpen = 2 };
 
 void StationBarricadeDraw(Task* task) {
     if (DrawsSkipped() || task->work->user0.p == nullptr) return;
@@ -290,7 +290,7 @@ void ShutterDraw(Task* task) {
     const TaskWork* w = task->work;
     const CityGateArt& art = GetCityGateArt();
     SetLevelTexList();
-    DrawPlaced(w, w->mode == ShutterOpen ? art.shutterOpen : art.shutterClosed);
+    DrawPlaced(w, w->mode == kShutterOpen ? art.shutterOpen : art.shutterClosed);
 }
 
 // ---- The fence ----
@@ -744,9 +744,9 @@ void QMShutterLoad(Task* task) {
     }
     w->angle.x = 0;
     w->angle.z = 0;
-    w->mode = character == kKipo && Flag(kShutterFlagKipo) ? ShutterOpen : ShutterClosed;
+    w->mode = character == kKipo && Flag(kShutterFlagKipo) ? kShutterOpen : kShutterClosed;
     const CityGateArt& art = GetCityGateArt();
-    const OBJECT* model = w->mode == ShutterOpen ? art.shutterOpen : art.shutterClosed;
+    const OBJECT* model = w->mode == kShutterOpen ? art.shutterOpen : art.shutterClosed;
     OBJECT* land = model != nullptr ? AddObjectDynamicLand(model, task, kShutterLandFlags) : nullptr;
     if (land != nullptr) {
         land->flags = kShutterNodeFlags;
@@ -766,8 +766,8 @@ void QMShutterExec(Task* task) {
     auto* land = static_cast<OBJECT*>(w->user0.p);
     const int32_t character = GetPlayerCharacter(0);
     if (character == kTorvo) {
-        if (w->mode == ShutterClosed && Flag(kShutterFlagTorvo)) w->mode = ShutterRising;
-        if (w->mode == ShutterRising) {
+        if (w->mode == kShutterClosed && Flag(kShutterFlagTorvo)) w->mode = kShutterRising;
+        if (w->mode == kShutterRising) {
             w->position.y += kShutterRise;
             PlaySETimed(kShutterMoving, w, 0, 0, 2);
             if (w->position.y >= w->user1.f + kShutterTop) {
@@ -779,8 +779,8 @@ void QMShutterExec(Task* task) {
             }
             if (land != nullptr) land->pos = w->position;
         }
-    } else if (character == kKipo && w->mode == ShutterClosed && Flag(kShutterFlagKipo)) {
-        w->mode = ShutterOpen;
+    } else if (character == kKipo && w->mode == kShutterClosed && Flag(kShutterFlagKipo)) {
+        w->mode = kShutterOpen;
         const OBJECT* open = GetCityGateArt().shutterOpen;
         if (land != nullptr && open != nullptr) land->model = open->model;
     }

@@ -61,7 +61,7 @@ const HoldRecord kHolds[] = {
     {CityTexAnimQM04C, 3, 1, 1, 1, 1},
 };
 constexpr int32_t kHoldTaskLevel = 3;
-enum : uint8_t { HoldStart = 0, HoldRunning = 1 };
+enum : uint8_t { kHoldStart = 0, kHoldRunning = 1 };
 
 // The level and area a scenery task was made for, in one word.
 int16_t Place() {
@@ -97,10 +97,10 @@ void HoldExec(Task* task) {
         DestroyTask(task);
         return;
     }
-    if (w->mode == HoldStart) {
+    if (w->mode == kHoldStart) {
         task->destructor = EmptyFunction;
         task->display = HoldStep;
-        w->mode = HoldRunning;
+        w->mode = kHoldRunning;
         w->userByte = 0;
         w->user1.i = 0;
     }

@@ -31,7 +31,7 @@ namespace {
 // The master task's modes.
 enum : uint8_t { kMasterStart = 0, kMasterActSetup = 1, kMasterRunning = 2, kMasterActChanged = 3 };
 // The sequence task's directions.
-enum : uint8_t { SequenceFirstRun = 0, SequenceBackwards = 1, SequenceForwards = 2 };
+enum : uint8_t { kSequenceFirstRun = 0, kSequenceBackwards = 1, kSequenceForwards = 2 };
 
 constexpr int32_t kActTaskSlots = 4;
 constexpr int32_t kCameraStartArea = 4;
@@ -364,14 +364,14 @@ void FKFieldActSound(Task* master) {
 
 void FKSequenceExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == SequenceFirstRun) {
+    if (w->mode == kSequenceFirstRun) {
         const bool transformed = FKGetStoryFlag(FKStoryFlag::kTransformedDeck) != 0;
-        w->mode = transformed ? SequenceBackwards : SequenceForwards;
+        w->mode = transformed ? kSequenceBackwards : kSequenceForwards;
         g_field.sequenceFrame = transformed ? kDeckLastFrame : 0.0f;
         g_field.cameraFrame = 0.0f;
         w->userByte = 0;
     }
-    if (w->mode == SequenceForwards) {
+    if (w->mode == kSequenceForwards) {
         PlaySequenceSounds(task, kForwardSounds, true);
         g_field.sequenceFrame += kFrameStep;
         if (g_field.sequenceFrame > kDeckForwardEnd) g_field.sequenceFrame = kDeckForwardEnd;

@@ -118,7 +118,7 @@ const CollisionShape kWasherShape = SolidFieldShape(ShapeCapsule, {0.0f, 19.0f, 
 
 // The gun sight.
 constexpr int32_t kSightModel = 29, kSightAction = 3;
-enum : uint8_t { Raising = 0, Lowering = 1, Idle = 2, IdleUntilLeft = 3 };
+enum : uint8_t { Raising = 0, Lowering = 1, Idle = 2, kIdleUntilLeft = 3 };
 constexpr int32_t kSightUpFrames = 800, kStrikeGap = 10;
 constexpr float kSightNear = 40.0f, kSightFar = 50.0f, kSightRaiseFrames = 18.0f;
 constexpr float kSwingStrike = -6.0f, kSwingBias = 0.1f, kSwingSpring = 28.0f, kSwingBounce = -0.55f;
@@ -536,7 +536,7 @@ void FKGunSightExec(Task* task) {
                 frame = static_cast<float>(last);
             } else {
                 w->mode = FKSightStowed;
-                w->subMode = IdleUntilLeft;
+                w->subMode = kIdleUntilLeft;
                 frame = 0.0f;
             }
             swing = speed = 0.0f;
@@ -556,7 +556,7 @@ void FKGunSightExec(Task* task) {
             w->userWord = 0;
         }
     } else if (IsPlayerInSphere(&w->position, kSightFar) != 1) {
-        if (w->subMode == IdleUntilLeft) w->subMode = Idle;
+        if (w->subMode == kIdleUntilLeft) w->subMode = Idle;
         if (w->mode == FKSightUp) {
             w->mode = FKSightMoving;
             w->subMode = Lowering;

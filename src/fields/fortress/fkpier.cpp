@@ -40,7 +40,7 @@ constexpr int32_t kBlendSource = 8, kBlendDestination = 6;
 constexpr uint8_t kHeldAction = 1;
 constexpr uint16_t kHeldClears = 0x100 | 0x400 | 0x2000;
 enum : uint8_t { kPierSetup = 0 };
-enum : uint8_t { GoingDown = 1, GoingUp = 2 };
+enum : uint8_t { kGoingDown = 1, kGoingUp = 2 };
 
 // Pier work: mode; subMode the direction; userWord the counter; user1 the fade.
 float Side(const TaskWork* w) {
@@ -145,9 +145,9 @@ void FKPierExec(Task* task) {
         break;
     case FKPierWatching:
         if (InUpperTrigger(s))
-            w->subMode = GoingDown;
+            w->subMode = kGoingDown;
         else if (InLowerTrigger(s))
-            w->subMode = GoingUp;
+            w->subMode = kGoingUp;
         else
             break;
         DisablePlayerControl(0);
@@ -159,7 +159,7 @@ void FKPierExec(Task* task) {
         w->user1.f -= kFadeStep;
         if (w->user1.f <= kFadeEnd) {
             w->user1.f = 0.0f;
-            if (w->subMode == GoingDown)
+            if (w->subMode == kGoingDown)
                 SetPlayerPosition(0, kLandingX * s, kLandingAboveY, kStairZ + kLandingSide * s);
             w->userWord = kDarkFrames;
             w->mode = FKPierDark;
@@ -167,7 +167,7 @@ void FKPierExec(Task* task) {
         break;
     case FKPierDark:
         if (--w->userWord > 0) break;
-        if (w->subMode == GoingDown)
+        if (w->subMode == kGoingDown)
             SetPlayerPosition(0, kLandingX * s, kLandingY, kStairZ + kLandingSide * s);
         else
             SetPlayerPosition(0, kTopX * s, kTopY, kTopZ);

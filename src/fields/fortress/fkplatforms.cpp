@@ -40,7 +40,7 @@ constexpr float kLiftReachBeyond = 20.0f, kCallRadius = 40.0f, kCallHeight = 5.0
 constexpr float kDefaultRise = 100.0f, kWheelStepScale = 1000.0f;
 constexpr int16_t kLiftBoardFrames = 6, kLiftArriveFrames = 5;
 constexpr int32_t kLiftSoundFrames = 2;
-enum : uint8_t { LiftAtLower = 3, LiftAtUpper = 4 };
+enum : uint8_t { kLiftAtLower = 3, kLiftAtUpper = 4 };
 
 // The egg seat.
 constexpr VECTOR kSeatEast{0.0f, 98.0f, 0.0f};
@@ -51,7 +51,7 @@ constexpr int16_t kSeatBoardFrames = 30;
 constexpr float kSeatAccel = 0.05f, kSeatTopSpeed = 0.4f, kSeatReach = 40.0f;
 constexpr float kSeatFirstFrame = 1.0f, kSeatLastFrame = 13.99f;
 constexpr int32_t kWheelTurn = -2048;
-enum : uint8_t { SeatSetup = 0 };
+enum : uint8_t { kSeatSetup = 0 };
 
 // The mast.
 constexpr int32_t kMastModel = 34, kMastLand = 35;
@@ -189,7 +189,7 @@ void FKSideLiftLoader(Task* task) {
     TaskWork* w = task->work;
     if (task->motionWork == nullptr || task->work3 == nullptr) return; // the list gives it both records
     w->mode = FKSideLiftWaiting;
-    w->subMode = LiftAtLower;
+    w->subMode = kLiftAtLower;
     w->userWord = 0;
     w->angle.x = w->angle.z = 0;
     MotionWork* m = task->motionWork;
@@ -243,7 +243,7 @@ void FKSideLiftExec(Task* task) {
         if (IsPlayerStandingOn(0, task) != 0) {
             if (++w->userWord >= kLiftBoardFrames) {
                 w->userWord = 0;
-                if (w->subMode == LiftAtLower) {
+                if (w->subMode == kLiftAtLower) {
                     w->mode = FKSideLiftRising;
                     SetMovement(task, v);
                 } else {
@@ -270,10 +270,10 @@ void FKSideLiftExec(Task* task) {
         }
         break;
     case FKSideLiftAtTop:
-        ArriveLift(task, upper, LiftAtUpper);
+        ArriveLift(task, upper, kLiftAtUpper);
         break;
     case FKSideLiftAtBottom:
-        ArriveLift(task, lower, LiftAtLower);
+        ArriveLift(task, lower, kLiftAtLower);
         break;
     case FKSideLiftArrived:
         if (++w->userWord > kLiftArriveFrames) {
@@ -322,7 +322,7 @@ void FKEggSeatExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     if (task->work3 == nullptr) return; // the object list gives it its third work record
-    if (w->mode == SeatSetup) {
+    if (w->mode == kSeatSetup) {
         w->position = kSeatEast;
         w->angle = {0, 0, 0};
         if (OBJECT* land = FKObject(kSeatLand)) w->user0.p = FKAddLand(land, task, kSeatLandFlags);

@@ -28,7 +28,7 @@ constexpr int32_t kSpinStep = 512;
 constexpr uint32_t kLandFlags = 0x40000001u;
 constexpr float kBiplaneReach = 40.0f;
 constexpr int32_t kSortedFlags = 0;
-enum : uint8_t { PropSetup = 0, PropRunning = 1 };
+enum : uint8_t { kPropSetup = 0, kPropRunning = 1 };
 
 const CollisionShape kBook[] = {SolidFieldShape(ShapeBox, {0.0f, 1.0f, 0.0f}, 2.5f, 1.0f, 2.5f)};
 const CollisionShape kPalm[] = {SolidFieldShape(ShapeCapsule, {0.0f, 50.0f, 0.0f}, 1.0f, 50.0f)};
@@ -69,9 +69,9 @@ void StaticProp(Task* task, const CollisionShape (&shapes)[N], OBJECT* object, b
                 bool sorted = false, bool lessEqual = false) {
     if (rangesOut && CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == PropSetup) {
+    if (w->mode == kPropSetup) {
         CreateCollision(task, shapes, static_cast<int32_t>(N), kCollisionKind);
-        w->mode = PropRunning;
+        w->mode = kPropRunning;
     }
     DrawProp(w, object, nullptr, 0, sorted, lessEqual);
     RegisterCollision(w);
@@ -107,18 +107,18 @@ void FKLampExec(Task* task) {
 void FKDeckChairExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == PropSetup) {
+    if (w->mode == kPropSetup) {
         TakeLand(task, FKObject(7));
-        w->mode = PropRunning;
+        w->mode = kPropRunning;
     }
     DrawProp(w, FKObject(6), nullptr, 0, false, true);
 }
 
 void FKOrnamentExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == PropSetup) {
+    if (w->mode == kPropSetup) {
         CreateCollision(task, kOrnament, static_cast<int32_t>(std::size(kOrnament)), kCollisionKind);
-        w->mode = PropRunning;
+        w->mode = kPropRunning;
     }
     w->userWord = static_cast<int16_t>(w->userWord + kSpinStep);
     DrawProp(w, nullptr, FKModel(3), 0, false, false);
@@ -136,9 +136,9 @@ void FKBiplaneExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     if (FKGetStoryFlag(FKStoryFlag::kBiplaneGone) != 0 || FKFieldIsDown() != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == PropSetup) {
+    if (w->mode == kPropSetup) {
         TakeLand(task, FKObject(62));
-        w->mode = PropRunning;
+        w->mode = kPropRunning;
     }
     if (IsPlayerInSphere(&w->position, kBiplaneReach) == 1)
         w->flags |= kTaskWorkLandActive;

@@ -91,7 +91,7 @@ constexpr int32_t kTailSegments = 8;
 constexpr float kTailLength = 0.6336668f, kTailScale = 0.4f, kTipScale = 0.8f;
 constexpr int32_t kTailBend = 1536, kTailSway = 1024;
 constexpr float kTailStep = 2073.6f;
-enum : uint8_t { CageWhole = 0, CageBreaking = 1, CageGone = 2 };
+enum : uint8_t { kCageWhole = 0, kCageBreaking = 1, kCageGone = 2 };
 enum : uint8_t { kMonkeyWalk = 0, kMonkeyTurnIn = 1, kMonkeyTurnAway = 2 };
 
 const CollisionShape kCageShape[1] = {{0,
@@ -261,7 +261,7 @@ void Burst(TaskWork* w, Monkey& m) {
     PlaySE3D(kBreakSound, w, 0, 0, w->position.x, w->position.y, w->position.z);
     m.counter = 0;
     m.fade = 0.0f;
-    w->subMode = CageBreaking;
+    w->subMode = kCageBreaking;
 }
 
 void StepBreaking(TaskWork* w, Monkey& m) {
@@ -286,7 +286,7 @@ void StepBreaking(TaskWork* w, Monkey& m) {
         }
     }
     m.fade = std::fmax(m.fade - kFadeStep, -1.0f);
-    if (++m.counter >= kBreakFrames) w->subMode = CageGone;
+    if (++m.counter >= kBreakFrames) w->subMode = kCageGone;
 }
 
 void DrawMonkey(const Monkey& m) {
@@ -322,12 +322,12 @@ void CageDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const Monkey* m = MonkeyOf(w);
-    if (m == nullptr || w->subMode == CageGone) return;
+    if (m == nullptr || w->subMode == kCageGone) return;
     JDSetTexList(kTexList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
-    if (w->subMode == CageWhole) {
+    if (w->subMode == kCageWhole) {
         JDDrawObjectModel(kCageFrame);
         hxPushCurrentMatrix();
         hxRotateY(nullptr, m->swing);
@@ -371,8 +371,8 @@ void CageExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq)) return;
     TaskWork* w = task->work;
     Monkey* m = MonkeyOf(w);
-    if (m == nullptr || w->subMode == CageGone) return;
-    if (w->subMode == CageBreaking) {
+    if (m == nullptr || w->subMode == kCageGone) return;
+    if (w->subMode == kCageBreaking) {
         StepBreaking(w, *m);
         CageDisplay(task);
         return;
@@ -593,7 +593,7 @@ void JDMonkeyCageLoad(Task* task) {
     auto* m = static_cast<Monkey*>(GameCalloc(1, sizeof(Monkey)));
     task->exec = CageExec;
     if (m == nullptr) {
-        w->subMode = CageGone;
+        w->subMode = kCageGone;
         return;
     }
     w->user0.p = m;
@@ -614,7 +614,7 @@ void JDMonkeyCageLoad(Task* task) {
     m->nextMode = kMonkeyTurnIn;
     m->motion = kWalkMotion;
     m->previousMotion = kWalkMotion;
-    w->subMode = IsCageFlagSet(id) != 0 ? CageGone : CageWhole;
+    w->subMode = IsCageFlagSet(id) != 0 ? kCageGone : kCageWhole;
     JDSetCageTask(id, task);
     w->mode = kTaskRunning;
 }

@@ -35,7 +35,7 @@ constexpr float kPushPerHeight = 0.02f, kPushLeast = 0.01f;
 constexpr int32_t kAct1 = 1, kAct2 = 2;
 
 // Set objects' own modes.
-enum : uint8_t { ObjectSetup = 0, ObjectRun = 1, ObjectIdle = 2, ObjectOpen = 3 };
+enum : uint8_t { ObjectSetup = 0, ObjectRun = 1, kObjectIdle = 2, kObjectOpen = 3 };
 
 // The whirlwind.
 constexpr int32_t kLeafEvery = 8;
@@ -54,7 +54,7 @@ constexpr JDCharacterFlags kWindOpened{{149, -1, 212, -1, -1, -1, 401, -1}};
 constexpr float kEffectDrop = 20.0f, kLeafRadius = 40.0f, kSpriteRadius = 30.0f, kDebrisRadius = 30.0f;
 
 // "O SCENECHG": kind, characters and their condition, destination.
-enum Condition : uint8_t { Always, FlagSet, FlagClearOrSet };
+enum Condition : uint8_t { Always, FlagSet, kFlagClearOrSet };
 struct ChangeRow {
     int8_t kind;
     int8_t character;
@@ -66,9 +66,9 @@ constexpr ChangeRow kChanges[] = {
     {0, 0, FlagSet, 153, 0, 5, 0, -1},
     {0, 3, FlagSet, 272, 0, 5, 2, -1},
     {0, 6, FlagSet, 403, 0, 5, 1, -1},
-    {1, 0, FlagClearOrSet, 172, 169, 8, 0, -1},
-    {1, 2, FlagClearOrSet, 228, 229, 8, 2, -1},
-    {1, 7, FlagClearOrSet, 472, 469, 8, 3, -1},
+    {1, 0, kFlagClearOrSet, 172, 169, 8, 0, -1},
+    {1, 2, kFlagClearOrSet, 228, 229, 8, 2, -1},
+    {1, 7, kFlagClearOrSet, 472, 469, 8, 3, -1},
     {2, 6, Always, 0, 0, 10, 2, -1},
     {3, 0, FlagSet, 160, 0, 10, 0, -1},
     {3, 5, FlagSet, 337, 0, 10, 0, -1},
@@ -146,7 +146,7 @@ void WhirlwindDestroy(Task* task) {
 void WhirlwindExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == ObjectIdle) return;
+    if (w->mode == kObjectIdle) return;
     if (w->mode == ObjectRun) {
         if (++w->userWord % kLeafEvery == 0) {
             if (Task* leaf = CreateTask(kTaskFlagTaskWork, kWhirlwindLevel, JDWindLeafLoad)) {
@@ -170,7 +170,7 @@ void WhirlwindExec(Task* task) {
         if (JDWindOpen()) {
             const int32_t opened = JDFlagFor(kWindOpened);
             if (opened >= 0) SetEventFlag(opened);
-            w->mode = ObjectOpen;
+            w->mode = kObjectOpen;
         }
         return;
     }
@@ -184,7 +184,7 @@ bool ConditionHolds(const ChangeRow& r) {
         return true;
     case FlagSet:
         return GetEventFlag(r.flagA) != 0;
-    case FlagClearOrSet:
+    case kFlagClearOrSet:
         return GetEventFlag(r.flagA) == 0 || GetEventFlag(r.flagB) != 0;
     }
     return false;
@@ -222,7 +222,7 @@ void DrummetExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == ObjectSetup) {
         if (JDAct() != kAct2 || !JDFlagSet(kBaseView)) {
-            w->mode = ObjectIdle;
+            w->mode = kObjectIdle;
             return;
         }
         w->user0.f = w->scale.x;
@@ -240,7 +240,7 @@ void DrummetWayExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     if (w->mode == ObjectSetup) {
-        w->mode = ObjectIdle;
+        w->mode = kObjectIdle;
         if (!JDFlagSet(kBaseView)) return;
         if (OBJECT* way = JDObject(kWayObject)) {
             OBJECT* land = AddScaledDynamicLand(way, task, kWayLandFlags);
@@ -283,7 +283,7 @@ void SandEntryExec(Task* task) {
         if (JDFlagSet(kSandGate)) {
             w->user0.f = kGateOpen;
             if (w->collision != nullptr) w->collision->shapes[0].flags |= kShapeOff;
-            w->mode = ObjectOpen;
+            w->mode = kObjectOpen;
         } else {
             w->user0.f = 0.0f;
             w->mode = ObjectRun;
@@ -291,14 +291,14 @@ void SandEntryExec(Task* task) {
     }
     if (w->mode == ObjectRun && JDFlagSet(kSandGate)) {
         w->user1.f = w->position.y;
-        w->mode = ObjectIdle; // opening
+        w->mode = kObjectIdle; // opening
     }
-    if (w->mode == ObjectIdle) {
+    if (w->mode == kObjectIdle) {
         w->user0.f += kGateStep;
         if (w->user0.f >= kGateOpen) {
             w->user0.f = kGateOpen;
             if (w->collision != nullptr) w->collision->shapes[0].flags |= kShapeOff;
-            w->mode = ObjectOpen;
+            w->mode = kObjectOpen;
         } else {
             SpriteEffectParams puff = kGateSmoke;
             puff.scale = 0.5f + 0.5f * Rand01();
@@ -308,7 +308,7 @@ void SandEntryExec(Task* task) {
             CreateSmokeEx(&puff);
         }
     }
-    if (w->mode != ObjectOpen) RegisterCollision(w);
+    if (w->mode != kObjectOpen) RegisterCollision(w);
     SandEntryDisplay(task);
 }
 
@@ -368,7 +368,7 @@ void JDChgThimbrayLoad(Task* task) {
     w->user0.f = 0.0f;
     w->value = 0;
     if (g_whirlwind != nullptr && IsTaskLive(g_whirlwind) && g_whirlwind != task) {
-        w->mode = ObjectIdle;
+        w->mode = kObjectIdle;
     } else {
         g_whirlwind = task;
         KeepTaskPointer(&g_whirlwind);

@@ -29,7 +29,7 @@
 
 namespace {
 
-enum : uint8_t { PieceSetup = 0, PieceRun = 1, PieceIdle = 2 };
+enum : uint8_t { PieceSetup = 0, kPieceRun = 1, kPieceIdle = 2 };
 
 constexpr uint16_t kHeld = kTaskWorkOutsideControl;
 constexpr uint16_t kPhysicsFlag = 0x2;
@@ -207,7 +207,7 @@ void KeyRelease(Task* task) {
 
 void KeyExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == PieceIdle) {
+    if (w->mode == kPieceIdle) {
         CheckRangeOutDist(task, kKeyRangeSq);
         return;
     }
@@ -288,7 +288,7 @@ constexpr uint8_t kWasHeld = 1, kGoingDown = 2, kRestingDown = 4;
 
 void SwitchExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == PieceIdle) {
+    if (w->mode == kPieceIdle) {
         DestroyTask(task);
         return;
     }
@@ -601,7 +601,7 @@ void JDHandyKeyLoad(Task* task) {
     const bool openAlready = IsLockOpen(kind) != 0 && w->scale.y < kKeepPlacedParameter;
     task->exec = KeyExec;
     if (taken || noLock || openAlready) {
-        w->mode = PieceIdle;
+        w->mode = kPieceIdle;
         return;
     }
     SetupPiece(task);
@@ -613,14 +613,14 @@ void JDHandyKeyLoad(Task* task) {
     KeepTaskPointer(&slot.key);
     task->destructor = KeyDestroy;
     task->display = KeyDisplay;
-    w->mode = PieceRun;
+    w->mode = kPieceRun;
 }
 
 void JDKillSwitchLoad(Task* task) {
     TaskWork* w = task->work;
     task->exec = SwitchExec;
     if (g_switch != nullptr && IsTaskLive(g_switch) && g_switch != task) {
-        w->mode = PieceIdle;
+        w->mode = kPieceIdle;
         return;
     }
     g_switch = task;
@@ -631,7 +631,7 @@ void JDKillSwitchLoad(Task* task) {
     w->userWord = 0;
     task->destructor = SwitchDestroy;
     task->display = SwitchDisplay;
-    w->mode = PieceRun;
+    w->mode = kPieceRun;
 }
 
 void JDEggStandLoad(Task* task) {

@@ -26,7 +26,7 @@
 
 namespace {
 
-enum : uint8_t { ObjectSetup = 0, ObjectRun = 1, ObjectInert = 2 };
+enum : uint8_t { ObjectSetup = 0, ObjectRun = 1, kObjectInert = 2 };
 
 constexpr float kRangeSq = 250000.0f;
 constexpr uint16_t kNearFlag = 0x100;
@@ -224,7 +224,7 @@ constexpr float kSlidingNear = 150.0f;
 constexpr float kSlidingRadius = 150.0f;
 constexpr float kSlideAccel = 0.05f, kSlideBrake = 0.08f, kSlideFast = 1.5f, kSlideSlow = 0.1f;
 enum : uint8_t { kDoorOpening = 0, kDoorOpen = 1, kDoorClosing = 2, kDoorClosed = 3 };
-enum : int32_t { LeafA = 0, LeafB = 1, Closing = 2 };
+enum : int32_t { kLeafA = 0, kLeafB = 1, Closing = 2 };
 
 struct SlidingDoor {
     float travel;        // full slide
@@ -324,12 +324,12 @@ void SlidingExec(Task* task) {
     JDMarkPlayerNear(w, kSlidingNear, kNearFlag);
     if (CollisionInfo* c = w->collision; c != nullptr && c->shapeCount >= 3) {
         const bool closed = w->mode == kDoorClosed;
-        SetShapeOff(c, LeafA, closed);
-        SetShapeOff(c, LeafB, closed);
+        SetShapeOff(c, kLeafA, closed);
+        SetShapeOff(c, kLeafB, closed);
         SetShapeOff(c, Closing, !closed);
         const float gap = DoorOf(w).leafGap;
-        c->shapes[LeafA].offset.x = -gap - w->user1.f;
-        c->shapes[LeafB].offset.x = gap + w->user1.f;
+        c->shapes[kLeafA].offset.x = -gap - w->user1.f;
+        c->shapes[kLeafB].offset.x = gap + w->user1.f;
         RegisterCollision(w);
     }
     SlidingDisplay(task);
@@ -573,7 +573,7 @@ constexpr float kPlateDown = -8.5f, kPlateStep = 0.4f, kPlateCentre = 5.0f;
 constexpr float kPlateShown = 500.0f;
 constexpr float kPlateRadius = 10.0f;
 constexpr int32_t kPlateBase = 38, kPlate = 39;
-enum : uint8_t { PlateUp = 0, PlateSinking = 1, PlateDown = 2 };
+enum : uint8_t { kPlateUp = 0, kPlateSinking = 1, PlateDown = 2 };
 constexpr uint16_t kTouchedAbove = CollisionWorkTouchedAbove;
 
 const CollisionShape kPlateShape[1] = {
@@ -593,13 +593,13 @@ void PlateDisplay(Task* task) {
 void PlateExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq)) return;
     TaskWork* w = task->work;
-    if (w->mode == ObjectInert) return;
+    if (w->mode == kObjectInert) return;
     CollisionInfo* c = w->collision;
-    if (w->userByte == PlateUp) {
+    if (w->userByte == kPlateUp) {
         const bool player =
             c != nullptr && c->lastPartner != nullptr && c->lastPartner->kind == kPlayerCollisionKind;
-        if ((w->flags & kTouchedAbove) != 0 && player) w->userByte = PlateSinking;
-    } else if (w->userByte == PlateSinking) {
+        if ((w->flags & kTouchedAbove) != 0 && player) w->userByte = kPlateSinking;
+    } else if (w->userByte == kPlateSinking) {
         w->user1.f -= kPlateStep;
         if (w->user1.f < kPlateDown) {
             w->user1.f = kPlateDown;
@@ -720,7 +720,7 @@ void JDSandSwitchLoad(Task* task) {
     TaskWork* w = task->work;
     task->exec = PlateExec;
     if (JDFlagFor(kSandFlags) < 0) {
-        w->mode = ObjectInert;
+        w->mode = kObjectInert;
         return;
     }
     task->display = PlateDisplay;
@@ -728,7 +728,7 @@ void JDSandSwitchLoad(Task* task) {
     CreateCollision(task, kPlateShape, 1, kDoorCollisionKind);
     if (w->collision != nullptr) w->collision->radius = kPlateRadius;
     const bool down = JDFlagSet(kSandFlags);
-    w->userByte = down ? PlateDown : PlateUp;
+    w->userByte = down ? PlateDown : kPlateUp;
     w->user1.f = down ? kPlateDown : 0.0f;
     w->mode = ObjectRun;
 }

@@ -56,7 +56,7 @@ constexpr int32_t kRideFrames = 120;
 constexpr int32_t kBoardSound = 589, kRollSound = 590;
 constexpr int32_t kQ408CartFlag = 48;
 constexpr uint32_t kSeatWalls = 0x10;
-enum : uint8_t { CartSetUp = 0, CartRunning = 1 };
+enum : uint8_t { kCartSetUp = 0, kCartRunning = 1 };
 enum : uint8_t { kCartWaiting = 0, kCartBoarding = 1, kCartRiding = 2 };
 
 struct Destination {
@@ -366,7 +366,7 @@ constexpr int32_t kCityLevel = 26, kCityAct = 1, kCityEntrance = 3;
 constexpr float kQuietRadius = 200.0f;
 constexpr int32_t kAnnounceFrame = 62;
 constexpr int32_t kVoiceOpen = 1655, kVoiceShut = 1657;
-enum : uint8_t { AboardInDoorway = 1, AboardTouching = 2 };
+enum : uint8_t { kAboardInDoorway = 1, kAboardTouching = 2 };
 enum : uint8_t {
     kTrainWaiting = 1,
     kTrainNoService = 2,
@@ -415,9 +415,9 @@ void CarExec(Task* car) {
     TaskWork* w = car->work;
     CarDisplay(car);
     PlaceTrainCar(car, train, train->user1.f);
-    if (IsPlayerInTrainCar(car) != 0) train->userByte |= AboardInDoorway;
+    if (IsPlayerInTrainCar(car) != 0) train->userByte |= kAboardInDoorway;
     if (w->collision != nullptr && (w->flags & CollisionWorkTouched) != 0 && GetHitPlayerTask(w) != nullptr)
-        train->userByte |= AboardTouching;
+        train->userByte |= kAboardTouching;
     auto* land = static_cast<OBJECT*>(w->user0.p);
     const float radius = land != nullptr && land->model != nullptr ? land->model->radius : 0.0f;
     JDMarkPlayerNear(w, radius + kCarReach, kNearFlag);
@@ -502,7 +502,7 @@ void TrainExec(Task* task) {
         if (TrainServiceOpen() == 0) {
             door = 0.0f;
             w->mode = kTrainNoService;
-        } else if (aboard == AboardInDoorway) {
+        } else if (aboard == kAboardInDoorway) {
             w->userWord = kCloseCount;
             PlaySE3D(kCloseSound, w, 0, 0, w->position.x, w->position.y, w->position.z);
             w->mode = kTrainClosing;
@@ -515,7 +515,7 @@ void TrainExec(Task* task) {
         }
         break;
     case kTrainClosing:
-        if ((aboard & AboardInDoorway) == 0)
+        if ((aboard & kAboardInDoorway) == 0)
             w->mode = kTrainReopening;
         else if (StepTrainDoorsClosing(w, &door, JDCharacter()) != 0)
             w->mode = kTrainDeparting;
@@ -570,7 +570,7 @@ void JDCartLoad(Task* task) {
     w->userWord = 0;
     w->userByte = 0;
     w->subMode = kCartWaiting;
-    w->mode = CartRunning;
+    w->mode = kCartRunning;
     task->exec = CartExec;
 }
 

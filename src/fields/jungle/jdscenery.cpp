@@ -394,7 +394,7 @@ constexpr float kFaceSlope = 2.0283f, kFaceLength = 344.819f;
 constexpr float kBounceNormal = -0.9f, kBounceAlong = 0.8f, kSpinKeep = 0.9f;
 constexpr float kDrag = 0.99f, kGravity = 0.027222222f;
 constexpr int32_t kFaceYaws[3] = {0, 0x4000, 0xC000};
-enum : uint8_t { PyramidLow = 0, PyramidRising = 1, PyramidRaised = 2 };
+enum : uint8_t { kPyramidLow = 0, kPyramidRising = 1, kPyramidRaised = 2 };
 
 struct RockRecord {
     JDRockState s;
@@ -870,20 +870,20 @@ void JDRisingPyramid(Task* task) {
         task->display = PyramidDisplay;
         const bool raised = JDPyramidRaised();
         w->user1.f = raised ? kFullRise : 0.0f;
-        w->mode = raised ? PyramidRaised : PyramidLow;
+        w->mode = raised ? kPyramidRaised : kPyramidLow;
     }
     if (!JDPlayerNear(w->position, kPyramidActive)) return;
     SetNear(w, JDPlayerNear(w->position, kPyramidNear));
     const bool raised = JDPyramidRaised();
-    if (raised && w->mode == PyramidLow) {
-        w->mode = PyramidRising;
+    if (raised && w->mode == kPyramidLow) {
+        w->mode = kPyramidRising;
         w->userWord = 0;
-    } else if (!raised && w->mode == PyramidRaised) {
-        w->mode = PyramidLow;
+    } else if (!raised && w->mode == kPyramidRaised) {
+        w->mode = kPyramidLow;
         w->user1.f = 0.0f;
     }
     RockPool* pool = PoolOf(task);
-    if (w->mode == PyramidRising) {
+    if (w->mode == kPyramidRising) {
         const int32_t n = w->userWord;
         w->user1.f = JDPyramidRise(n);
         if (Rand01() < kSmokeChancePerSide)
@@ -894,7 +894,7 @@ void JDRisingPyramid(Task* task) {
                   {0.0f, 0.0f, kSmokeDrift}, 2.0f);
         if (pool != nullptr && Rand01() < kRockChance) SpawnRock(pool, w->user1.f);
         if (++w->userWord >= kRiseFrames) {
-            w->mode = PyramidRaised;
+            w->mode = kPyramidRaised;
             w->user1.f = kFullRise;
         }
     }

@@ -431,7 +431,7 @@ constexpr int32_t kStatueStandingObject = 50, kStatueMovedObject = 51;
 constexpr float kStatueMoved = 53.99f, kStatueStep = 0.2f, kStatueNear = 100.0f;
 constexpr uint32_t kStatueLand = 0x40000001u;
 constexpr int32_t kStatueFlag = 156;
-enum : uint8_t { StatueWaiting = 1, StatueMoving = 2, StatueAtRest = 3 };
+enum : uint8_t { kStatueWaiting = 1, kStatueMoving = 2, kStatueAtRest = 3 };
 
 void StatueDisplay(Task* task) {
     if (DrawsSkipped()) return;
@@ -444,13 +444,13 @@ void StatueDisplay(Task* task) {
 void StatueExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == StatueWaiting && GetEventFlag(kStatueFlag) != 0) {
-        w->mode = StatueMoving;
-    } else if (w->mode == StatueMoving) {
+    if (w->mode == kStatueWaiting && GetEventFlag(kStatueFlag) != 0) {
+        w->mode = kStatueMoving;
+    } else if (w->mode == kStatueMoving) {
         w->user1.f = std::fmin(w->user1.f + kStatueStep, kStatueMoved);
         if (w->user1.f >= kStatueMoved) {
             SetLandModel(w, ModelOf(kStatueMovedObject));
-            w->mode = StatueAtRest;
+            w->mode = kStatueAtRest;
         }
     }
     JDMarkPlayerNear(w, kStatueNear, kNearFlag);
@@ -671,7 +671,7 @@ void JDStatueLoad(Task* task) {
     task->display = StatueDisplay;
     task->destructor = FreeObjectLandNoCheck;
     AddLand(task, ModelOf(moved ? kStatueMovedObject : kStatueStandingObject), kStatueLand);
-    w->mode = moved ? StatueAtRest : StatueWaiting;
+    w->mode = moved ? kStatueAtRest : kStatueWaiting;
     task->exec = StatueExec;
 }
 

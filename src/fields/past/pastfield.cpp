@@ -219,17 +219,17 @@ void ActSetup(Task* task) {
 }
 
 // Ids of the scene-change volume: to act 1 and back to act 0.
-enum : uint8_t { ToAct1 = 0, ToAct0 = 1 };
+enum : uint8_t { kToAct1 = 0, kToAct0 = 1 };
 
 void SceneChgExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     if (IsPlayerInCylinder(&w->position, w->scale.x, w->scale.y) == 0) return;
     const uint8_t id = static_cast<uint8_t>(w->angle.x & 0xFF);
-    if (id == ToAct1 || id == ToAct0) {
+    if (id == kToAct1 || id == kToAct0) {
         SetEntrance(0);
         CameraEnableCollision();
-        StoryGoToLevelAct(kPastLevel, id == ToAct1 ? 1 : 0);
+        StoryGoToLevelAct(kPastLevel, id == kToAct1 ? 1 : 0);
     }
     DeleteSetObject(task);
 }

@@ -26,7 +26,7 @@ constexpr int32_t kWellModel = 10, kWellRoofModel = 11, kSnakeModel = 12, kJwoDo
 constexpr int32_t kFallAction = 8;
 constexpr float kFallNear = 20.0f, kFallStep = 0.5f, kStandingFrame = 0.01f;
 constexpr uint32_t kWellCollisionKind = 4;
-enum : uint8_t { TreeStanding = 1, TreeFalling = 2, TreeDown = 3 };
+enum : uint8_t { kTreeStanding = 1, kTreeFalling = 2, kTreeDown = 3 };
 
 const CollisionShape kWellShape[1] = {
     {0, ShapeCylinder, 0x77, 0x00, 0, {0.0f, 8.0f, 0.0f}, 14.0f, 8.0f, 0.0f, 0.0f, {0, 0, 0}}};
@@ -88,14 +88,14 @@ void TreeDisplay(Task* task) {
 void TreeExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == TreeStanding && PlayerNear(w->position, kFallNear)) {
+    if (w->mode == kTreeStanding && PlayerNear(w->position, kFallNear)) {
         SetObjectStatusDone(task);
-        w->mode = TreeFalling;
-    } else if (w->mode == TreeFalling) {
+        w->mode = kTreeFalling;
+    } else if (w->mode == kTreeFalling) {
         w->user1.f += kFallStep;
         if (w->user1.f >= kPastFallenFrame) {
             w->user1.f = kPastFallenFrame;
-            w->mode = TreeDown;
+            w->mode = kTreeDown;
         }
     }
     TreeDisplay(task);
@@ -146,7 +146,7 @@ void PastFallTreeLoad(Task* task) {
     task->display = TreeDisplay;
     const bool down = IsObjectStatusDone(task) != 0;
     w->user1.f = down ? kPastFallenFrame : 0.0f;
-    w->mode = down ? TreeDown : TreeStanding;
+    w->mode = down ? kTreeDown : kTreeStanding;
     task->exec = TreeExec;
     TreeExec(task);
 }

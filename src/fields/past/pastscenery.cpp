@@ -272,7 +272,7 @@ void SmokeSpotRelease(Task* task) {
 constexpr int32_t kPlantSound = 597;
 constexpr float kPlantVisible = 30.0f;
 constexpr int32_t kPlantBase = 26;
-enum : uint8_t { PlantResting = 1, PlantShaking = 2 };
+enum : uint8_t { kPlantResting = 1, kPlantShaking = 2 };
 
 struct Plant {
     int32_t model, action, shapes, shakeFrames;
@@ -318,17 +318,17 @@ void PlantExec(Task* task) {
     TaskWork* w = task->work;
     TrackContact(w);
     const Plant& p = kPlants[w->value];
-    if (w->mode == PlantResting) {
+    if (w->mode == kPlantResting) {
         if ((w->flags & kPastPlantEdge) != 0) {
             w->userWord = 0;
             PlaySE3D(kPlantSound, w, 0, 0, w->position.x, w->position.y, w->position.z);
-            w->mode = PlantShaking;
+            w->mode = kPlantShaking;
         }
     } else {
         w->flags |= kPastPlantShaking;
         if (++w->userWord >= p.shakeFrames) {
             w->userWord = 0;
-            w->mode = PlantResting;
+            w->mode = kPlantResting;
         }
     }
     RegisterCollision(w);
@@ -342,7 +342,7 @@ void PlantLoad(Task* task, uint32_t plant) {
     CreateCollision(task, kPlantShapes, kPlants[plant].shapes, kPropKind);
     task->display = PlantDisplay;
     task->destructor = EmptyFunction;
-    w->mode = PlantResting;
+    w->mode = kPlantResting;
     task->exec = PlantExec;
 }
 
