@@ -130,15 +130,10 @@ using actionkit::Grounded;
 bool Airborne(const TaskWork* work, const PlayerWork* player) {
     return !Grounded(work) && !(player->prevTaskFlags & kTaskWorkGroundMask);
 }
+using actionkit::Act;
+using actionkit::AnimIs;
 using actionkit::Clear;
 using actionkit::Set;
-void Act(TaskWork* work, PlayerWork* player, uint8_t state, uint16_t anim) {
-    work->mode = state;
-    player->anim.reqAnim = anim;
-}
-bool AnimIs(const PlayerWork* player, uint16_t anim) {
-    return player->anim.reqAnim == anim;
-}
 using actionkit::Stick;
 bool Reverse(TaskWork* work) {
     return CheckPlayerReverseInput(work) != 0;

@@ -1,5 +1,6 @@
 // Kipo's player task: creation, the frame order with the movement pipeline of every action, the part swap
 // by upgrades, the collision shapes and the sound wrappers.
+#include "characters/actionkit.h"
 #include "characters/kipostate.h"
 
 #include "characters/players.h"
@@ -211,7 +212,7 @@ void SetLevels(CollisionShape& shape, uint8_t levels) {
 bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (PlayerMoveStep(work, motion, player) != 2) return true;
     PlayPlayerSE(work, kBumpSound, 1);
-    KipoAct(work, player, kKipoActBump, 34);
+    actionkit::Act(work, player, kKipoActBump, 34);
     CreatePlayerHitSparks(work);
     player->localSpeed.x *= kBumpRebound;
     player->localSpeed.z *= kBumpRebound;
@@ -353,7 +354,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case kKipoActCourseRoll:
         PlayerUpdateVelocitySlideFree(work, motion, player);
         PlayerMoveStep(work, motion, player);
-        if (KipoGrounded(work)) motion->speed.y = 0.0f;
+        if (actionkit::Grounded(work)) motion->speed.y = 0.0f;
         UpdatePlayerLocalSpeed(work, motion, player);
         break;
     case kKipoActCourseRollAir:
@@ -390,7 +391,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
     case kKipoActDeath:
-        if (KipoGrounded(work)) player->anim.reqAnim = 28;
+        if (actionkit::Grounded(work)) player->anim.reqAnim = 28;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
@@ -445,22 +446,8 @@ KipoTaskState& KipoStateOf(const TaskWork* work) {
     return g_states[PlayerNumberOf(work) & (kPlayerSlotCount - 1)];
 }
 
-bool KipoGrounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
-
 bool KipoHolding(const TaskWork* work) {
     return (work->flags & kKipoFlagHolding) != 0;
-}
-
-void KipoAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
-
-void KipoRestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void KipoToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {

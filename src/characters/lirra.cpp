@@ -1,6 +1,7 @@
 // Lirra's player task: creation, the frame order with the movement step of every action, the collision
 // shapes, the accessors other subsystems call and the debug free move.
 #include "characters/lirra.h"
+#include "characters/actionkit.h"
 
 #include "angleutil.h"
 #include "characters/lirrastate.h"
@@ -115,7 +116,7 @@ void RunStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerAccelRun(work, motion, player);
     PlayerUpdateVelocity(work, motion, player);
     if (PlayerMoveStep(work, motion, player) == 2) {
-        LirraAct(work, player, kLirraActWallBounce, 30);
+        actionkit::Act(work, player, kLirraActWallBounce, 30);
         CreatePlayerHitSparks(work);
         player->localSpeed.x = -player->localSpeed.x;
         player->localSpeed.z = -player->localSpeed.z;
@@ -195,7 +196,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
     case kLirraActBrake:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         if (player->localSpeed.x <= 0.0f && CheckPlayerReverseInput(work) != 0) {
-            LirraAct(work, player, kLirraActRun, 21);
+            actionkit::Act(work, player, kLirraActRun, 21);
             PlayerRunControl(work, motion, player);
             work->angle.y = motion->words[kMotionWordWantedHeading].i;
         }
@@ -288,7 +289,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
     case kLirraActDying:
-        if (LirraGrounded(work)) player->anim.reqAnim = 27;
+        if (actionkit::Grounded(work)) player->anim.reqAnim = 27;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
@@ -331,22 +332,8 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
 
 } // namespace
 
-bool LirraGrounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
-
 bool LirraHolding(const TaskWork* work) {
     return (work->flags & kLirraFlagHolding) != 0;
-}
-
-void LirraAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
-
-void LirraTakeGroundTilt(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void LirraToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {

@@ -1,6 +1,7 @@
 // Torvo's player task: creation, the frame order with the movement pipeline of every action, the body
 // shape, the animation choice and the display.
 #include "characters/torvo.h"
+#include "characters/actionkit.h"
 
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
@@ -310,7 +311,7 @@ void TrappedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (GetPlayerAnalog(work, nullptr, &m)) {
         auto r = [] { return static_cast<float>(host::rand()) / 32768.0f; };
         motion->speed.x = (0.5f - r()) * m;
-        if (TorvoGrounded(work) && r() < 0.2f) motion->speed.y = 0.2f * r() + 0.3f;
+        if (actionkit::Grounded(work) && r() < 0.2f) motion->speed.y = 0.2f * r() + 0.3f;
         motion->speed.z = (0.5f - r()) * m;
     }
     PlayerMoveAndLocal(work, motion, player);
@@ -410,7 +411,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PushRow(work, motion, player);
         break;
     case kTorvoActHurt:
-        if (TorvoGrounded(work)) PlayerLevelOut(work, motion, player);
+        if (actionkit::Grounded(work)) PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case kTorvoActSlopeSlide:
@@ -552,7 +553,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         DrowningRow(work, motion, player);
         break;
     case kTorvoActDeath:
-        if (TorvoGrounded(work)) player->anim.reqAnim = 87;
+        if (actionkit::Grounded(work)) player->anim.reqAnim = 87;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
@@ -636,10 +637,6 @@ bool TorvoAltStage() {
 
 void TorvoSound(TaskWork* work, int32_t id) {
     if (PlayerNumberOf(work) == 0) PlaySE(id, work, 1, 0);
-}
-
-bool TorvoGrounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 void TorvoMain(Task* task) {
@@ -936,7 +933,7 @@ void TorvoDisplay(Task* task) {
         if (work->angle.z != 0) hxRotateZ(nullptr, work->angle.z);
         if (work->angle.x != 0) hxRotateX(nullptr, work->angle.x);
         if (work->angle.y != 0x8000) hxRotateY(nullptr, 0x8000 - work->angle.y);
-        if (a == 14 && TorvoGrounded(work)) {
+        if (a == 14 && actionkit::Grounded(work)) {
             hxTranslate(nullptr, 0.0f, -1.0f, 0.0f);
             hxRotateZ(nullptr, 8192);
             hxScale(nullptr, 0.7f, 1.1f, 0.8f);

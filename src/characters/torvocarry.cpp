@@ -54,6 +54,7 @@ constexpr float kBarClimbReach = 16.0f;
 constexpr int32_t kStickTurn = 12;
 constexpr int32_t kSwingReleaseFrames = 22;
 
+using actionkit::Grounded;
 using actionkit::Pad;
 bool GrabPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kGrabMask]) != 0;
@@ -291,7 +292,7 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool jump) {
         }
         return;
     }
-    if (TorvoGrounded(w)) {
+    if (Grounded(w)) {
         if (jump) Clear(w, kTaskWorkRolled | kTorvoFlagAttacking);
         LandHolding(w, m, p);
         return;
@@ -336,7 +337,7 @@ void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void AirThrowActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestByHold(w, m, p)) return;
-    if (TorvoGrounded(w)) {
+    if (Grounded(w)) {
         TorvoSound(w, TorvoAltStage() ? 778 : 33);
         if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
             Act(w, p, kTorvoActSkidHolding, 35);
@@ -538,10 +539,10 @@ int32_t TorvoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 int32_t TorvoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (GrabPressed(work)) {
         const bool targets = HasPlayerTargets(PlayerNumberOf(work)) != 0;
-        if (TorvoGrounded(work) && player->localSpeed.x < player->params.walkSpeed) {
+        if (Grounded(work) && player->localSpeed.x < player->params.walkSpeed) {
             Act(work, player, kTorvoActPutDown, 63);
             ResetPlayerVelocity(motion, player);
-        } else if (TorvoGrounded(work)) {
+        } else if (Grounded(work)) {
             Act(work, player, kTorvoActThrow, targets ? 59 : 60);
         } else {
             Act(work, player, kTorvoActAirThrow, targets ? 61 : 62);
@@ -549,7 +550,7 @@ int32_t TorvoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* pla
         return 1;
     }
     if (Holding(work)) return 0;
-    if (TorvoGrounded(work))
+    if (Grounded(work))
         TorvoToStand(work, motion, player);
     else
         Act(work, player, kTorvoActFall, 18);
@@ -638,7 +639,7 @@ void TorvoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         else
             ForgetHeld(work, player);
         if (player->heldObject != nullptr) return;
-        if (TorvoGrounded(work))
+        if (Grounded(work))
             TorvoToStand(work, motion, player);
         else
             Act(work, player, kTorvoActFall, 18);
