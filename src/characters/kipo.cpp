@@ -1,6 +1,7 @@
 // Kipo's player task: creation, the frame order with the movement pipeline of every action, the part swap
 // by upgrades, the collision shapes and the sound wrappers.
 #include "characters/actionkit.h"
+#include "characters/charframe.h"
 #include "characters/kipostate.h"
 
 #include "characters/players.h"
@@ -101,10 +102,6 @@ KipoTaskState g_states[kPlayerSlotCount];
 
 // The links the part swap made last: the siblings of entries 31, 28, 51 and 48.
 OBJECT* g_links[4] = {};
-
-// The player being processed.
-TaskWork* g_currentWork = nullptr;
-PlayerWork* g_currentPlayer = nullptr;
 
 void LinkSibling(int32_t host, int32_t entry) {
     OBJECT* h = KipoObject(host);
@@ -469,29 +466,14 @@ void StopPushSE(TaskWork* work) {
 }
 
 void KipoMain(Task* task) {
+    PlayerWork* player = CharFrameStart(task, kKipoActCreate, Create, FrameTail);
+    if (player == nullptr) return;
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
-    if (work == nullptr || motion == nullptr) return;
-    if (work->mode == kKipoActCreate) {
-        Create(task);
-        if (motion->playerWork == nullptr) return;
-        FrameTail(task, work, motion, motion->playerWork);
-        return;
-    }
-    PlayerWork* player = motion->playerWork;
-    if (player == nullptr) return;
-    g_currentWork = work;
-    g_currentPlayer = player;
 
     PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     if (work->mode != kKipoActDeath) KipoActionStep(work, motion, player);
-    if (work->collision != nullptr) {
-        uint32_t& flags = work->collision->shapes[4].flags;
-        if (work->mode == kKipoActGardenHold)
-            flags &= ~kShapeOff;
-        else
-            flags |= kShapeOff;
-    }
+    CharShapeOnWhile(work, 4, work->mode == kKipoActGardenHold);
     RunPipeline(work, motion, player);
     FrameTail(task, work, motion, player);
 }

@@ -2,6 +2,7 @@
 // shapes, the accessors other subsystems call and the debug free move.
 #include "characters/lirra.h"
 #include "characters/actionkit.h"
+#include "characters/charframe.h"
 
 #include "angleutil.h"
 #include "characters/lirrastate.h"
@@ -75,10 +76,6 @@ const CollisionShape kLirraShapes[kShapeCount] = {
 
 // Player 0's request byte (bit 0: a stage handle is at hand), cleared at the end of her frame.
 uint8_t g_requestByte = 0;
-
-// The player being processed.
-TaskWork* g_currentWork = nullptr;
-PlayerWork* g_currentPlayer = nullptr;
 
 PlayerWork* PlayerOf(int32_t n) {
     if (n < 0 || n >= kPlayerSlotCount) return nullptr;
@@ -353,32 +350,17 @@ void LirraSound(const TaskWork* work, int32_t id) {
 }
 
 void LirraMain(Task* task) {
+    PlayerWork* player = CharFrameStart(task, kLirraActCreate, Create, FrameTail);
+    if (player == nullptr) return;
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
-    if (work == nullptr || motion == nullptr) return;
-    if (work->mode == kLirraActCreate) {
-        Create(task);
-        if (motion->playerWork == nullptr) return;
-        FrameTail(task, work, motion, motion->playerWork);
-        return;
-    }
-    PlayerWork* player = motion->playerWork;
-    if (player == nullptr) return;
-    g_currentWork = work;
-    g_currentPlayer = player;
 
     PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     if (IsEditMode())
         work->mode = kLirraActDebugMove;
     else if (work->mode != kLirraActDying)
         LirraCheckAction(work, motion, player);
-    if (work->collision != nullptr) {
-        uint32_t& flags = work->collision->shapes[kShapeFront].flags;
-        if (work->mode == kLirraActGardenLift)
-            flags &= ~kShapeOff;
-        else
-            flags |= kShapeOff;
-    }
+    CharShapeOnWhile(work, kShapeFront, work->mode == kLirraActGardenLift);
     RunMovement(task, work, motion, player);
     FrameTail(task, work, motion, player);
 }

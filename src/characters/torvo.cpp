@@ -2,6 +2,7 @@
 // shape, the animation choice and the display.
 #include "characters/torvo.h"
 #include "characters/actionkit.h"
+#include "characters/charframe.h"
 
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
@@ -115,9 +116,6 @@ const CollisionShape kTorvoShapes[2] = {
 OBJECT* g_lastSubtree = nullptr;
 bool g_loopSoundOn = false;
 bool g_altAction = false;
-// The player being processed.
-TaskWork* g_currentWork = nullptr;
-PlayerWork* g_currentPlayer = nullptr;
 
 OBJECT* Obj(int32_t n) {
     auto** table = static_cast<OBJECT**>(BoundTables.TORVO_OBJECTS);
@@ -640,19 +638,10 @@ void TorvoSound(TaskWork* work, int32_t id) {
 }
 
 void TorvoMain(Task* task) {
+    PlayerWork* player = CharFrameStart(task, kTorvoActCreate, Create, FrameTail);
+    if (player == nullptr) return;
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
-    if (work == nullptr || motion == nullptr) return;
-    if (work->mode == kTorvoActCreate) {
-        Create(task);
-        if (motion->playerWork == nullptr) return;
-        FrameTail(task, work, motion, motion->playerWork);
-        return;
-    }
-    PlayerWork* player = motion->playerWork;
-    if (player == nullptr) return;
-    g_currentWork = work;
-    g_currentPlayer = player;
 
     if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
         work->flags |= kTaskWorkOnObject;
