@@ -1107,26 +1107,11 @@ bool LetsGo(uint8_t code) {
     }
 }
 
-// The automatic control and the scripted move come before the request byte.
-int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*) {
-    CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        ProcessEventMoveCommand(w);
-        return 0;
-    }
-    return -1;
-}
-
 } // namespace
 
 int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (Commands(work, motion, player) == 0) return 0;
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kBrudoActScriptedMove;
-        Clear(work, kClearC);
-        return 1;
-    }
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kBrudoActScriptedMove, kClearC)) return 1;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     const int32_t shared = AnswerShared(work, motion, player, code);
@@ -1209,7 +1194,7 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
 }
 
 int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (Commands(work, motion, player) == 0) return 0;
+    if (TakeAutoControl(work)) return 0;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     if (LetsGo(code)) TorvoReleaseHeld(work, motion, player);

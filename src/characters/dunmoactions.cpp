@@ -118,13 +118,6 @@ bool OnPathRoll(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 // 1 when the cutscene's move commands take the frame (F does not fire then).
-bool EventCommands(TaskWork* work, MotionWork*, PlayerWork*) {
-    CharExtWork* ext = work->extension;
-    if (ext == nullptr || ext->autoMode == kAutoNone) return false;
-    ProcessEventMoveCommand(work);
-    return true;
-}
-
 bool ClearsOnlyWhenRolled(uint8_t code) {
     return (code >= 3 && code <= 8) || code == PREQ_RELEASE;
 }
@@ -401,13 +394,9 @@ int32_t DunmoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (EventCommands(work, motion, player)) return 0;
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kDunmoActScriptedMove;
-        Clear(work, kDunmoFlagRodStance | kTaskWorkAttached);
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kDunmoActScriptedMove, kDunmoFlagRodStance | kTaskWorkAttached))
         return 1;
-    }
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     if (code == PREQ_ON_PATH) {
@@ -505,7 +494,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
 }
 
 int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (EventCommands(work, motion, player)) return 0;
+    if (TakeAutoControl(work)) return 0;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     uint16_t clear = kTaskWorkAttached;

@@ -164,16 +164,8 @@ void ChooseRunAnimation(MotionWork* motion, PlayerWork* player) {
 // The checks (1: the state changed or its checks stop here) ------------------------------------------------
 
 int32_t CheckForcedAction(TaskWork* work, MotionWork*, PlayerWork*) {
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        ProcessEventMoveCommand(work);
-        return 0;
-    }
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kGrauvikActScripted;
-        Clear(work, kFlagJumpBits | kTaskWorkAttached);
-        return 1;
-    }
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kGrauvikActScripted, kFlagJumpBits | kTaskWorkAttached)) return 1;
     // A pending request is not acted on: he keeps his state for the frame.
     return (work->flags & kTaskWorkRequestPending) != 0 ? 1 : 0;
 }

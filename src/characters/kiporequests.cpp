@@ -356,27 +356,15 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 
 // Steps 1 to 3 shared by the two usual handlers: 1 when the request is to be answered.
 bool Pending(TaskWork* w) {
-    CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        KipoApplyAutoControl(w);
-        return false;
-    }
+    if (TakeAutoControl(w)) return false;
     return (w->flags & kTaskWorkRequestPending) != 0;
 }
 
 } // namespace
 
 int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        KipoApplyAutoControl(work);
-        return 0;
-    }
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kKipoActScriptedMove;
-        Clear(work, kClear2500);
-        return 1;
-    }
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kKipoActScriptedMove, kClear2500)) return 1;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const int32_t r = Answer(work, motion, player, work->subMode);
     return r < 0 ? 0 : r;

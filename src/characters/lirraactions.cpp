@@ -418,16 +418,8 @@ namespace {
 // The event's move command and the scripted move come before the request byte: 0 not taken, 1 taken,
 // -1 go on.
 int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*, bool holding) {
-    CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        ProcessEventMoveCommand(w);
-        return 0;
-    }
-    if (!holding && ext != nullptr && ext->pathQueue != nullptr) {
-        w->mode = kLirraActScriptedMove;
-        Clear(w, 0x2500);
-        return 1;
-    }
+    if (TakeAutoControl(w)) return 0;
+    if (!holding && StartQueuedScriptedMove(w, kLirraActScriptedMove, 0x2500)) return 1;
     if (!(w->flags & kTaskWorkRequestPending)) return 0;
     return -1;
 }

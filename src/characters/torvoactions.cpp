@@ -950,26 +950,14 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 } // namespace
 
 int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        KipoApplyAutoControl(work);
-        return 0;
-    }
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kTorvoActScriptedMove;
-        Clear(work, kClearC);
-        return 1;
-    }
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kTorvoActScriptedMove, kClearC)) return 1;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     return AnswerCode(work, motion, player, work->subMode);
 }
 
 int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        KipoApplyAutoControl(work);
-        return 0;
-    }
+    if (TakeAutoControl(work)) return 0;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     switch (code) {
