@@ -54,12 +54,6 @@ bool GrabHeld(const TaskWork* work) {
 }
 using actionkit::Stick;
 
-// The task of the partner the collision pass touched last, or null.
-Task* TouchedTask(const TaskWork* work) {
-    const CollisionInfo* info = work->collision;
-    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
-}
-
 bool Alive(const Task* task) {
     return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr;
 }
@@ -355,7 +349,7 @@ int32_t KipoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (load == 0 || dir < 1 || dir > 4) return 0;
     if (load & kLoadHeavy) {
         Act(work, player, kKipoActPushHolding, 78);
-        player->heldObject = TouchedTask(work);
+        player->heldObject = GetLastContactPartner(work);
         Set(work, kKipoFlagHolding);
     } else if (load & kLoadLight) {
         Act(work, player, kKipoActLift, 58);
@@ -378,7 +372,7 @@ int32_t KipoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     work->mode = kKipoActStandHolding;
     PlayPlayerSE(work, kLiftSound, 1);
-    Take(work, player, TouchedTask(work));
+    Take(work, player, GetLastContactPartner(work));
     return 1;
 }
 
@@ -511,7 +505,7 @@ void KipoCarryHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
         return;
     }
     const CollisionInfo* info = work->collision;
-    if (info == nullptr || info->lastPartner == nullptr || TouchedTask(work) == object) return;
+    if (info == nullptr || info->lastPartner == nullptr || GetLastContactPartner(work) == object) return;
     KipoReleaseHeld(work, player);
     if (player->heldObject == nullptr) EmptyHands(work, player);
 }

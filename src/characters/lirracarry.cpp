@@ -61,11 +61,6 @@ bool HasWorks(const Task* task) {
     return task != nullptr && task->work != nullptr && task->motionWork != nullptr;
 }
 
-Task* TouchedOwner(const TaskWork* w) {
-    const CollisionInfo* info = w->collision;
-    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
-}
-
 uint8_t HeldId(const PlayerWork* p) {
     const Task* held = p->heldObject;
     return HasWorks(held) ? held->work->id : 0;
@@ -77,7 +72,7 @@ void Forget(TaskWork* w, PlayerWork* p) {
 }
 
 void TakeTouched(TaskWork* w, PlayerWork* p) {
-    Task* object = TouchedOwner(w);
+    Task* object = GetLastContactPartner(w);
     if (!Alive(object)) return;
     p->heldObject = object;
     object->work->flags |= kObjectHeld;
@@ -407,7 +402,7 @@ int32_t LirraCheckObjectAction(TaskWork* work, MotionWork*, PlayerWork* player) 
     if (load & kLoadMovable) {
         // Grabbed to push and pull: it keeps moving itself, so it is not marked held.
         Act(work, player, kLirraActPushHolding, 61);
-        player->heldObject = TouchedOwner(work);
+        player->heldObject = GetLastContactPartner(work);
         work->flags |= kLirraFlagHolding;
     } else if (load & kLoadLight) {
         Act(work, player, kLirraActLift, 43);
@@ -441,7 +436,7 @@ void LirraCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (held == nullptr) return;
     if (!(GetPlayerLoadWeight(work) & kLoadLight)) {
         // Pushed or pulled: kept while the pass still names it (or names nothing this frame).
-        Task* touched = TouchedOwner(work);
+        Task* touched = GetLastContactPartner(work);
         if (touched == nullptr || (touched == held && held->exec != nullptr && held->exec != FreeTask))
             return;
         if (HasWorks(held))

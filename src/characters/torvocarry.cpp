@@ -89,11 +89,6 @@ bool HeldValid(const PlayerWork* player) {
     return player->heldObject == nullptr || Alive(player->heldObject);
 }
 
-Task* TouchedOwner(const TaskWork* work) {
-    const CollisionInfo* info = work->collision;
-    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
-}
-
 // The push-out side contact of the run's wall test.
 bool PushOutContact(const TaskWork* work) {
     const CollisionInfo* info = work->collision;
@@ -115,7 +110,7 @@ void ForgetHeld(TaskWork* work, PlayerWork* player) {
 }
 
 void TakeHold(TaskWork* work, PlayerWork* player) {
-    Task* object = TouchedOwner(work);
+    Task* object = GetLastContactPartner(work);
     if (!Alive(object)) return;
     player->heldObject = object;
     object->work->flags |= kObjectHeld;
@@ -508,7 +503,7 @@ int32_t TorvoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     switch (load) {
     case kLoadPushable:
         Act(work, player, kTorvoActGrip, 53);
-        player->heldObject = TouchedOwner(work);
+        player->heldObject = GetLastContactPartner(work);
         Set(work, kTorvoFlagHolding);
         return 1;
     case kLoadLight:
@@ -631,7 +626,7 @@ void TorvoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (held == nullptr) return;
     const int32_t load = GetPlayerLoadWeight(work);
     if (!(load & kLoadLight)) {
-        Task* touched = TouchedOwner(work);
+        Task* touched = GetLastContactPartner(work);
         if (touched == nullptr || (touched == held && held->exec != nullptr && held->exec != FreeTask))
             return;
         if (Alive(held))
