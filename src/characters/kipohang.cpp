@@ -8,7 +8,7 @@
 #include "collision/collision.h"
 #include "lib3d/trig.h"
 #include "pad.h"
-#include "player/playerframe.h"
+#include "player/pathmotion.h"
 #include "player/playerinput.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
@@ -47,13 +47,6 @@ bool Attached(const TaskWork* work) {
 }
 bool PathMoving(const MotionWork* motion) {
     return motion->words[kPathWord].f != 0.0f;
-}
-
-// The path point is the hands: the feet hang the height below it.
-void LowerByHeight(TaskWork* work, const PlayerWork* player) {
-    VECTOR down{0.0f, -player->params.height, 0.0f};
-    LocalToWorldVector(work, &down);
-    work->position = {work->position.x + down.x, work->position.y + down.y, work->position.z + down.z};
 }
 
 void Stop(TaskWork* work, PlayerWork* player, uint8_t action) {
@@ -170,7 +163,7 @@ void CourseRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 } // namespace
 
 void KipoPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     float& f = player->anim.frame;
     const float s = player->localSpeed.x;
     if (s == 0.0f) {
@@ -217,7 +210,7 @@ void KipoPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void KipoPathSlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     float& f = player->anim.frame;
     const float s = player->localSpeed.x;
     if (s == 0.0f) {

@@ -738,14 +738,6 @@ void TorvoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 namespace {
 
-void LowerByHeight(TaskWork* work, PlayerWork* player) {
-    VECTOR down{0.0f, -player->params.height, 0.0f};
-    LocalToWorldVector(work, &down);
-    work->position.x += down.x;
-    work->position.y += down.y;
-    work->position.z += down.z;
-}
-
 bool PathMoving(const MotionWork* motion) {
     return motion->words[3].i != 0;
 }
@@ -753,7 +745,7 @@ bool PathMoving(const MotionWork* motion) {
 } // namespace
 
 void TorvoPathHangAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     AnimCtrl& anim = player->anim;
     float& f = anim.frame;
     const float s = player->localSpeed.x;
@@ -797,7 +789,7 @@ void TorvoPathHangAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void TorvoPathClimbAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     AnimCtrl& anim = player->anim;
     float& f = anim.frame;
     const float s = player->localSpeed.x;
