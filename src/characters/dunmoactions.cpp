@@ -91,6 +91,19 @@ void Pose(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t anim)
     ResetPlayerVelocity(motion, player);
 }
 
+// Codes 16 to 18 hold him still alike with or without a held object: two poses, then the held stance
+// upright.
+void StillRow(TaskWork* work, MotionWork* motion, PlayerWork* player, uint8_t code) {
+    if (code != 18) {
+        Pose(work, motion, player, code == 16 ? 32 : 14);
+        return;
+    }
+    Act(work, player, kDunmoActHeldStill, 96);
+    work->angle.x = 0;
+    work->angle.z = 0;
+    ResetPlayerVelocity(motion, player);
+}
+
 void PoseIdle(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     work->mode = kDunmoActForcedPose;
     RestoreAngles(work, motion);
@@ -117,7 +130,6 @@ bool OnPathRoll(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     return true;
 }
 
-// 1 when the cutscene's move commands take the frame (F does not fire then).
 bool ClearsOnlyWhenRolled(uint8_t code) {
     return (code >= 3 && code <= 8) || code == PREQ_RELEASE;
 }
@@ -442,16 +454,9 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         Pose(work, motion, player, 17);
         break;
     case 16:
-        Pose(work, motion, player, 32);
-        break;
     case 17:
-        Pose(work, motion, player, 14);
-        break;
     case 18:
-        Act(work, player, kDunmoActHeldStill, 96);
-        work->angle.x = 0;
-        work->angle.z = 0;
-        ResetPlayerVelocity(motion, player);
+        StillRow(work, motion, player, code);
         break;
     case PREQ_WIN_POSE:
         Pose(work, motion, player, 48);
@@ -531,16 +536,9 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         Pose(work, motion, player, 17);
         break;
     case 16:
-        Pose(work, motion, player, 32);
-        break;
     case 17:
-        Pose(work, motion, player, 14);
-        break;
     case 18:
-        Act(work, player, kDunmoActHeldStill, 96);
-        work->angle.x = 0;
-        work->angle.z = 0;
-        ResetPlayerVelocity(motion, player);
+        StillRow(work, motion, player, code);
         break;
     case PREQ_WIN_POSE:
         DunmoDropHeld(work, motion, player);
