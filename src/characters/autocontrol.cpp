@@ -40,3 +40,18 @@ int32_t KipoApplyAutoControl(TaskWork* work) {
 int32_t ProcessEventMoveCommand(TaskWork* work) {
     return KipoApplyAutoControl(work);
 }
+
+bool TakeAutoControl(TaskWork* work) {
+    const CharExtWork* ext = work->extension;
+    if (ext == nullptr || ext->autoMode == kAutoNone) return false;
+    KipoApplyAutoControl(work);
+    return true;
+}
+
+bool StartQueuedScriptedMove(TaskWork* work, uint8_t scriptedMode, uint16_t clearBits) {
+    const CharExtWork* ext = work->extension;
+    if (ext == nullptr || ext->pathQueue == nullptr) return false;
+    work->mode = scriptedMode;
+    work->flags &= static_cast<uint16_t>(~clearBits);
+    return true;
+}

@@ -14,3 +14,10 @@ struct TaskWork;
 // which does the same.
 int32_t KipoApplyAutoControl(TaskWork* work);
 int32_t ProcessEventMoveCommand(TaskWork* work);
+
+// The first steps of the request checks. With a command set in the work's CharExtWork the handler runs
+// and the answer is true: the check takes nothing else this frame.
+bool TakeAutoControl(TaskWork* work);
+// With a scripted move waiting in the CharExtWork's path queue the work's mode becomes `scriptedMode`,
+// `clearBits` leave its flags, and the answer is true.
+bool StartQueuedScriptedMove(TaskWork* work, uint8_t scriptedMode, uint16_t clearBits);

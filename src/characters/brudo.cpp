@@ -2,6 +2,7 @@
 // permitted-area pull-back, the hand models, the collision shapes and the small queries about him.
 #include "characters/actionkit.h"
 #include "characters/brudostate.h"
+#include "characters/charframe.h"
 #include "characters/hunt.h"
 
 #include "characters/players.h"
@@ -118,10 +119,6 @@ constexpr uint16_t kUpgradeDig = 0x0040;
 constexpr int32_t kHandSeams[4] = {4, 8, 14, 18};
 constexpr uint16_t kPlainHandPairs[12] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
 constexpr uint16_t kClawHandPairs[12] = {0, 4, 1, 5, 2, 6, 3, 7, 4, 0, 5, 1};
-
-// The player being processed.
-TaskWork* g_currentWork = nullptr;
-PlayerWork* g_currentPlayer = nullptr;
 
 OBJECT* Obj(int32_t n) {
     auto** table = static_cast<OBJECT**>(BoundTables.BRUDO_OBJECTS);
@@ -468,30 +465,15 @@ void PlaceGlideShape(CollisionShape& shape, const VECTOR& centre, float forward,
 } // namespace
 
 void BrudoMain(Task* task) {
+    PlayerWork* player = CharFrameStart(task, kBrudoActCreate, Create, FrameTail);
+    if (player == nullptr) return;
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
-    if (work == nullptr || motion == nullptr) return;
-    if (work->mode == kBrudoActCreate) {
-        Create(task);
-        if (motion->playerWork == nullptr) return;
-        FrameTail(task, work, motion, motion->playerWork);
-        return;
-    }
-    PlayerWork* player = motion->playerWork;
-    if (player == nullptr) return;
-    g_currentWork = work;
-    g_currentPlayer = player;
 
     PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     BrudoChargeStep(work, player);
     if (work->mode != kBrudoActDead) BrudoActionStep(work, motion, player);
-    if (work->collision != nullptr) {
-        uint32_t& reach = work->collision->shapes[kShapeReach].flags;
-        if (work->mode == kBrudoActGardenHold)
-            reach &= ~ShapeDisabled;
-        else
-            reach |= ShapeDisabled;
-    }
+    CharShapeOnWhile(work, kShapeReach, work->mode == kBrudoActGardenHold);
     RunPipeline(work, motion, player);
     FrameTail(task, work, motion, player);
 }

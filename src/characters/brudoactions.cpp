@@ -1003,6 +1003,18 @@ void Still(TaskWork* w, MotionWork* m, PlayerWork* p) {
     ResetPlayerVelocity(m, p);
 }
 
+// Codes 16 to 18 hold him still alike with or without a held object: an event pose (16, 17) or the ride
+// wait (18), `clear` leaving the flags.
+int32_t StillRow(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code, uint16_t clear) {
+    if (code == 18)
+        Act(w, p, kBrudoActRideWait, 36);
+    else
+        Act(w, p, kBrudoActEventPose, code == 16 ? 84 : 19);
+    Still(w, m, p);
+    Clear(w, clear);
+    return 1;
+}
+
 void Unroll(TaskWork* w) {
     if (w->flags & kTaskWorkRolled) Clear(w, kRollBits);
 }
@@ -1107,26 +1119,11 @@ bool LetsGo(uint8_t code) {
     }
 }
 
-// The automatic control and the scripted move come before the request byte.
-int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*) {
-    CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        ProcessEventMoveCommand(w);
-        return 0;
-    }
-    return -1;
-}
-
 } // namespace
 
 int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (Commands(work, motion, player) == 0) return 0;
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kBrudoActScriptedMove;
-        Clear(work, kClearC);
-        return 1;
-    }
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kBrudoActScriptedMove, kClearC)) return 1;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     const int32_t shared = AnswerShared(work, motion, player, code);
@@ -1165,15 +1162,8 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
         return 1;
     case 16:
     case 17:
-        Act(work, player, kBrudoActEventPose, code == 16 ? 84 : 19);
-        Still(work, motion, player);
-        Clear(work, kClearC);
-        return 1;
     case 18:
-        Act(work, player, kBrudoActRideWait, 36);
-        Still(work, motion, player);
-        Clear(work, kClearC);
-        return 1;
+        return StillRow(work, motion, player, code, kClearC);
     case 21:
     case 22:
         Act(work, player, kBrudoActEventPose, code == 21 ? 109 : 110);
@@ -1209,7 +1199,7 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
 }
 
 int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (Commands(work, motion, player) == 0) return 0;
+    if (TakeAutoControl(work)) return 0;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     if (LetsGo(code)) TorvoReleaseHeld(work, motion, player);
@@ -1240,15 +1230,8 @@ int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         return 1;
     case 16:
     case 17:
-        Act(work, player, kBrudoActEventPose, code == 16 ? 84 : 19);
-        Still(work, motion, player);
-        Clear(work, kTaskWorkAttached);
-        return 1;
     case 18:
-        Act(work, player, kBrudoActRideWait, 36);
-        Still(work, motion, player);
-        Clear(work, kTaskWorkAttached);
-        return 1;
+        return StillRow(work, motion, player, code, kTaskWorkAttached);
     case PREQ_RELEASE:
         Act(work, player, kBrudoActStandHolding, 74);
         Clear(work, kTaskWorkAttached);

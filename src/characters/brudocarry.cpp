@@ -36,12 +36,6 @@ constexpr float kHeldBack = 1.5f;
 constexpr int32_t kThrowSound = 1258;
 constexpr int32_t kLiftSound = 1257;
 
-// The task of the object the collision pass last found touching the player.
-Task* TouchedTask(const TaskWork* work) {
-    const CollisionInfo* info = work->collision;
-    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
-}
-
 void Taken(Task* object, bool taken) {
     if (object == nullptr || object->work == nullptr) return;
     if (taken)
@@ -108,7 +102,7 @@ int32_t BrudoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (dir < 1 || dir > 4) return 0;
     if (load & kLoadMedium) {
         Act(work, player, kBrudoActGrip, 90);
-        player->heldObject = TouchedTask(work);
+        player->heldObject = GetLastContactPartner(work);
         work->flags |= kBrudoFlagHolding;
     } else if (load & kLoadLight) {
         Act(work, player, kBrudoActLift, 70);
@@ -131,7 +125,7 @@ int32_t BrudoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     work->mode = kBrudoActStandHolding;
     if (PlayerNumberOf(work) == 0) PlaySE(kLiftSound, work, 1, 0);
-    player->heldObject = TouchedTask(work);
+    player->heldObject = GetLastContactPartner(work);
     Taken(player->heldObject, true);
     work->flags |= kBrudoFlagHolding;
     work->flags &= static_cast<uint16_t>(~kBrudoFlagHeldTaken);

@@ -11,6 +11,7 @@
 #include "pad.h"
 #include "player/brudoeffects.h"
 #include "player/objectcontact.h"
+#include "player/pathmotion.h"
 #include "player/player.h"
 #include "player/playeraccel.h"
 #include "player/playerframe.h"
@@ -122,13 +123,6 @@ LandSphereQuery Sweep(const TaskWork* work, float radius, VECTOR centre, VECTOR 
 
 void Vibrate(const TaskWork* work) {
     StartVibration(PlayerNumberOf(work), 0);
-}
-
-// The body hangs the height below the path point.
-void LowerByHeight(TaskWork* work, const PlayerWork* player) {
-    VECTOR down{0.0f, -player->params.height, 0.0f};
-    LocalToWorldVector(work, &down);
-    work->position = {work->position.x + down.x, work->position.y + down.y, work->position.z + down.z};
 }
 
 bool PathMoving(const MotionWork* motion) {
@@ -435,7 +429,7 @@ void BrudoClimbAnim(TaskWork* work, PlayerWork* player) {
 }
 
 void BrudoHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     float& t = player->anim.frame;
     const float f = player->localSpeed.x;
     if (f != 0.0f && !PathMoving(motion)) {
@@ -475,7 +469,7 @@ void BrudoHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void BrudoPoleStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     float& t = player->anim.frame;
     const float f = player->localSpeed.x;
     if (f != 0.0f && !PathMoving(motion)) {

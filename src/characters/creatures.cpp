@@ -2,6 +2,7 @@
 #include "characters/creatures.h"
 
 #include "angleutil.h"
+#include "characters/carryturn.h"
 #include "characters/dunmo.h"
 #include "characters/fishing.h"
 #include "collision/landsweep.h"
@@ -221,13 +222,7 @@ void FrogInHands(Task* t) {
     if (p == nullptr || player == nullptr) return;
     const VECTOR& hand = player->nodePos[0];
     const VECTOR local{hand.x, hand.y + player->params.centreHeight, hand.z + 2.0f};
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateZ(&m, p->angle.z);
-    hxRotateX(&m, p->angle.x);
-    hxRotateY(&m, 0x8000 - p->angle.y);
-    VECTOR out{};
-    hxTransformPoint(&m, &local, &out);
+    const VECTOR out = CarrierTurnedPoint(p, local);
     TaskWork* w = t->work;
     w->position = {p->position.x + out.x, p->position.y + out.y, p->position.z + out.z};
     w->angle = {0, (0x4000 - p->angle.y) & 0xFFFF, 0};

@@ -1,6 +1,7 @@
 // Dunmo's player task: creation, the frame order with the movement pipeline of every action, the belt and
 // rod models by upgrade, the collision shapes, the display and the small queries about him.
 #include "characters/dunmo.h"
+#include "characters/charframe.h"
 
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
@@ -469,15 +470,10 @@ void DrawBody(TaskWork* work, PlayerWork* player) {
 } // namespace
 
 void DunmoMain(Task* task) {
+    PlayerWork* player = CharFrameStart(task, kDunmoActCreate, Create, nullptr);
+    if (player == nullptr) return;
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
-    if (work == nullptr || motion == nullptr) return;
-    if (work->mode == kDunmoActCreate) {
-        Create(task);
-        return;
-    }
-    PlayerWork* player = motion->playerWork;
-    if (player == nullptr) return;
 
     PlayerMarkOnObject(work, motion,
                        (work->flags & kDunmoFlagLandedOnObject) && work->mode != kDunmoActFloat &&

@@ -91,6 +91,19 @@ void Pose(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t anim)
     ResetPlayerVelocity(motion, player);
 }
 
+// Codes 16 to 18 hold him still alike with or without a held object: two poses, then the held stance
+// upright.
+void StillRow(TaskWork* work, MotionWork* motion, PlayerWork* player, uint8_t code) {
+    if (code != 18) {
+        Pose(work, motion, player, code == 16 ? 32 : 14);
+        return;
+    }
+    Act(work, player, kDunmoActHeldStill, 96);
+    work->angle.x = 0;
+    work->angle.z = 0;
+    ResetPlayerVelocity(motion, player);
+}
+
 void PoseIdle(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     work->mode = kDunmoActForcedPose;
     RestoreAngles(work, motion);
@@ -114,14 +127,6 @@ bool OnPathRoll(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     player->anim.frame = 0.0f;
     ResetPlayerVelocity(motion, player);
     Set(work, kTaskWorkAttached);
-    return true;
-}
-
-// 1 when the cutscene's move commands take the frame (F does not fire then).
-bool EventCommands(TaskWork* work, MotionWork*, PlayerWork*) {
-    CharExtWork* ext = work->extension;
-    if (ext == nullptr || ext->autoMode == kAutoNone) return false;
-    ProcessEventMoveCommand(work);
     return true;
 }
 
@@ -401,13 +406,9 @@ int32_t DunmoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (EventCommands(work, motion, player)) return 0;
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kDunmoActScriptedMove;
-        Clear(work, kDunmoFlagRodStance | kTaskWorkAttached);
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kDunmoActScriptedMove, kDunmoFlagRodStance | kTaskWorkAttached))
         return 1;
-    }
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     if (code == PREQ_ON_PATH) {
@@ -453,16 +454,9 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         Pose(work, motion, player, 17);
         break;
     case 16:
-        Pose(work, motion, player, 32);
-        break;
     case 17:
-        Pose(work, motion, player, 14);
-        break;
     case 18:
-        Act(work, player, kDunmoActHeldStill, 96);
-        work->angle.x = 0;
-        work->angle.z = 0;
-        ResetPlayerVelocity(motion, player);
+        StillRow(work, motion, player, code);
         break;
     case PREQ_WIN_POSE:
         Pose(work, motion, player, 48);
@@ -505,7 +499,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
 }
 
 int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (EventCommands(work, motion, player)) return 0;
+    if (TakeAutoControl(work)) return 0;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     uint16_t clear = kTaskWorkAttached;
@@ -542,16 +536,9 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         Pose(work, motion, player, 17);
         break;
     case 16:
-        Pose(work, motion, player, 32);
-        break;
     case 17:
-        Pose(work, motion, player, 14);
-        break;
     case 18:
-        Act(work, player, kDunmoActHeldStill, 96);
-        work->angle.x = 0;
-        work->angle.z = 0;
-        ResetPlayerVelocity(motion, player);
+        StillRow(work, motion, player, code);
         break;
     case PREQ_WIN_POSE:
         DunmoDropHeld(work, motion, player);

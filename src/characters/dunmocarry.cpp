@@ -30,13 +30,8 @@ constexpr float kAimedThrowSpeed = 4.0f;
 constexpr float kHandHeight = 9.0f;
 constexpr float kHandTop = 13.0f;
 
-Task* TouchedOwner(const TaskWork* work) {
-    const CollisionInfo* info = work->collision;
-    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
-}
-
 uint8_t TouchedWeight(const TaskWork* work) {
-    const Task* t = TouchedOwner(work);
+    const Task* t = GetLastContactPartner(work);
     return t != nullptr && t->work != nullptr ? t->work->id : 0;
 }
 
@@ -158,7 +153,7 @@ void LiftActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (p->anim.frame >= 8.0f && (GetPlayerLoadWeight(w) & kLoadLight) && GetHitDirClass(w) == 4) {
-        TakeHold(w, p, TouchedOwner(w));
+        TakeHold(w, p, GetLastContactPartner(w));
         w->mode = kDunmoActStandHolding;
         Sound(w, kSoundTakeHold);
     }
@@ -309,7 +304,7 @@ int32_t DunmoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (load == 0 || d < 1 || d > 4) return 0;
     if (load & kLoadHeavy) {
         Act(work, player, kDunmoActGrip, 35);
-        TakeHold(work, player, TouchedOwner(work));
+        TakeHold(work, player, GetLastContactPartner(work));
     } else if (load & kLoadLight) {
         Act(work, player, kDunmoActLift, TouchedWeight(work) == kWeightLight ? 78 : 26);
     } else {
@@ -404,7 +399,7 @@ void DunmoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (held == nullptr) return;
     const int32_t load = GetPlayerLoadWeight(work);
     if (!(load & kLoadLight)) {
-        Task* touched = TouchedOwner(work);
+        Task* touched = GetLastContactPartner(work);
         const bool freeing = held->exec == nullptr || held->exec == FreeTask;
         if (touched == held && !freeing) return;
         if (touched == nullptr && !freeing) return;

@@ -3,6 +3,7 @@
 
 #include "Advertise/fishingservices.h"
 #include "angleutil.h"
+#include "characters/carryturn.h"
 #include "characters/creatures.h"
 #include "characters/dunmo.h"
 #include "characters/fishing.h"
@@ -361,13 +362,7 @@ void FishInHands(Task* fish) {
     const VECTOR off = art != nullptr ? art->handOffset[size] : VECTOR{0.0f, 0.0f, 0.0f};
     const VECTOR& hand = player->nodePos[0];
     const VECTOR local{hand.x + off.x, hand.y + off.y + player->params.centreHeight, hand.z + off.z};
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateZ(&m, p->angle.z);
-    hxRotateX(&m, p->angle.x);
-    hxRotateY(&m, 0x8000 - p->angle.y);
-    VECTOR out{};
-    hxTransformPoint(&m, &local, &out);
+    const VECTOR out = CarrierTurnedPoint(p, local);
     TaskWork* w = fish->work;
     w->position = {p->position.x + out.x, p->position.y + out.y, p->position.z + out.z};
     if (size == 0)

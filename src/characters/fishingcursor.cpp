@@ -2,6 +2,7 @@
 // far, behind him, on steep ground, across walls or far above or below him; and the fishing cameras'
 // points and functions.
 #include "angleutil.h"
+#include "characters/carryturn.h"
 #include "characters/dunmo.h"
 #include "characters/fishing.h"
 #include "collision/camera.h"
@@ -233,14 +234,7 @@ void UpdateFishingCameraPoints(Task* lure) {
 void SetCameraPointAhead(Task*) {
     const TaskWork* p = Player0();
     if (p == nullptr) return;
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateZ(&m, p->angle.z);
-    hxRotateX(&m, p->angle.x);
-    hxRotateY(&m, 0x8000 - p->angle.y);
-    const VECTOR ahead{kAheadDistance, 0.0f, 0.0f};
-    VECTOR out{};
-    hxTransformVector(&m, &ahead, &out);
+    const VECTOR out = CarrierTurnedVector(p, {kAheadDistance, 0.0f, 0.0f});
     Camera.objectParam.target = {p->position.x + out.x, p->position.y + out.y, p->position.z + out.z};
 }
 

@@ -130,15 +130,10 @@ using actionkit::Grounded;
 bool Airborne(const TaskWork* work, const PlayerWork* player) {
     return !Grounded(work) && !(player->prevTaskFlags & kTaskWorkGroundMask);
 }
+using actionkit::Act;
+using actionkit::AnimIs;
 using actionkit::Clear;
 using actionkit::Set;
-void Act(TaskWork* work, PlayerWork* player, uint8_t state, uint16_t anim) {
-    work->mode = state;
-    player->anim.reqAnim = anim;
-}
-bool AnimIs(const PlayerWork* player, uint16_t anim) {
-    return player->anim.reqAnim == anim;
-}
 using actionkit::Stick;
 bool Reverse(TaskWork* work) {
     return CheckPlayerReverseInput(work) != 0;
@@ -169,16 +164,8 @@ void ChooseRunAnimation(MotionWork* motion, PlayerWork* player) {
 // The checks (1: the state changed or its checks stop here) ------------------------------------------------
 
 int32_t CheckForcedAction(TaskWork* work, MotionWork*, PlayerWork*) {
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        ProcessEventMoveCommand(work);
-        return 0;
-    }
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kGrauvikActScripted;
-        Clear(work, kFlagJumpBits | kTaskWorkAttached);
-        return 1;
-    }
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kGrauvikActScripted, kFlagJumpBits | kTaskWorkAttached)) return 1;
     // A pending request is not acted on: he keeps his state for the frame.
     return (work->flags & kTaskWorkRequestPending) != 0 ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 // Kipo's player task: creation, the frame order with the movement pipeline of every action, the part swap
 // by upgrades, the collision shapes and the sound wrappers.
+#include "characters/actionkit.h"
+#include "characters/charframe.h"
 #include "characters/kipostate.h"
 
 #include "characters/players.h"
@@ -100,10 +102,6 @@ KipoTaskState g_states[kPlayerSlotCount];
 
 // The links the part swap made last: the siblings of entries 31, 28, 51 and 48.
 OBJECT* g_links[4] = {};
-
-// The player being processed.
-TaskWork* g_currentWork = nullptr;
-PlayerWork* g_currentPlayer = nullptr;
 
 void LinkSibling(int32_t host, int32_t entry) {
     OBJECT* h = KipoObject(host);
@@ -211,7 +209,7 @@ void SetLevels(CollisionShape& shape, uint8_t levels) {
 bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (PlayerMoveStep(work, motion, player) != 2) return true;
     PlayPlayerSE(work, kBumpSound, 1);
-    KipoAct(work, player, kKipoActBump, 34);
+    actionkit::Act(work, player, kKipoActBump, 34);
     CreatePlayerHitSparks(work);
     player->localSpeed.x *= kBumpRebound;
     player->localSpeed.z *= kBumpRebound;
@@ -353,7 +351,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case kKipoActCourseRoll:
         PlayerUpdateVelocitySlideFree(work, motion, player);
         PlayerMoveStep(work, motion, player);
-        if (KipoGrounded(work)) motion->speed.y = 0.0f;
+        if (actionkit::Grounded(work)) motion->speed.y = 0.0f;
         UpdatePlayerLocalSpeed(work, motion, player);
         break;
     case kKipoActCourseRollAir:
@@ -390,7 +388,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
     case kKipoActDeath:
-        if (KipoGrounded(work)) player->anim.reqAnim = 28;
+        if (actionkit::Grounded(work)) player->anim.reqAnim = 28;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
@@ -445,22 +443,8 @@ KipoTaskState& KipoStateOf(const TaskWork* work) {
     return g_states[PlayerNumberOf(work) & (kPlayerSlotCount - 1)];
 }
 
-bool KipoGrounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
-
 bool KipoHolding(const TaskWork* work) {
     return (work->flags & kKipoFlagHolding) != 0;
-}
-
-void KipoAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
-
-void KipoRestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void KipoToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -482,29 +466,14 @@ void StopPushSE(TaskWork* work) {
 }
 
 void KipoMain(Task* task) {
+    PlayerWork* player = CharFrameStart(task, kKipoActCreate, Create, FrameTail);
+    if (player == nullptr) return;
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
-    if (work == nullptr || motion == nullptr) return;
-    if (work->mode == kKipoActCreate) {
-        Create(task);
-        if (motion->playerWork == nullptr) return;
-        FrameTail(task, work, motion, motion->playerWork);
-        return;
-    }
-    PlayerWork* player = motion->playerWork;
-    if (player == nullptr) return;
-    g_currentWork = work;
-    g_currentPlayer = player;
 
     PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     if (work->mode != kKipoActDeath) KipoActionStep(work, motion, player);
-    if (work->collision != nullptr) {
-        uint32_t& flags = work->collision->shapes[4].flags;
-        if (work->mode == kKipoActGardenHold)
-            flags &= ~kShapeOff;
-        else
-            flags |= kShapeOff;
-    }
+    CharShapeOnWhile(work, 4, work->mode == kKipoActGardenHold);
     RunPipeline(work, motion, player);
     FrameTail(task, work, motion, player);
 }

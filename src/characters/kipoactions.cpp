@@ -54,7 +54,10 @@ constexpr float kGardenHeightLimit = 1.499f;
 
 constexpr uint16_t kRollBits = kTaskWorkRolled | kKipoFlagAttacking;
 
+using actionkit::Act;
 using actionkit::Clear;
+using actionkit::Grounded;
+using actionkit::RestoreAngles;
 using actionkit::Set;
 
 using actionkit::Pad;
@@ -111,15 +114,15 @@ using actionkit::Any;
 void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, KipoCheckGrab, KipoCheckTailAttack})) return;
     if (CheckGardenGrabInput(w, m, p) == 1) {
-        KipoAct(w, p, kKipoActGardenGrab, 132);
+        Act(w, p, kKipoActGardenGrab, 132);
     } else if (CheckGardenActionInput(w, m, p,
                                       kKipoActStand | uint32_t{kKipoActGardenCall} << 8 | 135u << 16) == 1) {
         return;
     }
     if (Stick(w)) {
-        KipoAct(w, p, kKipoActRun, 9);
+        Act(w, p, kKipoActRun, 9);
     } else if (p->groundNormal.y < kFlatNormalY && Length(p->localSpeed) > p->params.stopSpeed) {
-        KipoAct(w, p, kKipoActSlopeSlide, 23);
+        Act(w, p, kKipoActSlopeSlide, 23);
     }
 }
 
@@ -143,12 +146,12 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (info != nullptr && (info->flags & 0x14) == 0x14 && !(w->flags & kKipoFlagHit) &&
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000) && GetStickHitDirClass(w) == 4) {
-        KipoAct(w, p, kKipoActWallPush, 24);
+        Act(w, p, kKipoActWallPush, 24);
         Clear(w, kTaskWorkAttached);
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        KipoAct(w, p, kKipoActSkid, 21);
+        Act(w, p, kKipoActSkid, 21);
         PlayPlayerSE(w, kSkidSound, 1);
         Clear(w, kTaskWorkAttached);
     }
@@ -162,7 +165,7 @@ void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (p->localSpeed.x < p->params.walkSpeed) {
-        KipoAct(w, p, kKipoActRun, 9);
+        Act(w, p, kKipoActRun, 9);
         Clear(w, kTaskWorkAttached);
         return;
     }
@@ -191,7 +194,7 @@ void RollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (ActionPressed(w)) {
-        KipoAct(w, p, kKipoActRun, 36);
+        Act(w, p, kKipoActRun, 36);
         Clear(w, kRollBits);
     }
 }
@@ -206,7 +209,7 @@ void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
-    if (KipoGrounded(w)) {
+    if (Grounded(w)) {
         KipoLand(w, m, p, 2);
         Clear(w, kRollBits);
         return;
@@ -223,22 +226,22 @@ void SpringActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
     if (m->speed.y > 0.0f) return;
     const uint16_t a = p->anim.reqAnim;
-    KipoAct(w, p, kKipoActFall, a == 64 ? 65 : a == 66 ? 67 : 18);
+    Act(w, p, kKipoActFall, a == 64 ? 65 : a == 66 ? 67 : 18);
 }
 
 void BoostActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
-    if (m->speed.y <= 0.0f) KipoAct(w, p, kKipoActFall, 18);
+    if (m->speed.y <= 0.0f) Act(w, p, kKipoActFall, 18);
 }
 
 void GravityFallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
-    if (KipoGrounded(w)) KipoLand(w, m, p, 2);
+    if (Grounded(w)) KipoLand(w, m, p, 2);
 }
 
 void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
-    if (!KipoGrounded(w)) {
+    if (!Grounded(w)) {
         if (CheckPlayerJumpInput(w) != 0) KipoStartFlight(w, p);
         return;
     }
@@ -250,7 +253,7 @@ void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump})) return;
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
-        KipoAct(w, p, kKipoActRun, 22);
+        Act(w, p, kKipoActRun, 22);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[kMotionWordWantedHeading].i;
         return;
@@ -269,24 +272,24 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (w->userWord == 0) {
-        if (!KipoGrounded(w)) {
-            KipoAct(w, p, kKipoActFall, 19);
+        if (!Grounded(w)) {
+            Act(w, p, kKipoActFall, 19);
         } else {
-            KipoRestoreAngles(w, m);
+            RestoreAngles(w, m);
             KipoToRun(w, m, p);
         }
         return;
     }
     if (w->userWord <= 60 && Stick(w)) {
         if (KipoCheckJump(w, m, p)) return;
-        if (KipoGrounded(w)) {
-            KipoRestoreAngles(w, m);
+        if (Grounded(w)) {
+            RestoreAngles(w, m);
             KipoToRun(w, m, p);
         }
         return;
     }
-    if (KipoGrounded(w) && w->userWord != kKipoHitInvulnerableFrames) {
-        KipoRestoreAngles(w, m);
+    if (Grounded(w) && w->userWord != kKipoHitInvulnerableFrames) {
+        RestoreAngles(w, m);
         p->anim.reqAnim = 27;
     }
 }
@@ -305,7 +308,7 @@ void BumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SlopeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, KipoCheckTailAttack})) return;
     if (Stick(w)) {
-        KipoAct(w, p, kKipoActRun, 9);
+        Act(w, p, kKipoActRun, 9);
     } else if (Length(m->speed) < p->params.stopSpeed || p->groundNormal.y > kLevelNormalY) {
         ToStandIdle(w, p, 2);
     }
@@ -316,8 +319,8 @@ void JumpPanelActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (IsOnJumpPanel(w)) {
         PlayPlayerSE(w, kLandSound, 1);
         ResetPlayerVelocity(m, p);
-        KipoAct(w, p, kKipoActJumpPanelWait, 96);
-    } else if (KipoGrounded(w)) {
+        Act(w, p, kKipoActJumpPanelWait, 96);
+    } else if (Grounded(w)) {
         PlayPlayerSE(w, kLandSound, 1);
         ResetPlayerVelocity(m, p);
         ToStandIdle(w, p, 2);
@@ -330,7 +333,7 @@ void JumpPanelWaitActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         ToStandIdle(w, p, 2);
     } else if (CheckPlayerJumpInput(w) == 2) {
         ActivateNextJumpPanel(w);
-        KipoAct(w, p, kKipoActJumpPanel, 95);
+        Act(w, p, kKipoActJumpPanel, 95);
     }
 }
 
@@ -343,7 +346,7 @@ void ShakenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void CartRideActions(TaskWork* w, PlayerWork* p) {
     if (!(w->flags & kTaskWorkRequestPending) || w->subMode != 28) return;
-    KipoAct(w, p, kKipoActSpring, 17);
+    Act(w, p, kKipoActSpring, 17);
     Clear(w, kRollBits | kTaskWorkAttached);
 }
 
@@ -354,7 +357,7 @@ void EventAnimActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void ScriptedMoveActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (w->extension != nullptr && w->extension->pathQueue != nullptr) return;
-    KipoRestoreAngles(w, m);
+    RestoreAngles(w, m);
     KipoToStand(w, p);
 }
 
@@ -393,10 +396,10 @@ void KipoToStand(TaskWork* work, PlayerWork* player) {
 void KipoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a1) {
     PlayPlayerSE(work, kLandSound, 1);
     if (CheckPlayerReverseInput(work) && player->localSpeed.x > 0.0f) {
-        KipoAct(work, player, kKipoActSkid, 21);
+        Act(work, player, kKipoActSkid, 21);
         return;
     }
-    KipoRestoreAngles(work, motion);
+    RestoreAngles(work, motion);
     const float vy = motion->speed.y;
     if (KipoCheckStop(work, motion, player)) {
         player->anim.reqAnim = vy > kLandHardSpeed ? a1 : 20;
@@ -413,13 +416,13 @@ int32_t KipoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     const uint8_t a = work->mode;
     if (a >= kKipoActBoardRide && a <= kKipoActBoardCrash) {
         PlayPlayerSE(work, kHitSound, 1);
-        KipoAct(work, player, kKipoActBoardCrash, 115);
+        Act(work, player, kKipoActBoardCrash, 115);
         Clear(work, kKipoFlagHit);
         return 0;
     }
     if (a == kKipoActCartRide) return 0;
     PlayPlayerSE(work, kHitSound, 1);
-    KipoAct(work, player, kKipoActHurt, 26);
+    Act(work, player, kKipoActHurt, 26);
     Clear(work, kKipoFlagHit);
     SetPlayerMouth(static_cast<uint8_t>(PlayerNumberOf(work)), 8);
     player->localSpeed.y = player->params.jumpSpeed;
@@ -429,19 +432,19 @@ int32_t KipoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 int32_t KipoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (KipoGrounded(work)) return 0;
+    if (Grounded(work)) return 0;
     if (work->flags & kTaskWorkRolled) {
         work->mode = kKipoActJump;
         return 1;
     }
     if (KipoHolding(work)) {
         if (GetPlayerLoadWeight(work) & 0x200) {
-            KipoAct(work, player, kKipoActFallHolding, 82);
+            Act(work, player, kKipoActFallHolding, 82);
             return 1;
         }
         KipoReleaseHeld(work, player);
     }
-    KipoAct(work, player, kKipoActFall, 19);
+    Act(work, player, kKipoActFall, 19);
     return 1;
 }
 
@@ -450,9 +453,9 @@ int32_t KipoCheckStop(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!KipoHolding(work))
         KipoToStand(work, player);
     else if (GetPlayerLoadWeight(work) & 0xC00)
-        KipoAct(work, player, kKipoActPushHolding, 79);
+        Act(work, player, kKipoActPushHolding, 79);
     else
-        KipoAct(work, player, kKipoActStandHolding, 62);
+        Act(work, player, kKipoActStandHolding, 62);
     return 1;
 }
 
@@ -462,7 +465,7 @@ int32_t KipoCheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (j == 2) {
         if (KipoHolding(work)) KipoReleaseHeld(work, player);
         ActivateNextJumpPanel(work);
-        KipoAct(work, player, kKipoActJumpPanel, 95);
+        Act(work, player, kKipoActJumpPanel, 95);
         Clear(work, kTaskWorkOnObject);
     } else if (KipoHolding(work) && (GetPlayerLoadWeight(work) & 0x200)) {
         work->mode = kKipoActJumpHolding;
@@ -491,7 +494,7 @@ int32_t KipoCheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t KipoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!ActionPressed(work)) return 0;
-    KipoAct(work, player, kKipoActFall, 19);
+    Act(work, player, kKipoActFall, 19);
     ResetPlayerVelocity(nullptr, player);
     player->chargeSpeed = 0.0f;
     Clear(work, kRollBits);
@@ -500,7 +503,7 @@ int32_t KipoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t KipoCheckRoll(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!ActionPressed(work)) return 0;
-    KipoAct(work, player, kKipoActRoll, 15);
+    Act(work, player, kKipoActRoll, 15);
     Set(work, kRollBits);
     player->chargeSpeed = player->localSpeed.x;
     return 1;
@@ -508,7 +511,7 @@ int32_t KipoCheckRoll(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t KipoCheckRollEnd(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (player->localSpeed.x >= player->params.jogSpeed) return 0;
-    KipoAct(work, player, player->localSpeed.x <= 0.0f ? kKipoActStand : kKipoActRun, 36);
+    Act(work, player, player->localSpeed.x <= 0.0f ? kKipoActStand : kKipoActRun, 36);
     return 1;
 }
 
@@ -556,7 +559,7 @@ void KipoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 int32_t KipoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
     const uint8_t a = work->mode;
     if (!IsGardenLevel() || !(a == kKipoActStand || (a >= kKipoActGardenGrab && a <= kKipoActGardenCall)) ||
-        !KipoGrounded(work))
+        !Grounded(work))
         return 0;
     const int32_t load = GetPlayerLoadWeight(work);
     if (load == 0) return 2;

@@ -2,6 +2,7 @@
 // movement, the lean animation, the rolling sound and the trick jumps off ramps with their score.
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/kipostate.h"
 #include "collision/camerainstalled.h"
 #include "collision/camerastate.h"
@@ -105,7 +106,7 @@ void TrickJump(TaskWork* work, PlayerWork* player) {
         PlayPlayerSE(work, kSoundTrickLow, 1);
         score = kTrickLowScore;
     } else {
-        KipoAct(work, player, kKipoActBoardJump, AnimJump);
+        actionkit::Act(work, player, kKipoActBoardJump, AnimJump);
     }
     KipoTrickScore(score);
 }
@@ -150,7 +151,7 @@ constexpr BoardRider kRider{
              .leanNegative = AnimLeanLeft},
     .creepAfterTrick = false,
     .trickWaitsOnCrash = false,
-    .grounded = KipoGrounded,
+    .grounded = actionkit::Grounded,
     .checkRequest = KipoCheckBoardRequest,
     .trickJump = TrickJump,
     .jumpSound = JumpSound,

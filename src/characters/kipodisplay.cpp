@@ -2,6 +2,7 @@
 // cutscenes, and the tail pair: its rotor in flight, its spin and spread while running, its travelling bend
 // at rest and its after-images.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/kipostate.h"
 #include "collision/collision.h"
 #include "collision/shadow.h"
@@ -257,7 +258,7 @@ void KipoDisplay(Task* task) {
         if (work->angle.z != 0) hxRotateZ(nullptr, work->angle.z);
         if (work->angle.x != 0) hxRotateX(nullptr, work->angle.x);
         if (work->angle.y != 0x8000) hxRotateY(nullptr, 0x8000 - work->angle.y);
-        const bool grounded = KipoGrounded(work);
+        const bool grounded = actionkit::Grounded(work);
         if (a == kBallAnim && grounded) {
             hxTranslate(nullptr, 0.0f, -1.0f, 0.0f);
             hxRotateZ(nullptr, 0x2000);

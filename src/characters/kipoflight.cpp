@@ -80,7 +80,10 @@ OBJECT* Obj(int32_t n) {
     return table != nullptr ? table[n] : nullptr;
 }
 
+using actionkit::Act;
+using actionkit::Grounded;
 using actionkit::Pad;
+using actionkit::RestoreAngles;
 bool Held(const TaskWork* work, int mask) {
     return (Pad(work).held & PadButtonMasks[mask]) != 0;
 }
@@ -93,7 +96,7 @@ void ClearFlying(TaskWork* work) {
 void BeginFlight(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
     work->flags &= static_cast<uint16_t>(~kTaskWorkRolled);
     work->flags |= kKipoFlagAttacking;
-    KipoAct(work, player, action, anim);
+    Act(work, player, action, anim);
     KipoScratchOf(player).flightTimer = 0.0f;
     KipoTaskState& s = KipoStateOf(work);
     s.state |= kKipoStateFlying;
@@ -201,7 +204,7 @@ void KipoFlightStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         } else if (up < 0.0f && up > kSinkLimit) {
             motion->push.y -= up * kSinkBrake;
         } else if (up <= kSinkLimit) {
-            KipoAct(work, player, kKipoActFlightDrop, 42);
+            Act(work, player, kKipoActFlightDrop, 42);
             work->flags &= static_cast<uint16_t>(~kKipoFlagAttacking);
             ClearFlying(work);
             PlayPlayerSE(work, kDropSound, 1);
@@ -225,18 +228,18 @@ void KipoFlyActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         KipoEndFlightCamera(work);
         ClearFlying(work);
     } else if (KipoStateOf(work).state2 & kKipoState2FlightCancelled) {
-        KipoAct(work, player, kKipoActFall, 19);
+        Act(work, player, kKipoActFall, 19);
         player->localSpeed = {0.0f, 0.0f, 0.0f};
         work->flags &= static_cast<uint16_t>(~kKipoFlagAttacking);
         ClearFlying(work);
-    } else if (KipoGrounded(work)) {
+    } else if (Grounded(work)) {
         KipoEndFlightCamera(work);
         ClearFlying(work);
         PlayPlayerSE(work, kLandSound, 1);
         if (CheckPlayerReverseInput(work) && player->localSpeed.x > 0.0f) {
-            KipoAct(work, player, kKipoActSkid, 21);
+            Act(work, player, kKipoActSkid, 21);
         } else {
-            KipoRestoreAngles(work, motion);
+            RestoreAngles(work, motion);
             if (KipoCheckStop(work, motion, player))
                 player->anim.reqAnim = 1;
             else
@@ -250,7 +253,7 @@ void KipoFlyActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 void KipoFlightDropActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (KipoCheckRequest(work, motion, player)) return;
-    if (!KipoGrounded(work)) return;
+    if (!Grounded(work)) return;
     KipoEndFlightCamera(work);
     ClearFlying(work);
     KipoLand(work, motion, player, 1);
@@ -258,7 +261,7 @@ void KipoFlightDropActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
 
 int32_t KipoCheckTailAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!(Pad(work).pressed & PadButtonMasks[kActionMask]) || (work->flags & kTaskWorkAttached)) return 0;
-    KipoAct(work, player, kKipoActTailAttack, kFirstSpin);
+    Act(work, player, kKipoActTailAttack, kFirstSpin);
     KipoStateOf(work).state |= kKipoStateTailAttack;
     KipoScratch& s = KipoScratchOf(player);
     s.tailTipA = {0.0f, 0.0f, 0.0f};
@@ -276,7 +279,7 @@ void KipoTailAttackActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
         return;
     }
     if (player->anim.reqAnim == 0) {
-        KipoAct(work, player, kKipoActStand, 0);
+        Act(work, player, kKipoActStand, 0);
         s.state &= static_cast<uint8_t>(~kKipoStateTailAttack);
         return;
     }
@@ -310,10 +313,10 @@ void KipoTailAttackChain(TaskWork* work, PlayerWork* player) {
             e.next = c;
             PlayPlayerSE(work, kSpinSound, 1);
         }
-        if (!KipoGrounded(work) && work->position.y > tailAttackGroundHeight + kRiseHeight) {
+        if (!Grounded(work) && work->position.y > tailAttackGroundHeight + kRiseHeight) {
             KipoStartFlightNoCamera(work, player, 37, kKipoActFly);
         }
-        if (KipoGrounded(work)) tailAttackGroundHeight = work->position.y;
+        if (Grounded(work)) tailAttackGroundHeight = work->position.y;
         return;
     }
     if (a == kSpinA || a == kSpinB) {

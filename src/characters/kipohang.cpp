@@ -8,7 +8,7 @@
 #include "collision/collision.h"
 #include "lib3d/trig.h"
 #include "pad.h"
-#include "player/playerframe.h"
+#include "player/pathmotion.h"
 #include "player/playerinput.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
@@ -30,7 +30,10 @@ constexpr int32_t kSlideSound = 1248;
 constexpr int32_t kLandSound = 33;
 constexpr int32_t kPathWord = 3; // the MotionWork float of the path flag and of a pole's radius
 
+using actionkit::Act;
 using actionkit::Clear;
+using actionkit::Grounded;
+using actionkit::RestoreAngles;
 
 using actionkit::Pad;
 bool ActionPressed(const TaskWork* work) {
@@ -46,20 +49,13 @@ bool PathMoving(const MotionWork* motion) {
     return motion->words[kPathWord].f != 0.0f;
 }
 
-// The path point is the hands: the feet hang the height below it.
-void LowerByHeight(TaskWork* work, const PlayerWork* player) {
-    VECTOR down{0.0f, -player->params.height, 0.0f};
-    LocalToWorldVector(work, &down);
-    work->position = {work->position.x + down.x, work->position.y + down.y, work->position.z + down.z};
-}
-
 void Stop(TaskWork* work, PlayerWork* player, uint8_t action) {
     work->mode = action;
     player->localSpeed.x = 0.0f;
 }
 
 void DropToFall(TaskWork* w, PlayerWork* p) {
-    KipoAct(w, p, kKipoActFall, 19);
+    Act(w, p, kKipoActFall, 19);
     Clear(w, kTaskWorkAttached);
 }
 
@@ -87,7 +83,7 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (GetPlayerAnalog(w, &angle, nullptr)) {
         p->localSpeed.x = DiffAngleAbs(angle, w->angle.y) > 0x3FFF ? -kHangSpeed : kHangSpeed;
         p->anim.loopStartFrame = p->anim.reqAnim == 92 ? 0.0f : 32.0f;
-        KipoAct(w, p, kKipoActPathHangMove, 90);
+        Act(w, p, kKipoActPathHangMove, 90);
     } else if (ActionPressed(w)) {
         DropToFall(w, p);
     }
@@ -96,7 +92,7 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void PathSlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestOrJump(w, m, p)) return;
     if (!Attached(w)) {
-        KipoAct(w, p, kKipoActFall, 19);
+        Act(w, p, kKipoActFall, 19);
         ResetPlayerVelocity(m, p);
         Clear(w, kTaskWorkAttached);
         return;
@@ -126,9 +122,9 @@ void PoleActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
     case kKipoActSwingHold:
         if (x < -kStickTurn)
-            KipoAct(w, p, kKipoActSwingLeft, 103);
+            Act(w, p, kKipoActSwingLeft, 103);
         else if (x > kStickTurn)
-            KipoAct(w, p, kKipoActSwingRight, 104);
+            Act(w, p, kKipoActSwingRight, 104);
         break;
     case kKipoActSwingClimb: {
         if (p->heldObject == nullptr) {
@@ -140,14 +136,14 @@ void PoleActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             w->mode = kKipoActStand;
             break;
         }
-        if (w->position.y <= bottom) KipoAct(w, p, kKipoActSwingHold, 106);
+        if (w->position.y <= bottom) Act(w, p, kKipoActSwingHold, 106);
         break;
     }
     case kKipoActSwingLeft:
-        if (x >= -(kStickTurn - 1)) KipoAct(w, p, kKipoActSwingHold, 102);
+        if (x >= -(kStickTurn - 1)) Act(w, p, kKipoActSwingHold, 102);
         break;
     default:
-        if (x < kStickTurn) KipoAct(w, p, kKipoActSwingHold, 102);
+        if (x < kStickTurn) Act(w, p, kKipoActSwingHold, 102);
         break;
     }
 }
@@ -158,16 +154,16 @@ void CourseRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (KipoCheckFall(w, m, p)) w->mode = kKipoActCourseRollAir;
         return;
     }
-    if (!KipoGrounded(w)) return;
+    if (!Grounded(w)) return;
     PlayPlayerSE(w, kLandSound, 1);
     w->mode = kKipoActCourseRoll;
-    KipoRestoreAngles(w, m);
+    RestoreAngles(w, m);
 }
 
 } // namespace
 
 void KipoPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     float& f = player->anim.frame;
     const float s = player->localSpeed.x;
     if (s == 0.0f) {
@@ -214,7 +210,7 @@ void KipoPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void KipoPathSlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     float& f = player->anim.frame;
     const float s = player->localSpeed.x;
     if (s == 0.0f) {

@@ -39,7 +39,10 @@ constexpr float kAimedThrowSpeed = 3.0f;
 constexpr VECTOR kFreeThrow = {2.0f, 0.8f, 0.0f};
 constexpr VECTOR kDropThrow = {1.0f, 1.0f, 0.0f};
 
+using actionkit::Act;
 using actionkit::Clear;
+using actionkit::Grounded;
+using actionkit::RestoreAngles;
 using actionkit::Set;
 
 using actionkit::Pad;
@@ -50,12 +53,6 @@ bool GrabHeld(const TaskWork* work) {
     return (Pad(work).held & PadButtonMasks[kGrabMask]) != 0;
 }
 using actionkit::Stick;
-
-// The task of the partner the collision pass touched last, or null.
-Task* TouchedTask(const TaskWork* work) {
-    const CollisionInfo* info = work->collision;
-    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
-}
 
 bool Alive(const Task* task) {
     return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr;
@@ -102,10 +99,10 @@ bool Lost(TaskWork* work, PlayerWork* player) {
 }
 
 void EmptyHands(TaskWork* work, PlayerWork* player) {
-    if (KipoGrounded(work))
+    if (Grounded(work))
         KipoToStand(work, player);
     else
-        KipoAct(work, player, kKipoActFall, 19);
+        Act(work, player, kKipoActFall, 19);
 }
 
 float CarryHeight() {
@@ -136,10 +133,10 @@ int32_t RByHands(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     PlayPlayerSE(w, kLandSound, 1);
     if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
-        KipoAct(w, p, kKipoActSkidHolding, 60);
+        Act(w, p, kKipoActSkidHolding, 60);
         return;
     }
-    KipoRestoreAngles(w, m);
+    RestoreAngles(w, m);
     const float vy = m->speed.y;
     if (KipoCheckStop(w, m, p)) {
         p->anim.reqAnim = vy <= kLandHardSpeed ? 83 : 62;
@@ -157,7 +154,7 @@ void WallPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (ContactLost(w)) {
         KipoReleaseHeld(w, p);
-        KipoAct(w, p, kKipoActRun, 9);
+        Act(w, p, kKipoActRun, 9);
         StopPushSE(w);
         return;
     }
@@ -165,11 +162,11 @@ void WallPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (c == 4) return;
     if (c == 3) {
         if (KipoHolding(w)) return;
-        KipoAct(w, p, kKipoActRun, 9);
+        Act(w, p, kKipoActRun, 9);
     } else if (KipoHolding(w)) {
-        KipoAct(w, p, kKipoActWallPushHolding, 73);
+        Act(w, p, kKipoActWallPushHolding, 73);
     } else {
-        KipoAct(w, p, kKipoActRun, 9);
+        Act(w, p, kKipoActRun, 9);
     }
     StopPushSE(w);
 }
@@ -196,17 +193,17 @@ void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     const Task* o = p->heldObject;
     if (GrabHeld(w) && Stick(w) && o != nullptr && o->work != nullptr && o->work->id == kHeavyLiftKind) {
-        KipoAct(w, p, kKipoActLiftHeavy, 75);
+        Act(w, p, kKipoActLiftHeavy, 75);
         return;
     }
     if (KipoCheckHoldAction(w, m, p) || KipoCheckJump(w, m, p)) return;
-    if (Stick(w)) KipoAct(w, p, kKipoActRunHolding, 63);
+    if (Stick(w)) Act(w, p, kKipoActRunHolding, 63);
 }
 
 void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RH(w, m, p)) return;
     if (Lost(w, p)) {
-        KipoAct(w, p, kKipoActRun, 9);
+        Act(w, p, kKipoActRun, 9);
         return;
     }
     if (KipoCheckFall(w, m, p) || KipoCheckJump(w, m, p) || KipoCheckHoldAction(w, m, p) ||
@@ -215,7 +212,7 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        KipoAct(w, p, kKipoActSkidHolding, 60);
+        Act(w, p, kKipoActSkidHolding, 60);
         PlayPlayerSE(w, kSkidSound, 1);
         Clear(w, kTaskWorkAttached);
     }
@@ -224,21 +221,21 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RH(w, m, p) || KipoCheckFall(w, m, p) || KipoCheckJump(w, m, p)) return;
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
-        KipoAct(w, p, kKipoActRunHolding, 61);
+        Act(w, p, kKipoActRunHolding, 61);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[kMotionWordWantedHeading].i;
         return;
     }
-    if (p->anim.reqAnim != 60) KipoAct(w, p, kKipoActStandHolding, 62);
+    if (p->anim.reqAnim != 60) Act(w, p, kKipoActStandHolding, 62);
 }
 
 void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RH(w, m, p)) return;
     if (Lost(w, p)) {
-        KipoAct(w, p, kKipoActFall, 19);
+        Act(w, p, kKipoActFall, 19);
         return;
     }
-    if (!KipoGrounded(w)) {
+    if (!Grounded(w)) {
         if (KipoCheckHoldAction(w, m, p)) Clear(w, kTaskWorkAttached);
         return;
     }
@@ -248,13 +245,13 @@ void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RH(w, m, p)) return;
     if (Lost(w, p)) {
-        KipoAct(w, p, kKipoActJump, 14);
+        Act(w, p, kKipoActJump, 14);
         return;
     }
-    if (!KipoGrounded(w)) {
+    if (!Grounded(w)) {
         if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += p->params.jumpHoldAccel * 0.4f;
         if (KipoCheckHoldAction(w, m, p)) return;
-        if (m->speed.y <= 0.0f) KipoAct(w, p, kKipoActFallHolding, 81);
+        if (m->speed.y <= 0.0f) Act(w, p, kKipoActFallHolding, 81);
         return;
     }
     LandHolding(w, m, p);
@@ -262,7 +259,7 @@ void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void LaunchHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (m->speed.y <= 0.0f) KipoAct(w, p, kKipoActFallHolding, 81);
+    if (m->speed.y <= 0.0f) Act(w, p, kKipoActFallHolding, 81);
 }
 
 void WallPushHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -277,36 +274,36 @@ void WallPushHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (ContactLost(w)) {
         KipoReleaseHeld(w, p);
-        KipoAct(w, p, kKipoActRun, 9);
+        Act(w, p, kKipoActRun, 9);
         StopPushSE(w);
         return;
     }
     const int32_t c = GetStickHitDirClass(w);
     if (c == 0) {
-        if (KipoHolding(w)) KipoAct(w, p, kKipoActPushHolding, 79);
+        if (KipoHolding(w)) Act(w, p, kKipoActPushHolding, 79);
     } else if (c == 4) {
-        KipoAct(w, p, kKipoActWallPush, 24);
+        Act(w, p, kKipoActWallPush, 24);
     } else if (KipoHolding(w)) {
-        KipoAct(w, p, kKipoActWallPushHolding, 73);
+        Act(w, p, kKipoActWallPushHolding, 73);
     } else {
-        KipoAct(w, p, kKipoActRun, 9);
+        Act(w, p, kKipoActRun, 9);
     }
     StopPushSE(w);
 }
 
 void ThrowAirActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RByHands(w, m, p)) return;
-    if (!KipoGrounded(w)) {
+    if (!Grounded(w)) {
         if (KipoThrowStep(w, m, p) || p->anim.reqAnim == 86 || p->anim.reqAnim == 87) return;
-        KipoAct(w, p, kKipoActFall, 19);
+        Act(w, p, kKipoActFall, 19);
         return;
     }
     PlayPlayerSE(w, kLandSound, 1);
     if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
-        KipoAct(w, p, kKipoActSkidHolding, 60);
+        Act(w, p, kKipoActSkidHolding, 60);
         return;
     }
-    KipoRestoreAngles(w, m);
+    RestoreAngles(w, m);
     const float vy = m->speed.y;
     const bool holding = KipoHolding(w);
     if (KipoCheckStop(w, m, p)) {
@@ -328,7 +325,7 @@ void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         KipoToStand(w, p);
         KipoReleaseHeld(w, p);
     } else if (!Stick(w)) {
-        KipoAct(w, p, kKipoActPushHolding, 79);
+        Act(w, p, kKipoActPushHolding, 79);
     }
 }
 
@@ -339,7 +336,7 @@ void LiftHeavyActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         KipoToStand(w, p);
         KipoReleaseHeld(w, p);
     } else if (!Stick(w)) {
-        KipoAct(w, p, kKipoActStandHolding, 77);
+        Act(w, p, kKipoActStandHolding, 77);
     }
 }
 
@@ -351,14 +348,14 @@ int32_t KipoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     const int32_t dir = GetHitDirClass(work);
     if (load == 0 || dir < 1 || dir > 4) return 0;
     if (load & kLoadHeavy) {
-        KipoAct(work, player, kKipoActPushHolding, 78);
-        player->heldObject = TouchedTask(work);
+        Act(work, player, kKipoActPushHolding, 78);
+        player->heldObject = GetLastContactPartner(work);
         Set(work, kKipoFlagHolding);
     } else if (load & kLoadLight) {
-        KipoAct(work, player, kKipoActLift, 58);
+        Act(work, player, kKipoActLift, 58);
         LimitToWalk(player);
     } else if (load & kLoadPushable) {
-        KipoAct(work, player, kKipoActPushHolding, 78);
+        Act(work, player, kKipoActPushHolding, 78);
     } else {
         return 0;
     }
@@ -375,28 +372,28 @@ int32_t KipoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     work->mode = kKipoActStandHolding;
     PlayPlayerSE(work, kLiftSound, 1);
-    Take(work, player, TouchedTask(work));
+    Take(work, player, GetLastContactPartner(work));
     return 1;
 }
 
 int32_t KipoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (GrabPressed(work)) {
         const bool targets = HasPlayerTargets(PlayerNumberOf(work)) != 0;
-        if (KipoGrounded(work) && player->localSpeed.x < player->params.walkSpeed) {
-            KipoAct(work, player, kKipoActPutDown, 88);
+        if (Grounded(work) && player->localSpeed.x < player->params.walkSpeed) {
+            Act(work, player, kKipoActPutDown, 88);
             ResetPlayerVelocity(motion, player);
-        } else if (KipoGrounded(work)) {
-            KipoAct(work, player, kKipoActThrow, targets ? 84 : 85);
+        } else if (Grounded(work)) {
+            Act(work, player, kKipoActThrow, targets ? 84 : 85);
         } else {
-            KipoAct(work, player, kKipoActThrowAir, targets ? 86 : 87);
+            Act(work, player, kKipoActThrowAir, targets ? 86 : 87);
         }
         return 1;
     }
     if (KipoHolding(work)) return 0;
-    if (KipoGrounded(work))
+    if (Grounded(work))
         KipoToStand(work, player);
     else
-        KipoAct(work, player, kKipoActFall, 19);
+        Act(work, player, kKipoActFall, 19);
     if (player->heldObject != nullptr) {
         Unmark(player->heldObject);
         player->heldObject = nullptr;
@@ -445,17 +442,17 @@ int32_t KipoCheckPushPull(TaskWork* work, MotionWork*, PlayerWork* player) {
         const int32_t c = GetStickHitDirClass(work);
         if (c == 0) return 0;
         if (load & kLoadPushable) {
-            KipoAct(work, player, kKipoActHeavyPush, 74);
+            Act(work, player, kKipoActHeavyPush, 74);
         } else if (c == 4) {
-            KipoAct(work, player, kKipoActWallPush, 25);
+            Act(work, player, kKipoActWallPush, 25);
             PlayPlayerSE(work, kPushWallSound, 1);
         } else {
-            KipoAct(work, player, kKipoActWallPushHolding, 73);
+            Act(work, player, kKipoActWallPushHolding, 73);
         }
         return 1;
     }
     if (load & kLoadLight) {
-        KipoAct(work, player, kKipoActLift, 58);
+        Act(work, player, kKipoActLift, 58);
         LimitToWalk(player);
     } else {
         KipoReleaseHeld(work, player);
@@ -508,7 +505,7 @@ void KipoCarryHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
         return;
     }
     const CollisionInfo* info = work->collision;
-    if (info == nullptr || info->lastPartner == nullptr || TouchedTask(work) == object) return;
+    if (info == nullptr || info->lastPartner == nullptr || GetLastContactPartner(work) == object) return;
     KipoReleaseHeld(work, player);
     if (player->heldObject == nullptr) EmptyHands(work, player);
 }

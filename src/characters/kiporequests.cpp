@@ -27,7 +27,9 @@ constexpr float kBoardRaise = 2.0f;
 constexpr float kBoardJumpScale = 1.2f;
 constexpr int32_t kRaceWon = 1;
 
+using actionkit::Act;
 using actionkit::Clear;
+using actionkit::Grounded;
 using actionkit::Set;
 
 // Angles x and z 0, world and local velocity 0.
@@ -55,7 +57,7 @@ void RestoreBoardParams(PlayerWork* p) {
 }
 
 void StageClearPose(TaskWork* w, PlayerWork* p) {
-    KipoAct(w, p, kKipoActStageClear, RaceGetResult() == kRaceWon ? 54 : 56);
+    Act(w, p, kKipoActStageClear, RaceGetResult() == kRaceWon ? 54 : 56);
     KipoStateOf(w).state2 |= kKipoState2NoCollision;
     ClearPlayerLookAt(0);
 }
@@ -63,7 +65,7 @@ void StageClearPose(TaskWork* w, PlayerWork* p) {
 void Hurt(TaskWork* w, PlayerWork* p) {
     Clear(w, kKipoFlagHit);
     PlayPlayerSE(w, kHitSound, 1);
-    KipoAct(w, p, kKipoActHurt, 26);
+    Act(w, p, kKipoActHurt, 26);
     SetPlayerMouth(0, 8);
     p->localSpeed.y = p->params.jumpSpeed;
     p->localSpeed.x = -p->params.jogSpeed;
@@ -71,7 +73,7 @@ void Hurt(TaskWork* w, PlayerWork* p) {
 }
 
 void Pose(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
-    KipoAct(w, p, kKipoActEventPose, anim);
+    Act(w, p, kKipoActEventPose, anim);
     Still(w, m, p);
 }
 
@@ -79,13 +81,13 @@ void Pose(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
 int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     switch (code) {
     case 1:
-        KipoAct(w, p, kKipoActPathRun, 11);
+        Act(w, p, kKipoActPathRun, 11);
         p->pathDistance = 0.0f;
         DropRoll(w);
         Set(w, kTaskWorkAttached);
         return 1;
     case 2:
-        KipoAct(w, p, kKipoActPathRoll, 15);
+        Act(w, p, kKipoActPathRoll, 15);
         p->pathDistance = 0.0f;
         Set(w, kRollBits | kTaskWorkAttached);
         return 1;
@@ -93,15 +95,15 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 8:
     case 6:
     case 7:
-        KipoAct(w, p, kKipoActSpring, code == 6 ? 64 : code == 7 ? 66 : 17);
+        Act(w, p, kKipoActSpring, code == 6 ? 64 : code == 7 ? 66 : 17);
         Clear(w, kClear2500);
         return 1;
     case 4:
-        KipoAct(w, p, kKipoActBoost, 17);
+        Act(w, p, kKipoActBoost, 17);
         DropRoll(w);
         return 1;
     case 5:
-        KipoAct(w, p, kKipoActGravityFall, 94);
+        Act(w, p, kKipoActGravityFall, 94);
         DropRoll(w);
         return 1;
     case 9:
@@ -111,7 +113,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         DropRoll(w);
         return 1;
     case 11:
-        KipoAct(w, p, kKipoActFall, 33);
+        Act(w, p, kKipoActFall, 33);
         DropRoll(w);
         return 1;
     case 13:
@@ -122,7 +124,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, kTaskWorkAttached);
         return 1;
     case 14:
-        KipoAct(w, p, kKipoActEventPose, 11);
+        Act(w, p, kKipoActEventPose, 11);
         ResetPlayerVelocity(m, p);
         DropRoll(w);
         return 1;
@@ -146,7 +148,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, kClear2500);
         return 1;
     case 18:
-        KipoAct(w, p, kKipoActCartRide, 89);
+        Act(w, p, kKipoActCartRide, 89);
         Still(w, m, p);
         Clear(w, kClear2500);
         return 1;
@@ -162,23 +164,23 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 26:
         if (w->mode == kKipoActRun || p->localSpeed.x > p->params.jogSpeed) Set(w, kTaskWorkAttached);
         if (w->mode == kKipoActTailAttack && p->localSpeed.x > p->params.jogSpeed) {
-            KipoAct(w, p, kKipoActRun, 11);
+            Act(w, p, kKipoActRun, 11);
             KipoStateOf(w).state &= static_cast<uint8_t>(~kKipoStateTailAttack);
             return 1;
         }
         return 0;
     case 29:
         PlayPlayerSE(w, kGrabSound, 1);
-        KipoAct(w, p, kKipoActPathHang, 91);
+        Act(w, p, kKipoActPathHang, 91);
         p->anim.frame = 0.0f;
         Still(w, m, p);
         Clear(w, kRollBits);
         Set(w, kTaskWorkAttached);
         return 1;
     case 31:
-        if (KipoGrounded(w)) return 0;
+        if (Grounded(w)) return 0;
         PlayPlayerSE(w, kGrabSound, 1);
-        KipoAct(w, p, kKipoActPathSlide, 93);
+        Act(w, p, kKipoActPathSlide, 93);
         p->anim.frame = 0.0f;
         ResetPlayerVelocity(m, p);
         Clear(w, kRollBits);
@@ -197,9 +199,9 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
             above = w->position.y > pw->position.y + s.offset.y - s.b;
         }
         if (above)
-            KipoAct(w, p, kKipoActSwingClimb, 105);
+            Act(w, p, kKipoActSwingClimb, 105);
         else
-            KipoAct(w, p, kKipoActSwingHold, 102);
+            Act(w, p, kKipoActSwingHold, 102);
         PlayPlayerSE(w, kGrabSound, 1);
         ResetPlayerVelocity(m, p);
         Clear(w, kClear2500);
@@ -208,19 +210,19 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     }
     case 34:
     case 36:
-        KipoAct(w, p, kKipoActEventAnim, code == 34 ? 3 : 30);
+        Act(w, p, kKipoActEventAnim, code == 34 ? 3 : 30);
         if (code == 36) p->underwaterFrames = 0;
         Clear(w, kClear2500);
         return 1;
     case 35:
-        KipoAct(w, p, kKipoActBump, 34);
+        Act(w, p, kKipoActBump, 34);
         PlayPlayerSE(w, kBumpSound, 1);
         CreatePlayerHitSparks(w);
         Clear(w, kClear2500);
         return 1;
     case 37: {
         auto* object = static_cast<Task*>(w->user1.p);
-        KipoAct(w, p, kKipoActStandHolding, 62);
+        Act(w, p, kKipoActStandHolding, 62);
         p->heldObject = object;
         if (object != nullptr && object->work != nullptr) object->work->flags |= kTaskWorkRequestPending;
         Set(w, kKipoFlagHolding);
@@ -233,28 +235,28 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Hurt(w, p);
         return 1;
     case 39:
-        KipoAct(w, p, kKipoActRise, 31);
+        Act(w, p, kKipoActRise, 31);
         Clear(w, kClear2500);
         return 1;
     case 41:
-        KipoAct(w, p, kKipoActEventAnim, 131);
+        Act(w, p, kKipoActEventAnim, 131);
         return 1;
     case 42:
-        KipoAct(w, p, kKipoActEventAnim, 136);
+        Act(w, p, kKipoActEventAnim, 136);
         Still(w, m, p);
         Clear(w, kClear2500);
         return 1;
     case 44:
         // The board values come from the character's own row each time, so a second run does not
         // compound them; the end of the board run puts them back.
-        KipoAct(w, p, kKipoActBoardFall, 110);
+        Act(w, p, kKipoActBoardFall, 110);
         p->params.height = Row().height + kBoardRaise;
         p->params.centreHeight = p->params.height * 0.5f;
         p->params.jumpSpeed = Row().jumpSpeed * kBoardJumpScale;
         DropRoll(w);
         return 1;
     case 45:
-        KipoAct(w, p, kKipoActCourseRoll, 128);
+        Act(w, p, kKipoActCourseRoll, 128);
         Set(w, kRollBits);
         Clear(w, kTaskWorkAttached);
         return 1;
@@ -265,7 +267,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         KipoStartFlightNoCamera(w, p, 41, kKipoActFlyPose);
         return 1;
     case 50:
-        KipoAct(w, p, kKipoActDeath, 28);
+        Act(w, p, kKipoActDeath, 28);
         Clear(w, kClear2500);
         return 1;
     default:
@@ -297,18 +299,18 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         KipoReleaseHeld(w, p);
         return Answer(w, m, p, code);
     case 31:
-        if (KipoGrounded(w)) return 0;
+        if (Grounded(w)) return 0;
         KipoReleaseHeld(w, p);
         return Answer(w, m, p, code);
     case 3:
     case 6:
     case 7:
     case 8:
-        KipoAct(w, p, kKipoActSpringHolding, 80);
+        Act(w, p, kKipoActSpringHolding, 80);
         Clear(w, kTaskWorkAttached);
         return 1;
     case 4:
-        KipoAct(w, p, kKipoActBoostHolding, 80);
+        Act(w, p, kKipoActBoostHolding, 80);
         Clear(w, kTaskWorkAttached);
         return 1;
     case 9:
@@ -318,7 +320,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, kTaskWorkAttached);
         return 1;
     case 11:
-        KipoAct(w, p, kKipoActFallHolding, 82);
+        Act(w, p, kKipoActFallHolding, 82);
         Clear(w, kTaskWorkAttached);
         return 1;
     case 15:
@@ -330,7 +332,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 17:
     case 18:
         if (code == 18) {
-            KipoAct(w, p, kKipoActCartRide, 89);
+            Act(w, p, kKipoActCartRide, 89);
             Still(w, m, p);
         } else {
             Pose(w, m, p, code == 16 ? 72 : 19);
@@ -338,7 +340,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, kTaskWorkAttached);
         return 1;
     case 24:
-        KipoAct(w, p, kKipoActStandHolding, 62);
+        Act(w, p, kKipoActStandHolding, 62);
         Clear(w, kTaskWorkAttached);
         return 1;
     case 26:
@@ -354,27 +356,15 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 
 // Steps 1 to 3 shared by the two usual handlers: 1 when the request is to be answered.
 bool Pending(TaskWork* w) {
-    CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        KipoApplyAutoControl(w);
-        return false;
-    }
+    if (TakeAutoControl(w)) return false;
     return (w->flags & kTaskWorkRequestPending) != 0;
 }
 
 } // namespace
 
 int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        KipoApplyAutoControl(work);
-        return 0;
-    }
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kKipoActScriptedMove;
-        Clear(work, kClear2500);
-        return 1;
-    }
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kKipoActScriptedMove, kClear2500)) return 1;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const int32_t r = Answer(work, motion, player, work->subMode);
     return r < 0 ? 0 : r;
@@ -392,7 +382,7 @@ int32_t KipoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* pl
         Still(work, motion, player);
         StageClearPose(work, player);
     } else if (work->subMode == 24) {
-        KipoAct(work, player, kKipoActFall, 19);
+        Act(work, player, kKipoActFall, 19);
         RestoreBoardParams(player);
     }
     return 1;

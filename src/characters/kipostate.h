@@ -190,11 +190,6 @@ void KipoHangActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
 
 // Shared helpers of Kipo's files --------------------------------------------------------------------------
 
-bool KipoGrounded(const TaskWork* work);
 bool KipoHolding(const TaskWork* work);
-// Action and requested animation.
-void KipoAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim);
-// The ground angles the land movement left, back into the TaskWork.
-void KipoRestoreAngles(TaskWork* work, MotionWork* motion);
 // Action 2 with the run animation choice.
 void KipoToRun(TaskWork* work, MotionWork* motion, PlayerWork* player);

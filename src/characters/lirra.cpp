@@ -1,6 +1,8 @@
 // Lirra's player task: creation, the frame order with the movement step of every action, the collision
 // shapes, the accessors other subsystems call and the debug free move.
 #include "characters/lirra.h"
+#include "characters/actionkit.h"
+#include "characters/charframe.h"
 
 #include "angleutil.h"
 #include "characters/lirrastate.h"
@@ -75,10 +77,6 @@ const CollisionShape kLirraShapes[kShapeCount] = {
 // Player 0's request byte (bit 0: a stage handle is at hand), cleared at the end of her frame.
 uint8_t g_requestByte = 0;
 
-// The player being processed.
-TaskWork* g_currentWork = nullptr;
-PlayerWork* g_currentPlayer = nullptr;
-
 PlayerWork* PlayerOf(int32_t n) {
     if (n < 0 || n >= kPlayerSlotCount) return nullptr;
     const TaskWork* w = PlayerTaskWorks[n];
@@ -115,7 +113,7 @@ void RunStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerAccelRun(work, motion, player);
     PlayerUpdateVelocity(work, motion, player);
     if (PlayerMoveStep(work, motion, player) == 2) {
-        LirraAct(work, player, kLirraActWallBounce, 30);
+        actionkit::Act(work, player, kLirraActWallBounce, 30);
         CreatePlayerHitSparks(work);
         player->localSpeed.x = -player->localSpeed.x;
         player->localSpeed.z = -player->localSpeed.z;
@@ -195,7 +193,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
     case kLirraActBrake:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         if (player->localSpeed.x <= 0.0f && CheckPlayerReverseInput(work) != 0) {
-            LirraAct(work, player, kLirraActRun, 21);
+            actionkit::Act(work, player, kLirraActRun, 21);
             PlayerRunControl(work, motion, player);
             work->angle.y = motion->words[kMotionWordWantedHeading].i;
         }
@@ -288,7 +286,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
     case kLirraActDying:
-        if (LirraGrounded(work)) player->anim.reqAnim = 27;
+        if (actionkit::Grounded(work)) player->anim.reqAnim = 27;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
@@ -331,22 +329,8 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
 
 } // namespace
 
-bool LirraGrounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
-
 bool LirraHolding(const TaskWork* work) {
     return (work->flags & kLirraFlagHolding) != 0;
-}
-
-void LirraAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
-
-void LirraTakeGroundTilt(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[kMotionWordAngleX].i;
-    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void LirraToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -366,32 +350,17 @@ void LirraSound(const TaskWork* work, int32_t id) {
 }
 
 void LirraMain(Task* task) {
+    PlayerWork* player = CharFrameStart(task, kLirraActCreate, Create, FrameTail);
+    if (player == nullptr) return;
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
-    if (work == nullptr || motion == nullptr) return;
-    if (work->mode == kLirraActCreate) {
-        Create(task);
-        if (motion->playerWork == nullptr) return;
-        FrameTail(task, work, motion, motion->playerWork);
-        return;
-    }
-    PlayerWork* player = motion->playerWork;
-    if (player == nullptr) return;
-    g_currentWork = work;
-    g_currentPlayer = player;
 
     PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     if (IsEditMode())
         work->mode = kLirraActDebugMove;
     else if (work->mode != kLirraActDying)
         LirraCheckAction(work, motion, player);
-    if (work->collision != nullptr) {
-        uint32_t& flags = work->collision->shapes[kShapeFront].flags;
-        if (work->mode == kLirraActGardenLift)
-            flags &= ~kShapeOff;
-        else
-            flags |= kShapeOff;
-    }
+    CharShapeOnWhile(work, kShapeFront, work->mode == kLirraActGardenLift);
     RunMovement(task, work, motion, player);
     FrameTail(task, work, motion, player);
 }

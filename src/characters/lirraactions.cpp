@@ -65,8 +65,11 @@ constexpr float kHidingAhead = 7.5f;
 constexpr int32_t kCaptureLevel = 3;
 constexpr int32_t kHighLevels = 15;
 
+using actionkit::Act;
 using actionkit::Clear;
+using actionkit::Grounded;
 using actionkit::Pad;
+using actionkit::RestoreAngles;
 using actionkit::Set;
 using actionkit::Stick;
 bool Reverse(TaskWork* work) {
@@ -90,7 +93,7 @@ void ClearSpeeds(MotionWork* m, PlayerWork* p) {
     p->localSpeed = {0.0f, 0.0f, 0.0f};
 }
 void StillPose(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
-    LirraAct(w, p, kLirraActHeld, anim);
+    Act(w, p, kLirraActHeld, anim);
     Upright(w);
     ClearSpeeds(m, p);
 }
@@ -105,7 +108,7 @@ int32_t CheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     const GameStateWords& gs = GetGameState();
     if (gs.level == kCaptureLevel && gs.act == 1 && work->mode == kLirraActHeld && player->anim.reqAnim == 32)
         return 0;
-    LirraAct(work, player, kLirraActHurt, 24);
+    Act(work, player, kLirraActHurt, 24);
     Clear(work, kLirraFlagHit);
     player->localSpeed.y = player->params.jumpSpeed;
     player->localSpeed.x = -player->params.jogSpeed;
@@ -143,10 +146,10 @@ int32_t CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (j == 2) {
         if (LirraHolding(work)) Drop(work, motion, player);
         ActivateNextJumpPanel(work);
-        LirraAct(work, player, kLirraActJumpPanel, 73);
+        Act(work, player, kLirraActJumpPanel, 73);
         Clear(work, kTaskWorkOnObject);
     } else if (LirraHolding(work) && (GetPlayerLoadWeight(work) & 0x200)) {
-        LirraAct(work, player, kLirraActJumpHolding, 63);
+        Act(work, player, kLirraActJumpHolding, 63);
         player->localSpeed.y = player->params.jumpSpeed;
         Clear(work, kTaskWorkOnObject);
         player->jumpHoldCount = 0;
@@ -181,7 +184,7 @@ int32_t CheckHide(TaskWork* work, MotionWork*, PlayerWork* player) {
     player->localSpeed.z = 0.0f;
     DestroyTask(hiding);
     ClearLirraCarryTarget();
-    LirraAct(work, player, kLirraActHide, 38);
+    Act(work, player, kLirraActHide, 38);
     LirraSound(work, kHideSound);
     return 1;
 }
@@ -200,7 +203,7 @@ int32_t CheckUnhide(TaskWork* work, MotionWork*, PlayerWork* player) {
     player->localSpeed.x = 0.0f;
     player->localSpeed.z = 0.0f;
     s.unhide = LirraFrameCount(player, 41) - 10.0f;
-    LirraAct(work, player, kLirraActUnhide, 41);
+    Act(work, player, kLirraActUnhide, 41);
     LirraSound(work, kHideSound);
     s.hidden = 0;
     return 1;
@@ -215,7 +218,7 @@ int32_t CheckDeviceGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
         work->position.x = link->handlePosition.x + kDeviceDistance * hxSin(a);
         work->position.z = link->handlePosition.z + kDeviceDistance * hxCos(a);
     }
-    LirraAct(work, player, kLirraActDevice, 33);
+    Act(work, player, kLirraActDevice, 33);
     return 1;
 }
 
@@ -226,7 +229,7 @@ int32_t CheckBalanceStart(TaskWork* work, MotionWork*, PlayerWork* player) {
     const int32_t r = host::rand() & 0xFFFF;
     s.tiltX = static_cast<int16_t>(kBalanceKick * hxSin(r));
     s.tiltZ = static_cast<int16_t>(kBalanceKick * hxCos(r));
-    LirraAct(work, player, kLirraActBalance, 35);
+    Act(work, player, kLirraActBalance, 35);
     return 1;
 }
 
@@ -237,7 +240,7 @@ int32_t CheckBalanceFall(TaskWork* work, MotionWork*, PlayerWork* player) {
     work->position.x += hxCos(work->angle.x) * (-kThrowOff * hxSin(work->angle.z));
     work->position.y -= 2.0f;
     work->position.z += kThrowOff * hxSin(work->angle.x);
-    LirraAct(work, player, kLirraActFall, 17);
+    Act(work, player, kLirraActFall, 17);
     return 1;
 }
 
@@ -250,15 +253,15 @@ int32_t ForcedEither(TaskWork* w, MotionWork* m, PlayerWork* p) {
 // The landing of the jump and the fall.
 void Land(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Reverse(w) && p->localSpeed.x > 0.0f) {
-        LirraAct(w, p, kLirraActBrake, 20);
+        Act(w, p, kLirraActBrake, 20);
         return;
     }
     if (LirraCheckStop(w, m, p)) {
-        LirraTakeGroundTilt(w, m);
+        RestoreAngles(w, m);
         p->anim.reqAnim = 1;
         return;
     }
-    LirraTakeGroundTilt(w, m);
+    RestoreAngles(w, m);
     LirraToRun(w, m, p);
 }
 
@@ -270,13 +273,13 @@ void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {CheckBalanceStart, LirraCheckStandAttack})) return;
     if (IsGardenLevel()) {
         if (CheckGardenGrabInput(w, m, p) == 1) {
-            LirraAct(w, p, kLirraActGardenGrab, 81);
+            Act(w, p, kLirraActGardenGrab, 81);
         } else if (CheckGardenActionInput(w, m, p, kLirraActStand | kLirraActGardenAction << 8 | 84u << 16) ==
                    1) {
             return;
         }
     }
-    if (Stick(w) || p->localSpeed.x != 0.0f) LirraAct(w, p, kLirraActRun, 9);
+    if (Stick(w) || p->localSpeed.x != 0.0f) Act(w, p, kLirraActRun, 9);
 }
 
 void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -292,18 +295,18 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         info->lastPartnerShape < info->lastPartner->shapeCount &&
         (info->lastPartner->shapes[info->lastPartnerShape].push & 0x7) && GetHitDirClass(w) == 4) {
-        LirraAct(w, p, kLirraActPush, 22);
+        Act(w, p, kLirraActPush, 22);
         return;
     }
     if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        LirraAct(w, p, kLirraActBrake, 20);
+        Act(w, p, kLirraActBrake, 20);
         LirraSound(w, kBrakeSound);
     }
 }
 
 void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (ForcedEither(w, m, p)) return;
-    if (LirraGrounded(w)) {
+    if (Grounded(w)) {
         Land(w, m, p);
         Clear(w, kLirraJumpBits);
         return;
@@ -315,19 +318,19 @@ void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (ForcedEither(w, m, p)) return;
-    if (LirraGrounded(w)) Land(w, m, p);
+    if (Grounded(w)) Land(w, m, p);
     LirraCheckJumpAttack(w, m, p);
 }
 
 void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (ForcedEither(w, m, p)) return;
-    if (w->userWord == kLirraHitInvulnerableFrames || !LirraGrounded(w)) return;
+    if (w->userWord == kLirraHitInvulnerableFrames || !Grounded(w)) return;
     if (LirraCheckStop(w, m, p)) {
-        LirraTakeGroundTilt(w, m);
+        RestoreAngles(w, m);
         p->anim.reqAnim = 25;
         return;
     }
-    LirraTakeGroundTilt(w, m);
+    RestoreAngles(w, m);
     LirraToRun(w, m, p);
 }
 
@@ -344,7 +347,7 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (!(w->flags & kTaskWorkAttached)) {
-        LirraAct(w, p, kLirraActFall, 18);
+        Act(w, p, kLirraActFall, 18);
         return;
     }
     if (w->mode == kLirraActClampedRest) {
@@ -383,19 +386,19 @@ bool LirraJumpPressed(const TaskWork* work) {
 }
 
 int32_t LirraCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (LirraGrounded(work)) return 0;
+    if (Grounded(work)) return 0;
     if (work->flags & 0x0100) {
         work->mode = kLirraActJump;
         return 1;
     }
     if (LirraHolding(work)) {
         if (GetPlayerLoadWeight(work) & 0x200) {
-            LirraAct(work, player, kLirraActFallHolding, 65);
+            Act(work, player, kLirraActFallHolding, 65);
             return 1;
         }
         Drop(work, motion, player);
     }
-    LirraAct(work, player, kLirraActFall, 18);
+    Act(work, player, kLirraActFall, 18);
     return 1;
 }
 
@@ -404,9 +407,9 @@ int32_t LirraCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (!LirraHolding(work))
         LirraSetStand(work, motion, player);
     else if (GetPlayerLoadWeight(work) & 0xC00)
-        LirraAct(work, player, kLirraActPushHolding, 62);
+        Act(work, player, kLirraActPushHolding, 62);
     else
-        LirraAct(work, player, kLirraActStandHolding, 47);
+        Act(work, player, kLirraActStandHolding, 47);
     return 1;
 }
 
@@ -415,16 +418,8 @@ namespace {
 // The event's move command and the scripted move come before the request byte: 0 not taken, 1 taken,
 // -1 go on.
 int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*, bool holding) {
-    CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        ProcessEventMoveCommand(w);
-        return 0;
-    }
-    if (!holding && ext != nullptr && ext->pathQueue != nullptr) {
-        w->mode = kLirraActScriptedMove;
-        Clear(w, 0x2500);
-        return 1;
-    }
+    if (TakeAutoControl(w)) return 0;
+    if (!holding && StartQueuedScriptedMove(w, kLirraActScriptedMove, 0x2500)) return 1;
     if (!(w->flags & kTaskWorkRequestPending)) return 0;
     return -1;
 }
@@ -446,14 +441,14 @@ bool SoftJumpClear(uint8_t code) {
 }
 
 void Struggle(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    LirraAct(w, p, kLirraActStruggle, 75);
+    Act(w, p, kLirraActStruggle, 75);
     S(p).struggle = kStruggleStart;
     ResetPlayerVelocity(m, p);
     LirraSound(w, kStruggleSound);
 }
 
 void Carry(TaskWork* w, PlayerWork* p) {
-    LirraAct(w, p, kLirraActStandHolding, 47);
+    Act(w, p, kLirraActStandHolding, 47);
     Task* object = static_cast<Task*>(w->user1.p);
     p->heldObject = object;
     if (object != nullptr && object->work != nullptr) object->work->flags |= kTaskWorkRequestPending;
@@ -471,7 +466,7 @@ int32_t SharedRow(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         StillPose(w, m, p, 18);
         return 0;
     case 18:
-        LirraAct(w, p, kLirraActRide, 76);
+        Act(w, p, kLirraActRide, 76);
         Upright(w);
         ResetPlayerVelocity(m, p);
         return 0;
@@ -481,14 +476,14 @@ int32_t SharedRow(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         ClearPlayerLookAt(0);
         return 0;
     case 20:
-        LirraAct(w, p, kLirraActHeld, 77);
+        Act(w, p, kLirraActHeld, 77);
         Upright(w);
         ResetPlayerVelocity(m, p);
         Clear(w, 0x2500);
         return 0;
     case 31:
-        if (LirraGrounded(w)) return 2;
-        LirraAct(w, p, kLirraActPathRest, 72);
+        if (Grounded(w)) return 2;
+        Act(w, p, kLirraActPathRest, 72);
         p->anim.frame = 0.0f;
         ClearSpeeds(m, p);
         Clear(w, kLirraJumpBits);
@@ -501,10 +496,10 @@ int32_t SharedRow(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Carry(w, p);
         return 1;
     case 39:
-        LirraAct(w, p, kLirraActFloatUp, 37);
+        Act(w, p, kLirraActFloatUp, 37);
         return 1;
     case 50:
-        LirraAct(w, p, kLirraActDying, 26);
+        Act(w, p, kLirraActDying, 26);
         Clear(w, 0x2500);
         return 1;
     default:
@@ -526,29 +521,29 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
         switch (code) {
         case 1:
         case 2:
-            LirraAct(w, p, kLirraActPathRun, 11);
+            Act(w, p, kLirraActPathRun, 11);
             p->pathDistance = 0.0f;
             Clear(w, kLirraJumpBits);
             Set(w, kTaskWorkAttached);
             return 1;
         case 3:
         case 8:
-            LirraAct(w, p, kLirraActBounce, 16);
+            Act(w, p, kLirraActBounce, 16);
             break;
         case 4:
-            LirraAct(w, p, kLirraActSpring, 16);
+            Act(w, p, kLirraActSpring, 16);
             break;
         case 6:
-            LirraAct(w, p, kLirraActBounce, 49);
+            Act(w, p, kLirraActBounce, 49);
             break;
         case 7:
-            LirraAct(w, p, kLirraActBounce, 51);
+            Act(w, p, kLirraActBounce, 51);
             break;
         case 9:
             StillPose(w, m, p, 54);
             break;
         case 11:
-            LirraAct(w, p, kLirraActFall, 29);
+            Act(w, p, kLirraActFall, 29);
             break;
         case 12:
             StillPose(w, m, p, 0);
@@ -558,7 +553,7 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
             break;
         case 21:
         case 22:
-            LirraAct(w, p, kLirraActHeld, code == 21 ? 79 : 80);
+            Act(w, p, kLirraActHeld, code == 21 ? 79 : 80);
             Upright(w);
             ResetPlayerVelocity(m, p);
             Clear(w, 0x2500);
@@ -597,10 +592,10 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     case 6:
     case 7:
     case 8:
-        LirraAct(w, p, kLirraActBounceHolding, 63);
+        Act(w, p, kLirraActBounceHolding, 63);
         break;
     case 4:
-        LirraAct(w, p, kLirraActSpringHolding, 63);
+        Act(w, p, kLirraActSpringHolding, 63);
         break;
     case 9:
     case 10:
@@ -608,7 +603,7 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
         StillPose(w, m, p, 47);
         break;
     case 11:
-        LirraAct(w, p, kLirraActFallHolding, 65);
+        Act(w, p, kLirraActFallHolding, 65);
         break;
     case 13:
     case 15:
@@ -622,7 +617,7 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     case 24:
     case 25:
     case 43:
-        LirraAct(w, p, kLirraActStandHolding, 47);
+        Act(w, p, kLirraActStandHolding, 47);
         break;
     case 26:
         if (w->mode == kLirraActRunHolding || p->localSpeed.x > p->params.jogSpeed) {
@@ -660,8 +655,7 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
 // The garden's action prompt: 0 none, 1 hold the light object in front, 2 grab.
 int32_t GardenPrompt(TaskWork* work) {
     const uint8_t a = work->mode;
-    if ((a != kLirraActStand && (a < kLirraActGardenGrab || a > kLirraActGardenAction)) ||
-        !LirraGrounded(work))
+    if ((a != kLirraActStand && (a < kLirraActGardenGrab || a > kLirraActGardenAction)) || !Grounded(work))
         return 0;
     const int32_t load = GetPlayerLoadWeight(work);
     if (load == 0) return 2;
@@ -767,7 +761,7 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (Any(w, m, p, {ForcedEither, LirraCheckFall, CheckJump})) {
             Clear(w, kTaskWorkAttached);
         } else if (p->localSpeed.x < p->params.walkSpeed) {
-            LirraAct(w, p, kLirraActRun, 9);
+            Act(w, p, kLirraActRun, 9);
             Clear(w, kTaskWorkAttached);
         } else if (LirraCheckStop(w, m, p)) {
             Clear(w, kTaskWorkAttached);
@@ -789,7 +783,7 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case kLirraActBounce:
     case kLirraActSpring:
-        if (m->speed.y <= 0.0f) LirraAct(w, p, kLirraActFall, 17);
+        if (m->speed.y <= 0.0f) Act(w, p, kLirraActFall, 17);
         break;
     case kLirraActFall:
         FallActions(w, m, p);
@@ -881,20 +875,20 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PathHangActions(w, m, p);
         break;
     case kLirraActJumpPanel:
-        if (ForcedEither(w, m, p) || !LirraGrounded(w)) return;
+        if (ForcedEither(w, m, p) || !Grounded(w)) return;
         ResetPlayerVelocity(m, p);
         if (CheckJumpPanelHit(w) != 0)
-            LirraAct(w, p, kLirraActOnJumpPanel, 74);
+            Act(w, p, kLirraActOnJumpPanel, 74);
         else
-            LirraAct(w, p, kLirraActStand, 2);
+            Act(w, p, kLirraActStand, 2);
         break;
     case kLirraActOnJumpPanel:
         if (ForcedEither(w, m, p)) return;
         if (CheckJumpPanelHit(w) == 0) {
-            LirraAct(w, p, kLirraActStand, 2);
+            Act(w, p, kLirraActStand, 2);
         } else if (CheckPlayerJumpInput(w) == 2) {
             ActivateNextJumpPanel(w);
-            LirraAct(w, p, kLirraActJumpPanel, 73);
+            Act(w, p, kLirraActJumpPanel, 73);
         }
         break;
     case kLirraActStruggle:
@@ -902,17 +896,17 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case kLirraActScriptedMove:
         if (w->extension != nullptr && w->extension->pathQueue != nullptr) return;
-        LirraTakeGroundTilt(w, m);
+        RestoreAngles(w, m);
         LirraSetStand(w, m, p);
         break;
     case kLirraActRide:
         if ((w->flags & kTaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
-            LirraAct(w, p, kLirraActBounce, 16);
+            Act(w, p, kLirraActBounce, 16);
             Clear(w, 0x2500);
         }
         break;
     case kLirraActDebugMove:
-        if (PlayerPads[0].pressed & 0x4) LirraAct(w, p, kLirraActRun, 9);
+        if (PlayerPads[0].pressed & 0x4) Act(w, p, kLirraActRun, 9);
         break;
     default:
         // 46 (floating up) and 47 (dying) have no way out.

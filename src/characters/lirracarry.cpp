@@ -61,11 +61,6 @@ bool HasWorks(const Task* task) {
     return task != nullptr && task->work != nullptr && task->motionWork != nullptr;
 }
 
-Task* TouchedOwner(const TaskWork* w) {
-    const CollisionInfo* info = w->collision;
-    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
-}
-
 uint8_t HeldId(const PlayerWork* p) {
     const Task* held = p->heldObject;
     return HasWorks(held) ? held->work->id : 0;
@@ -77,7 +72,7 @@ void Forget(TaskWork* w, PlayerWork* p) {
 }
 
 void TakeTouched(TaskWork* w, PlayerWork* p) {
-    Task* object = TouchedOwner(w);
+    Task* object = GetLastContactPartner(w);
     if (!Alive(object)) return;
     p->heldObject = object;
     object->work->flags |= kObjectHeld;
@@ -139,15 +134,15 @@ int32_t CheckPushRelease(TaskWork* w, MotionWork* m, PlayerWork* p) {
         const int32_t d = GetStickHitDirClass(w);
         if (d == 0) return 0;
         if (load & kLoadHeavy)
-            LirraAct(w, p, kLirraActHeavyPush, 57);
+            Act(w, p, kLirraActHeavyPush, 57);
         else if (d == 4)
-            LirraAct(w, p, kLirraActPush, 23);
+            Act(w, p, kLirraActPush, 23);
         else
-            LirraAct(w, p, kLirraActPull, 56);
+            Act(w, p, kLirraActPull, 56);
         return 1;
     }
     if (load & kLoadLight) {
-        LirraAct(w, p, kLirraActLift, 43);
+        Act(w, p, kLirraActLift, 43);
     } else {
         LirraDropHeld(w, m, p);
         LirraSetStand(w, m, p);
@@ -158,21 +153,21 @@ int32_t CheckPushRelease(TaskWork* w, MotionWork* m, PlayerWork* p) {
 int32_t CheckHeldAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (ActionPressed(w)) {
         const bool targets = HasPlayerTargets(PlayerNumberOf(w)) != 0;
-        if (LirraGrounded(w) && p->localSpeed.x < p->params.walkSpeed) {
-            LirraAct(w, p, kLirraActPutDown, 71);
+        if (Grounded(w) && p->localSpeed.x < p->params.walkSpeed) {
+            Act(w, p, kLirraActPutDown, 71);
             ResetPlayerVelocity(m, p);
-        } else if (LirraGrounded(w)) {
-            LirraAct(w, p, kLirraActThrowRun, targets ? 67 : 68);
+        } else if (Grounded(w)) {
+            Act(w, p, kLirraActThrowRun, targets ? 67 : 68);
         } else {
-            LirraAct(w, p, kLirraActThrowAir, targets ? 69 : 70);
+            Act(w, p, kLirraActThrowAir, targets ? 69 : 70);
         }
         return 1;
     }
     if (LirraHolding(w)) return 0;
-    if (LirraGrounded(w))
+    if (Grounded(w))
         LirraSetStand(w, m, p);
     else
-        LirraAct(w, p, kLirraActFall, 18);
+        Act(w, p, kLirraActFall, 18);
     Task* held = p->heldObject;
     if (HasWorks(held)) held->work->flags &= static_cast<uint16_t>(~kObjectHeld);
     p->heldObject = nullptr;
@@ -217,7 +212,7 @@ void StandAndDrop(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     const bool hard = m->speed.y <= kHardLanding;
     if (LirraCheckStop(w, m, p)) {
-        LirraTakeGroundTilt(w, m);
+        RestoreAngles(w, m);
         if (LirraHolding(w))
             p->anim.reqAnim = hard ? 66 : 47;
         else if (hard)
@@ -226,7 +221,7 @@ void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
             LirraChooseIdleAnimation(w, p);
         return;
     }
-    LirraTakeGroundTilt(w, m);
+    RestoreAngles(w, m);
     w->mode = LirraHolding(w) ? kLirraActRunHolding : kLirraActRun;
     LirraChooseRunAnimation(w, m, p);
 }
@@ -238,16 +233,16 @@ void PushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (!Contact(w)) {
         LirraDropHeld(w, m, p);
-        LirraAct(w, p, kLirraActRun, 9);
+        Act(w, p, kLirraActRun, 9);
         StopSE(kSoundPush);
         return;
     }
     const int32_t d = GetStickHitDirClass(w);
     if (d == 4 || (d == 3 && LirraHolding(w))) return;
     if (d != 3 && LirraHolding(w))
-        LirraAct(w, p, kLirraActPull, 56);
+        Act(w, p, kLirraActPull, 56);
     else
-        LirraAct(w, p, kLirraActRun, 9);
+        Act(w, p, kLirraActRun, 9);
     StopSE(kSoundPush);
 }
 
@@ -256,23 +251,23 @@ void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     Task* held = p->heldObject;
     if (held != nullptr && !HasWorks(held)) {
         Forget(w, p);
-        LirraAct(w, p, kLirraActStand, 2);
+        Act(w, p, kLirraActStand, 2);
         p->charTimer = 0;
         return;
     }
     if (ActionHeld(w) && Stick(w) && HeldId(p) == kShakeableId) {
-        LirraAct(w, p, kLirraActShakeHeld, 58);
+        Act(w, p, kLirraActShakeHeld, 58);
         return;
     }
     if (Any(w, m, p, {CheckHeldAction, LirraCheckJump})) return;
-    if (Stick(w)) LirraAct(w, p, kLirraActRunHolding, 48);
+    if (Stick(w)) Act(w, p, kLirraActRunHolding, 48);
 }
 
 void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (LirraCheckForced(w, m, p)) return;
     if (!HasWorks(p->heldObject)) {
         Forget(w, p);
-        LirraAct(w, p, kLirraActRun, 9);
+        Act(w, p, kLirraActRun, 9);
         return;
     }
     if (Any(w, m, p, {LirraCheckFall, LirraCheckJump, CheckHeldAction, LirraCheckStop})) {
@@ -280,7 +275,7 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        LirraAct(w, p, kLirraActBrakeHolding, 45);
+        Act(w, p, kLirraActBrakeHolding, 45);
         LirraSound(w, kSoundBrake);
         Clear(w, kTaskWorkAttached);
     }
@@ -289,11 +284,11 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void BrakeHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {LirraCheckForced, LirraCheckFall, LirraCheckJump})) return;
     if (p->localSpeed.x <= 0.0f && Reverse(w)) {
-        LirraAct(w, p, kLirraActRunHolding, 46);
+        Act(w, p, kLirraActRunHolding, 46);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[kMotionWordWantedHeading].i;
     } else if (!AnimIs(p, 45)) {
-        LirraAct(w, p, kLirraActStandHolding, 47);
+        Act(w, p, kLirraActStandHolding, 47);
     }
 }
 
@@ -303,19 +298,19 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         // Lost in the air: once, the jump pose; from then on the landing of a plain jump.
         if (p->heldObject != nullptr || LirraHolding(w)) {
             Forget(w, p);
-            LirraAct(w, p, kLirraActJumpHolding, 14);
+            Act(w, p, kLirraActJumpHolding, 14);
             return;
         }
-        if (LirraGrounded(w)) {
+        if (Grounded(w)) {
             Clear(w, kLirraJumpBits);
             LandHolding(w, m, p);
         }
         return;
     }
-    if (LirraGrounded(w)) {
+    if (Grounded(w)) {
         const bool jumping = w->mode == kLirraActJumpHolding;
         if (Reverse(w) && p->localSpeed.x > 0.0f)
-            LirraAct(w, p, kLirraActBrakeHolding, 45);
+            Act(w, p, kLirraActBrakeHolding, 45);
         else
             LandHolding(w, m, p);
         if (jumping) Clear(w, kLirraJumpBits);
@@ -327,7 +322,7 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += 0.4f * p->params.jumpHoldAccel;
     if (CheckHeldAction(w, m, p)) return;
-    if (m->speed.y <= 0.0f) LirraAct(w, p, kLirraActFallHolding, 64);
+    if (m->speed.y <= 0.0f) Act(w, p, kLirraActFallHolding, 64);
 }
 
 void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -335,28 +330,28 @@ void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!ActionHeld(w)) StandAndDrop(w, m, p);
     if (!Contact(w)) {
         LirraDropHeld(w, m, p);
-        LirraAct(w, p, kLirraActRun, 9);
+        Act(w, p, kLirraActRun, 9);
         return;
     }
     const int32_t d = GetStickHitDirClass(w);
     if (d == 4)
-        LirraAct(w, p, kLirraActPush, 22);
+        Act(w, p, kLirraActPush, 22);
     else if (d != 0)
-        LirraHolding(w) ? LirraAct(w, p, kLirraActPull, 56) : LirraAct(w, p, kLirraActRun, 9);
+        LirraHolding(w) ? Act(w, p, kLirraActPull, 56) : Act(w, p, kLirraActRun, 9);
     else if (LirraHolding(w))
-        LirraAct(w, p, kLirraActPushHolding, 62);
+        Act(w, p, kLirraActPushHolding, 62);
 }
 
 void ThrowAirActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (LirraCheckForced(w, m, p)) return;
-    if (LirraGrounded(w)) {
+    if (Grounded(w)) {
         if (Reverse(w) && p->localSpeed.x > 0.0f)
-            LirraAct(w, p, kLirraActBrakeHolding, 45);
+            Act(w, p, kLirraActBrakeHolding, 45);
         else
             LandHolding(w, m, p);
         return;
     }
-    if (ReleaseHeld(w, m, p) == 0 && !AnimIs(p, 69) && !AnimIs(p, 70)) LirraAct(w, p, kLirraActFall, 18);
+    if (ReleaseHeld(w, m, p) == 0 && !AnimIs(p, 69) && !AnimIs(p, 70)) Act(w, p, kLirraActFall, 18);
 }
 
 void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -364,7 +359,7 @@ void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!IsPlayerTouchingHeavyObject(w))
         StandAndDrop(w, m, p);
     else if (!Stick(w))
-        LirraAct(w, p, kLirraActPushHolding, 62);
+        Act(w, p, kLirraActPushHolding, 62);
 }
 
 void ShakeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -372,7 +367,7 @@ void ShakeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (HeldId(p) != kShakeableId) {
         StandAndDrop(w, m, p);
     } else if (!Stick(w)) {
-        LirraAct(w, p, kLirraActStandHolding, 60);
+        Act(w, p, kLirraActStandHolding, 60);
     }
 }
 
@@ -406,14 +401,14 @@ int32_t LirraCheckObjectAction(TaskWork* work, MotionWork*, PlayerWork* player) 
     if (load == 0 || d < 1 || d > 4) return 0;
     if (load & kLoadMovable) {
         // Grabbed to push and pull: it keeps moving itself, so it is not marked held.
-        LirraAct(work, player, kLirraActPushHolding, 61);
-        player->heldObject = TouchedOwner(work);
+        Act(work, player, kLirraActPushHolding, 61);
+        player->heldObject = GetLastContactPartner(work);
         work->flags |= kLirraFlagHolding;
     } else if (load & kLoadLight) {
-        LirraAct(work, player, kLirraActLift, 43);
+        Act(work, player, kLirraActLift, 43);
         if (player->localSpeed.x > player->params.walkSpeed) player->localSpeed.x = player->params.walkSpeed;
     } else if (load & kLoadHeavy) {
-        LirraAct(work, player, kLirraActPushHolding, 61);
+        Act(work, player, kLirraActPushHolding, 61);
     } else {
         return 0;
     }
@@ -441,17 +436,17 @@ void LirraCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (held == nullptr) return;
     if (!(GetPlayerLoadWeight(work) & kLoadLight)) {
         // Pushed or pulled: kept while the pass still names it (or names nothing this frame).
-        Task* touched = TouchedOwner(work);
+        Task* touched = GetLastContactPartner(work);
         if (touched == nullptr || (touched == held && held->exec != nullptr && held->exec != FreeTask))
             return;
         if (HasWorks(held))
             LirraDropHeld(work, motion, player);
         else
             Forget(work, player);
-        if (LirraGrounded(work))
+        if (Grounded(work))
             LirraSetStand(work, motion, player);
         else
-            LirraAct(work, player, kLirraActFall, 18);
+            Act(work, player, kLirraActFall, 18);
         return;
     }
     // A light object is placed only while its task still runs: one that ended is let go of unwritten.
@@ -505,7 +500,7 @@ void LirraCarryActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         break;
     case kLirraActBounceHolding:
     case kLirraActSpringHolding:
-        if (m->speed.y <= 0.0f) LirraAct(w, p, kLirraActFallHolding, 64);
+        if (m->speed.y <= 0.0f) Act(w, p, kLirraActFallHolding, 64);
         break;
     case kLirraActPull:
         PullActions(w, m, p);

@@ -2,6 +2,7 @@
 // hammer chosen by the Thunkel, her body drawn at the animation's frame (the hiding object's pose while
 // she hides or comes out, blinking while the invulnerability counts down, squashed on the take-off frame
 // of a jump), the Plumrix she wears, and the after-images her hammer strikes leave.
+#include "characters/actionkit.h"
 #include "characters/lirrastate.h"
 #include "collision/collision.h"
 #include "collision/shadow.h"
@@ -248,7 +249,7 @@ void LirraDisplay(Task* task) {
                 work->collision != nullptr ? work->collision->shapes[0].offset : work->position;
             hxTranslateV(nullptr, &centre);
             TurnBody(work);
-            if (anim.reqAnim == 14 && LirraGrounded(work)) {
+            if (anim.reqAnim == 14 && actionkit::Grounded(work)) {
                 hxTranslate(nullptr, 0.0f, -1.0f, 0.0f);
                 hxRotateZ(nullptr, 0x2000);
                 hxScale(nullptr, 0.7f, 1.1f, 0.8f);

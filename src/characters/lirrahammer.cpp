@@ -2,6 +2,7 @@
 // transitions, the spin with its stick-rotation wind-up and the dizziness after it, the impact effects
 // and the hammer's hit shape.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/lirrastate.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -127,7 +128,7 @@ void IdleTick(LirraScratch& s, bool alsoTracking) {
 int32_t LirraCheckJumpAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!LirraAttackPressed(work)) return 0;
     LirraScratchOf(player).attackHit = 0;
-    LirraAct(work, player, kLirraActJumpAttack, 99);
+    actionkit::Act(work, player, kLirraActJumpAttack, 99);
     LirraSound(work, kJumpAttackSound);
     StartVibration(PlayerNumberOf(work), 0);
     return 1;
@@ -135,7 +136,7 @@ int32_t LirraCheckJumpAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t LirraCheckRunAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!LirraAttackPressed(work)) return 0;
-    LirraAct(work, player, kLirraActRunStrike, 93);
+    actionkit::Act(work, player, kLirraActRunStrike, 93);
     LirraSound(work, kRunStrikeSound);
     return 1;
 }
@@ -147,7 +148,7 @@ int32_t LirraCheckStandAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
     player->localSpeed.z = 0.0f;
     LirraScratchOf(player).turn = 0;
     LirraSpinIdleCount = 0;
-    LirraAct(work, player, kLirraActSwing, 85);
+    actionkit::Act(work, player, kLirraActSwing, 85);
     LirraSound(work, kSwingSound);
     if (work->flags & 0x20) player->pushOut.y = 0.0f;
     return 1;
@@ -219,8 +220,8 @@ int32_t LirraDetectStickSpin(TaskWork* work, PlayerWork* player) {
 void LirraSpinActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     LirraScratch& s = LirraScratchOf(player);
     AnimCtrl& anim = player->anim;
-    if (!LirraGrounded(work)) {
-        LirraAct(work, player, kLirraActFall, 18);
+    if (!actionkit::Grounded(work)) {
+        actionkit::Act(work, player, kLirraActFall, 18);
         return;
     }
     const bool dizzy = anim.reqAnim == 91 || anim.reqAnim == 92;
@@ -325,8 +326,8 @@ void LirraRunStrikeActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
     }
     if (anim.reqAnim >= 94 && anim.reqAnim <= 97) {
         s.hammerTarget = 0.0f;
-        if (LirraGrounded(work)) {
-            LirraTakeGroundTilt(work, motion);
+        if (actionkit::Grounded(work)) {
+            actionkit::RestoreAngles(work, motion);
             if (LirraCheckStop(work, motion, player))
                 anim.reqAnim = 1;
             else
@@ -339,7 +340,7 @@ void LirraRunStrikeActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
     s.hammerTarget = 0.0f;
     s.hammerScale = 0.0f;
     if (anim.reqAnim == 98) return;
-    if (LirraGrounded(work)) {
+    if (actionkit::Grounded(work)) {
         work->mode = kLirraActStand;
     } else {
         work->mode = kLirraActJump;
@@ -352,13 +353,13 @@ void LirraJumpAttackActions(TaskWork* work, MotionWork* motion, PlayerWork* play
     LirraScratch& s = LirraScratchOf(player);
     AnimCtrl& anim = player->anim;
     if (anim.reqAnim == 100) {
-        work->mode = LirraGrounded(work) ? kLirraActStand : kLirraActFall;
-    } else if (LirraGrounded(work)) {
-        LirraTakeGroundTilt(work, motion);
-        LirraAct(work, player, kLirraActStand, 101);
+        work->mode = actionkit::Grounded(work) ? kLirraActStand : kLirraActFall;
+    } else if (actionkit::Grounded(work)) {
+        actionkit::RestoreAngles(work, motion);
+        actionkit::Act(work, player, kLirraActStand, 101);
     }
     const bool shown =
-        !LirraGrounded(work) && anim.reqAnim == 99 && anim.frame < LirraFrameCount(player, 99) - 2.0f;
+        !actionkit::Grounded(work) && anim.reqAnim == 99 && anim.frame < LirraFrameCount(player, 99) - 2.0f;
     s.hammerTarget = shown ? 1.0f : 0.0f;
     s.hammerScale = s.hammerTarget;
 }

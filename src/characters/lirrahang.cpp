@@ -5,7 +5,7 @@
 #include "Advertise/gamestatus.h"
 #include "characters/actionkit.h"
 #include "characters/lirrastate.h"
-#include "player/playerframe.h"
+#include "player/pathmotion.h"
 #include "player/playerinput.h"
 #include "player/playerwork.h"
 #include "task.h"
@@ -36,12 +36,6 @@ bool Moved(const MotionWork* motion) {
     return motion->words[kMotionWordDrive].f != 0.0f;
 }
 
-void LowerByHeight(TaskWork* work, const PlayerWork* player) {
-    VECTOR down{0.0f, -player->params.height, 0.0f};
-    LocalToWorldVector(work, &down);
-    work->position = {work->position.x + down.x, work->position.y + down.y, work->position.z + down.z};
-}
-
 void Rest(TaskWork* work, PlayerWork* player, uint8_t action) {
     work->mode = action;
     player->localSpeed.x = 0.0f;
@@ -70,7 +64,7 @@ void Settle(PlayerWork* player) {
 } // namespace
 
 void LirraClampedPathStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     float& frame = player->anim.frame;
     const float speed = player->localSpeed.x;
     const int32_t f = static_cast<int32_t>(frame);
@@ -97,7 +91,7 @@ void LirraClampedPathStep(TaskWork* work, MotionWork* motion, PlayerWork* player
 }
 
 void LirraPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     float& frame = player->anim.frame;
     const float speed = player->localSpeed.x;
     const int32_t f = static_cast<int32_t>(frame);

@@ -191,11 +191,7 @@ extern int32_t LirraSpinIdleCount;
 
 // Shared helpers -----------------------------------------------------------------------------------------
 
-bool LirraGrounded(const TaskWork* work);
 bool LirraHolding(const TaskWork* work);
-void LirraAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim);
-// The ground angles the land movement left, back into the TaskWork.
-void LirraTakeGroundTilt(TaskWork* work, MotionWork* motion);
 // Action 2 with the run animation choice.
 void LirraToRun(TaskWork* work, MotionWork* motion, PlayerWork* player);
 // Frame count of animation n's motion (0 without one).

@@ -169,13 +169,6 @@ void StopHover(TaskWork*) {
     StopSE(kQ408SoundHover);
 }
 
-bool AutoCommand(TaskWork* work, MotionWork*, PlayerWork*) {
-    CharExtWork* ext = work->extension;
-    if (ext == nullptr || ext->autoMode == kAutoNone) return false;
-    ProcessEventMoveCommand(work);
-    return true;
-}
-
 void PathOn(TaskWork* work, PlayerWork* player, uint8_t minState, bool clearJump) {
     if (work->mode >= minState || Speed(player) > kWalkTop) {
         player->pathDistance = 0.0f;
@@ -1011,13 +1004,8 @@ void Q408CheckAction(Task* task, MotionWork* motion, PlayerWork* player) {
 }
 
 int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (AutoCommand(work, motion, player)) return 0;
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kQ408ActScripted;
-        Clear(work, kQ408FlagJumpB | kTaskWorkAttached);
-        return 1;
-    }
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kQ408ActScripted, kQ408FlagJumpB | kTaskWorkAttached)) return 1;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint16_t both = kQ408FlagJumpB | kTaskWorkAttached;
     switch (work->subMode) {
@@ -1090,7 +1078,7 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
 }
 
 int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (AutoCommand(work, motion, player)) return 0;
+    if (TakeAutoControl(work)) return 0;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     switch (work->subMode) {
     case PREQ_TOW:

@@ -31,18 +31,13 @@ bool Dir14(TaskWork* work) {
     return d >= 1 && d <= 4;
 }
 
-Task* TouchedOwner(const TaskWork* work) {
-    const CollisionInfo* info = work->collision;
-    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
-}
-
 void Forget(TaskWork* work, PlayerWork* player) {
     player->heldObject = nullptr;
     Clear(work, kQ408FlagHolding);
 }
 
 void TakeTouched(TaskWork* work, PlayerWork* player) {
-    Task* object = TouchedOwner(work);
+    Task* object = GetLastContactPartner(work);
     if (!Alive(object)) return;
     player->heldObject = object;
     object->work->flags |= kObjectHeld;
@@ -194,7 +189,7 @@ void Q408CarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     Task* held = player->heldObject;
     if (held == nullptr) return;
     if (!(GetPlayerLoadWeight(work) & kLoadLight)) {
-        Task* touched = TouchedOwner(work);
+        Task* touched = GetLastContactPartner(work);
         if (touched == nullptr) return;
         if (touched == held && held->exec != nullptr && held->exec != FreeTask) return;
         if (Alive(held))

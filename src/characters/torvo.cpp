@@ -1,6 +1,8 @@
 // Torvo's player task: creation, the frame order with the movement pipeline of every action, the body
 // shape, the animation choice and the display.
 #include "characters/torvo.h"
+#include "characters/actionkit.h"
+#include "characters/charframe.h"
 
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
@@ -114,9 +116,6 @@ const CollisionShape kTorvoShapes[2] = {
 OBJECT* g_lastSubtree = nullptr;
 bool g_loopSoundOn = false;
 bool g_altAction = false;
-// The player being processed.
-TaskWork* g_currentWork = nullptr;
-PlayerWork* g_currentPlayer = nullptr;
 
 OBJECT* Obj(int32_t n) {
     auto** table = static_cast<OBJECT**>(BoundTables.TORVO_OBJECTS);
@@ -310,7 +309,7 @@ void TrappedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (GetPlayerAnalog(work, nullptr, &m)) {
         auto r = [] { return static_cast<float>(host::rand()) / 32768.0f; };
         motion->speed.x = (0.5f - r()) * m;
-        if (TorvoGrounded(work) && r() < 0.2f) motion->speed.y = 0.2f * r() + 0.3f;
+        if (actionkit::Grounded(work) && r() < 0.2f) motion->speed.y = 0.2f * r() + 0.3f;
         motion->speed.z = (0.5f - r()) * m;
     }
     PlayerMoveAndLocal(work, motion, player);
@@ -410,7 +409,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PushRow(work, motion, player);
         break;
     case kTorvoActHurt:
-        if (TorvoGrounded(work)) PlayerLevelOut(work, motion, player);
+        if (actionkit::Grounded(work)) PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case kTorvoActSlopeSlide:
@@ -552,7 +551,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         DrowningRow(work, motion, player);
         break;
     case kTorvoActDeath:
-        if (TorvoGrounded(work)) player->anim.reqAnim = 87;
+        if (actionkit::Grounded(work)) player->anim.reqAnim = 87;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
@@ -638,24 +637,11 @@ void TorvoSound(TaskWork* work, int32_t id) {
     if (PlayerNumberOf(work) == 0) PlaySE(id, work, 1, 0);
 }
 
-bool TorvoGrounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
-
 void TorvoMain(Task* task) {
+    PlayerWork* player = CharFrameStart(task, kTorvoActCreate, Create, FrameTail);
+    if (player == nullptr) return;
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
-    if (work == nullptr || motion == nullptr) return;
-    if (work->mode == kTorvoActCreate) {
-        Create(task);
-        if (motion->playerWork == nullptr) return;
-        FrameTail(task, work, motion, motion->playerWork);
-        return;
-    }
-    PlayerWork* player = motion->playerWork;
-    if (player == nullptr) return;
-    g_currentWork = work;
-    g_currentPlayer = player;
 
     if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
         work->flags |= kTaskWorkOnObject;
@@ -752,14 +738,6 @@ void TorvoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 namespace {
 
-void LowerByHeight(TaskWork* work, PlayerWork* player) {
-    VECTOR down{0.0f, -player->params.height, 0.0f};
-    LocalToWorldVector(work, &down);
-    work->position.x += down.x;
-    work->position.y += down.y;
-    work->position.z += down.z;
-}
-
 bool PathMoving(const MotionWork* motion) {
     return motion->words[3].i != 0;
 }
@@ -767,7 +745,7 @@ bool PathMoving(const MotionWork* motion) {
 } // namespace
 
 void TorvoPathHangAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     AnimCtrl& anim = player->anim;
     float& f = anim.frame;
     const float s = player->localSpeed.x;
@@ -811,7 +789,7 @@ void TorvoPathHangAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void TorvoPathClimbAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    LowerByHeight(work, player);
+    PlayerHangBelowPath(work, player);
     AnimCtrl& anim = player->anim;
     float& f = anim.frame;
     const float s = player->localSpeed.x;
@@ -936,7 +914,7 @@ void TorvoDisplay(Task* task) {
         if (work->angle.z != 0) hxRotateZ(nullptr, work->angle.z);
         if (work->angle.x != 0) hxRotateX(nullptr, work->angle.x);
         if (work->angle.y != 0x8000) hxRotateY(nullptr, 0x8000 - work->angle.y);
-        if (a == 14 && TorvoGrounded(work)) {
+        if (a == 14 && actionkit::Grounded(work)) {
             hxTranslate(nullptr, 0.0f, -1.0f, 0.0f);
             hxRotateZ(nullptr, 8192);
             hxScale(nullptr, 0.7f, 1.1f, 0.8f);

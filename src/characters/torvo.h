@@ -240,8 +240,6 @@ void TorvoMorphRunParts(TaskWork* work, PlayerWork* player);
 bool TorvoAltStage();
 // Sound for player 0 only (the characters' sound wrappers stay silent for player 1).
 void TorvoSound(TaskWork* work, int32_t id);
-// The world speed y; grounded (either ground bit).
-bool TorvoGrounded(const TaskWork* work);
 // The landing of the airborne actions: skid, stop (animation a1 above a world upward speed of -5, 19
 // otherwise) or run.
 void TorvoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a1);

@@ -53,6 +53,7 @@ float LengthSq(const VECTOR& v) {
 }
 
 using actionkit::Clear;
+using actionkit::Grounded;
 using actionkit::Set;
 
 using actionkit::Pad;
@@ -207,7 +208,7 @@ void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, TorvoCheckChargedRelease})) return;
-    if (TorvoGrounded(w)) {
+    if (Grounded(w)) {
         TorvoLand(w, m, p, 2);
         Clear(w, kRollBits);
         return;
@@ -232,7 +233,7 @@ void LaunchActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool spring) {
 
 void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t a1) {
     if (Any(w, m, p, {Request, TorvoCheckChargedRelease})) return;
-    if (TorvoGrounded(w)) TorvoLand(w, m, p, a1);
+    if (Grounded(w)) TorvoLand(w, m, p, a1);
 }
 
 void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -251,20 +252,20 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (p->anim.reqAnim == 23 || p->anim.reqAnim == 24) {
         if (w->userWord != 0) {
             if (w->userWord > 60 || !Stick(w)) {
-                if (TorvoGrounded(w) && w->userWord != kTorvoHitInvulnerableFrames) {
+                if (Grounded(w) && w->userWord != kTorvoHitInvulnerableFrames) {
                     p->anim.reqAnim = 24;
                     RestoreAngles(w, m);
                 }
                 return;
             }
             if (TorvoCheckJump(w, m, p)) return;
-            if (TorvoGrounded(w)) {
+            if (Grounded(w)) {
                 RestoreAngles(w, m);
                 ToRun(w, m, p);
             }
             return;
         }
-        if (!TorvoGrounded(w)) {
+        if (!Grounded(w)) {
             Act(w, p, kTorvoActFall, 18);
         } else {
             RestoreAngles(w, m);
@@ -366,7 +367,7 @@ void JumpPanelActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         TorvoSound(w, landSound);
         ResetPlayerVelocity(m, p);
         Act(w, p, kTorvoActJumpPanelStand, 74);
-    } else if (TorvoGrounded(w)) {
+    } else if (Grounded(w)) {
         TorvoSound(w, landSound);
         ResetPlayerVelocity(m, p);
         ToStandIdle(w, p, 2);
@@ -509,7 +510,7 @@ int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 int32_t TorvoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (TorvoGrounded(work)) return 0;
+    if (Grounded(work)) return 0;
     if (work->flags & kTaskWorkRolled) {
         work->mode = kTorvoActJump;
         return 1;
@@ -856,7 +857,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Set(w, kTaskWorkAttached);
         return 1;
     case 31:
-        if (TorvoGrounded(w)) return 0;
+        if (Grounded(w)) return 0;
         Act(w, p, kTorvoActPathClimb, 69);
         PlaySE(GrabSound(), w, 1, 0);
         p->anim.frame = 0.0f;
@@ -949,26 +950,14 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 } // namespace
 
 int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        KipoApplyAutoControl(work);
-        return 0;
-    }
-    if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = kTorvoActScriptedMove;
-        Clear(work, kClearC);
-        return 1;
-    }
+    if (TakeAutoControl(work)) return 0;
+    if (StartQueuedScriptedMove(work, kTorvoActScriptedMove, kClearC)) return 1;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     return AnswerCode(work, motion, player, work->subMode);
 }
 
 int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != kAutoNone) {
-        KipoApplyAutoControl(work);
-        return 0;
-    }
+    if (TakeAutoControl(work)) return 0;
     if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     switch (code) {

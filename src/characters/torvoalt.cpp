@@ -37,6 +37,7 @@ constexpr float kRunAnimExcess = 5.0f;
 constexpr float kRunPaceExcess = 20.0f;
 
 using actionkit::Clear;
+using actionkit::Grounded;
 
 using actionkit::Act;
 
@@ -48,7 +49,7 @@ bool A(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 // F: the fall into action 78.
 bool Fall(TaskWork* w, PlayerWork* p) {
-    if (TorvoGrounded(w)) return false;
+    if (Grounded(w)) return false;
     Act(w, p, kAltFall, 141);
     return true;
 }
@@ -104,7 +105,7 @@ void HomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             s.actionTimer = 0;
             Act(w, p, kAltFall, 141);
             Clear(w, kRollBits);
-        } else if (TorvoGrounded(w)) {
+        } else if (Grounded(w)) {
             Clear(w, kRollBits);
             Land(w, m, p);
         }
@@ -116,7 +117,7 @@ void HomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (A(w, m, p)) return;
-    if (TorvoGrounded(w)) {
+    if (Grounded(w)) {
         Land(w, m, p);
         Clear(w, kRollBits);
         return;
@@ -193,7 +194,7 @@ void TorvoAltActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         break;
     case kAltFall:
         if (A(w, m, p)) return;
-        if (TorvoGrounded(w)) Land(w, m, p);
+        if (Grounded(w)) Land(w, m, p);
         break;
     case kAltBoost:
     case kAltSpring:

@@ -127,6 +127,7 @@ float R() {
 }
 
 using actionkit::Clear;
+using actionkit::Grounded;
 
 using actionkit::Act;
 
@@ -230,7 +231,7 @@ constexpr BoardRider kRider{
              .leanNegative = AnimLeanB},
     .creepAfterTrick = true,
     .trickWaitsOnCrash = true,
-    .grounded = TorvoGrounded,
+    .grounded = actionkit::Grounded,
     .checkRequest = TorvoCheckBoardRequest,
     .trickJump = TrickJump,
     .jumpSound = JumpSound,
@@ -248,7 +249,7 @@ void SlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
     case kSlideRun:
     case kSlideRolled:
-        if (!TorvoGrounded(w)) {
+        if (!Grounded(w)) {
             if (w->mode == kSlideRolled) Clear(w, kRollBits);
             w->mode = kSlideAir;
             return;
@@ -271,7 +272,7 @@ void SlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         break;
     case kSlideAir:
     case kSlideJump:
-        if (!TorvoGrounded(w)) return;
+        if (!Grounded(w)) return;
         LandSound(w);
         RestoreAngles(w, m);
         if (w->mode == kSlideJump) Clear(w, kRollBits);
@@ -289,8 +290,8 @@ void SlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void BallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (TorvoCheckRequest(w, m, p)) return;
     if (w->mode == kBallRide) {
-        if (!TorvoGrounded(w)) w->mode = kBallAir;
-    } else if (TorvoGrounded(w)) {
+        if (!Grounded(w)) w->mode = kBallAir;
+    } else if (Grounded(w)) {
         LandSound(w);
         w->mode = kBallRide;
         RestoreAngles(w, m);
@@ -360,7 +361,7 @@ void TorvoBoardAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 int32_t TorvoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
     const uint8_t a = work->mode;
-    if (!(a == kTorvoActStand || (a >= kGardenPickUp && a <= kGardenCall)) || !TorvoGrounded(work)) return 0;
+    if (!(a == kTorvoActStand || (a >= kGardenPickUp && a <= kGardenCall)) || !Grounded(work)) return 0;
     const uint32_t load = static_cast<uint32_t>(GetPlayerLoadWeight(work));
     if (load == 0) return 2;
     const int32_t dir = GetHitDirClass(work);

@@ -54,6 +54,7 @@ constexpr float kBarClimbReach = 16.0f;
 constexpr int32_t kStickTurn = 12;
 constexpr int32_t kSwingReleaseFrames = 22;
 
+using actionkit::Grounded;
 using actionkit::Pad;
 bool GrabPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kGrabMask]) != 0;
@@ -88,11 +89,6 @@ bool HeldValid(const PlayerWork* player) {
     return player->heldObject == nullptr || Alive(player->heldObject);
 }
 
-Task* TouchedOwner(const TaskWork* work) {
-    const CollisionInfo* info = work->collision;
-    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
-}
-
 // The push-out side contact of the run's wall test.
 bool PushOutContact(const TaskWork* work) {
     const CollisionInfo* info = work->collision;
@@ -114,7 +110,7 @@ void ForgetHeld(TaskWork* work, PlayerWork* player) {
 }
 
 void TakeHold(TaskWork* work, PlayerWork* player) {
-    Task* object = TouchedOwner(work);
+    Task* object = GetLastContactPartner(work);
     if (!Alive(object)) return;
     player->heldObject = object;
     object->work->flags |= kObjectHeld;
@@ -291,7 +287,7 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool jump) {
         }
         return;
     }
-    if (TorvoGrounded(w)) {
+    if (Grounded(w)) {
         if (jump) Clear(w, kTaskWorkRolled | kTorvoFlagAttacking);
         LandHolding(w, m, p);
         return;
@@ -336,7 +332,7 @@ void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void AirThrowActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestByHold(w, m, p)) return;
-    if (TorvoGrounded(w)) {
+    if (Grounded(w)) {
         TorvoSound(w, TorvoAltStage() ? 778 : 33);
         if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
             Act(w, p, kTorvoActSkidHolding, 35);
@@ -507,7 +503,7 @@ int32_t TorvoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     switch (load) {
     case kLoadPushable:
         Act(work, player, kTorvoActGrip, 53);
-        player->heldObject = TouchedOwner(work);
+        player->heldObject = GetLastContactPartner(work);
         Set(work, kTorvoFlagHolding);
         return 1;
     case kLoadLight:
@@ -538,10 +534,10 @@ int32_t TorvoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 int32_t TorvoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (GrabPressed(work)) {
         const bool targets = HasPlayerTargets(PlayerNumberOf(work)) != 0;
-        if (TorvoGrounded(work) && player->localSpeed.x < player->params.walkSpeed) {
+        if (Grounded(work) && player->localSpeed.x < player->params.walkSpeed) {
             Act(work, player, kTorvoActPutDown, 63);
             ResetPlayerVelocity(motion, player);
-        } else if (TorvoGrounded(work)) {
+        } else if (Grounded(work)) {
             Act(work, player, kTorvoActThrow, targets ? 59 : 60);
         } else {
             Act(work, player, kTorvoActAirThrow, targets ? 61 : 62);
@@ -549,7 +545,7 @@ int32_t TorvoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* pla
         return 1;
     }
     if (Holding(work)) return 0;
-    if (TorvoGrounded(work))
+    if (Grounded(work))
         TorvoToStand(work, motion, player);
     else
         Act(work, player, kTorvoActFall, 18);
@@ -630,7 +626,7 @@ void TorvoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (held == nullptr) return;
     const int32_t load = GetPlayerLoadWeight(work);
     if (!(load & kLoadLight)) {
-        Task* touched = TouchedOwner(work);
+        Task* touched = GetLastContactPartner(work);
         if (touched == nullptr || (touched == held && held->exec != nullptr && held->exec != FreeTask))
             return;
         if (Alive(held))
@@ -638,7 +634,7 @@ void TorvoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         else
             ForgetHeld(work, player);
         if (player->heldObject != nullptr) return;
-        if (TorvoGrounded(work))
+        if (Grounded(work))
             TorvoToStand(work, motion, player);
         else
             Act(work, player, kTorvoActFall, 18);

@@ -1,6 +1,7 @@
 // Torvo's spin charge and spin dash, the charged state with its charged and chain dashes, and the
 // homing attack.
 #include "angleutil.h"
+#include "characters/actionkit.h"
 #include "characters/players.h"
 #include "characters/torvo.h"
 #include "collision/camerainstalled.h"
@@ -469,7 +470,7 @@ void TorvoHomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             w->mode = kTorvoActFall;
             p->anim.reqAnim = 18;
             Clear(w, kRollBits);
-        } else if (TorvoGrounded(w)) {
+        } else if (actionkit::Grounded(w)) {
             Clear(w, kRollBits);
             TorvoLand(w, m, p, 2);
         }

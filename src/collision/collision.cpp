@@ -189,6 +189,12 @@ Task* GetGroundContactPartner(const TaskWork* work) {
     return nullptr;
 }
 
+Task* GetLastContactPartner(const TaskWork* work) {
+    if (!work || !work->collision) return nullptr;
+    const CollisionInfo* info = work->collision;
+    return info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
+}
+
 void GetShapeWorldCentre(const TaskWork* work, const CollisionShape* shape, VECTOR* out) {
     if (shape->flags & ShapeWorldOffset) {
         *out = shape->offset;

@@ -159,6 +159,8 @@ void SetAllCollisionShapeFlag(CollisionInfo* info, uint32_t flag, bool on);
 
 // The owner task of the partner the work stands on through a landing contact of the last pass, or null.
 Task* GetGroundContactPartner(const TaskWork* work);
+// The owner task of the partner the last pass found touching the work last, or null.
+Task* GetLastContactPartner(const TaskWork* work);
 
 // The shape's centre in the world: the offset itself (ShapeWorldOffset), added to the position
 // (ShapeOffsetUnturned), or turned by the work's angles and moved to its position.

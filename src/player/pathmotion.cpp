@@ -3,6 +3,7 @@
 #include "angleutil.h"
 #include "lib3d/matrix.h"
 #include "objects/pathsample.h"
+#include "player/playerframe.h"
 #include "player/playerwork.h"
 #include "task.h"
 
@@ -130,4 +131,10 @@ int32_t PlayerMoveOnPathForward(TaskWork* work, MotionWork* motion, PlayerWork* 
     if (!Sample(work, player->pathDistance, &s)) return 0;
     work->position = s.position;
     return 1;
+}
+
+void PlayerHangBelowPath(TaskWork* work, const PlayerWork* player) {
+    VECTOR down{0.0f, -player->params.height, 0.0f};
+    LocalToWorldVector(work, &down);
+    work->position = {work->position.x + down.x, work->position.y + down.y, work->position.z + down.z};
 }

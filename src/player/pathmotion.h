@@ -18,3 +18,6 @@ int32_t PlayerMoveOnPathClamped(TaskWork* work, MotionWork* motion, PlayerWork* 
 // Towards the path's end whatever the facing, setting the position only (climbing a path); 1 when
 // placed, else 0.
 int32_t PlayerMoveOnPathForward(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Hanging from a path the path point is the hands: the work moves the player's height down its own
+// down axis.
+void PlayerHangBelowPath(TaskWork* work, const PlayerWork* player);

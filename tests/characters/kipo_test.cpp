@@ -1,5 +1,6 @@
 // Kipo's action state machine, flight, tail attack and request answers, driven through the calls his
 // task makes.
+#include "characters/actionkit.h"
 #include "characters/kipostate.h"
 #include "characters/players.h"
 #include "collision/camera.h"
@@ -407,7 +408,7 @@ TEST_F(Kipo, AThrowWithoutATargetGoesTwoForwardAndUp) {
         Grounded();
         work_->angle.y = c.heading;
         Task* object = HeldObject(work_, player_, work_->position);
-        KipoAct(work_, player_, kKipoActThrow, 85);
+        actionkit::Act(work_, player_, kKipoActThrow, 85);
         player_->anim.frame = 24.0f;
         EXPECT_EQ(KipoThrowStep(work_, motion_, player_), 1);
         EXPECT_NEAR(object->motionWork->speed.x, c.want.x, 1e-5f);
@@ -422,7 +423,7 @@ TEST_F(Kipo, AThrowWithoutATargetGoesTwoForwardAndUp) {
 TEST_F(Kipo, PuttingDownAtFrameTwelvePushesTheObjectOut) {
     Grounded();
     Task* object = HeldObject(work_, player_, {1.0f, 0.0f, 0.0f});
-    KipoAct(work_, player_, kKipoActPutDown, 88);
+    actionkit::Act(work_, player_, kKipoActPutDown, 88);
     player_->anim.frame = 11.0f;
     EXPECT_EQ(KipoThrowStep(work_, motion_, player_), 0);
     player_->anim.frame = 12.0f;
@@ -480,7 +481,7 @@ TEST_F(Kipo, HangingStopsOnlyAtAHandChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frame << " at " << c.speed);
         SetUp();
-        KipoAct(work_, player_, kKipoActPathHangMove, 90);
+        actionkit::Act(work_, player_, kKipoActPathHangMove, 90);
         motion_->words[3].f = 1.0f; // the path moves him
         player_->anim.frame = c.frame;
         player_->localSpeed.x = c.speed;
@@ -595,7 +596,7 @@ TEST_F(Kipo, AHeldChainFollowsTheStickAndRisesIntoFlight) {
     Hold(kActionButton);
     PublishedPadMagnitude[0] = 1.0f;
     PlayerPads[0].stickX = 127; // sector 0: spin 46
-    KipoAct(work_, player_, kKipoActTailAttack, 44);
+    actionkit::Act(work_, player_, kKipoActTailAttack, 44);
     player_->anim.frame = 25.0f;
     Grounded();
     work_->position.y = 40.0f;

@@ -107,6 +107,7 @@ TEST_F(Bodies, ABodyLandsOnASolidCylinderAndTheGroundPartnerNamesIt) {
     EXPECT_FLOAT_EQ(body->position.y, 4.99f);
     EXPECT_EQ(GetGroundContactPartner(body), post->collision->owner);
     EXPECT_EQ(GetGroundContactPartner(post), nullptr);
+    EXPECT_EQ(GetLastContactPartner(body), post->collision->owner);
 }
 
 } // namespace

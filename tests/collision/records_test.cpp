@@ -111,6 +111,8 @@ TEST_F(Records, ShapeSwitchesAndTheGroundPartner) {
     SetAllCollisionShapeFlag(nullptr, ShapeDisabled, true);
     EXPECT_EQ(GetCollisionShape(nullptr, 0), nullptr);
     EXPECT_EQ(GetGroundContactPartner(w), nullptr);
+    EXPECT_EQ(GetLastContactPartner(w), nullptr);
+    EXPECT_EQ(GetLastContactPartner(nullptr), nullptr);
 }
 
 } // namespace

@@ -231,4 +231,18 @@ TEST_F(PathMoves, TheClampedRoutinesStopInsideTheEnds) {
     EXPECT_EQ(m->words[kMotionWordDrive].f, 0.0f);
 }
 
+TEST_F(PathMoves, AHangerHangsItsHeightDownItsOwnAxisBelowThePathPoint) {
+    Attach(0, 0, 0);
+    p->params.height = 6.0f;
+    w->position = {1, 20, 3};
+    PlayerHangBelowPath(w, p);
+    EXPECT_FLOAT_EQ(w->position.y, 14.0f);
+    // Turned over about z the work's down axis points up.
+    w->angle.z = 0x8000;
+    PlayerHangBelowPath(w, p);
+    EXPECT_NEAR(w->position.y, 20.0f, 1e-4f);
+    EXPECT_NEAR(w->position.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(w->position.z, 3.0f, 1e-4f);
+}
+
 } // namespace
