@@ -43,13 +43,13 @@ constexpr int32_t kTaskLevelHud = 6;
 constexpr int32_t kTaskLevelImpact = 2;
 
 enum : int32_t {
-    FrameGauge = 0,
-    FrameReel = 1,
-    FramePanel = 4,
-    FrameWeightMark = 5,
-    FrameBannerLeft = 6,
-    FrameBannerRight = 7,
-    FrameHubPanel = 8,
+    kFrameGauge = 0,
+    kFrameReel = 1,
+    kFramePanel = 4,
+    kFrameWeightMark = 5,
+    kFrameBannerLeft = 6,
+    kFrameBannerRight = 7,
+    kFrameHubPanel = 8,
 };
 
 float Sx() {
@@ -160,7 +160,7 @@ void DrawTensionGauge() {
 void DrawTensionBar() {
     const float sx = Sx(), sy = Sy();
     const float x = sx * 640.0f - 99.0f, y = sy * 328.0f;
-    Sprite(FrameGauge, x, y, kFrontDepth, kSpriteAttr);
+    Sprite(kFrameGauge, x, y, kFrontDepth, kSpriteAttr);
     const float t = FishingWork.tension;
     const float left = x - sx, right = x + 31.0f * sx;
     const float bottom = y + 40.0f * sy, top = y + (40.0f - 135.0f * t) * sy;
@@ -178,7 +178,7 @@ void DrawReelHandle() {
     const Task* lure = FishingWork.lure;
     const uint8_t state = lure != nullptr && lure->work != nullptr ? lure->work->mode : 0;
     const int32_t angle = state >= kLureLanded && state <= kLureFishOn ? FishingWork.reelAngle : 0;
-    Sprite(FrameReel, Sx() * 640.0f - 99.0f + 16.0f * Sx(), Sy() * 328.0f + 66.0f * Sy(), kReelDepth,
+    Sprite(kFrameReel, Sx() * 640.0f - 99.0f + 16.0f * Sx(), Sy() * 328.0f + 66.0f * Sy(), kReelDepth,
            kReelAttr, angle);
 }
 
@@ -212,10 +212,10 @@ void DrawFishingHud(Task*) {
     const bool full = FullPanel();
     if (StageDisplayShow.panel >= 0) {
         if (full) {
-            Sprite(FramePanel, 83.0f, 74.0f, kFrontDepth, kSpriteAttr);
-            Sprite(FrameWeightMark, sx * 136.0f + 83.0f, 81.0f - 24.0f * sy, kFrontDepth, kSpriteAttr);
+            Sprite(kFramePanel, 83.0f, 74.0f, kFrontDepth, kSpriteAttr);
+            Sprite(kFrameWeightMark, sx * 136.0f + 83.0f, 81.0f - 24.0f * sy, kFrontDepth, kSpriteAttr);
         } else {
-            Sprite(FrameHubPanel, 83.0f, 64.0f, kFrontDepth, kSpriteAttr);
+            Sprite(kFrameHubPanel, 83.0f, 64.0f, kFrontDepth, kSpriteAttr);
         }
     }
     if (StageDisplayShow.lives >= 0) {
@@ -351,8 +351,8 @@ void DrawSlideInBanner(Task* task) {
     if (DrawsSkipped() || w->mode < kSlideInBannerIn || w->mode > kSlideInBannerOut) return;
     Blend();
     const float offset = BannerOffset(w);
-    Sprite(FrameBannerRight, Sx() * 320.0f + offset + 8.0f, Sy() * 200.0f + 8.0f, kFrontDepth, kSpriteAttr);
-    Sprite(FrameBannerLeft, Sx() * 320.0f - offset, Sy() * 200.0f, kFrontDepth, kSpriteAttr);
+    Sprite(kFrameBannerRight, Sx() * 320.0f + offset + 8.0f, Sy() * 200.0f + 8.0f, kFrontDepth, kSpriteAttr);
+    Sprite(kFrameBannerLeft, Sx() * 320.0f - offset, Sy() * 200.0f, kFrontDepth, kSpriteAttr);
 }
 
 void SlideInBannerExec(Task* task) {

@@ -37,15 +37,15 @@
 namespace {
 
 enum : uint16_t {
-    AnimRide = 107,
-    AnimSkidLeft = 108,
-    AnimSkidRight = 109,
-    AnimJump = 111,
-    AnimLeanRight = 112,
-    AnimLeanLeft = 113,
+    kAnimRide = 107,
+    kAnimSkidLeft = 108,
+    kAnimSkidRight = 109,
+    kAnimJump = 111,
+    kAnimLeanRight = 112,
+    kAnimLeanLeft = 113,
     AnimCrashA = 114,
     AnimCrashB = 115,
-    AnimFall = 116,
+    kAnimFall = 116,
     AnimTrickLand = 117,
     AnimHardLanding = 118,
     AnimSlowRide = 119,
@@ -106,7 +106,7 @@ void TrickJump(TaskWork* work, PlayerWork* player) {
         PlayPlayerSE(work, kSoundTrickLow, 1);
         score = kTrickLowScore;
     } else {
-        actionkit::Act(work, player, kKipoActBoardJump, AnimJump);
+        actionkit::Act(work, player, kKipoActBoardJump, kAnimJump);
     }
     KipoTrickScore(score);
 }
@@ -135,20 +135,20 @@ constexpr BoardRider kRider{
     .jumpAction = kKipoActBoardJump,
     .trickAction = kKipoActBoardTrick,
     .crashAction = kKipoActBoardCrash,
-    .skidLeftAnim = AnimSkidLeft,
-    .skidRightAnim = AnimSkidRight,
-    .jumpAnim = AnimJump,
-    .fallAnim = AnimFall,
+    .skidLeftAnim = kAnimSkidLeft,
+    .skidRightAnim = kAnimSkidRight,
+    .jumpAnim = kAnimJump,
+    .fallAnim = kAnimFall,
     .crashAnimA = AnimCrashA,
     .crashAnimB = AnimCrashB,
     .hardLandingAnim = AnimHardLanding,
     .trickLandAnim = AnimTrickLand,
-    .lean = {.ride = AnimRide,
+    .lean = {.ride = kAnimRide,
              .crouch = AnimCrouch,
              .slowRide = AnimSlowRide,
              .slowerRide = AnimSlowerRide,
-             .leanPositive = AnimLeanRight,
-             .leanNegative = AnimLeanLeft},
+             .leanPositive = kAnimLeanRight,
+             .leanNegative = kAnimLeanLeft},
     .creepAfterTrick = false,
     .trickWaitsOnCrash = false,
     .grounded = actionkit::Grounded,

@@ -80,7 +80,7 @@ constexpr int32_t kPair2YMax = 512, kPair2YMin = -2048, kPair3YMax = 2048, kPair
 constexpr int32_t kPairZMax = 2048, kPairZMin = -3328;
 
 // The pursuer triggers of the stages: key (level * 256 + act), kind, radius, trigger and target points.
-enum : uint16_t { TriggerStop = 0, TriggerCreateNow = 1, TriggerCreateWhenReached = 2 };
+enum : uint16_t { kTriggerStop = 0, kTriggerCreateNow = 1, kTriggerCreateWhenReached = 2 };
 struct PursuerTrigger {
     uint16_t key;
     uint16_t kind;
@@ -90,9 +90,9 @@ struct PursuerTrigger {
 };
 constexpr uint16_t kTriggerEnd = 4095;
 const PursuerTrigger kTriggers[] = {
-    {10 * 256 + 0, TriggerCreateNow, 0.0f, {0.0f, 0.0f, 0.0f}, {170.0f, -160.0f, 550.0f}},
-    {10 * 256 + 0, TriggerStop, 80.0f, {412.0f, -232.0f, -1563.0f}, {0.0f, 0.0f, 0.0f}},
-    {3 * 256 + 1, TriggerCreateWhenReached, 80.0f, {323.0f, 0.0f, -559.0f}, {207.0f, -14.0f, -657.0f}},
+    {10 * 256 + 0, kTriggerCreateNow, 0.0f, {0.0f, 0.0f, 0.0f}, {170.0f, -160.0f, 550.0f}},
+    {10 * 256 + 0, kTriggerStop, 80.0f, {412.0f, -232.0f, -1563.0f}, {0.0f, 0.0f, 0.0f}},
+    {3 * 256 + 1, kTriggerCreateWhenReached, 80.0f, {323.0f, 0.0f, -559.0f}, {207.0f, -14.0f, -657.0f}},
     {kTriggerEnd, 0, 0.0f, {}, {}},
 };
 
@@ -162,7 +162,7 @@ void PursuerTriggerExec(Task* task) {
     }
     const PursuerTrigger& t = TriggerOf(task);
     if (Distance(player->position, t.at) >= t.radius) return;
-    if (t.kind == TriggerStop) {
+    if (t.kind == kTriggerStop) {
         StopPursuerRobot();
     } else {
         const PursuerStartRecord start{2, t.target, player->position};
@@ -354,7 +354,7 @@ int32_t LirraCreatePursuerTriggers() {
     for (int32_t i = 0; kTriggers[i].key != kTriggerEnd; ++i) {
         const PursuerTrigger& t = kTriggers[i];
         if (t.key != key) continue;
-        if (t.kind == TriggerCreateNow) {
+        if (t.kind == kTriggerCreateNow) {
             const PursuerStartRecord start{1, t.target, {}};
             CreatePursuerRobot(&start);
             continue;

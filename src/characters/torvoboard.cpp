@@ -58,31 +58,31 @@ enum : uint8_t {
 };
 
 enum : uint16_t {
-    AnimRun = 9,
-    AnimRoll = 15,
-    AnimTumble = 46,
-    AnimBoardRide = 102,
-    AnimBrakeLeft = 103,
-    AnimBrakeRight = 104,
-    AnimBoardJump = 106,
-    AnimLeanA = 107,
-    AnimLeanB = 108,
+    kAnimRun = 9,
+    kAnimRoll = 15,
+    kAnimTumble = 46,
+    kAnimBoardRide = 102,
+    kAnimBrakeLeft = 103,
+    kAnimBrakeRight = 104,
+    kAnimBoardJump = 106,
+    kAnimLeanA = 107,
+    kAnimLeanB = 108,
     AnimCrashA = 109,
     AnimCrashB = 110,
-    AnimBoardFall = 111,
+    kAnimBoardFall = 111,
     AnimTrickLand = 112,
     AnimHardLanding = 113,
     AnimSlowRide = 114,
     AnimSlowerRide = 115,
     AnimTrickHigh1 = 117,
     AnimTrickHigh2 = 118,
-    AnimTrickHigh3 = 119,
+    kAnimTrickHigh3 = 119,
     AnimTrickMid = 120,
     AnimTrickLow = 123,
     AnimCrouch = 124,
-    AnimGardenHold = 131,
-    AnimGardenPutBack = 132,
-    AnimGardenCall = 133,
+    kAnimGardenHold = 131,
+    kAnimGardenPutBack = 132,
+    kAnimGardenCall = 133,
 };
 
 constexpr int kActionMask = 0;
@@ -144,7 +144,7 @@ void LandSound(TaskWork* work) {
 // The slide course's tumble after a hit.
 void Tumble(TaskWork* work, PlayerWork* player) {
     if (!TorvoAltStage()) PlaySE(kSoundHit, work, 1, 0);
-    Act(work, player, kSlideTumble, AnimTumble);
+    Act(work, player, kSlideTumble, kAnimTumble);
     CreatePlayerHitSparks(work);
     const VECTOR& n = player->groundNormal;
     work->position.x += kTumbleLift * n.x;
@@ -173,7 +173,7 @@ void TrickJump(TaskWork* work, PlayerWork* player) {
         uint16_t anim = AnimTrickHigh1;
         int32_t sound = kSoundTrickHigh;
         if (!(R() > kTrickPickChance)) {
-            anim = R() > kTrickPickChance ? AnimTrickHigh2 : AnimTrickHigh3;
+            anim = R() > kTrickPickChance ? AnimTrickHigh2 : kAnimTrickHigh3;
             sound = kSoundTrickOther;
         }
         player->anim.reqAnim = anim;
@@ -188,7 +188,7 @@ void TrickJump(TaskWork* work, PlayerWork* player) {
         player->anim.reqAnim = AnimTrickLow;
         score = kTrickLowScore;
     } else {
-        Act(work, player, kBoardJump, AnimBoardJump);
+        Act(work, player, kBoardJump, kAnimBoardJump);
     }
     TorvoTrickScore(score);
 }
@@ -215,20 +215,20 @@ constexpr BoardRider kRider{
     .jumpAction = kBoardJump,
     .trickAction = kBoardTrick,
     .crashAction = kBoardCrash,
-    .skidLeftAnim = AnimBrakeLeft,
-    .skidRightAnim = AnimBrakeRight,
-    .jumpAnim = AnimBoardJump,
-    .fallAnim = AnimBoardFall,
+    .skidLeftAnim = kAnimBrakeLeft,
+    .skidRightAnim = kAnimBrakeRight,
+    .jumpAnim = kAnimBoardJump,
+    .fallAnim = kAnimBoardFall,
     .crashAnimA = AnimCrashA,
     .crashAnimB = AnimCrashB,
     .hardLandingAnim = AnimHardLanding,
     .trickLandAnim = AnimTrickLand,
-    .lean = {.ride = AnimBoardRide,
+    .lean = {.ride = kAnimBoardRide,
              .crouch = AnimCrouch,
              .slowRide = AnimSlowRide,
              .slowerRide = AnimSlowerRide,
-             .leanPositive = AnimLeanA,
-             .leanNegative = AnimLeanB},
+             .leanPositive = kAnimLeanA,
+             .leanNegative = kAnimLeanB},
     .creepAfterTrick = true,
     .trickWaitsOnCrash = true,
     .grounded = actionkit::Grounded,
@@ -261,7 +261,7 @@ void SlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         }
         if (!ActionPressed(w)) return;
         if (w->mode == kSlideRun) {
-            Act(w, p, kSlideRolled, AnimRoll);
+            Act(w, p, kSlideRolled, kAnimRoll);
             PlaySE(kSoundRoll, w, 1, 0);
             w->flags |= kRollBits;
         } else {
@@ -280,7 +280,7 @@ void SlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         TorvoRunAnim(w, m, p);
         break;
     case kSlideTumble:
-        if (p->anim.reqAnim != AnimTumble) Act(w, p, kSlideRun, AnimRun);
+        if (p->anim.reqAnim != kAnimTumble) Act(w, p, kSlideRun, kAnimRun);
         break;
     default:
         break;
@@ -306,13 +306,13 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         TorvoGardenLiftStep(w, m, p);
         break;
     case kGardenHold:
-        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) Act(w, p, kGardenPutBack, AnimGardenPutBack);
+        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) Act(w, p, kGardenPutBack, kAnimGardenPutBack);
         break;
     case kGardenPutBack:
-        if (p->anim.reqAnim != AnimGardenPutBack) TorvoToStand(w, m, p);
+        if (p->anim.reqAnim != kAnimGardenPutBack) TorvoToStand(w, m, p);
         break;
     case kGardenCall:
-        if (p->anim.reqAnim != AnimGardenCall) TorvoToStand(w, m, p);
+        if (p->anim.reqAnim != kAnimGardenCall) TorvoToStand(w, m, p);
         break;
     default:
         break;
@@ -376,7 +376,7 @@ int32_t TorvoGardenLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* play
     PlayerFaceContactObject(work, motion);
     if (player->anim.frame < static_cast<float>(kGardenLiftFrame)) return 0;
     if ((static_cast<uint32_t>(GetPlayerLoadWeight(work)) & kLoadSmall) && GetHitDirClass(work) == 4)
-        Act(work, player, kGardenHold, AnimGardenHold);
+        Act(work, player, kGardenHold, kAnimGardenHold);
     else
         TorvoToStand(work, motion, player);
     return 1;

@@ -21,8 +21,8 @@
 namespace {
 
 enum : int16_t {
-    JoinSetUp = 0,
-    JoinRunning = 1,
+    kJoinSetUp = 0,
+    kJoinRunning = 1,
 };
 
 constexpr int16_t kFlagOneShotEnded = 0x1;
@@ -495,11 +495,11 @@ void PlayerCalcNodeMatrices(TaskWork*, MotionWork*, PlayerWork* player) {
     if (!player || !player->anim.joinList) return;
     AnimCtrl& anim = player->anim;
     switch (anim.joinState) {
-    case JoinSetUp:
+    case kJoinSetUp:
         SetUpJoins(anim.joinList);
-        anim.joinState = JoinRunning;
+        anim.joinState = kJoinRunning;
         return;
-    case JoinRunning:
+    case kJoinRunning:
         if (anim.table) RunJoins(player);
         return;
     default:

@@ -28,15 +28,15 @@
 namespace {
 
 enum : uint8_t {
-    StateCreate = 0,
-    StateMusic = 1,
-    StatePause = 2,
-    StateTorvoIdle = 3,
-    StateOpen = 3,
-    StateTorvoWait = 4,
+    kStateCreate = 0,
+    kStateMusic = 1,
+    kStatePause = 2,
+    kStateTorvoIdle = 3,
+    kStateOpen = 3,
+    kStateTorvoWait = 4,
     StateIdle = 4,
     StateHurt = 5,
-    StateWon = 6,
+    kStateWon = 6,
 };
 
 constexpr uint8_t kOpponentId = 3;
@@ -171,7 +171,7 @@ void CountHit(FightFrame& f, int32_t voice, bool clearAttacking) {
 void ClashOrHit(FightFrame& f, int32_t voice) {
     FightRecord* r = f.r;
     if (FightersClash(r->rivalTask, r->playerTask)) {
-        r->state = StatePause;
+        r->state = kStatePause;
         r->subState = 0;
         r->timer = 0;
         r->rivalWork->flags &= static_cast<uint16_t>(~kHurtFlag);
@@ -190,7 +190,7 @@ void Hurt(FightFrame& f, int32_t voiceAtTwo) {
         f.magnitude = 1.0f;
     }
     if ((RivalFlags(r) & kInvulnerable) == 0) {
-        r->state = StateTorvoIdle;
+        r->state = kStateTorvoIdle;
         if (r->hits == 2 && voiceAtTwo != 0) PlayVoice(voiceAtTwo);
     }
 }
@@ -213,22 +213,22 @@ uint8_t AttackOf(const FightRecord* r) {
 bool Opening(FightFrame& f, bool torvo) {
     FightRecord* r = f.r;
     switch (r->state) {
-    case StateCreate:
+    case kStateCreate:
         r->rivalWork->id = kOpponentId;
         r->timer = 0;
         r->subState = 0;
         CreateBGMTask();
-        r->state = StateMusic;
+        r->state = kStateMusic;
         return true;
-    case StateMusic:
+    case kStateMusic:
         SetBGM(kFightMusic);
         if (torvo) f.task->work->userWord = kTorvoCountdown;
-        r->state = StatePause;
+        r->state = kStatePause;
         return true;
-    case StatePause:
+    case kStatePause:
         if (++r->timer > r->startDelay) {
             r->timer = 0;
-            r->state = StateOpen;
+            r->state = kStateOpen;
         }
         return true;
     default:
@@ -244,7 +244,7 @@ void IdleBrudoQ408(FightFrame& f, bool brudo) {
         return;
     }
     if (r->hits >= 3) {
-        r->state = StateWon;
+        r->state = kStateWon;
         return;
     }
     r->flags &= ~kFightAttacking;
@@ -272,13 +272,13 @@ void TorvoIdle(FightFrame& f) {
         return;
     }
     if (r->hits >= 3) {
-        r->state = StateWon;
+        r->state = kStateWon;
         return;
     }
     Creep(f);
     if (r->timer > r->approachTime) {
         r->timer = 0;
-        r->state = StateTorvoWait;
+        r->state = kStateTorvoWait;
     }
     r->flags &= ~kFightAttacking;
 }
@@ -310,7 +310,7 @@ void TorvoAttack(FightFrame& f) {
             }
         } else {
             r->timer = 0;
-            r->state = StateTorvoIdle;
+            r->state = kStateTorvoIdle;
         }
         break;
     case 10:
@@ -349,14 +349,14 @@ void TorvoAttack(FightFrame& f) {
                 f.heading = -ToAngle16(std::atan2(v.z, v.x));
                 f.magnitude = 1.0f;
                 f.pressed |= Action();
-                r->state = StateTorvoIdle;
+                r->state = kStateTorvoIdle;
             } else {
                 f.pressed |= Jump();
                 r->state = 14;
             }
         } else if ((rw->flags & kMovingFlags) == 0) {
             r->timer = 0;
-            r->state = StateTorvoIdle;
+            r->state = kStateTorvoIdle;
         }
         break;
     case 14:
@@ -366,7 +366,7 @@ void TorvoAttack(FightFrame& f) {
             f.magnitude = 1.0f;
         } else {
             r->timer = 0;
-            r->state = StateTorvoIdle;
+            r->state = kStateTorvoIdle;
         }
         break;
     case 15:
@@ -384,7 +384,7 @@ void TorvoAttack(FightFrame& f) {
         f.heading = Toward(r, nullptr, &D);
         f.magnitude = 1.0f;
         if (OnGround(rw)) {
-            r->state = StateTorvoIdle;
+            r->state = kStateTorvoIdle;
         } else if (rw->position.y - pw->position.y >= 20.0f) {
             r->distance = D;
             if (D < r->range3 * r->range3 && r->playerWork->collision != nullptr)
@@ -397,12 +397,12 @@ void TorvoAttack(FightFrame& f) {
         break;
     case 17:
         if (r->playerWork->collision == nullptr) {
-            r->state = StateTorvoIdle;
+            r->state = kStateTorvoIdle;
         } else if (rw->flags & kMovingFlags) {
             r->playerWork->collision->flags |= CollisionNearTarget;
         } else {
             r->playerWork->collision->flags &= static_cast<uint16_t>(~CollisionNearTarget);
-            r->state = StateTorvoIdle;
+            r->state = kStateTorvoIdle;
         }
         break;
     case 18:
@@ -423,16 +423,16 @@ void TorvoAttack(FightFrame& f) {
             } else {
                 f.pressed |= Action();
                 ReverseHeading(f);
-                r->state = StateTorvoIdle;
+                r->state = kStateTorvoIdle;
             }
         } else if ((rw->flags & kMovingFlags) == 0) {
             r->timer = 0;
-            r->state = StateTorvoIdle;
+            r->state = kStateTorvoIdle;
         }
         break;
     }
     default:
-        r->state = StateTorvoIdle;
+        r->state = kStateTorvoIdle;
         break;
     }
 }
@@ -485,7 +485,7 @@ void BrudoAttack(FightFrame& f) {
             if (Forward(r) <= 0.02f || r->timer++ > 120) {
                 r->timer = 0;
                 r->subState = 0;
-                r->state = StateOpen;
+                r->state = kStateOpen;
             }
             break;
         }
@@ -508,10 +508,10 @@ void BrudoAttack(FightFrame& f) {
             ReverseHeading(f);
             f.magnitude = 1.0f;
             r->timer = 0;
-            r->state = StateOpen;
+            r->state = kStateOpen;
         } else if ((rw->flags & kMovingFlags) == 0) {
             r->timer = 0;
-            r->state = StateOpen;
+            r->state = kStateOpen;
         }
         break;
     case 12:
@@ -541,18 +541,18 @@ void BrudoAttack(FightFrame& f) {
             f.held |= Jump();
         } else {
             r->timer = 0;
-            r->state = GetBrudoActionClass(1) == 5 ? 15 : StateOpen;
+            r->state = GetBrudoActionClass(1) == 5 ? 15 : kStateOpen;
         }
         break;
     case 15: {
         f.magnitude = 1.0f;
         PlayerPads[1].stickY = -127;
         const int32_t c = GetBrudoActionClass(1);
-        if (c != 5 && c != 6) r->state = StateOpen;
+        if (c != 5 && c != 6) r->state = kStateOpen;
         break;
     }
     default:
-        r->state = StateOpen;
+        r->state = kStateOpen;
         break;
     }
 }
@@ -583,7 +583,7 @@ void Q408Attack(FightFrame& f, int32_t shots) {
         if ((r->timer & 15) == 0) SpawnQ408FightTarget(f.task);
         if (r->timer > r->chargeTime) {
             r->timer = 0;
-            r->state = StateOpen;
+            r->state = kStateOpen;
             r->flags &= ~kFightAttacking;
         }
         break;
@@ -605,7 +605,7 @@ void Q408Attack(FightFrame& f, int32_t shots) {
         f.magnitude = 1.0f;
         f.held |= Jump();
         if (OnGround(rw)) {
-            r->state = StateOpen;
+            r->state = kStateOpen;
         } else if (r->rivalMotion->speed.y < 0.0f) {
             f.pressed |= Action();
             r->flags |= kFightAttacking;
@@ -625,7 +625,7 @@ void Q408Attack(FightFrame& f, int32_t shots) {
             r->timer = 0;
             f.held &= ~Action();
             r->flags &= ~kFightAttacking;
-            r->state = StateOpen;
+            r->state = kStateOpen;
         }
         break;
     case 14:
@@ -653,12 +653,12 @@ void Q408Attack(FightFrame& f, int32_t shots) {
         if (shots > 0 || ++r->timer > 300) {
             f.held &= ~Action();
             r->flags &= ~kFightAttacking;
-            r->state = StateOpen;
+            r->state = kStateOpen;
             r->timer = 0;
         }
         break;
     default:
-        r->state = StateOpen;
+        r->state = kStateOpen;
         break;
     }
 }
@@ -678,10 +678,10 @@ void TorvoFightExec(Task* task) {
     FightFallGuard(r);
     if (!Opening(f, true)) {
         switch (r->state) {
-        case StateTorvoIdle:
+        case kStateTorvoIdle:
             TorvoIdle(f);
             break;
-        case StateTorvoWait:
+        case kStateTorvoWait:
             if (r->timer++ > kWaitFrames) {
                 r->timer = 0;
                 r->state = AttackOf(r);
@@ -691,7 +691,7 @@ void TorvoFightExec(Task* task) {
         case StateHurt:
             Hurt(f, r->hits == 2 ? (r->type == 1 ? 170 : 167) : 0);
             break;
-        case StateWon:
+        case kStateWon:
             End(f, 1);
             break;
         default:
@@ -712,7 +712,7 @@ void BrudoFightExec(Task* task) {
     FightFallGuard(r);
     if (!Opening(f, false)) {
         switch (r->state) {
-        case StateOpen:
+        case kStateOpen:
             ForcePlayerAction(1, kOpenRequest);
             r->state = StateIdle;
             break;
@@ -724,7 +724,7 @@ void BrudoFightExec(Task* task) {
             Hurt(f, voice);
             break;
         }
-        case StateWon:
+        case kStateWon:
             End(f, 1);
             break;
         default:
@@ -748,7 +748,7 @@ void Q408FightExec(Task* task) {
     FightFallGuard(r);
     if (!Opening(f, false)) {
         switch (r->state) {
-        case StateOpen:
+        case kStateOpen:
             ForcePlayerAction(1, kOpenRequest);
             r->state = StateIdle;
             break;
@@ -758,7 +758,7 @@ void Q408FightExec(Task* task) {
         case StateHurt:
             Hurt(f, 169);
             break;
-        case StateWon:
+        case kStateWon:
             if (Task* floor = GetQ408FightFloor()) DestroyTask(floor);
             End(f, 1);
             break;

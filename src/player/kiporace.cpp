@@ -74,26 +74,26 @@ constexpr float kNoneNear = 1e8f;
 
 // Kind numbers (low byte of the kind word).
 enum : uint32_t {
-    KindRun = 0,
-    KindRunFlat = 1,
-    KindNone = 2,
-    KindReach = 3,
-    KindPassFull = 4,
-    KindPassStill = 5,
-    KindCareful = 6,
-    KindSpring = 7,
-    KindRequest = 8,
-    KindFixedStick = 9,
-    KindPath = 10,
-    KindReachFull = 11,
-    KindLand = 12,
-    KindHold = 13,
-    KindHoldStick = 14,
-    KindAirborne = 15,
-    KindWait = 16,
-    KindBoard = 17,
-    KindFinish = 18,
-    KindAssist = 19,
+    kKindRun = 0,
+    kKindRunFlat = 1,
+    kKindNone = 2,
+    kKindReach = 3,
+    kKindPassFull = 4,
+    kKindPassStill = 5,
+    kKindCareful = 6,
+    kKindSpring = 7,
+    kKindRequest = 8,
+    kKindFixedStick = 9,
+    kKindPath = 10,
+    kKindReachFull = 11,
+    kKindLand = 12,
+    kKindHold = 13,
+    kKindHoldStick = 14,
+    kKindAirborne = 15,
+    kKindWait = 16,
+    kKindBoard = 17,
+    kKindFinish = 18,
+    kKindAssist = 19,
 };
 // Kind word bits.
 constexpr uint32_t kNoStuckAssist = 0x1000000;
@@ -136,7 +136,7 @@ bool Is(uint32_t word, uint32_t bit) {
 }
 uint32_t KindOf(uint32_t word) {
     const uint32_t k = word & 0xFF;
-    return k <= KindAssist ? k : KindNone;
+    return k <= kKindAssist ? k : kKindNone;
 }
 
 float LengthSq(const VECTOR& v) {
@@ -219,7 +219,7 @@ void LoadSegment(int32_t i) {
 void StickHeading() {
     RaceSegment& s = Race.segment;
     int32_t h = Heading(s.toEnd.z, s.toEnd.x);
-    if (KindOf(s.kind) == KindRun && RivalOnGround() && Work.rivalIndex + 2 <= Work.rivalLast) {
+    if (KindOf(s.kind) == kKindRun && RivalOnGround() && Work.rivalIndex + 2 <= Work.rivalLast) {
         VECTOR f{1.0f, 0.0f, 0.0f};
         LocalToWorldVector(Rival(), &f);
         const VECTOR along = Sub(s.end, s.start);
@@ -282,7 +282,7 @@ void AssistToEnd(uint32_t thenKind) {
 // The rival's segment one waypoint forward; the new index (rivalLast at the end of the list).
 int32_t NextSegment(int32_t i) {
     RaceSegment& s = Race.segment;
-    if (i + 1 >= Work.rivalLast || KindOf(s.kind) == KindFinish) return Work.rivalLast;
+    if (i + 1 >= Work.rivalLast || KindOf(s.kind) == kKindFinish) return Work.rivalLast;
     Work.subState = 0;
     Work.kindCounter = 0;
     Work.stallFrames = 0;
@@ -296,7 +296,7 @@ int32_t NextSegment(int32_t i) {
     s.prevSpeed = 0.0f;
     if (Is(remembered, kAssistOnReach)) {
         JumpAssist(s.end, kAssistFrames);
-        s.kind = KindAssist;
+        s.kind = kKindAssist;
     }
     return i + 1;
 }
@@ -307,35 +307,35 @@ bool Reached() {
     const float d = Dot(s.toEnd, along);
     const TaskWork* r = Rival();
     switch (KindOf(s.kind)) {
-    case KindRun:
-    case KindCareful:
-    case KindHold:
-    case KindBoard:
+    case kKindRun:
+    case kKindCareful:
+    case kKindHold:
+    case kKindBoard:
         return d <= kPassed || s.distSq < kReachSq;
-    case KindRunFlat: {
+    case kKindRunFlat: {
         const VECTOR a{along.x, 0.0f, along.z};
         const VECTOR t{s.toEnd.x, 0.0f, s.toEnd.z};
         return Dot(t, a) <= kPassed || LengthSq(t) < kReachSq;
     }
-    case KindReach:
-    case KindReachFull:
+    case kKindReach:
+    case kKindReachFull:
         return s.distSq < kReachSq;
-    case KindPassFull:
-    case KindPassStill:
-    case KindHoldStick:
-    case KindAirborne:
+    case kKindPassFull:
+    case kKindPassStill:
+    case kKindHoldStick:
+    case kKindAirborne:
         return d <= 0.0f;
-    case KindSpring:
+    case kKindSpring:
         return r->subMode == PREQ_SPRING_UP || r->subMode == PREQ_BOUNCE || r->subMode == PREQ_LAUNCH;
-    case KindRequest:
+    case kKindRequest:
         return (r->flags & kTaskWorkRequestPending) != 0;
-    case KindFixedStick:
+    case kKindFixedStick:
         return s.toEnd.x * s.toEnd.x + s.toEnd.z * s.toEnd.z < kReachSq;
-    case KindPath:
+    case kKindPath:
         return r->subMode == PREQ_PUT_ON_PATH;
-    case KindLand:
+    case kKindLand:
         return (r->flags & kTaskWorkGroundMask) != 0;
-    case KindWait: {
+    case kKindWait: {
         const int32_t n = static_cast<int32_t>((s.kind >> kWaitShift) & kWaitMask);
         return Work.rivalIndex < Work.playerIndex || Race.hard != 0 ||
                (n != 0 && n * kWaitUnit < Work.stallFrames);
@@ -348,7 +348,7 @@ bool Reached() {
 int32_t AdvanceWaypoint() {
     RaceSegment& s = Race.segment;
     int32_t index = Work.rivalIndex;
-    const bool board = KindOf(s.kind) == KindBoard;
+    const bool board = KindOf(s.kind) == kKindBoard;
     if (Reached()) {
         index = NextSegment(index);
         if (board && Is(s.kind, kReleaseAfterBoard)) {
@@ -358,7 +358,7 @@ int32_t AdvanceWaypoint() {
     }
     if (index == Work.rivalIndex) {
         const int16_t before = Work.stallFrames++;
-        if (KindOf(s.kind) == KindBoard && before > kBoardStall) {
+        if (KindOf(s.kind) == kKindBoard && before > kBoardStall) {
             if (Work.playerIndex - Work.rivalIndex < kBoardJumpGap) {
                 PressJump();
             } else {
@@ -371,7 +371,7 @@ int32_t AdvanceWaypoint() {
     if (s.distSq > kFarSq || Work.playerIndex - index > limit) {
         index = NextSegment(index);
         SetPlayerPosition(1, s.start.x, s.start.y + kCatchUpRise, s.start.z);
-        if (KindOf(s.kind) != KindBoard) ForcePlayerAction(1, PREQ_RELEASE);
+        if (KindOf(s.kind) != kKindBoard) ForcePlayerAction(1, PREQ_RELEASE);
     }
     return index;
 }
@@ -386,7 +386,7 @@ void SlopeStall() {
     const float c = -Dot(GravityVector, p->groundNormal);
     if (c > hxCos(kSlopeSteep) && c < hxCos(kSlopeShallow)) {
         s.savedKind = s.kind;
-        s.kind = KindHold;
+        s.kind = kKindHold;
         PressAction();
         Work.holdFrames = 0;
     }
@@ -465,25 +465,25 @@ bool Finish() {
 bool StallExceeded(uint32_t kind) {
     const int16_t f = Work.stallFrames;
     switch (kind) {
-    case KindRun:
-    case KindRunFlat:
-    case KindSpring:
+    case kKindRun:
+    case kKindRunFlat:
+    case kKindSpring:
         return f > 420;
-    case KindReach:
-    case KindPassFull:
-    case KindPassStill:
-    case KindRequest:
+    case kKindReach:
+    case kKindPassFull:
+    case kKindPassStill:
+    case kKindRequest:
         return f > 1200;
-    case KindCareful:
-    case KindLand:
-    case KindHold:
-    case KindHoldStick:
-    case KindFinish:
+    case kKindCareful:
+    case kKindLand:
+    case kKindHold:
+    case kKindHoldStick:
+    case kKindFinish:
         return f > 600;
-    case KindFixedStick:
-    case KindPath:
+    case kKindFixedStick:
+    case kKindPath:
         return f > 900;
-    case KindAirborne:
+    case kKindAirborne:
         return RivalOnGround() || f > 1200;
     default:
         return false;
@@ -494,38 +494,38 @@ void RivalInput() {
     RaceSegment& s = Race.segment;
     const VECTOR along = Sub(s.end, s.start);
     switch (KindOf(s.kind)) {
-    case KindRun:
-    case KindRunFlat:
+    case kKindRun:
+    case kKindRunFlat:
         StickHeading();
         SetMagnitude(DefaultMagnitude());
         SlopeStall();
-        if (RivalStuck()) AssistToEnd(KindAssist);
+        if (RivalStuck()) AssistToEnd(kKindAssist);
         break;
-    case KindPassFull:
-    case KindReachFull:
+    case kKindPassFull:
+    case kKindReachFull:
         StickHeading();
         SetMagnitude(1.0f);
-        if (RivalStuck()) AssistToEnd(KindAssist);
+        if (RivalStuck()) AssistToEnd(kKindAssist);
         break;
-    case KindCareful:
+    case kKindCareful:
         StickHeading();
         SetMagnitude(ScaledMagnitude(0.6f));
         break;
-    case KindSpring:
-    case KindRequest:
+    case kKindSpring:
+    case kKindRequest:
         StickHeading();
         SetMagnitude(ScaledMagnitude(1.0f));
-        if (RivalStuck() && RivalOnGround()) AssistToEnd(KindAssist);
+        if (RivalStuck() && RivalOnGround()) AssistToEnd(kKindAssist);
         break;
-    case KindFixedStick:
+    case kKindFixedStick:
         FixedStick(s.kind);
         break;
-    case KindPath:
+    case kKindPath:
         StickHeading();
         SetMagnitude(ScaledMagnitude(Race.rivalMagnitude));
         if (RivalOnGround() && s.toEnd.x * s.toEnd.x + s.toEnd.z * s.toEnd.z < kReachSq) PressJump();
         break;
-    case KindHold:
+    case kKindHold:
         StickHeading();
         SetMagnitude(1.0f);
         if (Work.holdFrames++ < kHoldFrames)
@@ -533,7 +533,7 @@ void RivalInput() {
         else
             s.kind = s.savedKind;
         break;
-    case KindHoldStick:
+    case kKindHoldStick:
         if (Rival()->flags & kTaskWorkAttached) {
             FixedStick(s.kind);
         } else {
@@ -541,13 +541,13 @@ void RivalInput() {
             SetMagnitude(DefaultMagnitude());
         }
         break;
-    case KindAirborne:
+    case kKindAirborne:
         if (!RivalOnGround()) {
             StickHeading();
             SetMagnitude(ScaledMagnitude(0.6f));
         }
         break;
-    case KindWait:
+    case kKindWait:
         if (Work.subState == 0) {
             StickHeading();
             SetMagnitude(ScaledMagnitude(0.6f));
@@ -560,15 +560,15 @@ void RivalInput() {
             Work.kindCounter = 0;
         }
         break;
-    case KindBoard:
+    case kKindBoard:
         StickHeading();
         SetMagnitude(DefaultMagnitude());
         BoardPush();
         break;
-    case KindFinish:
+    case kKindFinish:
         if (!Finish()) return;
         break;
-    case KindAssist:
+    case kKindAssist:
         if (JumpAssistStep()) s.kind = s.savedKind;
         break;
     default:
@@ -576,7 +576,7 @@ void RivalInput() {
     }
     if (StallExceeded(KindOf(s.kind))) {
         Work.stallFrames = 0;
-        AssistToEnd(KindAssist);
+        AssistToEnd(kKindAssist);
     }
     s.prevSpeed = RivalForwardSpeed();
 }

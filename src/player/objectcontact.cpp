@@ -22,7 +22,7 @@ using namespace landvec;
 namespace {
 
 // Weight classes (a TaskWork's id byte) and the loads they give.
-enum : uint8_t { WeightLight = 4, WeightMedium = 5, WeightLarge = 6, WeightHeavy = 7 };
+enum : uint8_t { kWeightLight = 4, kWeightMedium = 5, kWeightLarge = 6, kWeightHeavy = 7 };
 constexpr int32_t LoadLight = 0x200;
 constexpr int32_t LoadPushable = 0x400;
 constexpr int32_t kLoadLarge = 0x600;
@@ -93,13 +93,13 @@ int32_t LoadOf(int32_t character, uint8_t weightClass) {
     const bool dunmo = character == kCharacterDunmo;
     if (!common && !dunmo) return 0;
     switch (weightClass) {
-    case WeightLight:
+    case kWeightLight:
         return LoadLight;
-    case WeightMedium:
+    case kWeightMedium:
         return dunmo ? kLoadLarge : LoadPushable;
-    case WeightLarge:
+    case kWeightLarge:
         return dunmo ? kLoadLarge : 0;
-    case WeightHeavy:
+    case kWeightHeavy:
         return LoadHeavy;
     default:
         return 0;
@@ -143,7 +143,7 @@ int32_t GetPlayerLoadWeight(TaskWork* work) {
 
 int32_t IsPlayerTouchingHeavyObject(TaskWork* work) {
     const TaskWork* partner = work != nullptr ? PartnerWork(work) : nullptr;
-    return partner != nullptr && partner->id == WeightHeavy ? 1 : 0;
+    return partner != nullptr && partner->id == kWeightHeavy ? 1 : 0;
 }
 
 void PushTouchedHeavyObject(TaskWork* work, MotionWork*, PlayerWork* player) {
@@ -178,13 +178,13 @@ int32_t PlayerFaceContactObject(TaskWork* work, MotionWork* motion) {
     if (partner == nullptr || body == nullptr) return 0;
     float reach;
     switch (partner->id) {
-    case WeightLight:
+    case kWeightLight:
         reach = 2.22f;
         break;
-    case WeightMedium:
+    case kWeightMedium:
         reach = 7.5f;
         break;
-    case WeightLarge:
+    case kWeightLarge:
         reach = 27.5f;
         break;
     default:

@@ -101,32 +101,32 @@ float Angle16ToRadians(int32_t a) {
 }
 
 // Look timer: the fourth work holds the player number, the frame count and the counter.
-enum : int { LookWordPlayer = 0, LookWordFrames = 1, LookWordCounter = 2 };
+enum : int { kLookWordPlayer = 0, kLookWordFrames = 1, kLookWordCounter = 2 };
 
 void LookTimerDestruct(Task* task) {
-    ClearPlayerLookAt(static_cast<int32_t>(task->work4->words[LookWordPlayer].u & 0xFF));
+    ClearPlayerLookAt(static_cast<int32_t>(task->work4->words[kLookWordPlayer].u & 0xFF));
 }
 
 void LookTimerExec(Task* task) {
     TaskWord* w = task->work4->words;
-    const int32_t n = static_cast<int32_t>(w[LookWordPlayer].u & 0xFF);
-    const int32_t count = w[LookWordCounter].i++;
-    if (WorkOf(n) && w[LookWordFrames].i >= count) return;
+    const int32_t n = static_cast<int32_t>(w[kLookWordPlayer].u & 0xFF);
+    const int32_t count = w[kLookWordCounter].i++;
+    if (WorkOf(n) && w[kLookWordFrames].i >= count) return;
     DestroyTask(task);
 }
 
 void StartLookTimer(int32_t n, int32_t frames) {
     Task* t = CreateTask(kTaskFlagWork4, kLookTimerLevel, LookTimerExec);
     if (!t) return;
-    t->work4->words[LookWordPlayer].u = static_cast<uint32_t>(n & 0xFF);
-    t->work4->words[LookWordFrames].i = frames;
-    t->work4->words[LookWordCounter].i = 0;
+    t->work4->words[kLookWordPlayer].u = static_cast<uint32_t>(n & 0xFF);
+    t->work4->words[kLookWordFrames].i = frames;
+    t->work4->words[kLookWordCounter].i = 0;
     t->destructor = LookTimerDestruct;
 }
 
 // The speed-up: one task per player. It adds the row's own values to the three fields and takes off
 // exactly what it added, so that other modifiers of the same fields keep their own changes.
-enum : int { SpeedWordPlayer = 0, SpeedWordCounter = 1 };
+enum : int { kSpeedWordPlayer = 0, kSpeedWordCounter = 1 };
 struct SpeedUpDelta {
     float runAccel, runTopSpeed, frictionX;
     bool applied;
@@ -136,7 +136,7 @@ SpeedUpDelta SpeedUpDeltas[kPlayerSlotCount] = {};
 bool g_speedUpSlotsKept = false;
 
 void SpeedUpDestruct(Task* task) {
-    const int32_t n = static_cast<int32_t>(task->work4->words[SpeedWordPlayer].u & 0xFF);
+    const int32_t n = static_cast<int32_t>(task->work4->words[kSpeedWordPlayer].u & 0xFF);
     if (g_speedUpTasks[n] == task) g_speedUpTasks[n] = nullptr;
     SpeedUpDelta& d = SpeedUpDeltas[n];
     if (d.applied && PlayerWorks[n]) {
@@ -150,7 +150,7 @@ void SpeedUpDestruct(Task* task) {
 
 void SpeedUpExec(Task* task) {
     TaskWord* w = task->work4->words;
-    const int32_t n = static_cast<int32_t>(w[SpeedWordPlayer].u & 0xFF);
+    const int32_t n = static_cast<int32_t>(w[kSpeedWordPlayer].u & 0xFF);
     PlayerWork* player = GetPlayerWork(n);
     if (!player) {
         // The player is gone: its params went with it, so there is nothing to take back.
@@ -168,7 +168,7 @@ void SpeedUpExec(Task* task) {
         const GameStateWords& g = GetGameState();
         if (!(g.level == 4 && g.act == 1)) PlayBGMOnce(kSpeedUpMusic);
     }
-    if (++w[SpeedWordCounter].i >= kSpeedUpFrames) DestroyTask(task);
+    if (++w[kSpeedWordCounter].i >= kSpeedUpFrames) DestroyTask(task);
 }
 
 bool Alive(const Task* t) {
@@ -718,12 +718,12 @@ void StartPlayerSpeedUp(int32_t n) {
     // A pool reset dropped the old task without its destructor: its change went with the old player.
     if (!g_speedUpTasks[n]) SpeedUpDeltas[n] = {};
     if (Alive(g_speedUpTasks[n])) {
-        g_speedUpTasks[n]->work4->words[SpeedWordCounter].i = 0;
+        g_speedUpTasks[n]->work4->words[kSpeedWordCounter].i = 0;
         return;
     }
     Task* t = CreateTask(kTaskFlagWork4, kSpeedUpLevel, SpeedUpExec);
     if (!t) return;
-    t->work4->words[SpeedWordPlayer].u = static_cast<uint32_t>(n);
+    t->work4->words[kSpeedWordPlayer].u = static_cast<uint32_t>(n);
     t->destructor = SpeedUpDestruct;
     g_speedUpTasks[n] = t;
 }

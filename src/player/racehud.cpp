@@ -16,10 +16,10 @@ namespace {
 
 // The race task's fourth work: the commentary record.
 enum : int {
-    CommentState = 0,
-    CommentLast = 1,
-    CommentToggles = 2,
-    CommentCooldown = 3,
+    kCommentState = 0,
+    kCommentLast = 1,
+    kCommentToggles = 2,
+    kCommentCooldown = 3,
 };
 
 constexpr int32_t kCooldown = 180;
@@ -43,12 +43,12 @@ SpriteAnimEntry g_raceSprites[12] = {
 };
 constexpr int32_t kSpriteAttr = 32;
 enum : int32_t {
-    SpriteBar = 0,
-    SpriteRivalMarker = 1,
-    SpritePlayerMarker = 2,
-    SpriteWinFirst = 3,
-    SpriteLoseFirst = 7,
-    SpriteVehicleMarker = 11,
+    kSpriteBar = 0,
+    kSpriteRivalMarker = 1,
+    kSpritePlayerMarker = 2,
+    kSpriteWinFirst = 3,
+    kSpriteLoseFirst = 7,
+    kSpriteVehicleMarker = 11,
 };
 constexpr float kBarX = 184.0f, kBarY = 409.0f, kMarkerY = 401.0f, kBarSpan = 255.0f, kBarScale = 16.0f;
 constexpr float kBarDepth = -1.104f, kRivalDepth = -1.102f, kPlayerDepth = -1.101f;
@@ -99,10 +99,11 @@ void DrawRaceHud(void*) {
     const int32_t saved = GetPerspective();
     hxSetPerspective(kHudViewAngle);
     UseRaceList();
-    DrawAt(SpriteBar, kBarX, kBarY, kBarScale, 1.0f, kBarDepth);
-    const int32_t rivalSprite = GetGameState().level == kVoiceLevel ? SpriteVehicleMarker : SpriteRivalMarker;
+    DrawAt(kSpriteBar, kBarX, kBarY, kBarScale, 1.0f, kBarDepth);
+    const int32_t rivalSprite =
+        GetGameState().level == kVoiceLevel ? kSpriteVehicleMarker : kSpriteRivalMarker;
     DrawAt(rivalSprite, MarkerX(race->rivalIndex, race->rivalLast), kMarkerY, 1.0f, 1.0f, kRivalDepth);
-    DrawAt(SpritePlayerMarker, MarkerX(race->playerIndex, race->playerLast), kMarkerY, 1.0f, 1.0f,
+    DrawAt(kSpritePlayerMarker, MarkerX(race->playerIndex, race->playerLast), kMarkerY, 1.0f, 1.0f,
            kPlayerDepth);
     hxSetPerspective(saved);
 }
@@ -116,20 +117,20 @@ int32_t RaceCommentVoice(int32_t n, int32_t level, bool second) {
 
 void RacePlayComment(Task* race, int32_t n) {
     if (race->work4 == nullptr || n < 0 || n >= kCommentCount) return;
-    if (n == Word(race, CommentLast) || Word(race, CommentCooldown) >= 1) return;
-    Word(race, CommentCooldown) = kCooldown;
-    Word(race, CommentToggles) ^= 1 << n;
-    const bool second = (Word(race, CommentToggles) & (1 << n)) != 0;
+    if (n == Word(race, kCommentLast) || Word(race, kCommentCooldown) >= 1) return;
+    Word(race, kCommentCooldown) = kCooldown;
+    Word(race, kCommentToggles) ^= 1 << n;
+    const bool second = (Word(race, kCommentToggles) & (1 << n)) != 0;
     PlayVoice(RaceCommentVoice(n, GetGameState().level, second));
-    Word(race, CommentLast) = n;
+    Word(race, kCommentLast) = n;
 }
 
 void RaceCommentary(Task* race, int32_t a, int32_t b) {
     if (race->work4 == nullptr) return;
-    --Word(race, CommentCooldown);
-    if (Word(race, CommentState) == 0) {
+    --Word(race, kCommentCooldown);
+    if (Word(race, kCommentState) == 0) {
         if (b > 0) {
-            Word(race, CommentState) = 1;
+            Word(race, kCommentState) = 1;
             RacePlayComment(race, CommentStart);
         }
         return;
@@ -162,7 +163,7 @@ void RaceResultBannerExec(Task* task) {
     float& scale = w->scale.y;
     switch (w->mode) {
     case kBannerSetUp:
-        first = float(RaceGetResult() == RaceWon ? SpriteWinFirst : SpriteLoseFirst);
+        first = float(RaceGetResult() == RaceWon ? kSpriteWinFirst : kSpriteLoseFirst);
         scale = kBannerStart;
         task->display = DrawRaceResultBanner;
         w->mode = kBannerGrowing;
