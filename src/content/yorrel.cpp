@@ -83,9 +83,8 @@ class QuadLand {
             }
         }
     }
-    // An unseen fence kYorrelFenceHeight high standing on the ground from a to b (heights included), in
-    // pieces within the land probes' reach.
-    void Fence(VECTOR a, VECTOR b) {
+    // Calls put(p0, p1) for each piece, within the land probes' reach, of the line from a to b.
+    template <typename Put> static void Segments(VECTOR a, VECTOR b, Put put) {
         const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
         const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
         const int32_t pieces = std::max(1, static_cast<int32_t>(std::ceil(length / kFencePiece)));
@@ -93,13 +92,20 @@ class QuadLand {
             const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
             const VECTOR p0{a.x + dx * t0, a.y + dy * t0, a.z + dz * t0};
             const VECTOR p1{a.x + dx * t1, a.y + dy * t1, a.z + dz * t1};
+            put(p0, p1);
+        }
+    }
+    // An unseen fence kYorrelFenceHeight high standing on the ground from a to b (heights included), in
+    // pieces within the land probes' reach.
+    void Fence(VECTOR a, VECTOR b) {
+        Segments(a, b, [this](VECTOR p0, VECTOR p1) {
             fences_.push_back(LandCorners{{{p0.x, p0.y - kFenceFooting, p0.z},
                                            {p1.x, p1.y - kFenceFooting, p1.z},
                                            {p0.x, p0.y + kYorrelFenceHeight, p0.z},
                                            {p1.x, p1.y + kYorrelFenceHeight, p1.z}},
                                           0xFF808080u,
                                           kLandSolid});
-        }
+        });
     }
     // Fences along both sides of the chute from a to b of the half width, standing a little inside its
     // edges and each doubled a little further out: a body pressed along a sloping fence that slips
@@ -117,13 +123,7 @@ class QuadLand {
     // A rail kRailHeight high standing on the ground from a to b (heights included), drawn in the ice's
     // colour and stopping what comes at it from either side.
     void Rail(VECTOR a, VECTOR b) {
-        const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-        const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
-        const int32_t pieces = std::max(1, static_cast<int32_t>(std::ceil(length / kFencePiece)));
-        for (int32_t i = 0; i < pieces; ++i) {
-            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
-            const VECTOR p0{a.x + dx * t0, a.y + dy * t0, a.z + dz * t0};
-            const VECTOR p1{a.x + dx * t1, a.y + dy * t1, a.z + dz * t1};
+        Segments(a, b, [this](VECTOR p0, VECTOR p1) {
             fences_.push_back(LandCorners{{{p0.x, p0.y + kRailHeight, p0.z},
                                            {p1.x, p1.y + kRailHeight, p1.z},
                                            {p0.x, p0.y - kFenceFooting, p0.z},
@@ -133,7 +133,7 @@ class QuadLand {
                                           PictureOf(kIceColour),
                                           0,
                                           true});
-        }
+        });
     }
     void Pad(VECTOR at, float half, uint32_t colour) {
         Rect(at.x - half, at.z - half, at.x + half, at.z + half, at.y, colour);
