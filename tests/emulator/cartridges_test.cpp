@@ -175,6 +175,8 @@ TEST(Cartridges, AnotherPlaceUserAndSettingsBuildByteIdenticalTitleFiles) {
 W="$1"
 mkdir -p "$W/another/checkout"
 cp -r "$2" "$W/another/checkout/handheld games"
+# The other user may not reach into this build's folder (a checkout below a private one): the tool goes along.
+cp "$3" "$W/gencontent"
 as=""
 if [ "$(id -u)" = 0 ]; then
   chown -R 65534:65534 "$W"
@@ -187,7 +189,7 @@ cd "$1"
 cmake -S "another/checkout/handheld games" -B "build b" -G "Unix Makefiles"
 cmake --build "build b" -j 2
 mkdir SYSTEM
-"$2" --titles SYSTEM "build b"' sh "$W" "$3" > "$W/log.txt" 2>&1
+"$2" --titles SYSTEM "build b"' sh "$W" "$W/gencontent" > "$W/log.txt" 2>&1
 )sh";
     std::ofstream(work / "again.sh") << script;
     const std::string command = "bash '" + (work / "again.sh").string() + "' '" + work.string() + "' '" +
